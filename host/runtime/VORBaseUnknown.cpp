@@ -1,0 +1,55 @@
+#include "VORBaseUnknown.h"
+
+#include "VORDictionary.h"
+#include "VORMetaClass.h"
+
+VORMetaClass* VORBaseUnknownMetaObject() {
+  static VORMetaClass* meta = fct_RetrieveMetaObject("VORBaseUnknown", 0, nullptr, "", "", sizeof(VORBaseUnknown));
+  return meta;
+}
+
+VORBaseUnknown::~VORBaseUnknown() = default;
+
+unsigned long VORBaseUnknown::AddRef() { return ++references_; }
+
+unsigned long VORBaseUnknown::Release() {
+  if (references_ == 0) return 0;  // already being destroyed
+  unsigned long left = --references_;
+  if (left == 0) delete this;
+  return left;
+}
+
+VORStatus VORBaseUnknown::QueryInterface(const VORIID& iid, void** out) {
+  if (!out) return VOR_E_INVALIDARG;
+  *out = nullptr;
+  if (iid == VORBaseUnknown::ClassId()) {
+    *out = this;
+    AddRef();
+    return VOR_S_OK;
+  }
+  const char* component = GetComponentName();
+  if (component && *component) {
+    if (const VORExtensionEntry* entry = VORDictionary::FindExtension(component, iid)) {
+      if (VORBaseUnknown* extension = entry->creator(this, nullptr)) {
+        // The creator answers the interface pointer with one reference, ours to give.
+        *out = extension;
+        return VOR_S_OK;
+      }
+    }
+  }
+  return VOR_E_FAIL;
+}
+
+VORMetaClass* VORBaseUnknown::GetMetaObject() const { return VORBaseUnknownMetaObject(); }
+
+const char* VORBaseUnknown::IsA() const {
+  VORMetaClass* meta = GetMetaObject();
+  return meta ? meta->GetClassName() : "VORBaseUnknown";
+}
+
+int VORBaseUnknown::IsAKindOf(const char* className) const {
+  VORMetaClass* meta = GetMetaObject();
+  return meta ? meta->IsAKindOf(className) : 0;
+}
+
+const char* VORBaseUnknown::GetComponentName() const { return IsA(); }

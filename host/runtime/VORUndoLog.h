@@ -1,0 +1,88 @@
+// The document's undo log: every change to the document is recorded here as an entry that can
+// undo and redo it. Entries are grouped into steps, the units of the user's Undo and Redo.
+// The command engine works with positions: a command starts at a position, Cancel undoes back
+// to it and drops what followed, OK commits everything since it as one step.
+#pragma once
+
+#include "VORExport.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class VORHostAPI VORUndoEntry {
+public:
+  virtual ~VORUndoEntry();
+  virtual void Undo() = 0;
+  virtual void Redo() = 0;
+};
+
+class VORHostAPI VORUndoLog {
+public:
+  using Observer = std::function<void()>;
+
+  VORUndoLog();
+  ~VORUndoLog();
+  VORUndoLog(const VORUndoLog&) = delete;
+  VORUndoLog& operator=(const VORUndoLog&) = delete;
+
+  // Records a change that has just been made. Ignored while the log replays (undo or redo).
+  // Recording after an undo drops what could have been redone.
+  void Record(std::unique_ptr<VORUndoEntry> entry);
+  void Record(std::function<void()> undo, std::function<void()> redo);
+  bool IsReplaying() const { return replaying_; }
+
+  // Positions: the number of entries applied.
+  std::size_t Position() const { return cursor_; }
+  std::size_t Size() const { return entries_.size(); }
+  // Undoes the applied entries back to position / redoes them forward to position.
+  void UndoTo(std::size_t position);
+  void RedoTo(std::size_t position);
+  // Drops the entries after the current position.
+  void Truncate();
+
+  // Steps for the user's Undo and Redo.
+  void CommitStep(std::size_t from, const std::string& label);
+  bool CanUndo() const;
+  bool CanRedo() const;
+  std::string UndoLabel() const;
+  std::string RedoLabel() const;
+  bool Undo();
+  bool Redo();
+
+  // Forgets everything (a new or opened document).
+  void Clear();
+  // The document is unmodified when its state is the one it had at the last MarkClean.
+  void MarkClean();
+  bool IsClean() const;
+
+  // Called after every change of the log (record, undo, redo, commit, clear).
+  void SetObserver(Observer observer) { observer_ = std::move(observer); }
+
+  // The log of the current document, null when there is none.
+  static VORUndoLog* Current();
+  static void SetCurrent(VORUndoLog* log);
+
+private:
+  struct Step {
+    std::size_t from;
+    std::size_t to;
+    std::string label;
+  };
+  void Notify();
+
+  std::vector<std::unique_ptr<VORUndoEntry>> entries_;
+  std::size_t cursor_ = 0;
+  std::vector<Step> steps_;
+  std::size_t stepCursor_ = 0;
+  bool replaying_ = false;
+  // Every recorded entry gets a serial number. The clean state is the serial of the last applied
+  // entry at MarkClean (0: none), so that the same position reached through other changes does
+  // not count as clean.
+  std::vector<unsigned long long> serials_;
+  unsigned long long nextSerial_ = 1;
+  unsigned long long cleanSerial_ = 0;
+  Observer observer_;
+};
