@@ -5,6 +5,7 @@
 #pragma once
 
 #include "VORBaseUnknown.h"
+#include "VORCallbackManager.h"
 #include "VORExport.h"
 #include "VORString.h"
 
@@ -13,8 +14,6 @@
 #include <vector>
 
 class VORNotification;
-
-using VORCBArg = void*;
 
 class VORHostAPI VORCommand : public virtual VORBaseUnknown {
 public:
@@ -57,6 +56,23 @@ public:
   void RemoveAnalyseNotificationCBOn(VORCommand* publisher);
   void RemoveAllAnalyseNotificationCB();
 
+  // Subscribes this command to event of publisher (a parameter's value change, for instance).
+  // The callback receives the publisher as sender and the client data.
+  using EventReaction = std::function<void(VORCallbackManager* publisher, const char* event, VORCBArg data)>;
+  int AddCallback(VORCallbackManager* publisher, const char* event, EventReaction reaction, VORCBArg data);
+  template <class C>
+  int AddCallback(VORCallbackManager* publisher, const char* event,
+                  void (C::*method)(VORCallbackManager*, const char*, VORCBArg), VORCBArg data) {
+    C* self = static_cast<C*>(this);
+    return AddCallback(publisher, event,
+                       EventReaction([self, method](VORCallbackManager* p, const char* e, VORCBArg d) {
+                         (self->*method)(p, e, d);
+                       }),
+                       data);
+  }
+  // Removes this command's callbacks on event of publisher with that client data.
+  void RemoveCallbacksOn(VORCallbackManager* publisher, const char* event, VORCBArg data);
+
   // Offers a travelling notification to this command's reactions; true when one took it.
   virtual bool AnalyseNotification(VORCommand* sender, VORNotification* notification);
 
@@ -85,6 +101,7 @@ private:
 
   VORCommand* father_;
   VORString name_;
+  std::vector<VORCallbackManager*> publishers_;  // those this command subscribed to
   std::vector<Subscription> subscriptions_;
   int nextIdentifier_ = 1;
 };

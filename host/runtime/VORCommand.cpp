@@ -16,7 +16,24 @@ VORCommand::RootHandler& TheRootHandler() {
 
 VORCommand::VORCommand(VORCommand* father, const VORString& name) : father_(father), name_(name) {}
 
-VORCommand::~VORCommand() = default;
+VORCommand::~VORCommand() {
+  for (VORCallbackManager* publisher : publishers_)
+    if (VORCallbackManager::IsAlive(publisher)) publisher->RemoveAllCallbacksOf(this);
+}
+
+int VORCommand::AddCallback(VORCallbackManager* publisher, const char* event, EventReaction reaction, VORCBArg data) {
+  if (!publisher || !event || !reaction) return 0;
+  if (std::find(publishers_.begin(), publishers_.end(), publisher) == publishers_.end()) publishers_.push_back(publisher);
+  return publisher->Subscribe(
+      this, event,
+      [reaction = std::move(reaction)](VORCallbackManager* p, const char* e, void*, VORCBArg d) { reaction(p, e, d); },
+      data);
+}
+
+void VORCommand::RemoveCallbacksOn(VORCallbackManager* publisher, const char* event, VORCBArg data) {
+  if (!publisher || !VORCallbackManager::IsAlive(publisher)) return;
+  publisher->RemoveCallbacks(this, event, data);
+}
 
 VORMetaClass* VORCommand::GetMetaObject() const { return VORCommand::MetaObject(); }
 

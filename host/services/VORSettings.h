@@ -1,0 +1,27 @@
+// The host's settings: one value each, from the programs' command-line options or from the
+// environment (GRIDSET_LANG, GRIDSET_UNIT, GRIDSET_MANIPULATOR, GRIDSET_PLUGIN_DIR,
+// GRIDSET_DEFAULTS, GRIDSET_NO_MAIN_WINDOW, GRIDSET_TOLERANCE). Options override the environment.
+#pragma once
+
+#include "VORExport.h"
+
+#include <string>
+
+struct VORHostAPI VORSettings {
+  std::string language = "en";        // "en", or "keys": every text shows as its key
+  std::string unit = "mm";            // the user's current length unit: mm, cm, m, in, ft
+  bool newManipulatorStyle = false;   // manipulator style: false old (invertor), true new
+  std::string pluginDirectory;        // empty: "plugins" next to the running program
+  std::string defaultsFile;           // empty: $XDG_CONFIG_HOME/gridset/defaults.json
+  bool noMainWindow = false;          // run the host without main window
+  double distanceTolerance = 0.001;   // model distance tolerance in mm
+
+  // The settings in force; the first call reads the environment.
+  static VORSettings& Current();
+  // Re-reads the environment over the built-in values.
+  void LoadFromEnvironment();
+  // The plug-in directory in force (pluginDirectory, or the default).
+  std::string PluginDirectory() const;
+  // The defaults file in force.
+  std::string DefaultsFile() const;
+};
