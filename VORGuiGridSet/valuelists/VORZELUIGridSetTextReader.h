@@ -10,6 +10,7 @@
 #include "VORUnicodeString.h"
 
 #include <cstdint>
+#include <string>
 
 // A list of texts, from 1 (fields of a record, names of planes).
 using VORListValVORUnicodeString = VORList<VORUnicodeString>;
@@ -39,4 +40,6 @@ private:
   std::uint32_t descriptor_ = 0;
   bool open_ = false;
   char separator_;
+  // The line being cut, kept between records so that reading does not allocate per record.
+  std::string line_;
 };
