@@ -5,20 +5,21 @@
 
 #include "VORExport.h"
 #include "VORHandle.h"
+#include "VORIKvxParm.h"
 #include "VORMath.h"
 #include "VORSurfacicManipulator.h"
 
-class VORIKvxParm;
 class VORNotification;
 
 class VORHostAPI VORSurfacicTranslator : public VORSurfacicManipulator {
 public:
   // translatable: the origin can be dragged along the direction; invertible: the invert arrow is
-  // offered; rotatable: the direction can be turned. The four parameters receive a dragged
-  // translation and the direction's components (x, y, z); empty handles receive nothing.
+  // offered; rotatable: the direction can be turned. The four parameters are the ones a drag would
+  // drive (the translation along the direction, the direction's x, y, z); this host offers the
+  // invert arrow only, so it keeps them without driving them. Empty handles are fine.
   VORSurfacicTranslator(const VORString& name, VORCommand* father, bool translatable, bool invertible, bool rotatable,
-                        const VORHandle<VORIKvxParm>& offset, const VORHandle<VORIKvxParm>& dx,
-                        const VORHandle<VORIKvxParm>& dy, const VORHandle<VORIKvxParm>& dz);
+                        const VORIKvxParm_var& offset, const VORIKvxParm_var& dx, const VORIKvxParm_var& dy,
+                        const VORIKvxParm_var& dz);
   ~VORSurfacicTranslator() override;
 
   // refresh: redraw at once.
@@ -50,5 +51,6 @@ private:
   bool translatable_;
   bool invertible_;
   bool rotatable_;
+  VORIKvxParm_var offset_, dx_, dy_, dz_;
   VORNotification* invertNotification_ = nullptr;
 };

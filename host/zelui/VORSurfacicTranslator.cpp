@@ -7,13 +7,17 @@
 #include <cmath>
 
 VORSurfacicTranslator::VORSurfacicTranslator(const VORString& name, VORCommand* father, bool translatable,
-                                             bool invertible, bool rotatable, const VORHandle<VORIKvxParm>&,
-                                             const VORHandle<VORIKvxParm>&, const VORHandle<VORIKvxParm>&,
-                                             const VORHandle<VORIKvxParm>&)
+                                             bool invertible, bool rotatable, const VORIKvxParm_var& offset,
+                                             const VORIKvxParm_var& dx, const VORIKvxParm_var& dy,
+                                             const VORIKvxParm_var& dz)
     : VORSurfacicManipulator(name, father),
       translatable_(translatable),
       invertible_(invertible),
       rotatable_(rotatable),
+      offset_(offset),
+      dx_(dx),
+      dy_(dy),
+      dz_(dz),
       invertNotification_(new VORNotification(0)) {
   Rep().hasDirection = true;
   Rep().direction = arrowDirection_;

@@ -1,6 +1,7 @@
 // The manipulators as models: what the view draws follows a refresh, a click reaches the father's
 // reaction inside one transaction, and the registry reports each real change once.
 #include "VORAuiInvertor.h"
+#include "VORIKvxParm.h"
 #include "VORListPtrVORAuiBasicHandle.h"
 #include "VORListPtrVORSurfacicManipulator.h"
 #include "VORNotification.h"
