@@ -1,4 +1,4 @@
-#include "VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetTextReader.h"
 
 #include "VORFile.h"
 

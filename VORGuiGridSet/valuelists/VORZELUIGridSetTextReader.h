@@ -5,15 +5,12 @@
 // skipped. A record is cut into fields at every separator character; no field is trimmed.
 #pragma once
 
-#include "VORList.h"
+#include "VORListValVORUnicodeString.h"
 #include "VORStatus.h"
 #include "VORUnicodeString.h"
 
 #include <cstdint>
 #include <string>
-
-// A list of texts, from 1 (fields of a record, names of planes).
-using VORListValVORUnicodeString = VORList<VORUnicodeString>;
 
 class VORZELUIGridSetTextReader {
 public:

@@ -1,4 +1,4 @@
-#include "VORZELUIGridSetValueFileImport.h"
+#include "valuelists/VORZELUIGridSetValueFileImport.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "VORList.h"
 #include "VORStatus.h"
 #include "VORUnicodeString.h"
-#include "VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetTextReader.h"
 
 class VORZELUIGridSetValueFileImport {
 public:

@@ -1,7 +1,7 @@
 // The value-file import over real files: records, comments, fields, numbers, duplicates, the
 // order and numbers of the warnings, go on and stop.
-#include "VORZELUIGridSetTextReader.h"
-#include "VORZELUIGridSetValueFileImport.h"
+#include "valuelists/VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetValueFileImport.h"
 
 #include "TempFile.h"
 
