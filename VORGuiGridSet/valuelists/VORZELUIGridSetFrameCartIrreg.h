@@ -1,0 +1,66 @@
+// VORZELUIGridSetFrameCartIrreg: the panel's frame for both irregular creation modes.
+//
+// It shows the path of the value file in use and a browse button that opens the host's
+// file-selection box. A confirmed file is opened with the frame's reader and imported into the
+// frame's two lists (positions in millimetres, strictly ascending, and one name per position);
+// the path is shown only after a successful import. The panel reads the path and the lists.
+#pragma once
+
+#include "VORDlgFrame.h"
+#include "VORList.h"
+#include "VORStatus.h"
+#include "VORUnicodeString.h"
+#include "VORZELUIGridSetTextReader.h"
+
+class VORDialog;
+class VORDlgEditor;
+class VORIFmuDialogBox;
+class VORZELUIGridSetFilSelNotif;
+
+class VORZELUIGridSetFrameCartIrreg : public VORDlgFrame {
+public:
+  // Creates the frame "_FrmCartIrreg" under parent (the panel): empty lists, a closed reader.
+  explicit VORZELUIGridSetFrameCartIrreg(VORDialog* parent);
+  ~VORZELUIGridSetFrameCartIrreg() override;
+
+  // Releases the file box before the toolkit takes the frame down.
+  void RequestDelayedDestruction() override;
+  const char* GetResourceFilename(int level = 0) override;
+
+  // Creates the widgets, the file box, the notification, the filter and the reactions.
+  void Build();
+
+  // The path shown in the path editor; empty when no file was imported (or without the editor).
+  VORUnicodeString GetFilePath();
+  // Copies of the lists of the last successful import (empty after a failure).
+  void GetValuesAndNames(VORRawColldouble& values, VORListValVORUnicodeString& names);
+
+  // Imports the file that the reader holds open into the two lists. Answers 0 on success (also
+  // for a file without records) and VOR_E_FAIL on every failure, the user's stop included; the
+  // lists are empty after a failure.
+  VORStatus ImportValueFile();
+
+  // The import's message boxes, shown on the main window; nothing is shown without one.
+  void ShowImportError(const VORUnicodeString& text);
+  void ShowImportInfo(const VORUnicodeString& text);
+  // Answers 0 for stop (and when no box can be shown), otherwise the box's answer: go on.
+  int AskImportWarning(const VORUnicodeString& text);
+
+  // Reactions attached by Build.
+  void BrowseActivatedCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
+  void FileChosenCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
+  void FileBoxClosedCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
+
+private:
+  // The text of key in this frame's resource file with an optional record number; "NLS error"
+  // when the key is missing.
+  VORUnicodeString LookUpMessage(const char* key, int recordNumber = 0);
+  int ShowImportBox(int style, const VORUnicodeString& text);
+
+  VORZELUIGridSetFilSelNotif* fileSelectedNotif_ = nullptr;
+  VORDlgEditor* edtFilePath_ = nullptr;
+  VORIFmuDialogBox* fileBox_ = nullptr;
+  VORZELUIGridSetTextReader reader_;
+  VORRawColldouble values_;
+  VORListValVORUnicodeString names_;
+};
