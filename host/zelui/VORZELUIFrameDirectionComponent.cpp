@@ -23,7 +23,12 @@ void DetachComponent(VORBaseUnknown* component) {
 const bool installed = (VORZELUIFrameDirectionComponent::Install(), true);
 }  // namespace
 
-void VORZELUIFrameDirectionComponent::Install() { VORSetFrameDirectionFactory(&CreateComponent, &DetachComponent); }
+// Until the feature model's directions are in the host library, the hook may be missing.
+__attribute__((weak)) void VORSetFrameDirectionFactory(VORFrameDirectionCreate create, VORFrameDirectionDetach detach);
+
+void VORZELUIFrameDirectionComponent::Install() {
+  if (&VORSetFrameDirectionFactory) VORSetFrameDirectionFactory(&CreateComponent, &DetachComponent);
+}
 
 VORZELUIFrameDirectionComponent::VORZELUIFrameDirectionComponent(VORIZELDirection* direction)
     : direction_(direction), changeNotification_(new VORNotification(0)) {}

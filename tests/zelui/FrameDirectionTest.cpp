@@ -2,6 +2,7 @@
 // flag, the direction-by-coordinates sub-panel writing a standalone direction and sending its
 // notification, the reference axis system.
 #include "VORDlgFrame.h"
+#include "VORDlgPushButton.h"
 #include "VORDlgSelectorList.h"
 #include "VORDlgSpinner.h"
 #include "VORZELUIDirCoordPanelOKNotification.h"
@@ -178,10 +179,13 @@ TEST_F(FrameDirectionTest, RefusesWhatCannotBeTypedAndWritesNothing) {
     ExpectVector(frame->GetDirPanelVector(), 1, 2, 3);
   }
   // A null vector is a direction the command knows how to show: it is written as typed.
-  EXPECT_EQ(EnterCoordinates(frame, 0, 0, 0), VOR_E_FAIL) << "already open: the open step fails";
-  EXPECT_EQ(TypeCoordinates(frame, 0, 0, 0), VOR_S_OK);
-  EXPECT_EQ(ConfirmCoordinates(frame), VOR_S_OK);
+  EXPECT_EQ(direction->setVectorCalls, 0);
+  EXPECT_EQ(EnterCoordinates(frame, 0, 0, 0), VOR_S_OK) << "already open: typed and confirmed";
   ExpectVector(VectorOf(*direction), 0, 0, 0);
+  EXPECT_FALSE(frame->IsDirPanelOpen());
+  EXPECT_EQ(EnterCoordinates(frame, nan, 0, 0), VOR_E_INVALIDARG);
+  EXPECT_TRUE(frame->IsDirPanelOpen()) << "left open, as the refused typing left it";
+  EXPECT_EQ(direction->setVectorCalls, 1);
   EXPECT_EQ(direction->IsStandalone(), 1);
 }
 
@@ -207,7 +211,9 @@ TEST_F(FrameDirectionTest, TheTypedVectorIsReadInTheReferenceAxisSystem) {
       {{2, 3, 4}, {-3, 2, 4}},
   };
   for (const Case& c : cases) {
-    if (!frame->IsDirPanelOpen()) ASSERT_TRUE(OpenCoordinates(frame));
+    if (!frame->IsDirPanelOpen()) {
+      ASSERT_TRUE(OpenCoordinates(frame));
+    }
     ASSERT_EQ(TypeCoordinates(frame, c.typed.x, c.typed.y, c.typed.z), VOR_S_OK);
     ASSERT_EQ(ConfirmCoordinates(frame), VOR_S_OK);
     ExpectVector(VectorOf(*direction), c.written.x, c.written.y, c.written.z);
