@@ -63,10 +63,28 @@ VORZELUIFrameDirection* FindDirectionFrame(VORDialog* root) {
   return nullptr;
 }
 
+VORZELUISelector* FindSelector(VORDialog* root, const VORString& name) {
+  if (!root) return nullptr;
+  if (auto* selector = dynamic_cast<VORZELUISelector*>(root); selector && selector->GetName() == name) return selector;
+  for (VORDialog* child : root->GetChildren())
+    if (VORZELUISelector* selector = FindSelector(child, name)) return selector;
+  return nullptr;
+}
+
 bool ClickArrow(VORCommand* command) {
   if (!command) return false;
   for (const VORManipulatorRegistry::Entry& entry : VORManipulatorRegistry::OwnedBy(command))
     if (entry.Rep().IsShown()) return entry.Click();
+  return false;
+}
+
+bool GetShownArrow(const VORCommand* command, VORManipulatorRep& rep) {
+  if (!command) return false;
+  for (const VORManipulatorRegistry::Entry& entry : VORManipulatorRegistry::OwnedBy(command)) {
+    if (!entry.Rep().IsShown()) continue;
+    rep = entry.Rep();
+    return true;
+  }
   return false;
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "VORExport.h"
+#include "VORManipulatorRep.h"
 #include "VORStatus.h"
+#include "VORString.h"
 
 class VORCommand;
 class VORDialog;
@@ -31,9 +33,14 @@ VORHostAPI VORStatus EnterCoordinates(VORZELUIFrameDirection* frame, double dx, 
 
 // The first direction frame found in the widget tree below root (root included), or null.
 VORHostAPI VORZELUIFrameDirection* FindDirectionFrame(VORDialog* root);
+// The first selector of that name found in the widget tree below root (root included), or null.
+VORHostAPI VORZELUISelector* FindSelector(VORDialog* root, const VORString& name);
 
 // A click on the manipulator of command that the view shows (the direction arrow). False when
 // command shows none.
 VORHostAPI bool ClickArrow(VORCommand* command);
+// What the view shows of command's manipulator: true with rep filled when one is shown, false
+// (rep untouched) when command shows none.
+VORHostAPI bool GetShownArrow(const VORCommand* command, VORManipulatorRep& rep);
 
 }  // namespace VORZELUIUserActions

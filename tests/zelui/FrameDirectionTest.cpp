@@ -17,6 +17,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -116,6 +118,25 @@ TEST_F(FrameDirectionTest, AClickInTheDirectionFieldSetsTheFrameSelectionAndSend
   EXPECT_TRUE(selector->GetEditor()->IsHighlighted());
   frame->ClearSelect();
   EXPECT_FALSE(selector->IsSelected());
+}
+
+TEST_F(FrameDirectionTest, UntakenNotificationsTravelToTheRootFromTheFrame) {
+  // Nobody in the tree takes them: they reach the root handler, where the running command's
+  // agents wait for the change notification from this frame and the OK notification by class.
+  panel->RemoveAllAnalyseNotificationCB();
+  std::vector<std::pair<VORCommand*, VORNotification*>> reached;
+  VORCommand::SetRootHandler([&reached](VORCommand* sender, VORNotification* notification) {
+    reached.emplace_back(sender, notification);
+    return true;
+  });
+  ClickDirectionField(frame);
+  EnterCoordinates(frame, 1, 0, 0);
+  VORCommand::SetRootHandler(nullptr);
+  ASSERT_EQ(reached.size(), 2u) << "typing and the sub-panel's buttons stay in the frame";
+  EXPECT_EQ(reached[0].first, frame);
+  EXPECT_EQ(reached[0].second, component->GetChangeNotification());
+  EXPECT_EQ(reached[1].first, frame);
+  EXPECT_STREQ(reached[1].second->IsA(), "VORZELUIDirCoordPanelOKNotification");
 }
 
 TEST_F(FrameDirectionTest, OKWritesTheTypedVectorAsAStandaloneDirectionThenSendsItsNotification) {

@@ -161,6 +161,8 @@ TEST_F(SelectorTest, KeepsItsMenusAndStylesAsGiven) {
   EXPECT_EQ(frame->FindByPath("SelOrg/Field"), selector->GetEditor());
   EXPECT_STREQ(selector->GetResourceFilename(0), "VORZELUISelector");
   EXPECT_TRUE(selector->IsAKindOf("VORDialog"));
+  EXPECT_EQ(VORZELUIUserActions::FindSelector(panel, "SelOrg"), selector);
+  EXPECT_EQ(VORZELUIUserActions::FindSelector(panel, "FrmCommon"), nullptr) << "a frame is no selector";
 }
 
 }  // namespace
