@@ -15,9 +15,10 @@ public:
   const char* GetResourceFilename(int level = 0) override;
 
   // Sensitivity of the OK and Preview buttons (8 on, 16 off; both start on). Published as
-  // ButtonsChanged on a real change.
-  void SetOKSensitivity(int sensitivity);
-  void SetPREVIEWSensitivity(int sensitivity);
+  // ButtonsChanged on a real change. Virtual, so that a dialog box can combine what its command
+  // asks with conditions of its own.
+  virtual void SetOKSensitivity(int sensitivity);
+  virtual void SetPREVIEWSensitivity(int sensitivity);
   int GetOKSensitivity() const { return okSensitivity_; }
   int GetPREVIEWSensitivity() const { return previewSensitivity_; }
 

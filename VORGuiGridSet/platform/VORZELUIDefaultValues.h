@@ -39,7 +39,8 @@ private:
     int before;
     int after;
   };
-  VORStatus Store(const Values& values);
+  enum class Field { None, Spacing, Before, After };
+  VORStatus Store(const Values& wanted, Field changed);
 
   VORBaseUnknown_var feature_;
   Values values_;

@@ -29,12 +29,8 @@ bool VORAcquisitionAgent::AcceptsPick(VORPathElement* path) {
   if (!path) return false;
   VORBaseUnknown* leaf = path->GetLeaf();
   if (!leaf) return false;
-  const bool typeAccepted = std::any_of(acquired_.begin(), acquired_.end(), [leaf](const std::string& name) {
-    void* out = nullptr;
-    if (leaf->QueryInterface(VORIID{name.c_str()}, &out) < 0 || !out) return false;
-    static_cast<VORBaseUnknown*>(out)->Release();
-    return true;
-  });
+  const bool typeAccepted = std::any_of(acquired_.begin(), acquired_.end(),
+                                        [leaf](const std::string& name) { return leaf->Offers(VORIID{name.c_str()}); });
   if (!typeAccepted) return false;
   return !filter_ || filter_->Accepts(this);
 }

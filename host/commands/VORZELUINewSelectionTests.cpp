@@ -8,10 +8,7 @@ bool PickedFeatureOffers(void* featureAgent, const char* interfaceName) {
   if (!agent || !agent->IsOutputSet()) return false;
   VORBaseUnknown_var feature = agent->GetFeature();
   if (!feature) return false;
-  void* out = nullptr;
-  if (feature->QueryInterface(VORIID{interfaceName}, &out) < 0 || !out) return false;
-  static_cast<VORBaseUnknown*>(out)->Release();
-  return true;
+  return feature->Offers(VORIID{interfaceName});
 }
 }  // namespace
 

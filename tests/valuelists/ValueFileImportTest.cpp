@@ -4,9 +4,12 @@
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 
 #include "TempFile.h"
+#include "services/VORFileFaults.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,39 @@ TEST(ValueFileImport, ImportingTwiceReadsTheFileFromItsStartAgain) {
     ScriptedMessages messages;
     ASSERT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_S_OK);
     EXPECT_EQ(ValuesOf(values), (std::vector<double>{1, 2}));
+  }
+}
+
+// A disk that fails in the middle of the file: the questions about the records read before it
+// come first, then the read error with the number of the record being read; nothing is imported.
+TEST(ValueFileImport, ReadErrorInTheMiddleOfTheFile) {
+  const std::string content = "1\tA\nx\n2\tB\n3\tC\n";  // record 3 starts at byte 6
+  struct Case {
+    const char* title;
+    std::int64_t failAt;
+    std::vector<bool> answers;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"at the start of a record", 6, {}, {"warning ImportWarningMsg.1(2)", "error ImportErrMsg.2(3)"}},
+      {"inside a record", 8, {}, {"warning ImportWarningMsg.1(2)", "error ImportErrMsg.2(3)"}},
+      {"in the first byte", 0, {}, {"error ImportErrMsg.2(1)"}},
+      {"stop before the error is reached", 6, {Stop}, {"warning ImportWarningMsg.1(2)", "info ImportInfoMsg.UserAbort"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFile file(content);
+    VORFileFaults::FailReadAt(file.Path(), c.failAt);
+    VORZELUIGridSetTextReader reader('\t');
+    ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+    VORRawColldouble values{7.0};
+    VORListValVORUnicodeString names{"old"};
+    ScriptedMessages messages(c.answers);
+    EXPECT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_E_FAIL);
+    EXPECT_TRUE(values.IsEmpty());
+    EXPECT_TRUE(names.IsEmpty());
+    EXPECT_EQ(messages.log, c.messages);
+    VORFileFaults::Clear();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "VORSurfacicTranslator.h"
 #include "runtime/VORTransaction.h"
 #include "zelui/VORManipulatorRegistry.h"
+#include "zelui/VORZELUIUserActions.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,36 @@ TEST(TranslatorTest, ClickOnTheInvertArrowReachesTheFatherOnlyWhenShownAndInvert
 
   invertible->RequestDelayedDestruction();
   fixed->RequestDelayedDestruction();
+  VORTransaction::Flush();
+}
+
+TEST(ArrowActionTest, TheShownManipulatorOfACommandIsTheArrowAMacroClicksAndExpects) {
+  FatherCommand father, other;
+  VORManipulatorRep rep;
+  EXPECT_FALSE(VORZELUIUserActions::GetShownArrow(&father, rep));
+  EXPECT_FALSE(VORZELUIUserActions::ClickArrow(&father));
+
+  auto* invertor = new VORAuiInvertor(&father, "_pZELDirInvertor", VORMathPoint(1, 2, 3), VORMathDirection(0, 0, -1), 8);
+  auto* foreign = new VORAuiInvertor(&other, "Other", VORMathPoint(), VORMathDirection(), 8);
+  foreign->Initialize();
+  father.AddAnalyseNotificationCB(invertor, invertor->GetModifyNotification(), &FatherCommand::Count, nullptr);
+  other.AddAnalyseNotificationCB(foreign, foreign->GetModifyNotification(), &FatherCommand::Count, nullptr);
+  EXPECT_FALSE(VORZELUIUserActions::GetShownArrow(&father, rep)) << "not initialised: not drawn";
+
+  invertor->Initialize();
+  ASSERT_TRUE(VORZELUIUserActions::GetShownArrow(&father, rep));
+  EXPECT_DOUBLE_EQ(rep.position.z, 3.0);
+  ExpectVector(rep.direction, 0, 0, -1);
+  EXPECT_TRUE(VORZELUIUserActions::ClickArrow(&father));
+  EXPECT_EQ(father.reactions, 1);
+  EXPECT_EQ(other.reactions, 0) << "another command's manipulator is not this command's arrow";
+
+  invertor->SetVisibility(0, true);
+  EXPECT_FALSE(VORZELUIUserActions::GetShownArrow(&father, rep));
+  EXPECT_FALSE(VORZELUIUserActions::ClickArrow(&father));
+
+  invertor->RequestDelayedDestruction();
+  foreign->RequestDelayedDestruction();
   VORTransaction::Flush();
 }
 
