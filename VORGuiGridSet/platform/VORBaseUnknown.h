@@ -28,6 +28,9 @@ public:
   // with out null. An object answers its own interfaces, then the extensions registered in the
   // dictionary for its component (GetComponentName).
   virtual VORStatus QueryInterface(const VORIID& iid, void** out);
+  // True when a cast to the interface would succeed (an extension registered for it is not
+  // made for the question).
+  bool Offers(const VORIID& iid);
 
   virtual VORMetaClass* GetMetaObject() const;
   virtual const char* IsA() const;

@@ -9,5 +9,9 @@ class VORBaseUnknown;
 
 class VORHostAPI VORCleaner {
 public:
+  // Hands the object over: released once when the transaction ends, however often it was
+  // handed over (the holder gives up its one reference).
   static void DeleteOnTransactionEnd(VORBaseUnknown* object);
+  // Hands one reference over: each call releases one reference when the transaction ends.
+  static void ReleaseOnTransactionEnd(VORBaseUnknown* object);
 };

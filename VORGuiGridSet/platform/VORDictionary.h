@@ -33,9 +33,9 @@ public:
                     void* reserved, int flags);
 };
 
-// Makes an extension object with create, and answers it as the interface iid (null on failure).
-// Like QueryInterface, the answer is the address of that interface in the new object, carrying
-// one reference: an interface pointer typed as VORBaseUnknown*, to be used only as such.
+// Makes an extension object with create and answers it, with one reference for the caller, when
+// it offers the interface iid; null otherwise (the object is then released). The answer is the
+// object itself, so it can be used, cast and released as any VORBaseUnknown*.
 VORHostAPI VORBaseUnknown* ToCreateBOA(VORBaseUnknown* extended, VORBaseUnknown* outer, VORMetaClass* extension,
                                        const VORIID& iid, VORBaseUnknown* (*create)());
 

@@ -32,3 +32,11 @@ public:                                                                         
                                                        "", "", 0);                              \
     return meta;                                                                                \
   }
+
+// Declares the identity of a host class whose meta-class derives from its base class's: the
+// host defines MetaObject() (and GetMetaObject) so that IsAKindOf follows the class chain.
+#define VOR_DECLARE_CLASS(Class)                      \
+public:                                               \
+  static const char* ClassName() { return #Class; }   \
+  static VORIID ClassId() { return VORIID{#Class}; }  \
+  static VORMetaClass* MetaObject();

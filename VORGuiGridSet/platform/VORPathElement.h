@@ -34,8 +34,9 @@ public:
   // The object under the cursor, then one step toward the leaf.
   VORBaseUnknown* NextChildElement();
 
-  // The object nearest the leaf that offers the interface named className, as that interface,
-  // with one reference for the caller (who releases it); null when none offers it.
+  // The object nearest the leaf that offers the interface named className, with one reference
+  // for the caller (who releases it); null when none offers it. The answer is the object itself
+  // (cast it to the interface with a handle).
   VORBaseUnknown* SearchObject(const char* className) const;
 
   const std::vector<VORBaseUnknown_var>& Objects() const { return objects_; }

@@ -10,7 +10,7 @@
 #include "VORList.h"
 #include "VORStatus.h"
 #include "VORUnicodeString.h"
-#include "VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetTextReader.h"
 
 class VORDialog;
 class VORDlgEditor;
@@ -51,10 +51,11 @@ public:
   void FileChosenCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
   void FileBoxClosedCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
 
-private:
-  // The text of key in this frame's resource file with an optional record number; "NLS error"
-  // when the key is missing.
+  // The text of key in this frame's resource file, with the record number as its parameter when
+  // recordNumber is above 0; "NLS error" when the key is missing.
   VORUnicodeString LookUpMessage(const char* key, int recordNumber = 0);
+
+private:
   int ShowImportBox(int style, const VORUnicodeString& text);
 
   VORZELUIGridSetFilSelNotif* fileSelectedNotif_ = nullptr;

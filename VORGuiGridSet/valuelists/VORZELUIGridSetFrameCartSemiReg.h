@@ -13,6 +13,7 @@
 
 #include "VORDlgFrame.h"
 #include "VORIKvxParm.h"
+#include "VORIKvxUnit.h"
 #include "VORIZELGridSet.h"
 #include "VORList.h"
 #include "VORUnicodeString.h"
@@ -93,6 +94,27 @@ public:
   void PrefixModifiedCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
 
 private:
+  // Where the two sides of the chain lie in the list: the innermost row of the negative side
+  // (-1 when there is none; that side runs from it up to line 0) and the first row of the
+  // positive side (which runs down to the last line).
+  struct Sides {
+    int innermostNegative = -1;
+    int firstPositive = 0;
+  };
+  Sides FindSides();
+
+  // The text of key in this frame's resource file, "NLS error" when it is missing.
+  VORUnicodeString ResourceText(const char* key);
+
+  // The user's current length unit in the context of the current part; empty when it cannot be
+  // found. Operations over many rows look it up once.
+  static VORIKvxUnit_var CurrentLengthUnit();
+  static VORUnicodeString FormatLengthIn(const VORIKvxUnit_var& unit, double millimetres);
+  static double ParseLengthIn(const VORIKvxUnit_var& unit, const VORUnicodeString& text);
+
+  bool HasRow(int row) const;
+  int ReadIndex(int row, int column);
+
   VORGuiDlgSeparatorWithLabel* separator_ = nullptr;
   VORDlgLabel* lblStart_ = nullptr;
   VORDlgSpinner* edtStart_ = nullptr;

@@ -5,14 +5,12 @@
 // skipped. A record is cut into fields at every separator character; no field is trimmed.
 #pragma once
 
-#include "VORList.h"
+#include "VORListValVORUnicodeString.h"
 #include "VORStatus.h"
 #include "VORUnicodeString.h"
 
 #include <cstdint>
-
-// A list of texts, from 1 (fields of a record, names of planes).
-using VORListValVORUnicodeString = VORList<VORUnicodeString>;
+#include <string>
 
 class VORZELUIGridSetTextReader {
 public:
@@ -39,4 +37,6 @@ private:
   std::uint32_t descriptor_ = 0;
   bool open_ = false;
   char separator_;
+  // The line being cut, kept between records so that reading does not allocate per record.
+  std::string line_;
 };

@@ -31,13 +31,27 @@ VORStatus VORBaseUnknown::QueryInterface(const VORIID& iid, void** out) {
   if (component && *component) {
     if (const VORExtensionEntry* entry = VORDictionary::FindExtension(component, iid)) {
       if (VORBaseUnknown* extension = entry->creator(this, nullptr)) {
-        // The creator answers the interface pointer with one reference, ours to give.
-        *out = extension;
-        return VOR_S_OK;
+        // The creator answers the extension object; the interface comes from it, and the
+        // extension lives as long as the reference that goes out.
+        VORStatus status = extension->QueryInterface(iid, out);
+        extension->Release();
+        return status;
       }
     }
   }
   return VOR_E_FAIL;
+}
+
+bool VORBaseUnknown::Offers(const VORIID& iid) {
+  if (!iid.name) return false;
+  const char* component = GetComponentName();
+  if (component && *component && VORDictionary::FindExtension(component, iid)) return true;
+  // Without an extension the interface can only be one of the object's own, which shares the
+  // object's reference count: the probe's reference is given back through the object.
+  void* out = nullptr;
+  if (QueryInterface(iid, &out) < 0 || !out) return false;
+  Release();
+  return true;
 }
 
 VORMetaClass* VORBaseUnknown::GetMetaObject() const { return VORBaseUnknownMetaObject(); }

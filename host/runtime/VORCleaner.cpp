@@ -6,9 +6,13 @@
 #include <vector>
 
 namespace {
+struct Pending {
+  VORBaseUnknown* object;
+  bool once;  // handed over by DeleteOnTransactionEnd: released once however often it came
+};
 struct CleanerState {
   int depth = 0;
-  std::vector<VORBaseUnknown*> pending;
+  std::vector<Pending> pending;
 };
 CleanerState& State() {
   static auto* state = new CleanerState();
@@ -19,9 +23,13 @@ CleanerState& State() {
 void VORCleaner::DeleteOnTransactionEnd(VORBaseUnknown* object) {
   if (!object) return;
   auto& pending = State().pending;
-  for (VORBaseUnknown* p : pending)
-    if (p == object) return;  // handed over twice: released once
-  pending.push_back(object);
+  for (const Pending& p : pending)
+    if (p.once && p.object == object) return;
+  pending.push_back({object, true});
+}
+
+void VORCleaner::ReleaseOnTransactionEnd(VORBaseUnknown* object) {
+  if (object) State().pending.push_back({object, false});
 }
 
 VORTransaction::VORTransaction() { ++State().depth; }
@@ -37,9 +45,9 @@ void VORTransaction::Flush() {
   if (state.depth > 0) return;
   // A release may hand further objects over; keep going until none is left.
   while (!state.pending.empty()) {
-    std::vector<VORBaseUnknown*> batch;
+    std::vector<Pending> batch;
     batch.swap(state.pending);
-    for (VORBaseUnknown* object : batch) object->Release();
+    for (const Pending& p : batch) p.object->Release();
   }
 }
 

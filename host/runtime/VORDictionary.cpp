@@ -37,11 +37,11 @@ VORBaseUnknown* ToCreateBOA(VORBaseUnknown* /*extended*/, VORBaseUnknown* /*oute
   if (!extension || !create) return nullptr;
   VORBaseUnknown* object = create();
   if (!object) return nullptr;
-  void* out = nullptr;
-  VORStatus status = object->QueryInterface(iid, &out);
-  object->Release();  // the creator's reference; the interface keeps the object alive
-  if (status < 0) return nullptr;
-  return static_cast<VORBaseUnknown*>(out);
+  if (!object->Offers(iid)) {
+    object->Release();
+    return nullptr;
+  }
+  return object;  // the creator's reference goes to the caller
 }
 
 const std::vector<VORCommandEntry>& VORDictionary::Commands() { return TheTables().commands; }

@@ -25,8 +25,9 @@ VORBaseUnknown* VORPathElement::SearchObject(const char* className) const {
   if (!className) return nullptr;
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     if (!*it) continue;
-    void* out = nullptr;
-    if ((*it)->QueryInterface(VORIID{className}, &out) >= 0 && out) return static_cast<VORBaseUnknown*>(out);
+    if (!(*it)->Offers(VORIID{className})) continue;
+    (*it)->AddRef();
+    return it->get();
   }
   return nullptr;
 }

@@ -1,0 +1,16 @@
+// What every subcommand of gridset shares: it is added to the program by a registration
+// function (one source file per subcommand, called from main), and leaves the action main runs
+// once the whole command line is parsed and the settings are in force.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+
+struct VORCliRun {
+  // Answers the program's exit status. Empty when no subcommand was chosen.
+  std::function<int()> action;
+};
+
+// Subcommands. Each adds itself to app and, when chosen, sets run.action.
+void VORCliRegisterPlugins(CLI::App& app, VORCliRun& run);

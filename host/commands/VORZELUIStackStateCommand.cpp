@@ -1,0 +1,26 @@
+#include "VORZELUIStackStateCommand.h"
+
+#include "VORISpecObject.h"
+#include "VORMetaClass.h"
+
+// TEMPORARY until the feature model lands its services: report failure honestly.
+static VORStatus VORFeatureServicePending(const VORISpecObject_var&) { return VOR_E_FAIL; }
+
+VORMetaClass* VORZELUIStackStateCommand::MetaObject() {
+  static VORMetaClass* meta = fct_RetrieveMetaObject("VORZELUIStackStateCommand", 0, VORMMUIPanelStateCmd::MetaObject(),
+                                                     "", "", sizeof(VORZELUIStackStateCommand));
+  return meta;
+}
+
+VORZELUIStackStateCommand::VORZELUIStackStateCommand(const VORString& name, std::uint64_t behaviour, VORCommandMode mode)
+    : VORMMUIPanelStateCmd(name, behaviour, mode) {}
+
+VORZELUIStackStateCommand::~VORZELUIStackStateCommand() = default;
+
+VORMetaClass* VORZELUIStackStateCommand::GetMetaObject() const { return MetaObject(); }
+
+VORStatus VORZELUIStackStateCommand::UpdateCurrentFeature(const VORISpecObject_var& feature, int /*option1*/,
+                                                          int /*option2*/) {
+  if (!feature) return VOR_E_INVALIDARG;
+  return VORFeatureServicePending(feature) /*UpdateFeature*/;
+}

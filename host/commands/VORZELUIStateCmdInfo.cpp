@@ -1,0 +1,3 @@
+#include "VORZELUIStateCmdInfo.h"
+
+VORZELUIStateCmdInfo::~VORZELUIStateCmdInfo() = default;

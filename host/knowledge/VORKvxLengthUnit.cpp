@@ -1,0 +1,109 @@
+#include "knowledge/VORKvxLengthUnit.h"
+
+#include "knowledge/VORKvxLengthMagnitude.h"
+#include "services/VORSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number at the start of text: digits with an optional point (at least one
+// digit in all), then an optional exponent. 0 when there is no number.
+size_t NumberLength(std::string_view text) {
+  size_t i = 0;
+  size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+VORKvxLengthUnit::VORKvxLengthUnit(const char* symbol, double millimetresPerUnit)
+    : symbol_(symbol), millimetresPerUnit_(millimetresPerUnit) {}
+
+VORStatus VORKvxLengthUnit::QueryInterface(const VORIID& iid, void** out) {
+  if (out && Offer<VORIKvxUnit>(this, iid, out)) return VOR_S_OK;
+  return VORBaseUnknown::QueryInterface(iid, out);
+}
+
+int VORKvxLengthUnit::DecimalsForTolerance(double toleranceMillimetres) const {
+  // The text of one spacing may be summed two thousand times (a semi-regular chain of up to
+  // 2000 planes reads its positions back from its spacing texts), so each text must be ten
+  // thousand times finer than the model tolerance.
+  if (!(toleranceMillimetres > 0.0) || !std::isfinite(toleranceMillimetres)) toleranceMillimetres = 0.001;
+  const double resolution = toleranceMillimetres / 10000.0;
+  const int decimals = static_cast<int>(std::ceil(std::log10(millimetresPerUnit_ / resolution) - 1e-9));
+  return std::clamp(decimals, 0, 15);
+}
+
+VORUnicodeString VORKvxLengthUnit::FormatValue(double metres, int option) const {
+  if (!std::isfinite(metres)) return VORUnicodeString();
+  const double value = metres * 1000.0 / millimetresPerUnit_;
+  if (!std::isfinite(value)) return VORUnicodeString();
+  const int decimals = DecimalsForTolerance(VORSettings::Current().distanceTolerance);
+  char buffer[512];
+  int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  if (length <= 0 || length >= static_cast<int>(sizeof buffer)) return VORUnicodeString();
+  std::string text(buffer, static_cast<size_t>(length));
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  if (option != VORKvxFormatNumberOnly) text += symbol_.str();
+  return VORUnicodeString(std::move(text));
+}
+
+VORStatus VORKvxLengthUnit::ParseValue(const VORUnicodeString& text, double& metres) const {
+  std::string_view rest = Trim(text.str());
+  bool negative = false;
+  if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+    negative = rest.front() == '-';
+    rest.remove_prefix(1);
+  }
+  const size_t length = NumberLength(rest);
+  if (length == 0) return VOR_E_INVALIDARG;
+  double number = 0.0;
+  auto [end, error] = std::from_chars(rest.data(), rest.data() + length, number, std::chars_format::general);
+  if (error != std::errc() || end != rest.data() + length || !std::isfinite(number)) return VOR_E_INVALIDARG;
+  if (negative) number = -number;
+
+  double millimetresPerUnit = millimetresPerUnit_;
+  std::string_view symbol = Trim(rest.substr(length));
+  if (!symbol.empty()) {
+    const VORKvxLengthUnit* unit = VORKvxLengthMagnitude::Instance().FindLengthUnit(std::string(symbol).c_str());
+    if (!unit) return VOR_E_INVALIDARG;
+    millimetresPerUnit = unit->millimetresPerUnit_;
+  }
+  const double value = number * millimetresPerUnit / 1000.0;
+  if (!std::isfinite(value)) return VOR_E_INVALIDARG;
+  metres = value == 0.0 ? 0.0 : value;
+  return VOR_S_OK;
+}

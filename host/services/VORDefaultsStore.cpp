@@ -1,0 +1,182 @@
+#include "services/VORDefaultsStore.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A store is a few hundred bytes; anything much larger is not one, and is not read into memory.
+constexpr std::size_t MaximumSize = 1 << 20;
+constexpr const char* Format = "gridset-defaults";
+
+bool ReadWhole(int fd, std::string& content) {
+  char block[4096];
+  for (;;) {
+    ssize_t got = ::read(fd, block, sizeof block);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) return true;
+    content.append(block, static_cast<std::size_t>(got));
+    if (content.size() > MaximumSize) return true;
+  }
+}
+
+bool WriteWhole(int fd, const std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+bool ReadCount(const nlohmann::json& object, const char* key, int& count) {
+  auto found = object.find(key);
+  if (found == object.end() || !found->is_number_integer()) return false;
+  const auto value = found->get<std::int64_t>();
+  if (value < 0 || value > std::numeric_limits<int>::max()) return false;
+  count = static_cast<int>(value);
+  return true;
+}
+
+}  // namespace
+
+VORDefaultsStore::VORDefaultsStore(std::string path) : path_(std::move(path)) {}
+
+void VORDefaultsStore::Report(const std::string& text) const {
+  // Each path is reported once per kind of trouble, however many commands read it.
+  static std::mutex lock;
+  static std::set<std::string> reported;
+  std::lock_guard<std::mutex> guard(lock);
+  if (!reported.insert(path_ + '\n' + text).second) return;
+  std::fprintf(stderr, "gridset: %s\n", text.c_str());
+}
+
+VORDefaultsStore::State VORDefaultsStore::Load() {
+  gridSet_ = GridSetDefaults();
+  document_ = nlohmann::json();
+  int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT) return state_ = State::Missing;
+    Report("cannot read the defaults file " + path_ + " (" + std::strerror(errno) +
+           "); using the built-in defaults");
+    return state_ = State::Unreadable;
+  }
+  struct stat info {};
+  std::string content;
+  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool read = regular && ReadWhole(fd, content);
+  ::close(fd);
+  if (!read) {
+    Report("cannot read the defaults file " + path_ + "; using the built-in defaults");
+    return state_ = State::Unreadable;
+  }
+  std::string reason;
+  state_ = Parse(content, reason);
+  if (state_ == State::Damaged)
+    Report("the defaults file " + path_ + " is damaged (" + reason + "); using the built-in defaults");
+  else if (state_ == State::NewerVersion)
+    Report("the defaults file " + path_ + " was written by a newer version; using the built-in defaults");
+  if (state_ != State::Valid) {
+    gridSet_ = GridSetDefaults();
+    document_ = nlohmann::json();
+  }
+  return state_;
+}
+
+VORDefaultsStore::State VORDefaultsStore::Parse(const std::string& content, std::string& reason) {
+  if (content.size() > MaximumSize) {
+    reason = "too large";
+    return State::Damaged;
+  }
+  nlohmann::json document = nlohmann::json::parse(content, nullptr, false);
+  if (document.is_discarded()) {
+    reason = content.empty() ? "empty" : "not JSON";
+    return State::Damaged;
+  }
+  auto format = document.is_object() ? document.find("format") : document.end();
+  if (!document.is_object() || format == document.end() || !format->is_string() ||
+      format->get<std::string>() != Format) {
+    reason = "not a defaults file";
+    return State::Damaged;
+  }
+  auto version = document.find("version");
+  if (version == document.end() || !version->is_number_integer() || version->get<std::int64_t>() < 1) {
+    reason = "no version";
+    return State::Damaged;
+  }
+  if (version->get<std::int64_t>() > Version) return State::NewerVersion;
+  auto gridSet = document.find("gridSet");
+  if (gridSet == document.end() || !gridSet->is_object()) {
+    reason = "no grid set defaults";
+    return State::Damaged;
+  }
+  GridSetDefaults values;
+  auto spacing = gridSet->find("spacing");
+  if (spacing == gridSet->end() || !spacing->is_number() || !std::isfinite(spacing->get<double>()) ||
+      spacing->get<double>() < 0.0) {
+    reason = "bad spacing";
+    return State::Damaged;
+  }
+  values.spacing = spacing->get<double>();
+  if (!ReadCount(*gridSet, "facesBeforeOrigin", values.before) ||
+      !ReadCount(*gridSet, "facesAfterOrigin", values.after)) {
+    reason = "bad face count";
+    return State::Damaged;
+  }
+  gridSet_ = values;
+  document_ = std::move(document);
+  return State::Valid;
+}
+
+bool VORDefaultsStore::Save(const GridSetDefaults& values) {
+  nlohmann::json document = state_ == State::Valid ? document_ : nlohmann::json::object();
+  document["format"] = Format;
+  document["version"] = Version;
+  nlohmann::json& gridSet = document["gridSet"];
+  if (!gridSet.is_object()) gridSet = nlohmann::json::object();
+  gridSet["spacing"] = values.spacing;
+  gridSet["facesBeforeOrigin"] = values.before;
+  gridSet["facesAfterOrigin"] = values.after;
+  const std::string content = document.dump(2) + "\n";
+
+  namespace fs = std::filesystem;
+  const fs::path target(path_);
+  std::error_code error;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+  static unsigned counter = 0;
+  const std::string temporary =
+      path_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  bool written = fd >= 0 && WriteWhole(fd, content) && ::fsync(fd) == 0;
+  const int writeError = errno;
+  if (fd >= 0 && ::close(fd) != 0) written = false;
+  if (written && ::rename(temporary.c_str(), path_.c_str()) == 0) {
+    // Make the rename itself durable; a failure here leaves a valid file either way.
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+      ::fsync(dir);
+      ::close(dir);
+    }
+    gridSet_ = values;
+    document_ = std::move(document);
+    state_ = State::Valid;
+    return true;
+  }
+  const int failure = written ? errno : writeError;
+  if (fd >= 0) ::unlink(temporary.c_str());
+  Report("cannot save the defaults file " + path_ + " (" + std::strerror(failure) + ")");
+  return false;
+}

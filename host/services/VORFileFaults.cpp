@@ -1,0 +1,41 @@
+#include "services/VORFileFaults.h"
+
+#include <map>
+#include <set>
+
+namespace {
+struct Registry {
+  std::map<std::string, VORFileFaults::Armed> reads;
+  std::set<std::string> vanish;
+};
+Registry& TheRegistry() {
+  static Registry* registry = new Registry();
+  return *registry;
+}
+}  // namespace
+
+void VORFileFaults::FailReadAt(const std::string& path, std::int64_t offset) {
+  TheRegistry().reads[path].failAt = offset < 0 ? 0 : offset;
+}
+
+void VORFileFaults::VanishBeforeOpen(const std::string& path) { TheRegistry().vanish.insert(path); }
+
+void VORFileFaults::GrowWhileRead(const std::string& path, std::int64_t offset, const std::string& data) {
+  Armed& armed = TheRegistry().reads[path];
+  armed.growAt = offset < 0 ? 0 : offset;
+  armed.growData = data;
+}
+
+void VORFileFaults::Clear() {
+  TheRegistry().reads.clear();
+  TheRegistry().vanish.clear();
+}
+
+bool VORFileFaults::ReadFaultsFor(const std::string& path, Armed& armed) {
+  auto found = TheRegistry().reads.find(path);
+  if (found == TheRegistry().reads.end()) return false;
+  armed = found->second;
+  return true;
+}
+
+bool VORFileFaults::TakeVanish(const std::string& path) { return TheRegistry().vanish.erase(path) != 0; }

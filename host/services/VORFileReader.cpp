@@ -1,0 +1,125 @@
+#include "services/VORFileReader.h"
+
+#include "VORFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+VORStatus StatusOfErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return VOR_E_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+      return VOR_E_ACCESS_DENIED;
+    default:
+      return VOR_E_FAIL;
+  }
+}
+}  // namespace
+
+VORStatus VORFileReader::Open(const std::string& path, Mode mode, std::unique_ptr<VORFileReader>& reader) {
+  reader.reset();
+  if (path.empty()) return VOR_E_INVALIDARG;
+  if (VORFileFaults::TakeVanish(path)) ::unlink(path.c_str());
+  // Opened without blocking so that a named pipe cannot hang the user-interface thread; only
+  // regular files are read: a device or a pipe could feed it without end.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return StatusOfErrno(errno);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return VOR_E_FAIL;
+  }
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  reader.reset(new VORFileReader(fd, path, mode));
+  return VOR_S_OK;
+}
+
+VORFileReader::VORFileReader(int fd, std::string path, Mode mode)
+    : fd_(fd), path_(std::move(path)), mode_(mode), buffer_(new char[BufferSize]) {
+  hasFaults_ = VORFileFaults::ReadFaultsFor(path_, faults_);
+}
+
+VORFileReader::~VORFileReader() { ::close(fd_); }
+
+void VORFileReader::JoinCarriageReturn(char& byte) {
+  char next = 0;
+  int got = NextByte(next);
+  if (got <= 0) return;  // the CR is the last byte (or the next one cannot be read yet): it stays
+  if (next == '\n') {
+    byte = '\n';
+    return;
+  }
+  --position_;  // NextByte just took it from the buffer, so it is still there
+}
+
+VORStatus VORFileReader::Refill() {
+  const std::int64_t offset = bufferOffset_ + static_cast<std::int64_t>(filled_);
+  std::size_t wanted = BufferSize;
+  if (hasFaults_) {
+    if (faults_.growAt >= 0 && !grown_ && offset >= faults_.growAt) {
+      grown_ = true;
+      int out = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (out >= 0) {
+        ssize_t written = ::write(out, faults_.growData.data(), faults_.growData.size());
+        (void)written;
+        ::close(out);
+      }
+    }
+    if (faults_.failAt >= 0) {
+      if (offset >= faults_.failAt) return VOR_E_READ_FAULT;
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.failAt - offset));
+    }
+    // Stop the block at the growth point so that the growth happens when reading reaches it.
+    if (faults_.growAt >= 0 && !grown_)
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.growAt - offset));
+    if (wanted == 0) wanted = 1;
+  }
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer_.get(), wanted);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) return VOR_E_READ_FAULT;
+  bufferOffset_ = offset;
+  position_ = 0;
+  filled_ = static_cast<std::size_t>(got);
+  return static_cast<VORStatus>(got);
+}
+
+VORStatus VORFileReader::Seek(std::int64_t offset, int origin) {
+  std::int64_t base = 0;
+  switch (origin) {
+    case VORFSeekSet:
+      base = 0;
+      break;
+    case VORFSeekCurrent:
+      base = bufferOffset_ + static_cast<std::int64_t>(position_);
+      break;
+    case VORFSeekEnd: {
+      struct stat info {};
+      if (::fstat(fd_, &info) != 0) return VOR_E_FAIL;
+      base = static_cast<std::int64_t>(info.st_size);
+      break;
+    }
+    default:
+      return VOR_E_INVALIDARG;
+  }
+  const std::int64_t target = base + offset;
+  if (target < 0) return VOR_E_INVALIDARG;
+  endState_ = false;
+  if (target >= bufferOffset_ && target <= bufferOffset_ + static_cast<std::int64_t>(filled_)) {
+    position_ = static_cast<std::size_t>(target - bufferOffset_);
+    return VOR_S_OK;
+  }
+  if (::lseek(fd_, static_cast<off_t>(target), SEEK_SET) < 0) return VOR_E_FAIL;
+  bufferOffset_ = target;
+  position_ = 0;
+  filled_ = 0;
+  return VOR_S_OK;
+}

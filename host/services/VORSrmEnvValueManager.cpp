@@ -1,0 +1,5 @@
+#include "VORSrmEnvValueManager.h"
+
+#include "services/VORSettings.h"
+
+bool VORSrmEnvValueManager::UseNewManipulatorStyle() { return VORSettings::Current().newManipulatorStyle; }

@@ -1,0 +1,231 @@
+// The value-file import over real files: records, comments, fields, numbers, duplicates, the
+// order and numbers of the warnings, go on and stop.
+#include "valuelists/VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetValueFileImport.h"
+
+#include "TempFile.h"
+#include "services/VORFileFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every message and answers the warnings from a queue (go on when the queue is empty).
+class ScriptedMessages : public VORZELUIGridSetValueFileImport::Messages {
+public:
+  explicit ScriptedMessages(std::vector<bool> answers = {}) : answers_(std::move(answers)) {}
+
+  void ShowError(const char* key, int record) override { log.push_back(Entry("error", key, record)); }
+  void ShowInfo(const char* key) override { log.push_back(Entry("info", key, 0)); }
+  bool AskGoOn(const char* key, int record) override {
+    log.push_back(Entry("warning", key, record));
+    if (next_ >= answers_.size()) return true;
+    return answers_[next_++];
+  }
+
+  static std::string Entry(const char* kind, const char* key, int record) {
+    std::string text = std::string(kind) + " " + key;
+    if (record) text += "(" + std::to_string(record) + ")";
+    return text;
+  }
+
+  std::vector<std::string> log;
+
+private:
+  std::vector<bool> answers_;
+  std::size_t next_ = 0;
+};
+
+constexpr bool GoOn = true;
+constexpr bool Stop = false;
+
+struct ImportCase {
+  const char* title;
+  std::string content;
+  std::vector<bool> answers;
+  VORStatus status;
+  std::vector<double> values;
+  std::vector<std::string> names;
+  std::vector<std::string> messages;
+};
+
+std::vector<double> ValuesOf(const VORRawColldouble& list) { return list.Items(); }
+std::vector<std::string> NamesOf(const VORListValVORUnicodeString& list) {
+  std::vector<std::string> names;
+  for (const VORUnicodeString& name : list) names.push_back(name.str());
+  return names;
+}
+
+const std::vector<ImportCase>& Cases() {
+  static const std::vector<ImportCase> cases = {
+      {"empty file", "", {}, VOR_S_OK, {}, {}, {}},
+      {"comments and empty lines only", "# header\n\n#\n\n# last", {}, VOR_S_OK, {}, {}, {}},
+      {"sorted by value", "5\tA\n-3\tB\n10\tC\n", {}, VOR_S_OK, {-3, 5, 10}, {"B", "A", "C"}, {}},
+      {"CR LF line ends", "5\tA\r\n-3\tB\r\n10\tC\r\n", {}, VOR_S_OK, {-3, 5, 10}, {"B", "A", "C"}, {}},
+      {"last line without LF", "5\tA\n7\tB", {}, VOR_S_OK, {5, 7}, {"A", "B"}, {}},
+      {"comment at the end without LF", "5\tA\n# end", {}, VOR_S_OK, {5}, {"A"}, {}},
+      {"comment at the end with LF", "5\tA\n# end\n", {}, VOR_S_OK, {5}, {"A"}, {}},
+      {"the example of the documentation", "# planes\n320\tC\n-45.5\tA\n0\tB\n", {}, VOR_S_OK, {-45.5, 0, 320},
+       {"A", "B", "C"}, {}},
+      {"exponent", "1e2\tX\n", {}, VOR_S_OK, {100}, {"X"}, {}},
+      {"leading blank", " 7\tA\n", {}, VOR_S_OK, {7}, {"A"}, {}},
+      {"characters after the number", "12.5mm\tA\n", {}, VOR_S_OK, {12.5}, {"A"}, {}},
+      {"TAB at the end: empty name", "12.5\t\n", {}, VOR_S_OK, {12.5}, {""}, {}},
+      {"names keep blanks and semicolons", "1\t a;b \n", {}, VOR_S_OK, {1}, {" a;b "}, {}},
+      {"three fields", "12\tA\tB\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      {"one field", "12\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      {"two TABs in a row make three fields", "1\t\tA\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      {"not a number", "abc\tA\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.2(1)"}},
+      {"empty position", "\tA\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.2(1)"}},
+      {"nan", "nan\tA\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.2(1)"}},
+      {"infinity", "inf\tA\n-infinity\tB\n", {}, VOR_S_OK, {}, {},
+       {"warning ImportWarningMsg.2(1)", "warning ImportWarningMsg.2(2)"}},
+      {"out of the range of a double", "1e400\tA\n2\tB\n", {}, VOR_S_OK, {2}, {"B"},
+       {"warning ImportWarningMsg.2(1)"}},
+      {"duplicate: the earlier record wins", "5\tA\n5.0\tB\n", {}, VOR_S_OK, {5}, {"A"},
+       {"warning ImportWarningMsg.3(2)"}},
+      {"0 and -0 are equal", "0\tA\n-0\tB\n", {}, VOR_S_OK, {0}, {"A"}, {"warning ImportWarningMsg.3(2)"}},
+      {"three equal values", "5\tA\n5\tB\n5\tC\n", {}, VOR_S_OK, {5}, {"A"},
+       {"warning ImportWarningMsg.3(2)", "warning ImportWarningMsg.3(3)"}},
+      {"record numbers skip comments", "# one\n# two\nbad\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      {"blank then # is a record", " # not a comment\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      {"warnings in record order, whatever the values", "9\tA\n1\tB\n9\tC\nx\n1\tD\nabc\tE\n3\tF\n", {},
+       VOR_S_OK, {1, 3, 9}, {"B", "F", "A"},
+       {"warning ImportWarningMsg.3(3)", "warning ImportWarningMsg.1(4)", "warning ImportWarningMsg.3(5)",
+        "warning ImportWarningMsg.2(6)"}},
+      {"stop on a warning", "5\tA\nbad\n7\tB\n", {Stop}, VOR_E_FAIL, {}, {},
+       {"warning ImportWarningMsg.1(2)", "info ImportInfoMsg.UserAbort"}},
+      {"stop on a duplicate", "5\tA\n5\tB\n7\tC\n", {Stop}, VOR_E_FAIL, {}, {},
+       {"warning ImportWarningMsg.3(2)", "info ImportInfoMsg.UserAbort"}},
+      {"go on, then stop: nothing after the stop is asked", "x\n5\tA\n5\tB\ny\n", {GoOn, Stop}, VOR_E_FAIL, {}, {},
+       {"warning ImportWarningMsg.1(1)", "warning ImportWarningMsg.3(3)", "info ImportInfoMsg.UserAbort"}},
+  };
+  return cases;
+}
+
+TEST(ValueFileImport, TableOfFiles) {
+  for (const ImportCase& c : Cases()) {
+    SCOPED_TRACE(c.title);
+    TempFile file(c.content);
+    VORZELUIGridSetTextReader reader('\t');
+    ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+    VORRawColldouble values{99.0};
+    VORListValVORUnicodeString names{"stale"};
+    ScriptedMessages messages(c.answers);
+    EXPECT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), c.status);
+    EXPECT_EQ(ValuesOf(values), c.values);
+    EXPECT_EQ(NamesOf(names), c.names);
+    EXPECT_EQ(messages.log, c.messages);
+  }
+}
+
+TEST(ValueFileImport, DuplicateZeroKeepsTheSignOfTheEarlierRecord) {
+  TempFile file("-0\tA\n0\tB\n");
+  VORZELUIGridSetTextReader reader('\t');
+  ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+  VORRawColldouble values;
+  VORListValVORUnicodeString names;
+  ScriptedMessages messages;
+  ASSERT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_S_OK);
+  ASSERT_EQ(values.Size(), 1);
+  EXPECT_TRUE(std::signbit(values[1]));
+  EXPECT_EQ(names[1].str(), "A");
+}
+
+TEST(ValueFileImport, WithoutOpenFileFailsWithTheOpenError) {
+  VORZELUIGridSetTextReader reader('\t');
+  VORRawColldouble values{1.0};
+  VORListValVORUnicodeString names{"A"};
+  ScriptedMessages messages;
+  EXPECT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_E_FAIL);
+  EXPECT_TRUE(values.IsEmpty());
+  EXPECT_TRUE(names.IsEmpty());
+  EXPECT_EQ(messages.log, std::vector<std::string>{"error ImportErrMsg.1"});
+}
+
+TEST(ValueFileImport, ImportingTwiceReadsTheFileFromItsStartAgain) {
+  TempFile file("2\tB\n1\tA\n");
+  VORZELUIGridSetTextReader reader('\t');
+  ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+  for (int pass = 1; pass <= 2; ++pass) {
+    VORRawColldouble values;
+    VORListValVORUnicodeString names;
+    ScriptedMessages messages;
+    ASSERT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_S_OK);
+    EXPECT_EQ(ValuesOf(values), (std::vector<double>{1, 2}));
+  }
+}
+
+// A disk that fails in the middle of the file: the questions about the records read before it
+// come first, then the read error with the number of the record being read; nothing is imported.
+TEST(ValueFileImport, ReadErrorInTheMiddleOfTheFile) {
+  const std::string content = "1\tA\nx\n2\tB\n3\tC\n";  // record 3 starts at byte 6
+  struct Case {
+    const char* title;
+    std::int64_t failAt;
+    std::vector<bool> answers;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"at the start of a record", 6, {}, {"warning ImportWarningMsg.1(2)", "error ImportErrMsg.2(3)"}},
+      {"inside a record", 8, {}, {"warning ImportWarningMsg.1(2)", "error ImportErrMsg.2(3)"}},
+      {"in the first byte", 0, {}, {"error ImportErrMsg.2(1)"}},
+      {"stop before the error is reached", 6, {Stop}, {"warning ImportWarningMsg.1(2)", "info ImportInfoMsg.UserAbort"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFile file(content);
+    VORFileFaults::FailReadAt(file.Path(), c.failAt);
+    VORZELUIGridSetTextReader reader('\t');
+    ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+    VORRawColldouble values{7.0};
+    VORListValVORUnicodeString names{"old"};
+    ScriptedMessages messages(c.answers);
+    EXPECT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_E_FAIL);
+    EXPECT_TRUE(values.IsEmpty());
+    EXPECT_TRUE(names.IsEmpty());
+    EXPECT_EQ(messages.log, c.messages);
+    VORFileFaults::Clear();
+  }
+}
+
+// A large shuffled file against a straightforward model of the record-by-record import.
+TEST(ValueFileImport, LargeShuffledFileMatchesRecordByRecordInsertion) {
+  std::string content;
+  std::vector<std::pair<double, std::string>> model;  // kept ascending, earlier record wins
+  std::vector<std::string> expectedWarnings;
+  unsigned state = 12345;
+  for (int record = 1; record <= 3000; ++record) {
+    state = state * 1103515245u + 12345u;
+    const int k = static_cast<int>((state >> 8) % 2000) - 1000;
+    const double value = k * 0.5;
+    const std::string name = "N" + std::to_string(record);
+    content += std::to_string(value) + "\t" + name + "\n";
+    auto at = std::lower_bound(model.begin(), model.end(), value,
+                               [](const auto& entry, double v) { return entry.first < v; });
+    if (at != model.end() && at->first == value)
+      expectedWarnings.push_back("warning ImportWarningMsg.3(" + std::to_string(record) + ")");
+    else
+      model.insert(at, {value, name});
+  }
+  TempFile file(content);
+  VORZELUIGridSetTextReader reader('\t');
+  ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+  VORRawColldouble values;
+  VORListValVORUnicodeString names;
+  ScriptedMessages messages;
+  ASSERT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_S_OK);
+  ASSERT_EQ(values.Size(), static_cast<int>(model.size()));
+  for (int i = 1; i <= values.Size(); ++i) {
+    EXPECT_EQ(values[i], model[static_cast<std::size_t>(i - 1)].first);
+    EXPECT_EQ(names[i].str(), model[static_cast<std::size_t>(i - 1)].second);
+  }
+  EXPECT_EQ(messages.log, expectedWarnings);
+}
+
+}  // namespace
