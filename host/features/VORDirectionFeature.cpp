@@ -17,10 +17,18 @@ FrameDirectionHook& Hook() {
   static FrameDirectionHook hook;
   return hook;
 }
+
+
+bool IsFrameDirection(const VORIID& iid) { return iid.name && std::strcmp(iid.name, VORFrameDirectionInterfaceName) == 0; }
 }  // namespace
 
 void VORSetFrameDirectionFactory(VORFrameDirectionCreate create, VORFrameDirectionDetach detach) {
   Hook() = {create, detach};
+}
+
+void VORGetFrameDirectionFactory(VORFrameDirectionCreate& create, VORFrameDirectionDetach& detach) {
+  create = Hook().create;
+  detach = Hook().detach;
 }
 
 VORDirectionFeature::VORDirectionFeature() : VORFeature(VORFeatureKind::Direction) {}
@@ -51,16 +59,26 @@ VORDirectionFeature_var VORDirectionFeature::MakeStandalone(const VORMathVector&
 VORStatus VORDirectionFeature::QueryInterface(const VORIID& iid, void** out) {
   if (!out) return VOR_E_INVALIDARG;
   if (Offer<VORDirectionFeature, VORIZELDirection>(this, iid, out)) return VOR_S_OK;
-  if (iid.name && std::strcmp(iid.name, VORFrameDirectionInterfaceName) == 0) {
+  if (IsFrameDirection(iid)) {
     *out = nullptr;
-    if (!frameDirection_ && Hook().create) {
-      frameDirection_ = VORBaseUnknown_var::Adopt(Hook().create(this));
-      if (frameDirection_) detachFrameDirection_ = Hook().detach;
-    }
-    if (!frameDirection_) return VOR_E_FAIL;
-    return frameDirection_->QueryInterface(iid, out);
+    VORBaseUnknown* component = FrameDirection();
+    return component ? component->QueryInterface(iid, out) : VOR_E_FAIL;
   }
   return VORFeature::QueryInterface(iid, out);
+}
+
+bool VORDirectionFeature::Offers(const VORIID& iid) {
+  if (!IsFrameDirection(iid)) return VORFeature::Offers(iid);
+  VORBaseUnknown* component = FrameDirection();
+  return component && component->Offers(iid);
+}
+
+VORBaseUnknown* VORDirectionFeature::FrameDirection() {
+  if (!frameDirection_ && Hook().create) {
+    frameDirection_ = VORBaseUnknown_var::Adopt(Hook().create(this));
+    if (frameDirection_) detachFrameDirection_ = Hook().detach;
+  }
+  return frameDirection_.get();
 }
 
 VORMetaClass* VORDirectionFeature::GetMetaObject() const { return VORDirectionFeature::MetaObject(); }

@@ -21,6 +21,7 @@ public:
   VOR_DECLARE_INTERFACE(VORDirectionFeature)
   ~VORDirectionFeature() override;
   VORStatus QueryInterface(const VORIID& iid, void** out) override;
+  bool Offers(const VORIID& iid) override;
   VORMetaClass* GetMetaObject() const override;
 
   bool IsDefined() const override { return standalone_ || element_; }
@@ -46,6 +47,8 @@ private:
   State Current() const { return {element_, vector_, standalone_}; }
   void Apply(const State& state);
   void ChangeTo(State state);
+  // The frame-direction component, made through the hook on first use; null without hook.
+  VORBaseUnknown* FrameDirection();
 
   VORISpecObject_var element_;
   VORMathVector vector_;

@@ -73,9 +73,15 @@ void DetachFake(VORBaseUnknown* component) {
 
 TEST_F(DirectionTest, TheFrameDirectionComponentIsMadeOnceThroughTheHookAndLetGoWithTheDirection) {
   const VORIID frameDirection{VORFrameDirectionInterfaceName};
+  VORFrameDirectionCreate installedCreate = nullptr;
+  VORFrameDirectionDetach installedDetach = nullptr;
+  VORGetFrameDirectionFactory(installedCreate, installedDetach);
+
+  VORSetFrameDirectionFactory(nullptr, nullptr);
   VORIZELDirection_var direction = Document().GetFeatureFactory()->CreateDirection(VORISpecObject_var());
   void* out = nullptr;
   EXPECT_LT(direction->QueryInterface(frameDirection, &out), 0);
+  EXPECT_FALSE(direction->Offers(frameDirection));
 
   VORSetFrameDirectionFactory(&MakeFake, &DetachFake);
   FakeFrameDirection::made = FakeFrameDirection::destroyed = FakeFrameDirection::detached = 0;
@@ -87,13 +93,20 @@ TEST_F(DirectionTest, TheFrameDirectionComponentIsMadeOnceThroughTheHookAndLetGo
     ASSERT_EQ(other->QueryInterface(frameDirection, &second), VOR_S_OK);
     EXPECT_EQ(first, second);
     EXPECT_EQ(FakeFrameDirection::made, 1);
+    // Asking whether it is offered leaves every count as it was.
+    auto* component = static_cast<FakeFrameDirection*>(static_cast<VORBaseUnknown*>(first));
+    unsigned long directionCount = other->GetRefCount();
+    unsigned long componentCount = component->GetRefCount();
+    EXPECT_TRUE(other->Offers(frameDirection));
+    EXPECT_EQ(other->GetRefCount(), directionCount);
+    EXPECT_EQ(component->GetRefCount(), componentCount);
     EXPECT_EQ(static_cast<FakeFrameDirection*>(static_cast<VORBaseUnknown*>(first))->direction_, other.get());
     static_cast<VORBaseUnknown*>(first)->Release();
     static_cast<VORBaseUnknown*>(second)->Release();
   }
   EXPECT_EQ(FakeFrameDirection::detached, 1);
   EXPECT_EQ(FakeFrameDirection::destroyed, 1);
-  VORSetFrameDirectionFactory(nullptr, nullptr);
+  VORSetFrameDirectionFactory(installedCreate, installedDetach);
 }
 
 TEST_F(DirectionTest, AGridSetTakesADirectionThatNoOtherFeatureOwns) {

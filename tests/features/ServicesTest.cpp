@@ -92,10 +92,8 @@ TEST_F(ServicesTest, PathsLeadFromThePartToAFeatureAndAFaceFindsItsGridSet) {
   ASSERT_TRUE(path);
   ASSERT_EQ(path->GetSize(), 3);
   EXPECT_TRUE(VORBaseUnknown_var((*path)[0]) == VORBaseUnknown_var(document_));
-  // The search answers the interface pointer itself, typed as the base.
-  VORIZELGridSet_var found =
-      VORIZELGridSet_var::Adopt(reinterpret_cast<VORIZELGridSet*>(path->SearchObject(VORIZELGridSet::ClassName())));
-  EXPECT_TRUE(found == gridSet);
+  VORBaseUnknown_var found = VORBaseUnknown_var::Adopt(path->SearchObject(VORIZELGridSet::ClassName()));
+  EXPECT_TRUE(found == VORBaseUnknown_var(gridSet));
 
   // The grid set's extensions are registered under its component.
   EXPECT_STREQ(gridSet->GetComponentName(), "ZELGridSet");
