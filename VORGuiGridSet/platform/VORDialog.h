@@ -98,6 +98,9 @@ public:
   // (see GetResourceFilename), else empty.
   VORUnicodeString GetTitle();
   void SetTitle(const VORUnicodeString& title);
+  // The text the user reads on the widget: its title, unless the widget shows a text of its own
+  // (an editor's text, a combo's selected line, a spinner's value, a selector's field).
+  virtual VORUnicodeString GetShownText();
 
   // 2 shown, 4 hidden. Widgets start shown; dialog boxes start hidden.
   virtual void SetVisibility(int visibility);
@@ -170,6 +173,9 @@ protected:
   // Sends notification up the tree starting at this widget itself (a dialog box's buttons: the
   // box may react to its own buttons before its father does).
   void SendFromHere(VORNotification* notification) { Send(notification, this); }
+  // The visibility a widget starts with, set by a constructor without publishing (dialog boxes
+  // and message boxes start hidden).
+  void InitVisibility(int visibility) { visibility_ = visibility; }
 
 private:
   void Send(VORNotification* notification, VORCommand* start);
@@ -194,7 +200,4 @@ private:
   bool sending_ = false;
   VORCallbackManager events_;
 
-protected:
-  // Dialog boxes start hidden.
-  void InitVisibility(int visibility) { visibility_ = visibility; }
 };

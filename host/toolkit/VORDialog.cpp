@@ -129,6 +129,8 @@ VORUnicodeString VORDialog::GetTitle() {
   return VORUnicodeString();
 }
 
+VORUnicodeString VORDialog::GetShownText() { return GetTitle(); }
+
 void VORDialog::SetTitle(const VORUnicodeString& title) {
   bool changed = !titleSet_ || !(title_ == title);
   title_ = title;

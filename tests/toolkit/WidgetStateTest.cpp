@@ -350,3 +350,31 @@ TEST_F(WidgetState, SelectorFieldShowsAFeatureAndNotifiesAClick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WidgetState, ShownTextIsWhatTheUserReadsOnEachKindOfWidget) {
+  Root root;
+  auto* label = new VORDlgLabel(root.frame, "Lbl", 0);
+  auto* editor = new VORDlgEditor(root.frame, "Edt", 0);
+  auto* combo = new VORDlgCombo(root.frame, "Cmb", 0);
+  auto* spinner = new VORDlgSpinner(root.frame, "Spn", 0);
+  auto* field = new VORDlgSelectorList(root.frame, "Sel", 0);
+  label->SetTitle("Spacing:");
+  editor->SetTitle("not shown");
+  editor->SetText("Grid", 0);
+  combo->SetLine(VORUnicodeString("Regular symmetric"));
+  combo->SetLine(VORUnicodeString("Semi-regular"));
+  spinner->SetRange(-1000, 1000, 2000);
+  spinner->SetValue(-3, 0);
+  field->SetFieldText("Line.1");
+  EXPECT_EQ(label->GetShownText().str(), "Spacing:");
+  EXPECT_EQ(editor->GetShownText().str(), "Grid");
+  EXPECT_EQ(combo->GetShownText().str(), "") << "no line selected";
+  combo->SetSelect(1, 0);
+  EXPECT_EQ(combo->GetShownText().str(), "Semi-regular");
+  EXPECT_EQ(spinner->GetShownText().str(), "-3");
+  EXPECT_EQ(field->GetShownText().str(), "Line.1");
+}
+
+}  // namespace
