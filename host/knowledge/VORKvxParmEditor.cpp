@@ -3,7 +3,6 @@
 #include "VORExtremeScaleServices.h"
 #include "VORIParmEvents.h"
 #include "VORKvxStyle.h"
-#include "knowledge/VORKvxVolatileParm.h"
 #include "toolkit/VORToolkitMeta.h"
 #include "toolkit/VORUserActions.h"
 
@@ -114,13 +113,10 @@ double VORKvxParmEditor::Clamp(double modelValue) const {
 }
 
 VORStatus VORKvxParmEditor::Give(double modelValue) {
-  auto* parm = dynamic_cast<VORKvxVolatileParm*>(parm_.get());
-  VORStatus status = VOR_E_FAIL;
-  if (parm)
-    status = parm->ValuateModelValue(Clamp(modelValue));
-  else if (parm_)
-    status = parm_->IsInteger() || !parm_->GetMagnitude() ? parm_->ValuateReal(Clamp(modelValue))
-                                                          : parm_->ValuateReal(Clamp(modelValue) / 1000.0);
+  const double value = Clamp(modelValue);
+  // A length parameter is valuated in its storage unit, the metre.
+  const bool isLength = !parm_->IsInteger() && parm_->GetMagnitude();
+  VORStatus status = parm_->ValuateReal(isLength ? value / 1000.0 : value);
   if (status >= 0 && publisher_) publisher_->ParmModifiedByUser(parm_.get());
   return status;
 }

@@ -26,15 +26,9 @@ VORIKvxValue_var VORKvxVolatileParm::Value() const {
   return VORNew<VORIKvxValue, VORKvxValue>(value_, kind_ == Kind::Length);
 }
 
-double VORKvxVolatileParm::GetModelValue() const { return kind_ == Kind::Length ? value_ * 1000.0 : value_; }
-
 VORStatus VORKvxVolatileParm::ValuateInteger(int value) { return Valuate(static_cast<double>(value)); }
 
 VORStatus VORKvxVolatileParm::ValuateReal(double value) { return Valuate(value); }
-
-VORStatus VORKvxVolatileParm::ValuateModelValue(double modelValue) {
-  return Valuate(kind_ == Kind::Length ? modelValue / 1000.0 : modelValue);
-}
 
 VORStatus VORKvxVolatileParm::Valuate(double storageValue) {
   if (deleted_) return VOR_E_FAIL;

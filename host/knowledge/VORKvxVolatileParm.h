@@ -43,12 +43,6 @@ public:
 
   Kind GetKind() const { return kind_; }
   void SetContext(const VORBaseUnknown_var& context) { context_ = context; }
-  // The value in the storage unit, also after the literal was deleted.
-  double GetStoredValue() const { return value_; }
-  // The value in the model unit (millimetres for a length).
-  double GetModelValue() const;
-  // Valuates from a value in the model unit (what an editor's user gives).
-  VORStatus ValuateModelValue(double modelValue);
 
 private:
   VORStatus Valuate(double storageValue);
