@@ -3,6 +3,7 @@
 #include "VORExtremeScaleServices.h"
 #include "VORIParmEvents.h"
 #include "VORKvxStyle.h"
+#include "knowledge/VORKvxVolatileParm.h"
 #include "toolkit/VORToolkitMeta.h"
 #include "toolkit/VORUserActions.h"
 
@@ -39,11 +40,17 @@ VORKvxParmEditor::VORKvxParmEditor(VORDialog* parent, const VORString& name, int
   parmEvents_ = events->GetEventPublisher();
   valueChangedEvent_ = events->GetValueChangedEvent();
   AddCallback(parmEvents_, valueChangedEvent_, &VORKvxParmEditor::ParmChangedCB, nullptr);
+  // This host's parameters also tell when their spin settings change (the frames give them after
+  // making the editor), so that a view shows the new range.
+  AddCallback(parmEvents_, VORKvxVolatileParm::SpinSettingsChangedEvent, &VORKvxParmEditor::SpinSettingsChangedCB,
+              nullptr);
 }
 
 VORKvxParmEditor::~VORKvxParmEditor() {
   // The parameter lives at least as long as this editor's handle to it, and so does its publisher.
-  if (parmEvents_) RemoveCallbacksOn(parmEvents_, valueChangedEvent_, nullptr);
+  if (!parmEvents_) return;
+  RemoveCallbacksOn(parmEvents_, valueChangedEvent_, nullptr);
+  RemoveCallbacksOn(parmEvents_, VORKvxVolatileParm::SpinSettingsChangedEvent, nullptr);
 }
 
 bool VORKvxParmEditor::HasSpinner() const { return (GetStyle() & VORKvxWithSpinner) != 0; }
@@ -168,3 +175,5 @@ void VORKvxParmEditor::ParmChangedCB(VORCallbackManager*, const char*, VORCBArg)
   Publish(ValueChanged);
   Publish(TextChanged);
 }
+
+void VORKvxParmEditor::SpinSettingsChangedCB(VORCallbackManager*, const char*, VORCBArg) { Publish(RangeChanged); }

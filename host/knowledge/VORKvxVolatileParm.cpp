@@ -49,7 +49,10 @@ VORStatus VORKvxVolatileParm::Valuate(double storageValue) {
 
 VORStatus VORKvxVolatileParm::SetSpinSettings(const VORIKvxSpinSettings_var& settings) {
   if (deleted_) return VOR_E_FAIL;
+  if (spinSettings_ == settings) return VOR_S_OK;
   spinSettings_ = settings;
+  VORHandle<VORIKvxParm> self(static_cast<VORIKvxParm*>(this));
+  events_.DispatchCallbacks(SpinSettingsChangedEvent);
   return VOR_S_OK;
 }
 

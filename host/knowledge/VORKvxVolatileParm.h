@@ -13,6 +13,8 @@ public:
 
   // The name of the value-changed event of every parameter.
   static constexpr const char* ValueChangedEvent = "VORKvxParmValueChanged";
+  // Published when other spin settings are given to the parameter (its editors' step and range).
+  static constexpr const char* SpinSettingsChangedEvent = "VORKvxParmSpinSettingsChanged";
 
   // value: the integer, or the length in metres.
   VORKvxVolatileParm(Kind kind, const VORString& name, double value);

@@ -336,6 +336,14 @@ TEST_F(WidgetState, DialogBoxStartsHiddenWithOKAndPreviewOnAndPublishesButtonCha
   box->Release();
 }
 
+TEST_F(WidgetState, DialogBoxButtonsHaveTheHostsTextsUnlessTheBoxClassSaysOtherwise) {
+  auto* box = new VORDlgDialog(nullptr, "Box", 0);
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::OK).str(), "OK");
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::Preview).str(), "Preview");
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::Cancel).str(), "Cancel");
+  box->Release();
+}
+
 TEST_F(WidgetState, SelectorFieldShowsAFeatureAndNotifiesAClick) {
   Root root;
   auto* field = new VORDlgSelectorList(root.frame, "SelOrg", 0x80000);
