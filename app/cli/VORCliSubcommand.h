@@ -14,3 +14,5 @@ struct VORCliRun {
 
 // Subcommands. Each adds itself to app and, when chosen, sets run.action.
 void VORCliRegisterPlugins(CLI::App& app, VORCliRun& run);
+void VORCliRegisterRun(CLI::App& app, VORCliRun& run);
+void VORCliRegisterPrint(CLI::App& app, VORCliRun& run);
