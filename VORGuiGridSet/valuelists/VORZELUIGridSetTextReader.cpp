@@ -46,7 +46,8 @@ VORStatus VORZELUIGridSetTextReader::ReadRecord(VORListValVORUnicodeString& fiel
     if (VORFailed(status)) return status;
     while (byte != '\n') {
       // Reading past the last byte is no failure: it sets the end state, and that byte is void.
-      if (VORFEof(descriptor_) == 0) break;
+      // The host gives the byte 0 when it sets the end state, so only a 0 needs the question.
+      if (byte == '\0' && VORFEof(descriptor_) == 0) break;
       line.push_back(byte);
       status = VORFGetc(descriptor_, &byte);
       if (VORFailed(status)) return status;

@@ -9,15 +9,17 @@
 namespace {
 // Open files by descriptor - 1. Descriptors are never reused, so a stale descriptor cannot
 // reach a file opened later; the table grows by one pointer per open.
-std::vector<std::unique_ptr<VORFileReader>>& Table() {
-  static auto* table = new std::vector<std::unique_ptr<VORFileReader>>();
-  return *table;
-}
+// Kept for the process's life (never destroyed), so that files still open at exit stay valid
+// for any late static destructor.
+std::vector<std::unique_ptr<VORFileReader>>* const TheTable = new std::vector<std::unique_ptr<VORFileReader>>();
 
-VORFileReader* Find(VORFileDescriptor descriptor) {
-  auto& table = Table();
-  if (descriptor == 0 || descriptor > table.size()) return nullptr;
-  return table[descriptor - 1].get();
+std::vector<std::unique_ptr<VORFileReader>>& Table() { return *TheTable; }
+
+// Every byte goes through here: no guard, one bounds check.
+inline VORFileReader* Find(VORFileDescriptor descriptor) {
+  const auto& table = *TheTable;
+  const std::size_t index = static_cast<std::size_t>(descriptor) - 1;  // 0 wraps round: out of range
+  return index < table.size() ? table[index].get() : nullptr;
 }
 }  // namespace
 
