@@ -49,8 +49,34 @@ void EditionAnalysis(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+// Each operation alone, to see which dominates.
+void SubsetPeriods(benchmark::State& state) {
+  VORIZELGridSet_var gridSet = MakeGridSet(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    VORListValVORISpecObject_var subsets;
+    VORRawCollint periods;
+    benchmark::DoNotOptimize(ComputeSubsetPeriods(gridSet, subsets, periods));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+void RegularSpacing(benchmark::State& state) {
+  VORIZELGridSet_var gridSet = MakeGridSet(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(HasRegularSpacing(gridSet));
+  state.SetComplexityN(state.range(0));
+}
+
+void Symmetry(benchmark::State& state) {
+  VORIZELGridSet_var gridSet = MakeGridSet(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(IsSymmetric(gridSet));
+  state.SetComplexityN(state.range(0));
+}
+
 }  // namespace
 
+BENCHMARK(SubsetPeriods)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(RegularSpacing)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(Symmetry)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(EditionAnalysis)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -26,12 +26,21 @@ bool HasOriginAndDirection(const VORIZELGridSet_var& gridSet) {
 }
 
 // The subset of a face, or empty when the entry is no grid face or gives no subset.
-VORISpecObject_var SubsetOf(const VORISpecObject_var& face) {
+VORIZELGridSubset_var SubsetOf(const VORISpecObject_var& face) {
   VORIZELGridFace_var gridFace(face);
-  if (!gridFace) return VORISpecObject_var();
+  if (!gridFace) return VORIZELGridSubset_var();
   VORIZELGridSubset_var subset;
-  if (VORFailed(gridFace->GetSubset(subset)) || !subset) return VORISpecObject_var();
-  return VORISpecObject_var(subset);
+  if (VORFailed(gridFace->GetSubset(subset))) return VORIZELGridSubset_var();
+  return subset;
+}
+
+// Whether two handles designate the same feature. Most comparisons are between a face's subset
+// and the very object listed for it, which the plain pointers already show; only when they
+// differ are both objects asked for their identity, as handle equality does.
+template <class A, class B>
+bool SameFeature(const VORHandle<A>& a, const VORHandle<B>& b) {
+  if (static_cast<const VORBaseUnknown*>(a.get()) == static_cast<const VORBaseUnknown*>(b.get())) return true;
+  return a == b;
 }
 
 enum class WalkResult { Found, NotFound, ReadFailed };
@@ -42,9 +51,9 @@ WalkResult FindFirstOnSide(const VORListValVORISpecObject_var& side, const VORIS
                            int& position) {
   const int end = std::min(side.Size() + 1, limit);
   for (int j = 1; j < end; ++j) {
-    VORISpecObject_var faceSubset = SubsetOf(side[j]);
+    VORIZELGridSubset_var faceSubset = SubsetOf(side[j]);
     if (!faceSubset) return WalkResult::ReadFailed;
-    if (faceSubset == subset) {
+    if (SameFeature(faceSubset, subset)) {
       position = j;
       return WalkResult::Found;
     }
@@ -67,9 +76,9 @@ Verdict VerifySide(const VORListValVORISpecObject_var& side, const VORListValVOR
       }
     }
     if (expected == 0) return Verdict::ReadFailed;
-    VORISpecObject_var actual = SubsetOf(side[j]);
+    VORIZELGridSubset_var actual = SubsetOf(side[j]);
     if (!actual) return Verdict::ReadFailed;
-    if (actual != subsets[expected]) return Verdict::Differs;
+    if (!SameFeature(actual, subsets[expected])) return Verdict::Differs;
   }
   return Verdict::Passes;
 }

@@ -121,7 +121,8 @@ public:
       : switches_(std::move(switches)) {
     for (int s = 0; s < subsetCount; ++s) {
       VORIZELGridSubset_var subset = VORNew<VORIZELGridSubset, Subset>();
-      VORISpecObject_var(subset)->SetName(VORString(("S" + std::to_string(s + 1)).c_str()));
+      const char name[] = {'S', static_cast<char>('1' + s), '\0'};
+      VORISpecObject_var(subset)->SetName(VORString(name));
       subsets_.Append(VORISpecObject_var(subset));
     }
     std::sort(faces.begin(), faces.end());

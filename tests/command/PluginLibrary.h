@@ -1,26 +1,28 @@
-// The plug-in library, loaded once for a whole test program as the host loads it at start.
+// The plug-in library, loaded once for a whole test program by the host's loader, as the host
+// loads its plug-in directory at start.
 #pragma once
 
 #include "VORCommand.h"
-#include "VORDictionary.h"
 #include "VORZELUIGridSet.h"
+#include "runtime/VORPluginLoader.h"
 
 #include <dlfcn.h>
 
+#include <iostream>
 #include <string>
 
-inline const std::string& PluginLibraryPath() {
-  static const std::string path = std::string(VOR_TEST_PLUGIN_DIR) + "/libVORGuiGridSet.so";
-  return path;
+// The name the library's registrations are attributed to.
+inline const std::string& PluginLibraryName() {
+  static const std::string name = "libVORGuiGridSet.so";
+  return name;
 }
 
-// The handle of the loaded library; null (see dlerror) when it cannot be loaded.
+// The handle of the loaded library, for looking its exports up; null when it did not load.
 inline void* PluginLibrary() {
   static void* handle = [] {
-    VORDictionary::SetLoadingLibrary(PluginLibraryPath());
-    void* h = dlopen(PluginLibraryPath().c_str(), RTLD_NOW | RTLD_LOCAL);
-    VORDictionary::SetLoadingLibrary("");
-    return h;
+    VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
+    const std::string path = std::string(VOR_TEST_PLUGIN_DIR) + "/" + PluginLibraryName();
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
   }();
   return handle;
 }

@@ -75,9 +75,10 @@ TEST_F(Command, ResourceLevels) {
   Made made;
   ASSERT_NE(made.command, nullptr);
   // What the surfacic base answers itself, level by level.
-  VORHandle<VORCommand> base = VORNew<VORCommand, VORSurfacicUIStateCommand>(
+  VORBaseUnknown_var base = VORNew<VORBaseUnknown, VORSurfacicUIStateCommand>(
       VORString("Base"), std::uint64_t{0}, VORExclusiveMode, VORCommandRoad::Creation);
-  const auto& surfacic = static_cast<const VORSurfacicUIStateCommand&>(*base);
+  ASSERT_TRUE(base);
+  const auto& surfacic = dynamic_cast<const VORSurfacicUIStateCommand&>(*base);
 
   for (int level : {-2, -1, 0}) {
     EXPECT_EQ(made.command->GetResourceFilename(level), "VORZELUIGridSet") << level;

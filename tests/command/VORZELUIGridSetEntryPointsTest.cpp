@@ -21,13 +21,13 @@
 
 namespace {
 
-const std::string& kLibrary = PluginLibraryPath();
+const std::string& kLibrary = PluginLibraryName();
 
 void* Library() { return PluginLibrary(); }
 
 class EntryPoints : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_NE(Library(), nullptr) << dlerror(); }
+  void SetUp() override { ASSERT_NE(Library(), nullptr) << "the plug-in was not loaded"; }
   void TearDown() override { VORTransaction::Flush(); }
 };
 
