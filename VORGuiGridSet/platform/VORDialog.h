@@ -184,6 +184,10 @@ private:
   void Detach();
   void SetAttachment(VORDlgAxis axis, int tabulation, int kind, std::initializer_list<VORDialog*> widgets);
   void ForgetInLayout(VORDialog* widget);
+  // Brings the back-references of the attached widgets in line after attachments_ changed from
+  // the widgets of before.
+  void SyncAttachedIn(const std::vector<VORDialog*>& before);
+  std::vector<VORDialog*> AttachedWidgets() const;
 
   VORDialog* parent_ = nullptr;
   int style_ = 0;
@@ -196,6 +200,8 @@ private:
   std::vector<int> resizableColumns_;
   std::vector<int> resizableRows_;
   std::vector<VORDlgAttachment> attachments_;
+  // The containers whose attachments list this widget: they forget it when it is destroyed.
+  std::vector<VORDialog*> attachedIn_;
   int visibleTextWidth_ = 0;
   bool sending_ = false;
   VORCallbackManager events_;

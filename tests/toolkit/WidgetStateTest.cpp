@@ -308,10 +308,16 @@ TEST_F(WidgetState, MultiListSelectionIgnoresMissingLinesAndReportsAscendingLine
   EXPECT_EQ(lines[1], 3);
   EXPECT_EQ(lines[2], -7);
   EXPECT_EQ(list->GetFirstSelected(), 1);
+  // Selecting one line that does not exist keeps the selection and runs no reaction.
+  int notified = 0;
+  root.frame->AddAnalyseNotificationCB(list, list->GetSelectNotification(),
+                                       [&](VORCommand*, VORNotification*, VORCBArg) { ++notified; }, nullptr);
+  list->SetSelect(4, 1);
+  list->SetSelect(-1, 1);
+  EXPECT_EQ(list->GetSelectCount(), 2);
+  EXPECT_EQ(notified, 0);
   list->ClearSelect(0);
   EXPECT_EQ(list->GetFirstSelected(), -1);
-  list->SetSelect(4, 0);
-  EXPECT_EQ(list->GetSelectCount(), 0);
 }
 
 TEST_F(WidgetState, DialogBoxStartsHiddenWithOKAndPreviewOnAndPublishesButtonChanges) {
@@ -327,6 +333,14 @@ TEST_F(WidgetState, DialogBoxStartsHiddenWithOKAndPreviewOnAndPublishesButtonCha
   EXPECT_EQ(box->GetOKSensitivity(), 16);
   EXPECT_EQ(box->GetPREVIEWSensitivity(), 16);
   EXPECT_EQ(spy.Count(VORDialog::ButtonsChanged), 2);
+  box->Release();
+}
+
+TEST_F(WidgetState, DialogBoxButtonsHaveTheHostsTextsUnlessTheBoxClassSaysOtherwise) {
+  auto* box = new VORDlgDialog(nullptr, "Box", 0);
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::OK).str(), "OK");
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::Preview).str(), "Preview");
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::Cancel).str(), "Cancel");
   box->Release();
 }
 
