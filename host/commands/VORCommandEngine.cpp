@@ -241,6 +241,7 @@ bool VORCommandEngine::Pick(VORPathElement* path) {
     editor->GetCSO()->AddElement(path);
     return true;
   }
+  if (!session_->state) return false;
   bool taken = false;
   for (VORDialogAgent* agent : session_->state->GetDialogAgents()) {
     auto* acquisition = dynamic_cast<VORAcquisitionAgent*>(agent);
@@ -268,6 +269,8 @@ bool VORCommandEngine::OfferNotification(VORCommand* sender, VORNotification* no
     }
   }
   Session* session = session_.get();
+  // While the command builds its graph (its panel may already notify) no state listens yet.
+  if (!session->state) return false;
   for (VORDialogAgent* agent : session->state->GetDialogAgents()) {
     if (!agent->OfferNotification(sender, notification)) continue;
     Evaluate();

@@ -157,6 +157,10 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDe
       {"negative subset", edited([&](auto& j) { gridSet(j)["faces"]["subsets"][0] = -1; }), "subset"},
       {"same prefix twice", edited([&](auto& j) { gridSet(j)["subsets"][1] = "Grid"; }), "prefix"},
       {"empty face name", edited([&](auto& j) { gridSet(j)["faces"]["names"][0] = ""; }), "empty"},
+      {"coordinate out of range", [&] {
+         std::string text = edited([](auto& j) { j["features"][0]["point"][0] = 123456.5; });
+         return text.replace(text.find("123456.5"), 8, "1e400");
+       }(), "finite"},
       {"orientation as number", edited([&](auto& j) { gridSet(j)["orientation"] = 1; }), "true or false"},
   };
   for (const Case& c : cases) {
