@@ -177,6 +177,31 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDe
   EXPECT_NE(error.find("absent.json"), std::string::npos);
 }
 
+TEST_F(DocumentFileTest, CutOrGarbledFilesAreEitherReadWholeOrRefused) {
+  BuildRichDocument();
+  const std::string good = Text(Document());
+  int refused = 0;
+  for (std::size_t at = 0; at < good.size(); at += 5) {
+    std::string error;
+    // The file cut short at that byte can only be refused.
+    EXPECT_FALSE(VORDocumentFile::Parse(good.substr(0, at), "cut.json", error)) << at;
+    EXPECT_EQ(error.rfind("cut.json: ", 0), 0u) << error;
+    // One byte garbled may still give a document (inside a name, say), never half of one.
+    std::string garbled = good;
+    garbled[at] = garbled[at] == '1' ? '}' : '1';
+    error.clear();
+    VORDocument_var document = VORDocumentFile::Parse(garbled, "garbled.json", error);
+    if (document) {
+      EXPECT_TRUE(error.empty()) << error;
+      EXPECT_EQ(document->Features().size(), Document().Features().size());
+    } else {
+      ++refused;
+      EXPECT_EQ(error.rfind("garbled.json: ", 0), 0u) << error;
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
 TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
   BuildRichDocument();
   std::string path = (folder_ / "doc.json").string();
