@@ -315,6 +315,12 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
   } catch (const Json::parse_error& defect) {
     error = source + ": not a valid JSON document (at byte " + std::to_string(defect.byte) + ")";
     return VORDocument_var();
+  } catch (const Json::out_of_range&) {
+    error = source + ": a number is too large to be a finite number";
+    return VORDocument_var();
+  } catch (const Json::exception& defect) {
+    error = source + ": not a valid JSON document (" + defect.what() + ")";
+    return VORDocument_var();
   }
   try {
     if (!root.is_object()) throw FileDefect{"the document must be a JSON object"};
