@@ -29,8 +29,9 @@ public:
   // dictionary for its component (GetComponentName).
   virtual VORStatus QueryInterface(const VORIID& iid, void** out);
   // True when a cast to the interface would succeed (an extension registered for it is not
-  // made for the question).
-  bool Offers(const VORIID& iid);
+  // made for the question). Virtual for objects that answer an interface with another object
+  // of their own, which a probe must release there.
+  virtual bool Offers(const VORIID& iid);
 
   virtual VORMetaClass* GetMetaObject() const;
   virtual const char* IsA() const;

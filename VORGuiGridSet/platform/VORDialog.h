@@ -98,6 +98,9 @@ public:
   // (see GetResourceFilename), else empty.
   VORUnicodeString GetTitle();
   void SetTitle(const VORUnicodeString& title);
+  // The text the user reads on the widget: its title, unless the widget shows a text of its own
+  // (an editor's text, a combo's selected line, a spinner's value, a selector's field).
+  virtual VORUnicodeString GetShownText();
 
   // 2 shown, 4 hidden. Widgets start shown; dialog boxes start hidden.
   virtual void SetVisibility(int visibility);
@@ -170,6 +173,9 @@ protected:
   // Sends notification up the tree starting at this widget itself (a dialog box's buttons: the
   // box may react to its own buttons before its father does).
   void SendFromHere(VORNotification* notification) { Send(notification, this); }
+  // The visibility a widget starts with, set by a constructor without publishing (dialog boxes
+  // and message boxes start hidden).
+  void InitVisibility(int visibility) { visibility_ = visibility; }
 
 private:
   void Send(VORNotification* notification, VORCommand* start);
@@ -178,6 +184,10 @@ private:
   void Detach();
   void SetAttachment(VORDlgAxis axis, int tabulation, int kind, std::initializer_list<VORDialog*> widgets);
   void ForgetInLayout(VORDialog* widget);
+  // Brings the back-references of the attached widgets in line after attachments_ changed from
+  // the widgets of before.
+  void SyncAttachedIn(const std::vector<VORDialog*>& before);
+  std::vector<VORDialog*> AttachedWidgets() const;
 
   VORDialog* parent_ = nullptr;
   int style_ = 0;
@@ -190,11 +200,10 @@ private:
   std::vector<int> resizableColumns_;
   std::vector<int> resizableRows_;
   std::vector<VORDlgAttachment> attachments_;
+  // The containers whose attachments list this widget: they forget it when it is destroyed.
+  std::vector<VORDialog*> attachedIn_;
   int visibleTextWidth_ = 0;
   bool sending_ = false;
   VORCallbackManager events_;
 
-protected:
-  // Dialog boxes start hidden.
-  void InitVisibility(int visibility) { visibility_ = visibility; }
 };

@@ -12,6 +12,7 @@ public:
   ~VORDlgCombo() override;
 
   const char* GetResourceFilename(int level = 0) override;
+  VORUnicodeString GetShownText() override;
 
   // Puts count lines in one call. option 64 adds them before line position (-1: at the end);
   // option 128 replaces the lines from position on (-1: replaces every line), adding those past

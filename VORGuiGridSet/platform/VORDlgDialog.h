@@ -5,6 +5,8 @@
 
 #include "VORDialog.h"
 
+enum class VORDlgButton { OK, Preview, Cancel };
+
 class VORHostAPI VORDlgDialog : public VORDialog {
   VOR_DECLARE_DIALOG_CLASS(VORDlgDialog)
 
@@ -21,6 +23,10 @@ public:
   virtual void SetPREVIEWSensitivity(int sensitivity);
   int GetOKSensitivity() const { return okSensitivity_; }
   int GetPREVIEWSensitivity() const { return previewSensitivity_; }
+
+  // The text of a button, from the resource files of the box ("Button.OK", "Button.Preview",
+  // "Button.Cancel"; the host's own file answers when the box's class does not).
+  VORUnicodeString GetButtonTitle(VORDlgButton button);
 
   // The user's presses. OK and Preview do nothing while their button is insensitive; answers 1
   // when the notification was sent.

@@ -12,6 +12,7 @@ public:
   ~VORDlgEditor() override;
 
   const char* GetResourceFilename(int level = 0) override;
+  VORUnicodeString GetShownText() override;
 
   const VORUnicodeString& GetText() const { return text_; }
   // Replaces the text. notify 1 sends the modify notification, as the user's typing would; only

@@ -39,7 +39,8 @@ public:
   int GetColumnItem(int column, VORUnicodeString& text, int line) const;
   VORUnicodeString GetCell(int line, int column) const;
 
-  // Selection. Lines that do not exist are ignored. notify 1 sends the select notification as
+  // Selection, replacing the selected lines. Lines that do not exist are ignored (selecting one
+  // line that does not exist changes nothing and notifies nothing). notify 1 sends the select notification as
   // the user's selection would; only a real change is published or notified. A removed line
   // leaves the selection; an insertion moves the selected lines with their content.
   void SetSelect(const int* lines, int count, int notify = 0);

@@ -23,6 +23,11 @@ public:
   // (1 first, 2 second).
   int DisplayBlocked(const VORUnicodeString& message, const VORUnicodeString& title);
 
+  // The text of button 1 or 2 ("Button.OK", or "Button.GoOn" and "Button.Stop" for a box with
+  // two answers), and the title a box given no title shows ("Kind.Error", ...).
+  VORUnicodeString GetButtonTitle(int button);
+  VORUnicodeString GetKindTitle();
+
   VORDlgNotifyKind GetKind() const;
   // 1 or 2.
   int GetButtonCount() const;

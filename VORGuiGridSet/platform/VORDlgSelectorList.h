@@ -13,6 +13,7 @@ public:
   ~VORDlgSelectorList() override;
 
   const char* GetResourceFilename(int level = 0) override;
+  VORUnicodeString GetShownText() override;
 
   // The text of the field (published as TextChanged).
   void SetFieldText(const VORUnicodeString& text);

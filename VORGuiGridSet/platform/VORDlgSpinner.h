@@ -13,6 +13,7 @@ public:
   ~VORDlgSpinner() override;
 
   const char* GetResourceFilename(int level = 0) override;
+  VORUnicodeString GetShownText() override;
 
   double GetValue() const { return value_; }
   // Sets the value, brought into the range. notify 1 sends the modify notification as a user's

@@ -10,9 +10,11 @@
 class VORHostAPI VORIDescendants : public virtual VORBaseUnknown {
   VOR_DECLARE_INTERFACE(VORIDescendants)
 
-  // Files child at position (1-based; a position past the end appends). A child already filed
-  // here moves to that position. Refused (VOR_E_INVALIDARG) for an empty child or a child this
-  // feature cannot hold (a subset holds only faces of its own grid set).
+  // Files child under this feature at position (1-based). A feature that keeps its children in
+  // an order of its own (a subset keeps its faces in the order of their positions) does not
+  // use the position. Filing a child that is already here changes nothing. Refused
+  // (VOR_E_INVALIDARG) for an empty child or one this feature cannot hold (a subset holds only
+  // faces of its own grid set).
   virtual VORStatus AddChild(const VORISpecObject_var& child, int position) = 0;
   // The children in filing order.
   virtual VORStatus GetChildren(VORListValVORISpecObject_var& children) const = 0;

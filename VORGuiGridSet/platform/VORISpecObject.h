@@ -6,10 +6,9 @@
 #include "VORExport.h"
 #include "VORHandle.h"
 #include "VORIID.h"
+#include "VORIPrtPart.h"
 #include "VORList.h"
 #include "VORString.h"
-
-class VORIPrtPart;
 
 class VORHostAPI VORISpecObject : public virtual VORBaseUnknown {
   VOR_DECLARE_INTERFACE(VORISpecObject)
@@ -29,7 +28,7 @@ class VORHostAPI VORISpecObject : public virtual VORBaseUnknown {
 
   // The document (the part) the feature belongs to; empty when it was never inserted in one,
   // or after it was removed from it.
-  virtual VORHandle<VORIPrtPart> GetPart() const = 0;
+  virtual VORIPrtPart_var GetPart() const = 0;
 };
 
 using VORISpecObject_var = VORHandle<VORISpecObject>;

@@ -14,11 +14,6 @@ public:
   const VORString& GetUndoLabel() const { return undoLabel_; }
   void SetUndoLabel(const VORString& label) { undoLabel_ = label; }
 
-  // When set, the command starts again after OK (repeated creation).
-  bool IsRepeated() const { return repeated_; }
-  void SetRepeated(bool repeated) { repeated_ = repeated; }
-
 private:
   VORString undoLabel_;
-  bool repeated_ = false;
 };

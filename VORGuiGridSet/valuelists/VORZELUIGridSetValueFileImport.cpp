@@ -1,17 +1,80 @@
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// One readable record: its position, its record number and where its name waits.
-struct Entry {
+// One readable record, in record order. Its name lies in the name bytes at nameStart, after its
+// length (4 bytes), so that a record carries all it needs in 16 bytes while it is sorted.
+struct Record {
   double value;
-  std::uint32_t record;
-  std::uint32_t name;
+  std::uint32_t number;
+  std::uint32_t nameStart;
+};
+
+// A growing array of plain values kept in one block that grows with realloc: a large block grows
+// in place in the address space, without copying and without touching its pages again, which
+// matters for files of millions of records.
+template <class T>
+class PlainArray {
+public:
+  PlainArray() = default;
+  PlainArray(const PlainArray&) = delete;
+  PlainArray& operator=(const PlainArray&) = delete;
+  ~PlainArray() { std::free(data_); }
+
+  void push_back(const T& value) {
+    if (size_ == capacity_) Grow(size_ + 1);
+    data_[size_++] = value;
+  }
+  void append(const T* values, std::size_t count) {
+    if (size_ + count > capacity_) Grow(size_ + count);
+    if (count) std::memcpy(data_ + size_, values, count * sizeof(T));
+    size_ += count;
+  }
+  void resize(std::size_t size) {
+    if (size > capacity_) Grow(size);
+    size_ = size;
+  }
+  void swap(PlainArray& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+  T* begin() { return data_; }
+  T* end() { return data_ + size_; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+  T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  std::size_t size() const { return size_; }
+  const T* data() const { return data_; }
+
+private:
+  static_assert(std::is_trivially_copyable_v<T>);
+  void Grow(std::size_t needed) {
+    std::size_t capacity = std::max<std::size_t>({needed, capacity_ * 2, 4096 / sizeof(T)});
+    T* grown = static_cast<T*>(std::realloc(data_, capacity * sizeof(T)));
+    if (!grown) throw std::bad_alloc();
+    data_ = grown;
+    capacity_ = capacity;
+  }
+
+  T* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 enum class Problem : std::uint8_t { FieldCount, NotANumber, Duplicate };
@@ -30,10 +93,37 @@ const char* KeyOf(Problem problem) {
   return "";
 }
 
-VORStatus Fail(VORRawColldouble& values, VORListValVORUnicodeString& names) {
-  values.RemoveAll();
-  names.RemoveAll();
-  return VOR_E_FAIL;
+// A key whose unsigned order is the order of the doubles; 0 and -0 get the same key.
+std::uint64_t OrderKey(double value) {
+  if (value == 0.0) value = 0.0;
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  return (bits & 0x8000000000000000ull) ? ~bits : bits | 0x8000000000000000ull;
+}
+
+// Stable least-significant-digit radix sort by value, 11 bits at a time: records with equal
+// values keep their record order. Digits that every key shares (the sign and exponent of values
+// of one range) cost one counting pass and no move.
+void SortByValue(PlainArray<Record>& records) {
+  constexpr int Bits = 11;
+  constexpr std::size_t Buckets = std::size_t{1} << Bits;
+  constexpr int Passes = (64 + Bits - 1) / Bits;
+  // All digit counts in one reading of the records.
+  std::vector<std::array<std::uint32_t, Buckets>> counts(Passes);
+  for (const Record& record : records) {
+    const std::uint64_t key = OrderKey(record.value);
+    for (int pass = 0; pass < Passes; ++pass) ++counts[pass][(key >> (pass * Bits)) & (Buckets - 1)];
+  }
+  PlainArray<Record> scratch;
+  for (int pass = 0; pass < Passes; ++pass) {
+    std::array<std::uint32_t, Buckets>& at = counts[static_cast<std::size_t>(pass)];
+    if (std::find(at.begin(), at.end(), records.size()) != at.end()) continue;
+    std::uint32_t total = 0;
+    for (std::uint32_t& count : at) total += std::exchange(count, total);
+    scratch.resize(records.size());
+    const int shift = pass * Bits;
+    for (const Record& record : records) scratch[at[(OrderKey(record.value) >> shift) & (Buckets - 1)]++] = record;
+    records.swap(scratch);
+  }
 }
 
 }  // namespace
@@ -49,70 +139,94 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
   reader.Rewind();
   if (reader.IsEof()) return VOR_S_OK;
 
-  std::vector<Entry> entries;
-  std::vector<VORUnicodeString> pendingNames;
+  PlainArray<Record> records;
+  PlainArray<char> nameBytes;
   std::vector<Warning> warnings;
   int failedRecord = 0;  // the record whose reading failed, 0 when none did
 
   VORListValVORUnicodeString fields;
-  for (int record = 1;; ++record) {
+  for (int number = 1;; ++number) {
     if (VORFailed(reader.ReadRecord(fields))) {
-      failedRecord = record;
+      failedRecord = number;
       break;
     }
     if (fields.Size() == 2) {
       double value = 0.0;
       if (fields[1].ConvertToNum(&value, "%le") == 0) {
-        warnings.push_back({record, Problem::NotANumber});
+        warnings.push_back({number, Problem::NotANumber});
       } else {
-        entries.push_back({value, static_cast<std::uint32_t>(record), static_cast<std::uint32_t>(pendingNames.size())});
-        pendingNames.push_back(std::move(fields[2]));
+        const std::string& name = fields[2].str();
+        // Record offsets are 32-bit to keep records small; names beyond 4 GiB in all cannot be
+        // kept and end the import as a read failure would, rather than be mixed up.
+        if (nameBytes.size() + sizeof(std::uint32_t) + name.size() > UINT32_MAX) {
+          failedRecord = number;
+          break;
+        }
+        const auto length = static_cast<std::uint32_t>(name.size());
+        records.push_back({value, static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(nameBytes.size())});
+        nameBytes.append(reinterpret_cast<const char*>(&length), sizeof length);
+        nameBytes.append(name.data(), name.size());
       }
     } else if (fields.Size() != 0) {
-      warnings.push_back({record, Problem::FieldCount});
+      warnings.push_back({number, Problem::FieldCount});
     }
     if (reader.IsEof()) break;
   }
-
-  // Equal positions (0 and -0 included) end up side by side in record order; all but the first
-  // of each run are duplicates. A file written in ascending order needs no sort at all.
-  const auto before = [](const Entry& a, const Entry& b) {
-    return a.value < b.value || (!(b.value < a.value) && a.record < b.record);
+  const auto nameOf = [&](const Record& record) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, nameBytes.data() + record.nameStart, sizeof length);
+    return std::string_view(nameBytes.data() + record.nameStart + sizeof length, length);
   };
-  const bool strictlyAscending =
-      std::adjacent_find(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return !(a.value < b.value); }) == entries.end();
-  if (!strictlyAscending) {
-    std::sort(entries.begin(), entries.end(), before);
-    const std::size_t firstDuplicate = warnings.size();
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-      // Compare with the kept entry of the run: every member of a run of equals is equal to it.
-      if (entries[i].value == entries[i - 1].value) {
-        warnings.push_back({static_cast<int>(entries[i].record), Problem::Duplicate});
-        entries[i].record = 0;  // marks the duplicate; real records start at 1
-      }
+
+  // A file written in ascending order needs no sort. Otherwise equal values (0 and -0 included)
+  // end up side by side in record order, and all but the first of each run are duplicates.
+  const bool ascending =
+      std::adjacent_find(records.begin(), records.end(),
+                         [](const Record& a, const Record& b) { return !(a.value < b.value); }) == records.end();
+  if (!ascending) {
+    SortByValue(records);
+    const std::size_t readingWarnings = warnings.size();
+    for (std::size_t i = 1; i < records.size(); ++i) {
+      if (records[i].value != records[i - 1].value) continue;
+      warnings.push_back({static_cast<int>(records[i].number), Problem::Duplicate});
+      records[i].number = 0;  // real record numbers start at 1
     }
-    if (warnings.size() != firstDuplicate)
-      std::sort(warnings.begin(), warnings.end(), [](const Warning& a, const Warning& b) { return a.record < b.record; });
+    // The reading gave its warnings in record order; the duplicates join them in that order.
+    if (warnings.size() != readingWarnings) {
+      const auto byRecord = [](const Warning& a, const Warning& b) { return a.record < b.record; };
+      std::sort(warnings.begin() + static_cast<std::ptrdiff_t>(readingWarnings), warnings.end(), byRecord);
+      std::inplace_merge(warnings.begin(), warnings.begin() + static_cast<std::ptrdiff_t>(readingWarnings),
+                         warnings.end(), byRecord);
+    }
   }
 
+  const auto fail = [&] {
+    values.RemoveAll();
+    names.RemoveAll();
+    return VOR_E_FAIL;
+  };
   for (const Warning& warning : warnings) {
     if (!messages.AskGoOn(KeyOf(warning.problem), warning.record)) {
       messages.ShowInfo("ImportInfoMsg.UserAbort");
-      return Fail(values, names);
+      return fail();
     }
   }
   if (failedRecord != 0) {
     messages.ShowError("ImportErrMsg.2", failedRecord);
-    return Fail(values, names);
+    return fail();
   }
 
-  values.Reserve(static_cast<int>(entries.size()));
-  names.Reserve(static_cast<int>(entries.size()));
-  for (const Entry& entry : entries) {
-    if (entry.record == 0) continue;
-    values.Append(entry.value);
-    names.Append(std::move(pendingNames[entry.name]));
+  values.Reserve(static_cast<int>(records.size()));
+  names.Reserve(static_cast<int>(records.size()));
+  // After a sort the names are read in no particular order; asking for them a little ahead
+  // hides most of the wait for memory.
+  constexpr std::size_t Ahead = 16;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i + Ahead < records.size()) __builtin_prefetch(nameBytes.data() + records[i + Ahead].nameStart);
+    const Record& record = records[i];
+    if (record.number == 0) continue;
+    values.Append(record.value);
+    names.Items().emplace_back(nameOf(record));
   }
   return VOR_S_OK;
 }

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
 
   VORCliRun run;
   VORCliRegisterPlugins(app, run);
+  VORCliRegisterValues(app, run);
 
   try {
     app.parse(argc, argv);

@@ -19,6 +19,8 @@ using VORFrameDirectionDetach = void (*)(VORBaseUnknown* component);
 // Registers the hook (null, null: directions offer no frame-direction component). Directions
 // that already made their component keep it.
 VORHostAPI void VORSetFrameDirectionFactory(VORFrameDirectionCreate create, VORFrameDirectionDetach detach);
+// The hook in force (null, null when none is registered).
+VORHostAPI void VORGetFrameDirectionFactory(VORFrameDirectionCreate& create, VORFrameDirectionDetach& detach);
 
 // The component's interface name; the directions answer it through the hook.
 inline constexpr const char* VORFrameDirectionInterfaceName = "VORIZELFrameDirection";

@@ -40,11 +40,17 @@ VORKvxParmEditor::VORKvxParmEditor(VORDialog* parent, const VORString& name, int
   parmEvents_ = events->GetEventPublisher();
   valueChangedEvent_ = events->GetValueChangedEvent();
   AddCallback(parmEvents_, valueChangedEvent_, &VORKvxParmEditor::ParmChangedCB, nullptr);
+  // This host's parameters also tell when their spin settings change (the frames give them after
+  // making the editor), so that a view shows the new range.
+  AddCallback(parmEvents_, VORKvxVolatileParm::SpinSettingsChangedEvent, &VORKvxParmEditor::SpinSettingsChangedCB,
+              nullptr);
 }
 
 VORKvxParmEditor::~VORKvxParmEditor() {
   // The parameter lives at least as long as this editor's handle to it, and so does its publisher.
-  if (parmEvents_) RemoveCallbacksOn(parmEvents_, valueChangedEvent_, nullptr);
+  if (!parmEvents_) return;
+  RemoveCallbacksOn(parmEvents_, valueChangedEvent_, nullptr);
+  RemoveCallbacksOn(parmEvents_, VORKvxVolatileParm::SpinSettingsChangedEvent, nullptr);
 }
 
 bool VORKvxParmEditor::HasSpinner() const { return (GetStyle() & VORKvxWithSpinner) != 0; }
@@ -114,13 +120,10 @@ double VORKvxParmEditor::Clamp(double modelValue) const {
 }
 
 VORStatus VORKvxParmEditor::Give(double modelValue) {
-  auto* parm = dynamic_cast<VORKvxVolatileParm*>(parm_.get());
-  VORStatus status = VOR_E_FAIL;
-  if (parm)
-    status = parm->ValuateModelValue(Clamp(modelValue));
-  else if (parm_)
-    status = parm_->IsInteger() || !parm_->GetMagnitude() ? parm_->ValuateReal(Clamp(modelValue))
-                                                          : parm_->ValuateReal(Clamp(modelValue) / 1000.0);
+  const double value = Clamp(modelValue);
+  // A length parameter is valuated in its storage unit, the metre.
+  const bool isLength = !parm_->IsInteger() && parm_->GetMagnitude();
+  VORStatus status = parm_->ValuateReal(isLength ? value / 1000.0 : value);
   if (status >= 0 && publisher_) publisher_->ParmModifiedByUser(parm_.get());
   return status;
 }
@@ -172,3 +175,5 @@ void VORKvxParmEditor::ParmChangedCB(VORCallbackManager*, const char*, VORCBArg)
   Publish(ValueChanged);
   Publish(TextChanged);
 }
+
+void VORKvxParmEditor::SpinSettingsChangedCB(VORCallbackManager*, const char*, VORCBArg) { Publish(RangeChanged); }

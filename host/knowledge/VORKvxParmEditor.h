@@ -10,7 +10,7 @@
 // user are brought into the parameter's spin range.
 //
 // Events (GetEventPublisher, event data: the editor): ValueChanged and TextChanged after each
-// change of the parameter's value.
+// change of the parameter's value; RangeChanged when the parameter gets other spin settings.
 #pragma once
 
 #include "VORDialog.h"
@@ -57,6 +57,7 @@ public:
 
 private:
   void ParmChangedCB(VORCallbackManager* publisher, const char* event, VORCBArg data);
+  void SpinSettingsChangedCB(VORCallbackManager* publisher, const char* event, VORCBArg data);
   // Gives the parameter a value of the user (model unit), inside the current user event.
   VORStatus Give(double modelValue);
   double Clamp(double modelValue) const;

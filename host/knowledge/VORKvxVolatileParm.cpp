@@ -26,15 +26,9 @@ VORIKvxValue_var VORKvxVolatileParm::Value() const {
   return VORNew<VORIKvxValue, VORKvxValue>(value_, kind_ == Kind::Length);
 }
 
-double VORKvxVolatileParm::GetModelValue() const { return kind_ == Kind::Length ? value_ * 1000.0 : value_; }
-
 VORStatus VORKvxVolatileParm::ValuateInteger(int value) { return Valuate(static_cast<double>(value)); }
 
 VORStatus VORKvxVolatileParm::ValuateReal(double value) { return Valuate(value); }
-
-VORStatus VORKvxVolatileParm::ValuateModelValue(double modelValue) {
-  return Valuate(kind_ == Kind::Length ? modelValue / 1000.0 : modelValue);
-}
 
 VORStatus VORKvxVolatileParm::Valuate(double storageValue) {
   if (deleted_) return VOR_E_FAIL;
@@ -55,7 +49,10 @@ VORStatus VORKvxVolatileParm::Valuate(double storageValue) {
 
 VORStatus VORKvxVolatileParm::SetSpinSettings(const VORIKvxSpinSettings_var& settings) {
   if (deleted_) return VOR_E_FAIL;
+  if (spinSettings_ == settings) return VOR_S_OK;
   spinSettings_ = settings;
+  VORHandle<VORIKvxParm> self(static_cast<VORIKvxParm*>(this));
+  events_.DispatchCallbacks(SpinSettingsChangedEvent);
   return VOR_S_OK;
 }
 

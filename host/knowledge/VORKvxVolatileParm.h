@@ -13,6 +13,8 @@ public:
 
   // The name of the value-changed event of every parameter.
   static constexpr const char* ValueChangedEvent = "VORKvxParmValueChanged";
+  // Published when other spin settings are given to the parameter (its editors' step and range).
+  static constexpr const char* SpinSettingsChangedEvent = "VORKvxParmSpinSettingsChanged";
 
   // value: the integer, or the length in metres.
   VORKvxVolatileParm(Kind kind, const VORString& name, double value);
@@ -43,12 +45,6 @@ public:
 
   Kind GetKind() const { return kind_; }
   void SetContext(const VORBaseUnknown_var& context) { context_ = context; }
-  // The value in the storage unit, also after the literal was deleted.
-  double GetStoredValue() const { return value_; }
-  // The value in the model unit (millimetres for a length).
-  double GetModelValue() const;
-  // Valuates from a value in the model unit (what an editor's user gives).
-  VORStatus ValuateModelValue(double modelValue);
 
 private:
   VORStatus Valuate(double storageValue);

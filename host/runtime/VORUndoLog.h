@@ -33,6 +33,8 @@ public:
   void Record(std::unique_ptr<VORUndoEntry> entry);
   void Record(std::function<void()> undo, std::function<void()> redo);
   bool IsReplaying() const { return replaying_; }
+  // How many entries were ever recorded (grows with every record, whatever undo does).
+  unsigned long long RecordedCount() const { return nextSerial_ - 1; }
 
   // Positions: the number of entries applied.
   std::size_t Position() const { return cursor_; }

@@ -1,5 +1,7 @@
 #include "services/VORDefaultsStore.h"
 
+#include "services/VORAtomicFile.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -28,17 +30,6 @@ bool ReadWhole(int fd, std::string& content) {
     content.append(block, static_cast<std::size_t>(got));
     if (content.size() > MaximumSize) return true;
   }
-}
-
-bool WriteWhole(int fd, const std::string& content) {
-  std::size_t done = 0;
-  while (done < content.size()) {
-    ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote <= 0) return false;
-    done += static_cast<std::size_t>(wrote);
-  }
-  return true;
 }
 
 bool ReadCount(const nlohmann::json& object, const char* key, int& count) {
@@ -151,32 +142,13 @@ bool VORDefaultsStore::Save(const GridSetDefaults& values) {
   gridSet["facesAfterOrigin"] = values.after;
   const std::string content = document.dump(2) + "\n";
 
-  namespace fs = std::filesystem;
-  const fs::path target(path_);
-  std::error_code error;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  static unsigned counter = 0;
-  const std::string temporary =
-      path_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  bool written = fd >= 0 && WriteWhole(fd, content) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  if (fd >= 0 && ::close(fd) != 0) written = false;
-  if (written && ::rename(temporary.c_str(), path_.c_str()) == 0) {
-    // Make the rename itself durable; a failure here leaves a valid file either way.
-    std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+  std::string reason;
+  if (VORAtomicFile::Replace(path_, content, &reason) == VOR_S_OK) {
     gridSet_ = values;
     document_ = std::move(document);
     state_ = State::Valid;
     return true;
   }
-  const int failure = written ? errno : writeError;
-  if (fd >= 0) ::unlink(temporary.c_str());
-  Report("cannot save the defaults file " + path_ + " (" + std::strerror(failure) + ")");
+  Report("cannot save the defaults file " + path_ + " (" + reason + ")");
   return false;
 }

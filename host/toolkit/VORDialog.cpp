@@ -28,6 +28,11 @@ VORDialog::VORDialog(VORDialog* parent, const VORString& name, int style)
 
 VORDialog::~VORDialog() {
   GetToolkitPublisher().DispatchCallbacks(DialogDestroyed, this);
+  // No container keeps a pointer to this widget in its attachments, and no attached widget
+  // keeps one to this container.
+  for (VORDialog* container : std::vector<VORDialog*>(attachedIn_)) container->ForgetInLayout(this);
+  for (VORDialog* widget : AttachedWidgets()) std::erase(widget->attachedIn_, this);
+  attachments_.clear();
   // Children first, newest first, so that a child never outlives the widgets it was made after.
   std::vector<VORDialog*> children;
   children.swap(children_);
@@ -58,7 +63,27 @@ void VORDialog::RemoveChild(VORDialog* child) {
   Publish(ChildrenChanged);
 }
 
+std::vector<VORDialog*> VORDialog::AttachedWidgets() const {
+  std::vector<VORDialog*> widgets;
+  for (const VORDlgAttachment& attachment : attachments_)
+    for (VORDialog* widget : attachment.widgets)
+      if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end()) widgets.push_back(widget);
+  return widgets;
+}
+
+void VORDialog::SyncAttachedIn(const std::vector<VORDialog*>& before) {
+  std::vector<VORDialog*> after = AttachedWidgets();
+  auto contains = [](const std::vector<VORDialog*>& list, VORDialog* w) {
+    return std::find(list.begin(), list.end(), w) != list.end();
+  };
+  for (VORDialog* widget : before)
+    if (!contains(after, widget)) std::erase(widget->attachedIn_, this);
+  for (VORDialog* widget : after)
+    if (!contains(before, widget) && !contains(widget->attachedIn_, this)) widget->attachedIn_.push_back(this);
+}
+
 void VORDialog::ForgetInLayout(VORDialog* widget) {
+  const std::vector<VORDialog*> attached = AttachedWidgets();
   bool changed = false;
   for (VORDlgAttachment& attachment : attachments_) {
     auto before = attachment.widgets.size();
@@ -66,6 +91,7 @@ void VORDialog::ForgetInLayout(VORDialog* widget) {
     changed = changed || attachment.widgets.size() != before;
   }
   std::erase_if(attachments_, [](const VORDlgAttachment& a) { return a.widgets.empty(); });
+  SyncAttachedIn(attached);
   if (changed) Publish(LayoutChanged);
 }
 
@@ -128,6 +154,8 @@ VORUnicodeString VORDialog::GetTitle() {
   }
   return VORUnicodeString();
 }
+
+VORUnicodeString VORDialog::GetShownText() { return GetTitle(); }
 
 void VORDialog::SetTitle(const VORUnicodeString& title) {
   bool changed = !titleSet_ || !(title_ == title);
@@ -208,7 +236,9 @@ bool VORDialog::IsGridRowResizable(int row) const {
 void VORDialog::SetAttachment(VORDlgAxis axis, int tabulation, int kind, std::initializer_list<VORDialog*> widgets) {
   VORDlgAttachment attachment{axis, tabulation, kind, {}};
   for (VORDialog* widget : widgets)
-    if (widget) attachment.widgets.push_back(widget);
+    if (widget && widget != this) attachment.widgets.push_back(widget);
+  if (attachment.widgets.empty()) return;
+  const std::vector<VORDialog*> attached = AttachedWidgets();
   // A new attachment at the same tabulation of the same axis replaces the old one.
   auto same = std::find_if(attachments_.begin(), attachments_.end(), [&](const VORDlgAttachment& a) {
     return a.axis == axis && a.tabulation == tabulation;
@@ -219,6 +249,7 @@ void VORDialog::SetAttachment(VORDlgAxis axis, int tabulation, int kind, std::in
   } else {
     attachments_.push_back(std::move(attachment));
   }
+  SyncAttachedIn(attached);
   Publish(LayoutChanged);
 }
 
@@ -231,6 +262,7 @@ void VORDialog::SetVerticalAttachment(int tabulation, int kind, std::initializer
 }
 
 void VORDialog::ResetAttachment(VORDialog* widget, VORDlgAxis axis) {
+  const std::vector<VORDialog*> attached = AttachedWidgets();
   bool changed = false;
   for (VORDlgAttachment& attachment : attachments_) {
     if (axis != VORDlgAxis::Both && attachment.axis != axis) continue;
@@ -239,12 +271,15 @@ void VORDialog::ResetAttachment(VORDialog* widget, VORDlgAxis axis) {
     changed = changed || attachment.widgets.size() != before;
   }
   std::erase_if(attachments_, [](const VORDlgAttachment& a) { return a.widgets.empty(); });
+  SyncAttachedIn(attached);
   if (changed) Publish(LayoutChanged);
 }
 
 void VORDialog::ResetAttachments(VORDlgAxis axis) {
+  const std::vector<VORDialog*> attached = AttachedWidgets();
   auto before = attachments_.size();
   std::erase_if(attachments_, [axis](const VORDlgAttachment& a) { return axis == VORDlgAxis::Both || a.axis == axis; });
+  SyncAttachedIn(attached);
   if (attachments_.size() != before) Publish(LayoutChanged);
 }
 

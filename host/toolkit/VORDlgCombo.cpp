@@ -75,3 +75,5 @@ void VORDlgCombo::SetSelect(int line, int notify) {
   // Picking the line already selected is still a pick: the reaction runs.
   if (notify) SendToFather(select_);
 }
+
+VORUnicodeString VORDlgCombo::GetShownText() { return GetLine(selected_); }

@@ -55,3 +55,15 @@ int VORDlgDialog::Close() {
   SendFromHere(close_);
   return 1;
 }
+
+VORUnicodeString VORDlgDialog::GetButtonTitle(VORDlgButton button) {
+  const char* key = "Button.Cancel";
+  switch (button) {
+    case VORDlgButton::OK: key = "Button.OK"; break;
+    case VORDlgButton::Preview: key = "Button.Preview"; break;
+    case VORDlgButton::Cancel: key = "Button.Cancel"; break;
+  }
+  VORUnicodeString text;
+  GetResourceValueFromKey(key, text);
+  return text;
+}

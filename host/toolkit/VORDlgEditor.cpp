@@ -18,3 +18,5 @@ void VORDlgEditor::SetText(const VORUnicodeString& text, int notify) {
   }
   if (notify) SendToFather(modify_);
 }
+
+VORUnicodeString VORDlgEditor::GetShownText() { return text_; }

@@ -154,7 +154,10 @@ void VORDlgMultiList::SetSelect(const int* lines, int count, int notify) {
   ChangeSelection(std::move(next), notify);
 }
 
-void VORDlgMultiList::SetSelect(int line, int notify) { ChangeSelection({line}, notify); }
+void VORDlgMultiList::SetSelect(int line, int notify) {
+  if (line < 0 || line >= GetLineCount()) return;
+  ChangeSelection({line}, notify);
+}
 
 void VORDlgMultiList::ClearSelect(int notify) { ChangeSelection({}, notify); }
 

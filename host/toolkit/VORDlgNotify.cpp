@@ -35,3 +35,25 @@ int VORDlgNotify::DisplayBlocked(const VORUnicodeString& message, const VORUnico
   SetVisibility(4);
   return answer;
 }
+
+VORUnicodeString VORDlgNotify::GetButtonTitle(int button) {
+  const char* key = nullptr;
+  if (GetButtonCount() == 1 && button == 1) key = "Button.OK";
+  if (GetButtonCount() == 2 && button == 1) key = "Button.GoOn";
+  if (GetButtonCount() == 2 && button == 2) key = "Button.Stop";
+  VORUnicodeString text;
+  if (key) GetResourceValueFromKey(key, text);
+  return text;
+}
+
+VORUnicodeString VORDlgNotify::GetKindTitle() {
+  const char* key = "Kind.Information";
+  switch (GetKind()) {
+    case VORDlgNotifyKind::Error: key = "Kind.Error"; break;
+    case VORDlgNotifyKind::Warning: key = "Kind.Warning"; break;
+    case VORDlgNotifyKind::Information: key = "Kind.Information"; break;
+  }
+  VORUnicodeString text;
+  GetResourceValueFromKey(key, text);
+  return text;
+}

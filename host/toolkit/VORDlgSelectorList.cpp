@@ -24,3 +24,5 @@ void VORDlgSelectorList::SetHighlighted(bool highlighted) {
 }
 
 void VORDlgSelectorList::Click() { SendToFather(select_); }
+
+VORUnicodeString VORDlgSelectorList::GetShownText() { return text_; }

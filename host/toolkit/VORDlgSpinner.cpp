@@ -117,3 +117,5 @@ int VORDlgSpinner::StepBy(int arrows, int notify) {
   if (notify) SendToFather(modify_);
   return 1;
 }
+
+VORUnicodeString VORDlgSpinner::GetShownText() { return GetDisplayText(); }

@@ -74,12 +74,17 @@ std::map<std::string, std::string> VORResourceCatalog::Parse(const std::string& 
   return table;
 }
 
-std::vector<std::string> VORResourceCatalog::Folders() const {
-  std::vector<std::string> folders;
-  folders.push_back((std::filesystem::path(VORSettings::Current().PluginDirectory()) / "resources").string());
-  if (std::string host = HostResourceFolder(); !host.empty()) folders.push_back(host);
-  folders.insert(folders.end(), extraFolders_.begin(), extraFolders_.end());
-  return folders;
+const std::vector<std::string>& VORResourceCatalog::Folders() {
+  const VORSettings& settings = VORSettings::Current();
+  if (foldersKnown_ && settings.pluginDirectory == configuredPluginDirectory_) return folders_;
+  files_.clear();
+  configuredPluginDirectory_ = settings.pluginDirectory;
+  folders_.clear();
+  folders_.push_back((std::filesystem::path(settings.PluginDirectory()) / "resources").string());
+  if (std::string host = HostResourceFolder(); !host.empty()) folders_.push_back(host);
+  folders_.insert(folders_.end(), extraFolders_.begin(), extraFolders_.end());
+  foldersKnown_ = true;
+  return folders_;
 }
 
 const VORResourceCatalog::Table& VORResourceCatalog::FileTable(const std::string& language, const std::string& name) {
@@ -102,6 +107,7 @@ const VORResourceCatalog::Table& VORResourceCatalog::FileTable(const std::string
 
 bool VORResourceCatalog::Find(const std::string& name, const std::string& key, std::string& text,
                               const std::vector<std::string>& parameters) {
+  Folders();  // a changed plug-in directory drops the files read from the old one
   const std::string& language = VORSettings::Current().language;
   bool keys = language == "keys";
   const std::string* found = nullptr;
@@ -129,7 +135,10 @@ void VORResourceCatalog::RemoveFolder(const std::string& folder) {
   Reload();
 }
 
-void VORResourceCatalog::Reload() { files_.clear(); }
+void VORResourceCatalog::Reload() {
+  files_.clear();
+  foldersKnown_ = false;
+}
 
 std::string VORResourceCatalog::Substitute(const std::string& text, const std::vector<std::string>& parameters) {
   std::string out;

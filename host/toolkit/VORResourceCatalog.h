@@ -43,8 +43,13 @@ public:
 private:
   using Table = std::map<std::string, std::string>;
   const Table& FileTable(const std::string& language, const std::string& name);
-  std::vector<std::string> Folders() const;
+  // The folders searched, recomputed (and the files read again) when the plug-in directory
+  // setting changes.
+  const std::vector<std::string>& Folders();
 
   std::vector<std::string> extraFolders_;
+  std::vector<std::string> folders_;
+  bool foldersKnown_ = false;
+  std::string configuredPluginDirectory_;
   std::map<std::string, Table> files_;  // by language + "/" + name
 };

@@ -108,6 +108,15 @@ TEST_F(ParmEditor, MirrorsTheParameterOncePerRealChange) {
   count->ValuateInteger(4);
   EXPECT_EQ(values.count, 1);
   EXPECT_EQ(texts.count, 1);
+
+  // The count frames give the spin settings after making the editor.
+  EventCounter ranges(editor, VORDialog::RangeChanged);
+  VORIKvxSpinSettings_var settings = Spin(1.0, 0.0, 1, 1.0, 0);
+  count->SetSpinSettings(settings);
+  count->SetSpinSettings(settings);
+  EXPECT_EQ(ranges.count, 1);
+  EXPECT_TRUE(editor->HasMinimum());
+  EXPECT_EQ(values.count, 1);
 }
 
 TEST_F(ParmEditor, TypedTextValuatesTheParameterWithinItsRange) {

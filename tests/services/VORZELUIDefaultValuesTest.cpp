@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <csignal>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -222,6 +225,34 @@ TEST_F(DefaultValues, SavingTheStoredValuesDoesNotRewriteTheFile) {
   SaveDefaults(10.0, 1, 2);
   EXPECT_EQ(inode(File()), before) << "an unchanged store must not be replaced";
   EXPECT_EQ(std::filesystem::last_write_time(File()), written);
+}
+
+// A run of the host killed in the middle of saving leaves the old store or the new one, never a
+// mixture: the next run reads a valid store, without a word about damage.
+TEST_F(DefaultValues, ProgramKilledWhileSavingLeavesAValidStore) {
+  SaveDefaults(5.0, 1, 1);
+  int roundsThatSaved = 0;
+  for (int round = 0; round < 15; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) SaveDefaults(i % 2 ? 10.0 : 20.0, i % 7, i % 11);
+    }
+    ::usleep(static_cast<useconds_t>(1000 + 700 * round));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    testing::internal::CaptureStderr();
+    Defaults d = ReadDefaults();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "round " << round;
+    EXPECT_TRUE(d.spacing == 5.0 || d.spacing == 10.0 || d.spacing == 20.0) << d.spacing;
+    EXPECT_TRUE(d.before >= 0 && d.before < 7) << d.before;
+    EXPECT_TRUE(d.after >= 0 && d.after < 11) << d.after;
+    roundsThatSaved += d.spacing != 5.0;
+  }
+  EXPECT_GT(roundsThatSaved, 0) << "the killed runs never got to save: the test shows nothing";
 }
 
 }  // namespace

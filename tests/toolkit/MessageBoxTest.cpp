@@ -44,6 +44,21 @@ TEST_F(MessageBoxes, StylesGiveTheKindAndTheButtons) {
   }
 }
 
+TEST_F(MessageBoxes, ButtonsAndKindsHaveTheHostsTexts) {
+  auto* two = new VORDlgNotify(nullptr, "Box", VORDlg::WarningGoOnStopBox);
+  auto* one = new VORDlgNotify(nullptr, "Box", VORDlg::ErrorBox);
+  EXPECT_EQ(two->GetButtonTitle(1).str(), "Continue");
+  EXPECT_EQ(two->GetButtonTitle(2).str(), "Stop");
+  EXPECT_EQ(one->GetButtonTitle(1).str(), "OK");
+  EXPECT_EQ(one->GetButtonTitle(2).str(), "") << "a one-button box has no second button";
+  EXPECT_EQ(one->GetKindTitle().str(), "Error");
+  EXPECT_EQ(two->GetKindTitle().str(), "Warning");
+  VORSettings::Current().language = "keys";
+  EXPECT_EQ(two->GetButtonTitle(2).str(), "Button.Stop");
+  two->Release();
+  one->Release();
+}
+
 TEST_F(MessageBoxes, AnswersComeFromTheQueueInOrderAndTheFirstButtonWhenItIsEmpty) {
   VORMessageBoxes::QueueAnswer(VORMessageAnswer::Stop);
   VORMessageBoxes::QueueAnswer(VORMessageAnswer::GoOn, 2);

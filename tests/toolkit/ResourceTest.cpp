@@ -216,6 +216,13 @@ TEST_F(Resources, ThePlugInFolderComesBeforeTheHostFolder) {
   EXPECT_EQ(VORMsgCatalog::BuildMessage("TestResHost", "Hello").str(), "host text");
 }
 
+TEST_F(Resources, AnotherPlugInDirectoryIsReadWithoutBeingAskedTo) {
+  EXPECT_EQ(VORMsgCatalog::BuildMessage("TestResHost", "Hello").str(), "plug-in text");
+  Write("other/resources/en/TestResHost.txt", "Hello = other plug-in text\n");
+  VORSettings::Current().pluginDirectory = (root_ / "other").string();
+  EXPECT_EQ(VORMsgCatalog::BuildMessage("TestResHost", "Hello").str(), "other plug-in text");
+}
+
 TEST_F(Resources, BuildMessageAnswersTheDefaultTextForAMissingKey) {
   const VORUnicodeString parameter("3");
   EXPECT_EQ(VORMsgCatalog::BuildMessage("TestResPanel", "ImportWarningMsg.3", &parameter, 1).str(),

@@ -308,10 +308,16 @@ TEST_F(WidgetState, MultiListSelectionIgnoresMissingLinesAndReportsAscendingLine
   EXPECT_EQ(lines[1], 3);
   EXPECT_EQ(lines[2], -7);
   EXPECT_EQ(list->GetFirstSelected(), 1);
+  // Selecting one line that does not exist keeps the selection and runs no reaction.
+  int notified = 0;
+  root.frame->AddAnalyseNotificationCB(list, list->GetSelectNotification(),
+                                       [&](VORCommand*, VORNotification*, VORCBArg) { ++notified; }, nullptr);
+  list->SetSelect(4, 1);
+  list->SetSelect(-1, 1);
+  EXPECT_EQ(list->GetSelectCount(), 2);
+  EXPECT_EQ(notified, 0);
   list->ClearSelect(0);
   EXPECT_EQ(list->GetFirstSelected(), -1);
-  list->SetSelect(4, 0);
-  EXPECT_EQ(list->GetSelectCount(), 0);
 }
 
 TEST_F(WidgetState, DialogBoxStartsHiddenWithOKAndPreviewOnAndPublishesButtonChanges) {
@@ -327,6 +333,14 @@ TEST_F(WidgetState, DialogBoxStartsHiddenWithOKAndPreviewOnAndPublishesButtonCha
   EXPECT_EQ(box->GetOKSensitivity(), 16);
   EXPECT_EQ(box->GetPREVIEWSensitivity(), 16);
   EXPECT_EQ(spy.Count(VORDialog::ButtonsChanged), 2);
+  box->Release();
+}
+
+TEST_F(WidgetState, DialogBoxButtonsHaveTheHostsTextsUnlessTheBoxClassSaysOtherwise) {
+  auto* box = new VORDlgDialog(nullptr, "Box", 0);
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::OK).str(), "OK");
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::Preview).str(), "Preview");
+  EXPECT_EQ(box->GetButtonTitle(VORDlgButton::Cancel).str(), "Cancel");
   box->Release();
 }
 
@@ -347,6 +361,34 @@ TEST_F(WidgetState, SelectorFieldShowsAFeatureAndNotifiesAClick) {
                                        [&](VORCommand*, VORNotification*, VORCBArg) { ++clicks; }, nullptr);
   field->Click();
   EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetState, ShownTextIsWhatTheUserReadsOnEachKindOfWidget) {
+  Root root;
+  auto* label = new VORDlgLabel(root.frame, "Lbl", 0);
+  auto* editor = new VORDlgEditor(root.frame, "Edt", 0);
+  auto* combo = new VORDlgCombo(root.frame, "Cmb", 0);
+  auto* spinner = new VORDlgSpinner(root.frame, "Spn", 0);
+  auto* field = new VORDlgSelectorList(root.frame, "Sel", 0);
+  label->SetTitle("Spacing:");
+  editor->SetTitle("not shown");
+  editor->SetText("Grid", 0);
+  combo->SetLine(VORUnicodeString("Regular symmetric"));
+  combo->SetLine(VORUnicodeString("Semi-regular"));
+  spinner->SetRange(-1000, 1000, 2000);
+  spinner->SetValue(-3, 0);
+  field->SetFieldText("Line.1");
+  EXPECT_EQ(label->GetShownText().str(), "Spacing:");
+  EXPECT_EQ(editor->GetShownText().str(), "Grid");
+  EXPECT_EQ(combo->GetShownText().str(), "") << "no line selected";
+  combo->SetSelect(1, 0);
+  EXPECT_EQ(combo->GetShownText().str(), "Semi-regular");
+  EXPECT_EQ(spinner->GetShownText().str(), "-3");
+  EXPECT_EQ(field->GetShownText().str(), "Line.1");
 }
 
 }  // namespace

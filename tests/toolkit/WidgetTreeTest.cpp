@@ -97,6 +97,28 @@ TEST_F(WidgetTree, AReleasedChildLeavesItsParentAndItsParentsAttachments) {
   frame->Release();
 }
 
+TEST_F(WidgetTree, AttachmentsOfWidgetsFromElsewhereNeverOutliveEitherSide) {
+  // A container may attach widgets that are not its children (a component's frame placed in a
+  // dialog's layout). Whichever goes first, no pointer to it stays behind.
+  auto* dialog = new VORDlgFrame(nullptr, "Dialog", 0);
+  auto* component = new VORDlgFrame(nullptr, "Component", 0);
+  auto* field = new VORDlgLabel(component, "Field", 0);
+  auto* own = new VORDlgLabel(dialog, "Own", 0);
+  dialog->SetHorizontalAttachment(0, 5, own, field);
+  field->Release();
+  ASSERT_EQ(dialog->GetAttachments().size(), 1u);
+  EXPECT_EQ(dialog->GetAttachments()[0].widgets, (std::vector<VORDialog*>{own}));
+
+  auto* other = new VORDlgLabel(component, "Other", 0);
+  dialog->SetVerticalAttachment(10, 1, other);
+  dialog->ResetAttachments();
+  dialog->SetVerticalAttachment(20, 1, other);
+  dialog->Release();  // the container goes first
+  other->Release();   // and the widget it attached goes later without meeting it
+  EXPECT_EQ(component->GetChildren().size(), 0u);
+  component->Release();
+}
+
 TEST_F(WidgetTree, WidgetsAreFoundByNameAndByPath) {
   auto* box = new VORFrmDialog(nullptr, "_FrmGridSetPanel", 0);
   auto* common = new VORDlgFrame(box, "FrmCommon", 0);

@@ -1,0 +1,104 @@
+// VORDocument: the part. It holds the named features in tree order, gives them unique names,
+// records every change in its undo log and tells its observers what changed. One document is
+// current: the one the user interface and the feature factory work on.
+#pragma once
+
+#include "VORExport.h"
+#include "VORGeometricFactory.h"
+#include "VORIPrtContainer.h"
+#include "VORIPrtPart.h"
+#include "VORISpecObject.h"
+#include "VORIZELFactory.h"
+#include "features/VORDocumentEvent.h"
+#include "features/VORFeature.h"
+#include "features/VORFeatureKind.h"
+#include "runtime/VORUndoLog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class VORPathElement;
+
+class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPrtContainer {
+  VOR_DECLARE_INTERFACE(VORDocument)
+
+  using Observer = std::function<void(VORDocumentEvent event, VORFeature& feature)>;
+
+  VORDocument();
+  ~VORDocument() override;
+
+  VORStatus QueryInterface(const VORIID& iid, void** out) override;
+  VORMetaClass* GetMetaObject() const override;
+
+  VORBaseUnknown_var GetImpl(int level) const override;
+  VORIPrtPart_var GetPart() const override;
+
+  // The current document (null when there is none). Making a document current makes its undo
+  // log the current one.
+  static VORDocument* Current();
+  static void SetCurrent(const VORHandle<VORDocument>& document);
+  // Makes a new empty document and makes it current.
+  static VORHandle<VORDocument> MakeNewCurrent();
+  // Observers of the change of current document (a new or opened document).
+  static int ObserveCurrent(std::function<void()> observer);
+  static void UnobserveCurrent(int identifier);
+
+  VORUndoLog& UndoLog() { return undoLog_; }
+  VORGeometricFactory_var GetGeoFactory() const { return geoFactory_; }
+  VORIZELFactory_var GetFeatureFactory() const { return featureFactory_; }
+
+  // Puts a feature that belongs to no document at the end of the tree, naming it (and what it
+  // owns) when it has no name. VOR_E_INVALIDARG for an empty handle, a feature of some document,
+  // or a name already taken.
+  VORStatus Insert(const VORISpecObject_var& feature);
+  // Takes a top-level feature out of the tree; every link other features had to it is dropped.
+  VORStatus Remove(const VORISpecObject_var& feature);
+  // Renames a feature of this document; VOR_E_INVALIDARG for an empty or taken name.
+  VORStatus Rename(VORFeature& feature, const std::string& name);
+
+  // The top-level features in tree order.
+  const std::vector<VORFeature_var>& Features() const { return features_; }
+  std::vector<VORFeature_var> FeaturesOfKind(VORFeatureKind kind) const;
+  // The feature of that name: a top-level feature or one owned by it (a direction); empty when
+  // there is none.
+  VORFeature_var Find(const std::string& name) const;
+  bool IsNameTaken(const std::string& name, const VORFeature* except = nullptr) const;
+  // The next free generated name for a kind ("Point.3" after "Point.2"), one past the highest
+  // number in use, so that undoing a creation gives the same name to the next one.
+  std::string NextName(VORFeatureKind kind) const;
+
+  // A new path from the document to feature, carrying one reference for the caller.
+  VORPathElement* PathTo(const VORFeature& feature) const;
+
+  // The feature the user works on; empty when none (or when it left the document).
+  VORFeature_var CurrentFeature() const { return currentFeature_; }
+  void SetCurrentFeature(const VORFeature_var& feature) { currentFeature_ = feature; }
+
+  int Observe(Observer observer);
+  void Unobserve(int identifier);
+  void Notify(VORDocumentEvent event, VORFeature& feature);
+
+  // Records a change that has just been made; keep stays alive as long as the entry. The
+  // actions tell the observers themselves. Ignored while the log replays.
+  void Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo);
+
+private:
+  void InsertAt(std::size_t position, const VORFeature_var& feature);
+  void RemoveAt(std::size_t position);
+  void ForEachName(const std::function<void(const VORFeature&)>& visit) const;
+
+  std::vector<VORFeature_var> features_;
+  VORFeature_var currentFeature_;
+  VORUndoLog undoLog_;
+  VORGeometricFactory_var geoFactory_;
+  VORIZELFactory_var featureFactory_;
+  struct ObserverEntry {
+    int identifier;
+    Observer observer;
+  };
+  std::vector<ObserverEntry> observers_;
+  int nextObserver_ = 1;
+};
+
+using VORDocument_var = VORHandle<VORDocument>;

@@ -1,0 +1,78 @@
+#include "features/VORDocumentEditor.h"
+
+#include "features/VORAxisSystemFeature.h"
+#include "features/VORLineFeature.h"
+#include "features/VORPointFeature.h"
+
+namespace {
+std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+std::string Called(const std::string& kind, const std::string& name) {
+  return name.empty() ? "the new " + kind : kind + " " + Quoted(name);
+}
+}  // namespace
+
+VORFeatureOutcome VORDocumentEditor::Insert(const VORFeature_var& feature, const std::string& name,
+                                            const std::string& invalid) {
+  if (!feature) return {VORFeature_var(), invalid};
+  if (!name.empty() && document_.IsNameTaken(name))
+    return {VORFeature_var(), "a feature named " + Quoted(name) + " already exists"};
+  if (!name.empty()) feature->SetNameUnchecked(name);
+  std::size_t from = document_.UndoLog().Position();
+  if (document_.Insert(VORISpecObject_var(feature)) < 0)
+    return {VORFeature_var(), "the feature " + Quoted(name) + " cannot be added to the document"};
+  document_.UndoLog().CommitStep(from, "Create " + feature->GetName().str());
+  return {feature, std::string()};
+}
+
+VORFeatureOutcome VORDocumentEditor::CreatePoint(const std::string& name, const VORMathPoint& point) {
+  return Insert(VORFeature_var(VORPointFeature::Make(point)), name,
+                "the coordinates of " + Called("point", name) + " must be finite numbers");
+}
+
+VORFeatureOutcome VORDocumentEditor::CreateLine(const std::string& name, const VORMathPoint& point,
+                                                const VORMathVector& vector) {
+  return Insert(VORFeature_var(VORLineFeature::Make(point, vector)), name,
+                "the point of " + Called("line", name) + " must have finite coordinates and its vector must be " +
+                    "finite and not null");
+}
+
+VORFeatureOutcome VORDocumentEditor::CreatePlane(const std::string& name, const VORMathPoint& origin,
+                                                 const VORMathVector& normal, VORPlaneOriginPoint originPoint) {
+  return Insert(VORFeature_var(VORPlaneFeature::Make(origin, normal, originPoint)), name,
+                "the origin of " + Called("plane", name) + " must have finite coordinates and its normal must be " +
+                    "finite and not null");
+}
+
+VORFeatureOutcome VORDocumentEditor::CreateAxisSystem(const std::string& name, const VORMathPoint& origin) {
+  return Insert(VORFeature_var(VORAxisSystemFeature::Make(origin)), name,
+                "the origin of " + Called("axis system", name) + " must have finite coordinates");
+}
+
+std::string VORDocumentEditor::Rename(const std::string& oldName, const std::string& newName) {
+  VORFeature_var feature = document_.Find(oldName);
+  if (!feature) return "no feature is named " + Quoted(oldName);
+  if (newName.empty()) return "a feature name cannot be empty";
+  if (newName == oldName) return std::string();
+  if (document_.IsNameTaken(newName, feature.get()))
+    return "a feature named " + Quoted(newName) + " already exists";
+  std::size_t from = document_.UndoLog().Position();
+  if (document_.Rename(*feature, newName) < 0) return "the feature " + Quoted(oldName) + " cannot be renamed";
+  document_.UndoLog().CommitStep(from, "Rename " + oldName);
+  return std::string();
+}
+
+std::string VORDocumentEditor::Remove(const std::string& name) {
+  VORFeature_var feature = document_.Find(name);
+  if (!feature) return "no feature is named " + Quoted(name);
+  if (feature->Owner()) return "the feature " + Quoted(name) + " belongs to " + Quoted(feature->Owner()->GetName().str());
+  std::size_t from = document_.UndoLog().Position();
+  if (document_.Remove(VORISpecObject_var(feature)) < 0) return "the feature " + Quoted(name) + " cannot be removed";
+  document_.UndoLog().CommitStep(from, "Delete " + name);
+  return std::string();
+}
+
+VORHandle<VORPathElement> VORDocumentEditor::PathOf(const std::string& name) const {
+  VORFeature_var feature = document_.Find(name);
+  if (!feature) return VORHandle<VORPathElement>();
+  return VORHandle<VORPathElement>::Adopt(document_.PathTo(*feature));
+}

@@ -1,0 +1,49 @@
+// VORDocumentEditor: what the macro driver and the workbench do to a document outside the grid
+// set command: make reference geometry by name and coordinates, find, rename and remove
+// features, list them by kind, give the path of a feature for a pick. Each change is one step
+// of the user's undo; call it while no command runs. Failures are explained in a sentence that
+// names the feature and what is wrong.
+#pragma once
+
+#include "VORExport.h"
+#include "VORMath.h"
+#include "VORPathElement.h"
+#include "features/VORDocument.h"
+#include "features/VORFeature.h"
+#include "features/VORPlaneFeature.h"
+
+#include <string>
+#include <vector>
+
+struct VORFeatureOutcome {
+  VORFeature_var feature;  // empty on failure
+  std::string error;       // empty on success
+  explicit operator bool() const { return static_cast<bool>(feature); }
+};
+
+class VORHostAPI VORDocumentEditor {
+public:
+  explicit VORDocumentEditor(VORDocument& document) : document_(document) {}
+
+  // An empty name asks for a generated one ("Point.1").
+  VORFeatureOutcome CreatePoint(const std::string& name, const VORMathPoint& point);
+  VORFeatureOutcome CreateLine(const std::string& name, const VORMathPoint& point, const VORMathVector& vector);
+  VORFeatureOutcome CreatePlane(const std::string& name, const VORMathPoint& origin, const VORMathVector& normal,
+                                VORPlaneOriginPoint originPoint);
+  // Axes parallel to the model's.
+  VORFeatureOutcome CreateAxisSystem(const std::string& name, const VORMathPoint& origin);
+
+  VORFeature_var Find(const std::string& name) const { return document_.Find(name); }
+  // Empty text on success, else why not.
+  std::string Rename(const std::string& oldName, const std::string& newName);
+  std::string Remove(const std::string& name);
+  std::vector<VORFeature_var> FeaturesOfKind(VORFeatureKind kind) const { return document_.FeaturesOfKind(kind); }
+  // The path of a pick of the named feature (document down to the feature); empty when there
+  // is no such feature.
+  VORHandle<VORPathElement> PathOf(const std::string& name) const;
+
+private:
+  VORFeatureOutcome Insert(const VORFeature_var& feature, const std::string& name, const std::string& invalid);
+
+  VORDocument& document_;
+};

@@ -1,0 +1,33 @@
+// VORDocumentFile: documents as JSON files.
+//
+// A file holds a format name and version and every top-level feature in tree order with its
+// name; a grid set holds its direction, its origin and direction element by name, its
+// orientation, its subsets' prefixes and its faces (positions, subset numbers, names). Reading
+// is all or nothing: a file that is not JSON, has another format or version, holds a value of
+// the wrong type or out of range, or links to a feature it does not hold gives no document and
+// a message that names the file and what is wrong. Saving writes a temporary file in the same
+// folder and renames it over the target, so a failed save leaves the previous file as it was.
+#pragma once
+
+#include "VORExport.h"
+#include "features/VORDocument.h"
+
+#include <string>
+
+class VORHostAPI VORDocumentFile {
+public:
+  static constexpr const char* FormatName = "gridset-document";
+  static constexpr int FormatVersion = 1;
+
+  // The document read from path (its undo log empty and clean), or empty with error set.
+  static VORDocument_var Open(const std::string& path, std::string& error);
+  // The same from a text; source names it in messages.
+  static VORDocument_var Parse(const std::string& text, const std::string& source, std::string& error);
+
+  // Writes document to path; false with error set when it could not (the previous file, if
+  // any, is untouched). Marks the document's undo log clean on success.
+  static bool Save(VORDocument& document, const std::string& path, std::string& error);
+  // The file's text; false with error set when the document cannot be written (a link to a
+  // feature that is not in it).
+  static bool Serialize(const VORDocument& document, std::string& text, std::string& error);
+};

@@ -1,0 +1,78 @@
+// VORFeature: the base of the document's named features (points, lines, planes, axis systems,
+// directions, grid sets). It holds the name, the document back-pointer and the contextual mark,
+// and routes every change through the document's undo log.
+#pragma once
+
+#include "VORExport.h"
+#include "VORIAlias.h"
+#include "VORIMechanicalFeature.h"
+#include "VORIMmiContextualManager.h"
+#include "VORISpecObject.h"
+#include "features/VORFeatureKind.h"
+
+#include <functional>
+#include <string>
+
+class VORDocument;
+
+class VORHostAPI VORFeature : public virtual VORISpecObject,
+                              public virtual VORIAlias,
+                              public virtual VORIMechanicalFeature,
+                              public virtual VORIMmiContextualManager {
+  VOR_DECLARE_INTERFACE(VORFeature)
+
+  explicit VORFeature(VORFeatureKind kind);
+  ~VORFeature() override;
+
+  VORStatus QueryInterface(const VORIID& iid, void** out) override;
+  VORMetaClass* GetMetaObject() const override;
+
+  VORFeatureKind Kind() const { return kind_; }
+
+  VORString GetName() const override { return VORString(name_); }
+  VORStatus SetName(const VORString& name) override;
+  VORStatus Update() override;
+  VORIPrtPart_var GetPart() const override;
+
+  VORStatus SetAlias(const VORUnicodeString& alias) override;
+  VORUnicodeString GetAlias() const override { return VORUnicodeString(name_); }
+
+  VORPathElement* GetPath(int mode, int reserved) const override;
+
+  VORStatus SetContextual(int contextual) override;
+  int IsContextual() const override { return contextual_ ? 1 : 0; }
+
+  // The document the feature is in (directly, or through its owner for a grid set's direction).
+  VORDocument* Document() const { return document_; }
+  // The feature that owns this one (a direction's grid set); null for a top-level feature.
+  VORFeature* Owner() const { return owner_; }
+  void SetOwner(VORFeature* owner) { owner_ = owner; }
+
+  // True when this feature takes input from other (a grid set from its origin point).
+  virtual bool Uses(const VORFeature& other) const;
+  // Drops every link to other, through the undo log (other is leaving the document).
+  virtual void ForgetLinksTo(const VORFeature& other);
+  // The features owned by this one (a grid set's direction), which enter and leave the document
+  // with it.
+  virtual void ForEachOwned(const std::function<void(VORFeature&)>& visit);
+
+  // Used by the document only: the name without any check, and the document link.
+  void SetNameUnchecked(std::string name) { name_ = std::move(name); }
+  void SetDocument(VORDocument* document);
+  void SetContextualUnchecked(bool contextual) { contextual_ = contextual; }
+
+protected:
+  // Runs redo now and records the change in the document's undo log (when the feature is in a
+  // document), so that undo and redo replay it. Observers hear of the change each time.
+  void Change(std::function<void()> redo, std::function<void()> undo);
+  void NotifyChanged();
+
+private:
+  VORFeatureKind kind_;
+  std::string name_;
+  VORDocument* document_ = nullptr;
+  VORFeature* owner_ = nullptr;
+  bool contextual_ = false;
+};
+
+using VORFeature_var = VORHandle<VORFeature>;

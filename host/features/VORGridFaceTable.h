@@ -1,0 +1,57 @@
+// The faces of a grid set, stored compactly: one position, subset number and name per face,
+// ordered by position. A grid set replaces its table as a whole when its faces are set, and
+// the undo log keeps the previous table, so the face and subset objects handed out for a table
+// (created on demand, one per face, cached here) keep their identity through undo and redo.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class VORGridFaceObject;
+class VORGridSubsetObject;
+
+struct VORGridFaceTable {
+  // Unique among all tables of the process: a face object belongs to the table of its generation.
+  std::uint64_t generation = 0;
+  std::vector<double> positions;        // ascending, no two equal, the origin face at 0.0
+  std::vector<std::uint32_t> subsetOf;  // index into prefixes
+  std::vector<std::string> names;
+  std::vector<std::string> prefixes;    // one per subset, in subset order (primary first)
+  std::size_t before = 0;               // faces at negative positions: indices [0, before)
+  bool hasOriginFace = false;           // at index before when present
+
+  // The faces of each subset in position order (built on demand, after a face changed subset).
+  const std::uint32_t* SubsetFacesBegin(std::size_t subset) const;
+  const std::uint32_t* SubsetFacesEnd(std::size_t subset) const;
+  void InvalidateSubsetIndex() { subsetIndexValid_ = false; }
+
+  // Objects handed out for this table; null where none is alive.
+  std::vector<VORGridFaceObject*> faceObjects;
+  std::vector<VORGridSubsetObject*> subsetObjects;
+
+  std::size_t Size() const { return positions.size(); }
+  std::size_t FirstAfter() const { return before + (hasOriginFace ? 1 : 0); }
+  std::size_t After() const { return Size() - FirstAfter(); }
+  // The face's number on its side counted outward from the origin (0 for the origin face).
+  std::size_t SideNumber(std::size_t index) const {
+    if (index < before) return before - index;
+    if (hasOriginFace && index == before) return 0;
+    return index - FirstAfter() + 1;
+  }
+  // Position minus the position of the neighbour toward the origin (or the origin itself).
+  double Spacing(std::size_t index) const {
+    if (index < before) return positions[index] - (index + 1 < before ? positions[index + 1] : 0.0);
+    if (hasOriginFace && index == before) return 0.0;
+    return positions[index] - (index > FirstAfter() ? positions[index - 1] : 0.0);
+  }
+
+  static std::uint64_t NextGeneration();
+
+private:
+  void BuildSubsetIndex() const;
+  mutable std::vector<std::uint32_t> subsetFaces_;
+  mutable std::vector<std::size_t> subsetStart_;
+  mutable bool subsetIndexValid_ = false;
+};

@@ -1,0 +1,369 @@
+#include "features/VORGridSetFeature.h"
+
+#include "VORIZELPoint.h"
+#include "VORMetaClass.h"
+#include "features/VORDirectionFeature.h"
+#include "features/VORGeometryChecks.h"
+#include "features/VORGridFaceObject.h"
+#include "features/VORGridSubsetObject.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
+  return a && a.get() == VORBaseUnknown_var(const_cast<VORFeature*>(&b)).get();
+}
+
+void AppendNumber(std::string& text, std::size_t number) {
+  char digits[24];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
+  (void)error;
+  text.append(digits, end);
+}
+
+bool SameFaces(const VORGridFaceTable& a, const VORGridFaceTable& b) {
+  return a.positions == b.positions && a.subsetOf == b.subsetOf && a.names == b.names && a.prefixes == b.prefixes;
+}
+}  // namespace
+
+VORGridSetFeature::VORGridSetFeature(const VORISpecObject_var& origin, const VORIZELDirection_var& direction,
+                                     bool orientation)
+    : VORFeature(VORFeatureKind::GridSet),
+      origin_(origin),
+      direction_(direction),
+      orientation_(orientation),
+      table_(std::make_shared<VORGridFaceTable>()) {
+  table_->generation = VORGridFaceTable::NextGeneration();
+  if (VORFeature_var owned = direction_) owned->SetOwner(this);
+}
+
+VORGridSetFeature::~VORGridSetFeature() {
+  VORFeature_var owned = direction_;
+  if (owned && owned->Owner() == this) owned->SetOwner(nullptr);
+}
+
+VORGridSetFeature_var VORGridSetFeature::Make(const VORISpecObject_var& origin, const VORIZELDirection_var& direction,
+                                              VORBoolean orientation) {
+  VORDirectionFeature_var owned = direction;
+  if (!owned || owned->Owner() || owned->Document()) return VORGridSetFeature_var();
+  if (origin && !VORIZELPoint_var(origin)) return VORGridSetFeature_var();
+  return VORGridSetFeature_var::Adopt(new VORGridSetFeature(origin, direction, orientation != 0));
+}
+
+VORStatus VORGridSetFeature::QueryInterface(const VORIID& iid, void** out) {
+  if (!out) return VOR_E_INVALIDARG;
+  if (Offer<VORGridSetFeature, VORIZELGridSet>(this, iid, out)) return VOR_S_OK;
+  return VORFeature::QueryInterface(iid, out);
+}
+
+VORMetaClass* VORGridSetFeature::GetMetaObject() const { return VORGridSetFeature::MetaObject(); }
+
+VORStatus VORGridSetFeature::Update() {
+  VORMathPoint origin;
+  VORMathVector unit;
+  if (!GetAxis(origin, unit)) return VOR_E_FAIL;
+  NotifyChanged();
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetOrigin(VORISpecObject_var& origin) const {
+  origin = origin_;
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::SetOrigin(const VORISpecObject_var& origin) {
+  if (origin && !VORIZELPoint_var(origin)) return VOR_E_INVALIDARG;
+  if (origin && Document()) {
+    VORFeature_var point = origin;
+    if (point && point->Document() && point->Document() != Document()) return VOR_E_INVALIDARG;
+  }
+  if (origin == origin_) return VOR_S_OK;
+  VORISpecObject_var old = origin_;
+  Change([this, origin] { origin_ = origin; }, [this, old] { origin_ = old; });
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetDirection(VORIZELDirection_var& direction) const {
+  direction = direction_;
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetOrientation(VORBoolean& orientation) const {
+  orientation = orientation_ ? 1 : 0;
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::SetOrientation(VORBoolean orientation) {
+  bool wanted = orientation != 0;
+  if (wanted == orientation_) return VOR_S_OK;
+  Change([this, wanted] { orientation_ = wanted; }, [this, wanted] { orientation_ = !wanted; });
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetSubsetCount(int& count) const {
+  count = static_cast<int>(table_->prefixes.size());
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetSubsets(VORListValVORISpecObject_var& subsets) const {
+  subsets.RemoveAll();
+  subsets.Reserve(static_cast<int>(table_->prefixes.size()));
+  for (std::size_t s = 0; s < table_->prefixes.size(); ++s) subsets.Append(VORISpecObject_var(SubsetObject(s)));
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetFaceCounts(int& before, int& originFace, int& after) const {
+  before = static_cast<int>(table_->before);
+  originFace = table_->hasOriginFace ? 1 : 0;
+  after = static_cast<int>(table_->After());
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetFaces(VORListValVORISpecObject_var& faces, VORRawColldouble& positions) const {
+  const VORGridFaceTable& table = *table_;
+  faces.RemoveAll();
+  positions.RemoveAll();
+  faces.Reserve(static_cast<int>(table.Size()));
+  for (std::size_t k = 0; k < table.Size(); ++k) faces.Append(VORISpecObject_var(FaceObject(k)));
+  positions.Items() = table.positions;
+  return VOR_S_OK;
+}
+
+void VORGridSetFeature::SideLists(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
+                                  VORListValVORISpecObject_var& after) const {
+  const VORGridFaceTable& table = *table_;
+  before.RemoveAll();
+  after.RemoveAll();
+  originFace = nullptr;
+  before.Reserve(static_cast<int>(table.before));
+  for (std::size_t k = table.before; k-- > 0;) before.Append(VORISpecObject_var(FaceObject(k)));
+  if (table.hasOriginFace) originFace = VORISpecObject_var(FaceObject(table.before));
+  after.Reserve(static_cast<int>(table.After()));
+  for (std::size_t k = table.FirstAfter(); k < table.Size(); ++k) after.Append(VORISpecObject_var(FaceObject(k)));
+}
+
+VORStatus VORGridSetFeature::GetSideFaces(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
+                                          VORListValVORISpecObject_var& after) const {
+  SideLists(before, originFace, after);
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::GetSideValues(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
+                                           VORListValVORISpecObject_var& after, VORRawColldouble& valuesBefore,
+                                           VORRawColldouble& valuesAfter) const {
+  SideLists(before, originFace, after);
+  const VORGridFaceTable& table = *table_;
+  valuesBefore.RemoveAll();
+  valuesAfter.RemoveAll();
+  valuesBefore.Reserve(static_cast<int>(table.before));
+  for (std::size_t k = table.before; k-- > 0;) valuesBefore.Append(table.positions[k]);
+  valuesAfter.Reserve(static_cast<int>(table.After()));
+  for (std::size_t k = table.FirstAfter(); k < table.Size(); ++k) valuesAfter.Append(table.positions[k]);
+  return VOR_S_OK;
+}
+
+std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vector<double>& positions,
+                                                                const std::vector<std::string>& prefixes) {
+  const std::size_t count = positions.size();
+  if (prefixes.size() != count || count > 0xFFFFFFFFu) return nullptr;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!std::isfinite(positions[i]) || prefixes[i].empty()) return nullptr;
+
+  // Faces are kept by position; the caller's lists usually come sorted already.
+  std::vector<std::uint32_t> order(count);
+  std::iota(order.begin(), order.end(), 0u);
+  if (!std::is_sorted(positions.begin(), positions.end()))
+    std::stable_sort(order.begin(), order.end(),
+                     [&positions](std::uint32_t a, std::uint32_t b) { return positions[a] < positions[b]; });
+
+  auto table = std::make_shared<VORGridFaceTable>();
+  table->positions.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    double position = positions[order[k]];
+    table->positions[k] = position == 0.0 ? 0.0 : position;  // -0.0 is the origin face too
+    if (k > 0 && table->positions[k] == table->positions[k - 1]) return nullptr;
+  }
+  table->before = static_cast<std::size_t>(
+      std::lower_bound(table->positions.begin(), table->positions.end(), 0.0) - table->positions.begin());
+  table->hasOriginFace = table->before < count && table->positions[table->before] == 0.0;
+
+  // Subsets: one per prefix, ordered by the side number at which the prefix first occurs, then
+  // by the prefix's first place in the caller's list.
+  struct Key {
+    std::size_t distance;
+    std::uint32_t firstInput;
+  };
+  std::unordered_map<std::string_view, std::uint32_t> idOf;
+  std::vector<Key> keys;
+  std::vector<std::uint32_t> provisional(count);
+  std::string_view lastPrefix;
+  std::uint32_t lastId = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    std::uint32_t input = order[k];
+    std::string_view prefix = prefixes[input];
+    std::uint32_t id;
+    if (k > 0 && prefix == lastPrefix) {
+      id = lastId;
+    } else {
+      auto [found, inserted] = idOf.try_emplace(prefix, static_cast<std::uint32_t>(keys.size()));
+      if (inserted) keys.push_back({table->SideNumber(k), input});
+      id = found->second;
+      lastPrefix = prefix;
+      lastId = id;
+    }
+    Key& key = keys[id];
+    key.distance = std::min(key.distance, table->SideNumber(k));
+    key.firstInput = std::min(key.firstInput, input);
+    provisional[k] = id;
+  }
+  std::vector<std::uint32_t> ranked(keys.size());
+  std::iota(ranked.begin(), ranked.end(), 0u);
+  std::sort(ranked.begin(), ranked.end(), [&keys](std::uint32_t a, std::uint32_t b) {
+    return keys[a].distance != keys[b].distance ? keys[a].distance < keys[b].distance
+                                                : keys[a].firstInput < keys[b].firstInput;
+  });
+  std::vector<std::uint32_t> finalId(keys.size());
+  table->prefixes.resize(keys.size());
+  for (std::uint32_t rank = 0; rank < ranked.size(); ++rank) {
+    finalId[ranked[rank]] = rank;
+    table->prefixes[rank] = prefixes[keys[ranked[rank]].firstInput];
+  }
+
+  table->subsetOf.resize(count);
+  table->names.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    std::uint32_t subset = finalId[provisional[k]];
+    table->subsetOf[k] = subset;
+    std::string& name = table->names[k];
+    const std::string& prefix = table->prefixes[subset];
+    name = prefix;
+    name += k < table->before ? ".-" : ".";
+    AppendNumber(name, table->SideNumber(k));
+  }
+  table->generation = VORGridFaceTable::NextGeneration();
+  return table;
+}
+
+VORStatus VORGridSetFeature::SetValuesAndNames(const VORRawColldouble& positions,
+                                               const VORListValVORUnicodeString& prefixes) {
+  std::vector<std::string> texts;
+  texts.reserve(static_cast<std::size_t>(prefixes.Size()));
+  for (const VORUnicodeString& prefix : prefixes) texts.push_back(prefix.str());
+  std::shared_ptr<VORGridFaceTable> table = BuildTable(positions.Items(), texts);
+  if (!table) return VOR_E_INVALIDARG;
+  ReplaceTable(std::move(table));
+  return VOR_S_OK;
+}
+
+bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
+  if (!table) return false;
+  const std::size_t count = table->positions.size();
+  if (table->subsetOf.size() != count || table->names.size() != count) return false;
+  for (std::size_t k = 0; k < count; ++k) {
+    double& position = table->positions[k];
+    if (!std::isfinite(position)) return false;
+    if (position == 0.0) position = 0.0;
+    if (k > 0 && !(table->positions[k - 1] < position)) return false;
+    if (table->subsetOf[k] >= table->prefixes.size() || table->names[k].empty()) return false;
+  }
+  for (std::size_t s = 0; s < table->prefixes.size(); ++s) {
+    if (table->prefixes[s].empty()) return false;
+    for (std::size_t t = 0; t < s; ++t)
+      if (table->prefixes[t] == table->prefixes[s]) return false;
+  }
+  table->before = static_cast<std::size_t>(
+      std::lower_bound(table->positions.begin(), table->positions.end(), 0.0) - table->positions.begin());
+  table->hasOriginFace = table->before < count && table->positions[table->before] == 0.0;
+  table->generation = VORGridFaceTable::NextGeneration();
+  table->faceObjects.clear();
+  table->subsetObjects.clear();
+  table->InvalidateSubsetIndex();
+  table_ = std::move(table);
+  return true;
+}
+
+void VORGridSetFeature::ReplaceTable(std::shared_ptr<VORGridFaceTable> table) {
+  // The same faces again keep the faces handed out so far.
+  if (SameFaces(*table, *table_)) return;
+  std::shared_ptr<VORGridFaceTable> old = table_;
+  Change([this, table] { table_ = table; }, [this, old] { table_ = old; });
+}
+
+bool VORGridSetFeature::Uses(const VORFeature& other) const { return SameFeature(origin_, other); }
+
+void VORGridSetFeature::ForgetLinksTo(const VORFeature& other) {
+  if (SameFeature(origin_, other)) SetOrigin(VORISpecObject_var());
+}
+
+void VORGridSetFeature::ForEachOwned(const std::function<void(VORFeature&)>& visit) {
+  VORFeature_var owned = direction_;
+  if (owned && owned->Owner() == this) visit(*owned);
+}
+
+bool VORGridSetFeature::GetAxis(VORMathPoint& origin, VORMathVector& unit) const {
+  VORIZELPoint_var point = origin_;
+  if (!point || !direction_ || !direction_->IsDefined()) return false;
+  VORMathPoint where;
+  if (point->GetCoordinates(where.x, where.y, where.z) < 0 || !VORIsFinite(where)) return false;
+  VORMathVector vector;
+  if (direction_->GetVector(vector.x, vector.y, vector.z) < 0 || !VORIsUsableVector(vector)) return false;
+  double norm = vector.Norm();
+  double sign = orientation_ ? 1.0 : -1.0;
+  origin = where;
+  unit = VORMathVector(sign * vector.x / norm, sign * vector.y / norm, sign * vector.z / norm);
+  return true;
+}
+
+double VORGridSetFeature::DisplayHalfSize() const {
+  constexpr double smallest = 50.0;
+  const std::vector<double>& positions = table_->positions;
+  if (positions.empty()) return smallest;
+  return std::max(smallest, 0.5 * (positions.back() - positions.front()));
+}
+
+VORGridFaceObject_var VORGridSetFeature::FaceObject(std::size_t index) const {
+  VORGridFaceTable& table = *table_;
+  if (index >= table.Size()) return VORGridFaceObject_var();
+  if (table.faceObjects.size() != table.Size()) table.faceObjects.resize(table.Size(), nullptr);
+  if (VORGridFaceObject* alive = table.faceObjects[index]) return VORGridFaceObject_var(alive);
+  auto* face = new VORGridFaceObject(const_cast<VORGridSetFeature*>(this), table_, index);
+  table.faceObjects[index] = face;
+  return VORGridFaceObject_var::Adopt(face);
+}
+
+VORGridSubsetObject_var VORGridSetFeature::SubsetObject(std::size_t index) const {
+  VORGridFaceTable& table = *table_;
+  if (index >= table.prefixes.size()) return VORGridSubsetObject_var();
+  if (table.subsetObjects.size() != table.prefixes.size()) table.subsetObjects.resize(table.prefixes.size(), nullptr);
+  if (VORGridSubsetObject* alive = table.subsetObjects[index]) return VORGridSubsetObject_var(alive);
+  auto* subset = new VORGridSubsetObject(const_cast<VORGridSetFeature*>(this), table_, index);
+  table.subsetObjects[index] = subset;
+  return VORGridSubsetObject_var::Adopt(subset);
+}
+
+VORStatus VORGridSetFeature::RenameFace(std::size_t index, const std::string& name) {
+  if (index >= table_->Size() || name.empty()) return VOR_E_INVALIDARG;
+  std::string old = table_->names[index];
+  if (old == name) return VOR_S_OK;
+  std::shared_ptr<VORGridFaceTable> table = table_;
+  Change([table, index, name] { table->names[index] = name; }, [table, index, old] { table->names[index] = old; });
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSetFeature::MoveFaceToSubset(std::size_t index, std::uint32_t subset) {
+  if (index >= table_->Size() || subset >= table_->prefixes.size()) return VOR_E_INVALIDARG;
+  std::uint32_t old = table_->subsetOf[index];
+  if (old == subset) return VOR_S_OK;
+  std::shared_ptr<VORGridFaceTable> table = table_;
+  auto place = [table, index](std::uint32_t value) {
+    table->subsetOf[index] = value;
+    table->InvalidateSubsetIndex();
+  };
+  Change([place, subset] { place(subset); }, [place, old] { place(old); });
+  return VOR_S_OK;
+}

@@ -1,0 +1,92 @@
+// VORGridSetFeature: a grid set, a family of parallel faces along a direction from an origin
+// point. Faces live in a compact table (VORGridFaceTable); face and subset objects are light
+// handles made on demand.
+#pragma once
+
+#include "VORExport.h"
+#include "VORIZELGridSet.h"
+#include "VORMath.h"
+#include "features/VORFeature.h"
+#include "features/VORGridFaceTable.h"
+
+#include <memory>
+
+class VORGridFaceObject;
+class VORGridSubsetObject;
+
+class VORHostAPI VORGridSetFeature : public VORFeature, public virtual VORIZELGridSet {
+public:
+  // Empty handle when direction is empty or already owned by another feature, or when origin
+  // is no point.
+  static VORHandle<VORGridSetFeature> Make(const VORISpecObject_var& origin, const VORIZELDirection_var& direction,
+                                           VORBoolean orientation);
+
+  VOR_DECLARE_INTERFACE(VORGridSetFeature)
+  ~VORGridSetFeature() override;
+  VORStatus QueryInterface(const VORIID& iid, void** out) override;
+  VORMetaClass* GetMetaObject() const override;
+  // The component the grid set's extensions are registered for.
+  const char* GetComponentName() const override { return "ZELGridSet"; }
+
+  VORStatus Update() override;
+
+  VORStatus GetOrigin(VORISpecObject_var& origin) const override;
+  VORStatus SetOrigin(const VORISpecObject_var& origin) override;
+  VORStatus GetDirection(VORIZELDirection_var& direction) const override;
+  VORStatus GetOrientation(VORBoolean& orientation) const override;
+  VORStatus SetOrientation(VORBoolean orientation) override;
+  VORStatus GetSubsetCount(int& count) const override;
+  VORStatus GetSubsets(VORListValVORISpecObject_var& subsets) const override;
+  VORStatus GetFaceCounts(int& before, int& originFace, int& after) const override;
+  VORStatus GetFaces(VORListValVORISpecObject_var& faces, VORRawColldouble& positions) const override;
+  VORStatus GetSideFaces(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
+                         VORListValVORISpecObject_var& after) const override;
+  VORStatus GetSideValues(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
+                          VORListValVORISpecObject_var& after, VORRawColldouble& valuesBefore,
+                          VORRawColldouble& valuesAfter) const override;
+  VORStatus SetValuesAndNames(const VORRawColldouble& positions, const VORListValVORUnicodeString& prefixes) override;
+
+  bool Uses(const VORFeature& other) const override;
+  void ForgetLinksTo(const VORFeature& other) override;
+  void ForEachOwned(const std::function<void(VORFeature&)>& visit) override;
+
+  // Host-side access.
+  const VORGridFaceTable& Table() const { return *table_; }
+  const VORISpecObject_var& Origin() const { return origin_; }
+  const VORIZELDirection_var& Direction() const { return direction_; }
+  bool Orientation() const { return orientation_; }
+  // Builds a face table from positions and prefixes as SetValuesAndNames does; null when they
+  // are refused.
+  static std::shared_ptr<VORGridFaceTable> BuildTable(const std::vector<double>& positions,
+                                                      const std::vector<std::string>& prefixes);
+  // Checks and installs a table read from a file (names, subsets as given); false when the
+  // table is not consistent. Not recorded in the undo log.
+  bool LoadTable(std::shared_ptr<VORGridFaceTable> table);
+
+  // Where the faces lie: the origin point and the unit vector u along which positions count
+  // (the direction, reversed when the orientation is false). False while there is no usable
+  // origin or direction (an undefined or null direction).
+  bool GetAxis(VORMathPoint& origin, VORMathVector& unit) const;
+  // Half the side of the square drawn for each face.
+  double DisplayHalfSize() const;
+
+  // For the face and subset objects.
+  VORHandle<VORGridFaceObject> FaceObject(std::size_t index) const;
+  VORHandle<VORGridSubsetObject> SubsetObject(std::size_t index) const;
+  bool IsCurrent(std::uint64_t generation) const { return table_->generation == generation; }
+  VORStatus RenameFace(std::size_t index, const std::string& name);
+  VORStatus MoveFaceToSubset(std::size_t index, std::uint32_t subset);
+
+private:
+  VORGridSetFeature(const VORISpecObject_var& origin, const VORIZELDirection_var& direction, bool orientation);
+  void ReplaceTable(std::shared_ptr<VORGridFaceTable> table);
+  void SideLists(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
+                 VORListValVORISpecObject_var& after) const;
+
+  VORISpecObject_var origin_;
+  VORIZELDirection_var direction_;
+  bool orientation_ = true;
+  std::shared_ptr<VORGridFaceTable> table_;
+};
+
+using VORGridSetFeature_var = VORHandle<VORGridSetFeature>;

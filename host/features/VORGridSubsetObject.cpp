@@ -1,0 +1,82 @@
+#include "features/VORGridSubsetObject.h"
+
+#include "VORMetaClass.h"
+#include "VORPathElement.h"
+#include "features/VORGridFaceObject.h"
+#include "features/VORGridSetFeature.h"
+
+VORGridSubsetObject::VORGridSubsetObject(VORGridSetFeature* gridSet, const std::shared_ptr<VORGridFaceTable>& table,
+                                         std::size_t index)
+    : gridSet_(gridSet), table_(table), generation_(table->generation), index_(index) {}
+
+VORGridSubsetObject::~VORGridSubsetObject() {
+  if (std::shared_ptr<VORGridFaceTable> table = table_.lock())
+    if (index_ < table->subsetObjects.size() && table->subsetObjects[index_] == this)
+      table->subsetObjects[index_] = nullptr;
+}
+
+VORStatus VORGridSubsetObject::QueryInterface(const VORIID& iid, void** out) {
+  if (!out) return VOR_E_INVALIDARG;
+  if (Offer<VORGridSubsetObject, VORISpecObject, VORIAlias, VORIZELGridSubset, VORIDescendants,
+            VORIMechanicalFeature>(this, iid, out))
+    return VOR_S_OK;
+  return VORBaseUnknown::QueryInterface(iid, out);
+}
+
+VORMetaClass* VORGridSubsetObject::GetMetaObject() const { return VORGridSubsetObject::MetaObject(); }
+
+bool VORGridSubsetObject::IsCurrent() const { return gridSet_->IsCurrent(generation_); }
+
+VORString VORGridSubsetObject::GetName() const {
+  std::shared_ptr<VORGridFaceTable> table = table_.lock();
+  if (!table || index_ >= table->prefixes.size()) return VORString();
+  return VORString(table->prefixes[index_]);
+}
+
+VORStatus VORGridSubsetObject::SetName(const VORString&) { return VOR_E_FAIL; }
+
+VORStatus VORGridSubsetObject::Update() { return gridSet_->Update(); }
+
+VORIPrtPart_var VORGridSubsetObject::GetPart() const { return gridSet_->GetPart(); }
+
+VORStatus VORGridSubsetObject::SetAlias(const VORUnicodeString& alias) { return SetName(VORString(alias.str())); }
+
+VORUnicodeString VORGridSubsetObject::GetAlias() const { return VORUnicodeString(GetName()); }
+
+VORStatus VORGridSubsetObject::GetPrefix(VORUnicodeString& prefix) const {
+  if (!IsCurrent()) return VOR_E_FAIL;
+  prefix = VORUnicodeString(gridSet_->Table().prefixes[index_]);
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSubsetObject::GetFaces(VORListValVORISpecObject_var& faces) const {
+  faces.RemoveAll();
+  if (!IsCurrent()) return VOR_E_FAIL;
+  const VORGridFaceTable& table = gridSet_->Table();
+  const std::uint32_t* first = table.SubsetFacesBegin(index_);
+  const std::uint32_t* last = table.SubsetFacesEnd(index_);
+  faces.Reserve(static_cast<int>(last - first));
+  for (const std::uint32_t* face = first; face != last; ++face)
+    faces.Append(VORISpecObject_var(gridSet_->FaceObject(*face)));
+  return VOR_S_OK;
+}
+
+VORStatus VORGridSubsetObject::GetGridSet(VORHandle<VORIZELGridSet>& gridSet) const {
+  gridSet = VORHandle<VORIZELGridSet>(gridSet_);
+  return gridSet ? VOR_S_OK : VOR_E_FAIL;
+}
+
+VORStatus VORGridSubsetObject::AddChild(const VORISpecObject_var& child, int) {
+  if (!IsCurrent()) return VOR_E_FAIL;
+  VORGridFaceObject_var face = child;
+  if (!face || face->GridSet() != gridSet_.get() || !face->IsCurrent()) return VOR_E_INVALIDARG;
+  return gridSet_->MoveFaceToSubset(face->Index(), static_cast<std::uint32_t>(index_));
+}
+
+VORStatus VORGridSubsetObject::GetChildren(VORListValVORISpecObject_var& children) const { return GetFaces(children); }
+
+VORPathElement* VORGridSubsetObject::GetPath(int mode, int reserved) const {
+  VORPathElement* path = gridSet_->GetPath(mode, reserved);
+  if (path) path->AddChildElement(VORBaseUnknown_var(const_cast<VORGridSubsetObject*>(this)));
+  return path;
+}

@@ -1,0 +1,224 @@
+#include "FeatureTestSupport.h"
+
+#include "VORIAlias.h"
+#include "features/VORDocumentFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+
+class DocumentFileTest : public DocumentTest {
+protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    folder_ = fs::path(VOR_TEST_BINARY_DIR) / "features-file-test" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    fs::remove_all(folder_);
+    DocumentTest::TearDown();
+  }
+
+  // A document with every kind of feature and of link.
+  void BuildRichDocument() {
+    VORDocumentEditor editor = Editor();
+    editor.CreatePoint("Origin", {1.5, -2.25, 1e-7});
+    editor.CreateLine("Axis", {0, 0, 0}, {0.1, 0.2, 0.3});
+    editor.CreatePlane("Floor", {0, 0, 5}, {0, 0, 2}, VORPlaneOriginPoint::None);
+    editor.CreateAxisSystem("Frame", {7, 8, 9});
+
+    VORIZELFactory_var factory = Document().GetFeatureFactory();
+    VORIZELGridSet_var main = factory->CreateGridSet(VORISpecObject_var(editor.Find("Origin")),
+                                                     factory->CreateDirection(VORISpecObject_var(editor.Find("Axis"))), 0);
+    Document().Insert(VORISpecObject_var(main));
+    main->SetValuesAndNames(Positions({-0.1, 0, 1.0 / 3.0, 20, 40.000000001}), Prefixes({"Grid", "Grid", "Grid", "Sec", "Sec"}));
+    VORListValVORISpecObject_var before, after;
+    VORISpecObject_var origin;
+    main->GetSideFaces(before, origin, after);
+    VORIAlias_var(after[1])->SetAlias("Renamed face");
+
+    VORIZELDirection_var standalone = factory->CreateDirection(VORISpecObject_var());
+    standalone->SetVector(0, 0, 0);
+    VORIZELGridSet_var second = factory->CreateGridSet(VORISpecObject_var(), standalone, 1);
+    Document().Insert(VORISpecObject_var(second));
+
+    VORISpecObject_var contextual = factory->CreatePoint(3, 3, 3);
+    Document().Insert(contextual);
+    VORIMmiContextualManager_var(contextual)->SetContextual(1);
+    VORIZELGridSet_var third = factory->CreateGridSet(
+        contextual, factory->CreateDirection(VORISpecObject_var(editor.Find("Floor"))), 1);
+    Document().Insert(VORISpecObject_var(third));
+  }
+
+  std::string Text(const VORDocument& document) {
+    std::string text, error;
+    EXPECT_TRUE(VORDocumentFile::Serialize(document, text, error)) << error;
+    return text;
+  }
+
+  std::string Write(const std::string& name, const std::string& content) {
+    fs::path path = folder_ / name;
+    std::ofstream(path, std::ios::binary) << content;
+    return path.string();
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(DocumentFileTest, ASavedAndReopenedDocumentEqualsTheOriginal) {
+  BuildRichDocument();
+  std::string path = (folder_ / "doc.json").string();
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  EXPECT_TRUE(Document().UndoLog().IsClean());
+
+  VORDocument_var reopened = VORDocumentFile::Open(path, error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_EQ(Text(*reopened), Text(Document()));
+  EXPECT_TRUE(reopened->UndoLog().IsClean());
+  EXPECT_FALSE(reopened->UndoLog().CanUndo());
+
+  // Spot checks on the reopened model itself, not only on its text.
+  VORGridSetFeature_var main = reopened->Find("Grid Set.1");
+  ASSERT_TRUE(main);
+  EXPECT_FALSE(main->Orientation());
+  VORISpecObject_var origin;
+  main->GetOrigin(origin);
+  EXPECT_TRUE(origin == VORISpecObject_var(reopened->Find("Origin")));
+  EXPECT_TRUE(main->Direction()->GetElement() == VORISpecObject_var(reopened->Find("Axis")));
+  VORListValVORISpecObject_var faces, subsets;
+  VORRawColldouble positions;
+  main->GetFaces(faces, positions);
+  EXPECT_EQ(positions.Items(), (std::vector<double>{-0.1, 0, 1.0 / 3.0, 20, 40.000000001}));
+  EXPECT_EQ(NamesOf(faces), (std::vector<std::string>{"Grid.-1", "Grid.0", "Renamed face", "Sec.2", "Sec.3"}));
+  main->GetSubsets(subsets);
+  EXPECT_EQ(NamesOf(subsets), (std::vector<std::string>{"Grid", "Sec"}));
+
+  VORGridSetFeature_var second = reopened->Find("Grid Set.2");
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->Direction()->IsDefined());
+  EXPECT_EQ(second->Direction()->IsStandalone(), 1);
+  VORPlaneFeature_var floor = reopened->Find("Floor");
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor->HasOriginPoint(), 0);
+  VORFeature_var contextual = reopened->Find("Point.1");
+  ASSERT_TRUE(contextual);
+  EXPECT_EQ(contextual->IsContextual(), 1);
+}
+
+TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDefect) {
+  BuildRichDocument();
+  nlohmann::json good = nlohmann::json::parse(Text(Document()));
+  auto edited = [&good](const std::function<void(nlohmann::json&)>& edit) {
+    nlohmann::json copy = good;
+    edit(copy);
+    return copy.dump();
+  };
+  auto gridSet = [](nlohmann::json& root) -> nlohmann::json& {
+    for (auto& feature : root["features"])
+      if (feature["name"] == "Grid Set.1") return feature;
+    throw std::runtime_error("no grid set");
+  };
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* expected;  // a word the message must hold
+  } cases[] = {
+      {"empty file", "", "JSON"},
+      {"not JSON", "this is not json", "JSON"},
+      {"truncated", Text(Document()).substr(0, 100), "JSON"},
+      {"deeply nested", std::string(100000, '[') + std::string(100000, ']'), "object"},
+      {"a list", "[1, 2]", "object"},
+      {"other format", edited([](auto& j) { j["format"] = "spreadsheet"; }), "format"},
+      {"no format", edited([](auto& j) { j.erase("format"); }), "format"},
+      {"newer version", edited([](auto& j) { j["version"] = 2; }), "version"},
+      {"version as text", edited([](auto& j) { j["version"] = "1"; }), "version"},
+      {"no features", edited([](auto& j) { j.erase("features"); }), "features"},
+      {"unknown kind", edited([](auto& j) { j["features"][0]["kind"] = "spline"; }), "spline"},
+      {"coordinate as text", edited([](auto& j) { j["features"][0]["point"][1] = "2"; }), "number"},
+      {"two coordinates", edited([](auto& j) { j["features"][0]["point"].erase(2); }), "three"},
+      {"null line vector", edited([](auto& j) { j["features"][1]["vector"] = {0, 0, 0}; }), "null"},
+      {"null plane normal", edited([](auto& j) { j["features"][2]["normal"] = {0, 0, 0}; }), "null"},
+      {"duplicate name", edited([](auto& j) { j["features"][1]["name"] = "Origin"; }), "twice"},
+      {"missing origin", edited([&](auto& j) { gridSet(j)["origin"] = "Nowhere"; }), "Nowhere"},
+      {"origin is no point", edited([&](auto& j) { gridSet(j)["origin"] = "Axis"; }), "no point"},
+      {"missing element", edited([&](auto& j) { gridSet(j)["direction"]["element"] = "Gone"; }), "Gone"},
+      {"element is a point", edited([&](auto& j) { gridSet(j)["direction"]["element"] = "Origin"; }), "line or plane"},
+      {"unsorted positions", edited([&](auto& j) { gridSet(j)["faces"]["positions"][0] = 100; }), "increasing"},
+      {"lists differ", edited([&](auto& j) { gridSet(j)["faces"]["names"].erase(0); }), "length"},
+      {"subset out of range", edited([&](auto& j) { gridSet(j)["faces"]["subsets"][0] = 7; }), "subset"},
+      {"negative subset", edited([&](auto& j) { gridSet(j)["faces"]["subsets"][0] = -1; }), "subset"},
+      {"same prefix twice", edited([&](auto& j) { gridSet(j)["subsets"][1] = "Grid"; }), "prefix"},
+      {"empty face name", edited([&](auto& j) { gridSet(j)["faces"]["names"][0] = ""; }), "empty"},
+      {"coordinate out of range", [&] {
+         std::string text = edited([](auto& j) { j["features"][0]["point"][0] = 123456.5; });
+         return text.replace(text.find("123456.5"), 8, "1e400");
+       }(), "finite"},
+      {"orientation as number", edited([&](auto& j) { gridSet(j)["orientation"] = 1; }), "true or false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string path = Write("damaged.json", c.content);
+    std::string error;
+    VORDocument_var document = VORDocumentFile::Open(path, error);
+    EXPECT_FALSE(document);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(VORDocumentFile::Open((folder_ / "absent.json").string(), error));
+  EXPECT_NE(error.find("absent.json"), std::string::npos);
+}
+
+TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
+  BuildRichDocument();
+  std::string path = (folder_ / "doc.json").string();
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  std::string previous = Text(Document());
+
+  // A link to a feature outside the document cannot be written.
+  VORIZELFactory_var factory = Document().GetFeatureFactory();
+  VORGridSetFeature_var gridSet = Document().Find("Grid Set.2");
+  gridSet->SetOrigin(factory->CreatePoint(0, 0, 0));
+  EXPECT_FALSE(VORDocumentFile::Save(Document(), path, error));
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_NE(error.find("Grid Set.2"), std::string::npos) << error;
+
+  // A folder in the way of the file cannot be replaced.
+  fs::create_directories(folder_ / "taken");
+  EXPECT_FALSE(VORDocumentFile::Save(Document(), (folder_ / "taken").string(), error));
+  gridSet->SetOrigin(VORISpecObject_var());
+  EXPECT_FALSE(VORDocumentFile::Save(Document(), (folder_ / "taken").string(), error));
+  EXPECT_NE(error.find("not saved"), std::string::npos) << error;
+  EXPECT_FALSE(VORDocumentFile::Save(Document(), (folder_ / "no-such-folder" / "doc.json").string(), error));
+
+  std::ifstream in(path);
+  std::stringstream content;
+  content << in.rdbuf();
+  EXPECT_EQ(content.str(), previous);
+  // No temporary file is left behind.
+  int entries = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    (void)entry;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 2);  // doc.json and the folder "taken"
+}
+
+TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
+  std::string path = (folder_ / "doc.json").string();
+  std::ofstream(path) << "{}";
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+}  // namespace

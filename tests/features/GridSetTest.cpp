@@ -1,0 +1,340 @@
+#include "FeatureTestSupport.h"
+
+#include "VORIAlias.h"
+#include "VORIDescendants.h"
+#include "VORIMfBRep.h"
+#include "VORIZELGridFace.h"
+#include "VORIZELGridSubset.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+struct Sides {
+  VORListValVORISpecObject_var before, after;
+  VORISpecObject_var origin;
+};
+
+Sides SidesOf(const VORIZELGridSet_var& gridSet) {
+  Sides sides;
+  EXPECT_EQ(gridSet->GetSideFaces(sides.before, sides.origin, sides.after), VOR_S_OK);
+  return sides;
+}
+
+double SpacingOf(const VORISpecObject_var& face) {
+  VORIZELGridFace_var gridFace = face;
+  double spacing = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(gridFace);
+  if (gridFace) {
+    EXPECT_EQ(gridFace->GetSpacing(spacing), VOR_S_OK);
+  }
+  return spacing;
+}
+
+std::string PrefixOfSubset(const VORISpecObject_var& subset) {
+  VORIZELGridSubset_var gridSubset = subset;
+  VORUnicodeString prefix;
+  if (!gridSubset || gridSubset->GetPrefix(prefix) < 0) return "<none>";
+  return prefix.str();
+}
+
+int FaceCountOf(const VORISpecObject_var& subset) {
+  VORIZELGridSubset_var gridSubset = subset;
+  VORListValVORISpecObject_var faces;
+  if (!gridSubset || gridSubset->GetFaces(faces) < 0) return -1;
+  return faces.Size();
+}
+
+VORISpecObject_var SubsetOfFace(const VORISpecObject_var& face) {
+  VORIZELGridFace_var gridFace = face;
+  VORIZELGridSubset_var subset;
+  if (!gridFace || gridFace->GetSubset(subset) < 0) return VORISpecObject_var();
+  return VORISpecObject_var(subset);
+}
+
+using GridSetFacesTest = DocumentTest;
+
+TEST_F(GridSetFacesTest, OnePrefixWithOriginFaceIsNumberedOutwardOnEachSide) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({-20, -10, 0, 10, 20, 30}),
+                                       Prefixes({"Grid", "Grid", "Grid", "Grid", "Grid", "Grid"})),
+            VOR_S_OK);
+
+  VORListValVORISpecObject_var faces;
+  VORRawColldouble positions;
+  ASSERT_EQ(gridSet->GetFaces(faces, positions), VOR_S_OK);
+  EXPECT_EQ(NamesOf(faces), (std::vector<std::string>{"Grid.-2", "Grid.-1", "Grid.0", "Grid.1", "Grid.2", "Grid.3"}));
+  EXPECT_EQ(positions.Items(), (std::vector<double>{-20, -10, 0, 10, 20, 30}));
+
+  Sides sides = SidesOf(gridSet);
+  EXPECT_EQ(NamesOf(sides.before), (std::vector<std::string>{"Grid.-1", "Grid.-2"}));
+  ASSERT_TRUE(sides.origin);
+  EXPECT_EQ(sides.origin->GetName().str(), "Grid.0");
+  EXPECT_EQ(NamesOf(sides.after), (std::vector<std::string>{"Grid.1", "Grid.2", "Grid.3"}));
+
+  EXPECT_EQ(SpacingOf(sides.before[1]), -10.0);
+  EXPECT_EQ(SpacingOf(sides.before[2]), -10.0);
+  EXPECT_EQ(SpacingOf(sides.origin), 0.0);
+  EXPECT_EQ(SpacingOf(sides.after[1]), 10.0);
+  EXPECT_EQ(SpacingOf(sides.after[3]), 10.0);
+
+  int before = -1, originFace = -1, after = -1;
+  ASSERT_EQ(gridSet->GetFaceCounts(before, originFace, after), VOR_S_OK);
+  EXPECT_EQ(before, 2);
+  EXPECT_EQ(originFace, 1);
+  EXPECT_EQ(after, 3);
+  int subsets = 0;
+  gridSet->GetSubsetCount(subsets);
+  EXPECT_EQ(subsets, 1);
+}
+
+TEST_F(GridSetFacesTest, TwoPrefixesGiveThePrimarySubsetFirstWhateverTheInputOrder) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  // Every second face is secondary; the lists start with a secondary face and are not sorted.
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({40, -40, 20, -20, 10, -10, 30, -30, 0}),
+                                       Prefixes({"Sec", "Sec", "Sec", "Sec", "Grid", "Grid", "Grid", "Grid", "Grid"})),
+            VOR_S_OK);
+
+  VORListValVORISpecObject_var subsets;
+  ASSERT_EQ(gridSet->GetSubsets(subsets), VOR_S_OK);
+  ASSERT_EQ(subsets.Size(), 2);
+  EXPECT_EQ(PrefixOfSubset(subsets[1]), "Grid");
+  EXPECT_EQ(PrefixOfSubset(subsets[2]), "Sec");
+  EXPECT_EQ(FaceCountOf(subsets[1]), 5);
+  EXPECT_EQ(FaceCountOf(subsets[2]), 4);
+
+  Sides sides = SidesOf(gridSet);
+  EXPECT_EQ(NamesOf(sides.before), (std::vector<std::string>{"Grid.-1", "Sec.-2", "Grid.-3", "Sec.-4"}));
+  EXPECT_EQ(NamesOf(sides.after), (std::vector<std::string>{"Grid.1", "Sec.2", "Grid.3", "Sec.4"}));
+  // Faces and subsets compare as objects.
+  EXPECT_TRUE(SubsetOfFace(sides.after[2]) == subsets[2]);
+  EXPECT_TRUE(SubsetOfFace(sides.origin) == subsets[1]);
+  EXPECT_TRUE(SubsetOfFace(sides.before[1]) == subsets[1]);
+  EXPECT_FALSE(SubsetOfFace(sides.before[2]) == subsets[1]);
+}
+
+TEST_F(GridSetFacesTest, WithoutOriginFaceTheNearestFacesAreNumberOneAndSpacingsKeepTheirSigns) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({-15, -5, 5, 25}), Prefixes({"B", "A", "A", "B"})), VOR_S_OK);
+
+  Sides sides = SidesOf(gridSet);
+  EXPECT_FALSE(sides.origin);
+  EXPECT_EQ(NamesOf(sides.before), (std::vector<std::string>{"A.-1", "B.-2"}));
+  EXPECT_EQ(NamesOf(sides.after), (std::vector<std::string>{"A.1", "B.2"}));
+  EXPECT_EQ(SpacingOf(sides.before[1]), -5.0);
+  EXPECT_EQ(SpacingOf(sides.before[2]), -10.0);
+  EXPECT_EQ(SpacingOf(sides.after[1]), 5.0);
+  EXPECT_EQ(SpacingOf(sides.after[2]), 20.0);
+
+  int before = -1, originFace = -1, after = -1;
+  gridSet->GetFaceCounts(before, originFace, after);
+  EXPECT_EQ(before, 2);
+  EXPECT_EQ(originFace, 0);
+  EXPECT_EQ(after, 2);
+
+  VORListValVORISpecObject_var subsets;
+  gridSet->GetSubsets(subsets);
+  ASSERT_EQ(subsets.Size(), 2);
+  EXPECT_EQ(PrefixOfSubset(subsets[1]), "A");
+  EXPECT_EQ(PrefixOfSubset(subsets[2]), "B");
+}
+
+TEST_F(GridSetFacesTest, SubsetsAtTheSameDistanceFollowTheInputOrder) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({5, -5}), Prefixes({"Q", "P"})), VOR_S_OK);
+  VORListValVORISpecObject_var subsets;
+  gridSet->GetSubsets(subsets);
+  ASSERT_EQ(subsets.Size(), 2);
+  EXPECT_EQ(PrefixOfSubset(subsets[1]), "Q");
+  EXPECT_EQ(PrefixOfSubset(subsets[2]), "P");
+}
+
+TEST_F(GridSetFacesTest, SideValuesOfASymmetricGridSetAreMirroredPairs) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({-25, -10, 0, 10, 25}), Prefixes({"G", "G", "G", "G", "G"})),
+            VOR_S_OK);
+  VORListValVORISpecObject_var before, after;
+  VORISpecObject_var origin;
+  VORRawColldouble valuesBefore, valuesAfter;
+  ASSERT_EQ(gridSet->GetSideValues(before, origin, after, valuesBefore, valuesAfter), VOR_S_OK);
+  EXPECT_EQ(valuesBefore.Items(), (std::vector<double>{-10, -25}));
+  EXPECT_EQ(valuesAfter.Items(), (std::vector<double>{10, 25}));
+  ASSERT_EQ(before.Size(), valuesBefore.Size());
+  ASSERT_EQ(after.Size(), valuesAfter.Size());
+  for (int i = 1; i <= valuesBefore.Size(); ++i) EXPECT_EQ(valuesBefore[i] + valuesAfter[i], 0.0);
+}
+
+TEST_F(GridSetFacesTest, TheOriginFaceIsAtPlusZeroEvenWhenGivenMinusZero) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({-0.0, 10}), Prefixes({"G", "G"})), VOR_S_OK);
+  VORListValVORISpecObject_var faces;
+  VORRawColldouble positions;
+  gridSet->GetFaces(faces, positions);
+  ASSERT_EQ(positions.Size(), 2);
+  EXPECT_EQ(positions[1], 0.0);
+  EXPECT_FALSE(std::signbit(positions[1]));
+  EXPECT_EQ(NamesOf(faces), (std::vector<std::string>{"G.0", "G.1"}));
+}
+
+TEST_F(GridSetFacesTest, RefusedInputLeavesTheFacesAsTheyWere) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    std::vector<double> positions;
+    std::vector<std::string> prefixes;
+  } cases[] = {
+      {"lengths differ", {0, 10}, {"G"}},
+      {"not a number", {0, nan}, {"G", "G"}},
+      {"infinite", {0, -inf}, {"G", "G"}},
+      {"same position twice", {0, 10, 10}, {"G", "G", "G"}},
+      {"zero and minus zero", {0.0, -0.0}, {"G", "G"}},
+      {"empty prefix", {0, 10}, {"G", ""}},
+  };
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions({-10, 0, 10}), Prefixes({"G", "G", "G"})), VOR_S_OK);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(gridSet->SetValuesAndNames(Positions(c.positions), Prefixes(c.prefixes)), VOR_E_INVALIDARG);
+    VORListValVORISpecObject_var faces;
+    VORRawColldouble positions;
+    gridSet->GetFaces(faces, positions);
+    EXPECT_EQ(NamesOf(faces), (std::vector<std::string>{"G.-1", "G.0", "G.1"}));
+  }
+}
+
+TEST_F(GridSetFacesTest, AGridSetWhoseFacesWereNeverSetGivesEmptyLists) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  VORListValVORISpecObject_var faces, before, after, subsets;
+  VORRawColldouble positions, valuesBefore, valuesAfter;
+  VORISpecObject_var origin;
+  EXPECT_EQ(gridSet->GetFaces(faces, positions), VOR_S_OK);
+  EXPECT_EQ(gridSet->GetSideValues(before, origin, after, valuesBefore, valuesAfter), VOR_S_OK);
+  EXPECT_EQ(gridSet->GetSubsets(subsets), VOR_S_OK);
+  EXPECT_TRUE(faces.IsEmpty() && positions.IsEmpty() && before.IsEmpty() && after.IsEmpty() && subsets.IsEmpty());
+  EXPECT_FALSE(origin);
+  int before0 = -1, flag = -1, after0 = -1;
+  EXPECT_EQ(gridSet->GetFaceCounts(before0, flag, after0), VOR_S_OK);
+  EXPECT_EQ(before0 + flag + after0, 0);
+}
+
+TEST_F(GridSetFacesTest, EachFaceLiesAtOriginPlusPositionAlongTheOrientedUnitDirection) {
+  VORDocumentEditor editor = Editor();
+  VORFeature_var point = editor.CreatePoint("P", {1, 2, 3}).feature;
+  VORFeature_var line = editor.CreateLine("L", {5, 5, 5}, {0, 0, 2}).feature;
+  VORIZELFactory_var factory = Document().GetFeatureFactory();
+  VORIZELGridSet_var gridSet =
+      factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
+  ASSERT_TRUE(gridSet);
+  gridSet->SetValuesAndNames(Positions({-5, 0, 10}), Prefixes({"G", "G", "G"}));
+  Sides sides = SidesOf(gridSet);
+
+  struct Case {
+    VORBoolean orientation;
+    double z, nz;
+  } cases[] = {{1, 13.0, 1.0}, {0, -7.0, -1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.orientation));
+    gridSet->SetOrientation(c.orientation);
+    VORIZELGridFace_var face = sides.after[1];
+    VORMathPoint centre;
+    VORMathVector normal;
+    double halfSize = 0.0;
+    ASSERT_EQ(face->GetPlacement(centre, normal, halfSize), VOR_S_OK);
+    EXPECT_DOUBLE_EQ(centre.x, 1.0);
+    EXPECT_DOUBLE_EQ(centre.y, 2.0);
+    EXPECT_DOUBLE_EQ(centre.z, c.z);
+    EXPECT_DOUBLE_EQ(normal.z, c.nz);
+    EXPECT_DOUBLE_EQ(normal.x, 0.0);
+    EXPECT_GT(halfSize, 0.0);
+  }
+
+  // Without a usable direction the faces cannot be placed.
+  VORIZELDirection_var direction;
+  gridSet->GetDirection(direction);
+  direction->SetVector(0, 0, 0);
+  VORIZELGridFace_var face = sides.after[1];
+  VORMathPoint centre;
+  VORMathVector normal;
+  double halfSize = 0.0;
+  EXPECT_LT(face->GetPlacement(centre, normal, halfSize), 0);
+}
+
+TEST_F(GridSetFacesTest, FacesKeepTheirIdentityUntilReplacedAndGetItBackOnUndo) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
+  Sides first = SidesOf(gridSet);
+  EXPECT_TRUE(SidesOf(gridSet).after[1] == first.after[1]);
+
+  // The same faces again change nothing.
+  std::size_t logSize = Document().UndoLog().Size();
+  gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
+  EXPECT_EQ(Document().UndoLog().Size(), logSize);
+  EXPECT_TRUE(SidesOf(gridSet).after[1] == first.after[1]);
+
+  std::size_t mark = Document().UndoLog().Position();
+  gridSet->SetValuesAndNames(Positions({0, 20}), Prefixes({"G", "G"}));
+  VORIMfBRep_var oldFace = first.after[1];
+  ASSERT_TRUE(oldFace);
+  EXPECT_EQ(oldFace->IsUsable(VORBaseUnknown_var()), 0);
+  double position = 0.0;
+  EXPECT_LT(VORIZELGridFace_var(first.after[1])->GetPosition(position), 0);
+  EXPECT_FALSE(SidesOf(gridSet).after[1] == first.after[1]);
+
+  Document().UndoLog().UndoTo(mark);
+  EXPECT_EQ(oldFace->IsUsable(VORBaseUnknown_var()), 1);
+  EXPECT_TRUE(SidesOf(gridSet).after[1] == first.after[1]);
+}
+
+TEST_F(GridSetFacesTest, FilingAndRenamingFaces) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  gridSet->SetValuesAndNames(Positions({-10, 0, 10, 20}), Prefixes({"G", "G", "G", "S"}));
+  VORListValVORISpecObject_var subsets;
+  gridSet->GetSubsets(subsets);
+  ASSERT_EQ(subsets.Size(), 2);
+  Sides sides = SidesOf(gridSet);
+
+  VORIDescendants_var primary = subsets[1];
+  VORIDescendants_var secondary = subsets[2];
+  ASSERT_TRUE(primary && secondary);
+  // Filing a face where it already is changes nothing.
+  std::size_t logSize = Document().UndoLog().Size();
+  EXPECT_EQ(primary->AddChild(sides.after[1], 1), VOR_S_OK);
+  EXPECT_EQ(Document().UndoLog().Size(), logSize);
+  // Filing it elsewhere moves it.
+  EXPECT_EQ(secondary->AddChild(sides.after[1], 1), VOR_S_OK);
+  EXPECT_TRUE(SubsetOfFace(sides.after[1]) == subsets[2]);
+  EXPECT_EQ(FaceCountOf(subsets[1]), 2);
+  EXPECT_EQ(FaceCountOf(subsets[2]), 2);
+  VORListValVORISpecObject_var children;
+  secondary->GetChildren(children);
+  EXPECT_EQ(NamesOf(children), (std::vector<std::string>{"G.1", "S.2"}));
+
+  // Faces of another grid set and empty handles are refused.
+  VORGridSetFeature_var other = MakeGridSet();
+  other->SetValuesAndNames(Positions({0}), Prefixes({"X"}));
+  Sides otherSides = SidesOf(other);
+  EXPECT_EQ(primary->AddChild(otherSides.origin, 1), VOR_E_INVALIDARG);
+  EXPECT_EQ(primary->AddChild(VORISpecObject_var(), 1), VOR_E_INVALIDARG);
+
+  VORIAlias_var alias = sides.after[1];
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->SetAlias("S.1"), VOR_S_OK);
+  EXPECT_EQ(sides.after[1]->GetName().str(), "S.1");
+  EXPECT_EQ(alias->SetAlias(""), VOR_E_INVALIDARG);
+  EXPECT_EQ(sides.after[1]->GetName().str(), "S.1");
+}
+
+TEST_F(GridSetFacesTest, SubsetsOfReplacedFacesNoLongerAnswer) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
+  VORListValVORISpecObject_var subsets;
+  gridSet->GetSubsets(subsets);
+  gridSet->SetValuesAndNames(Positions({0}), Prefixes({"H"}));
+  VORIZELGridSubset_var old = subsets[1];
+  VORUnicodeString prefix;
+  VORListValVORISpecObject_var faces;
+  EXPECT_LT(old->GetPrefix(prefix), 0);
+  EXPECT_LT(old->GetFaces(faces), 0);
+}
+}  // namespace

@@ -1,0 +1,69 @@
+#include "services/VORAtomicFile.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool OnlyEntryIs(const std::filesystem::path& folder, const std::string& name) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++count;
+    if (entry.path().filename() != name) return false;
+  }
+  return count == 1;
+}
+
+TEST(AtomicFile, MakesTheFileWithItsFoldersAndReplacesItWhole) {
+  TempFolder folder;
+  const std::string path = folder.File("a/b/doc.json");
+  ASSERT_EQ(VORAtomicFile::Replace(path, "first, and longer than the second"), VOR_S_OK);
+  EXPECT_EQ(TempFolder::Read(path), "first, and longer than the second");
+  ::chmod(path.c_str(), 0600);
+  ASSERT_EQ(VORAtomicFile::Replace(path, "second"), VOR_S_OK);
+  EXPECT_EQ(TempFolder::Read(path), "second");
+  EXPECT_TRUE(OnlyEntryIs(folder.Path() / "a/b", "doc.json"));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u) << "the replaced file keeps its permissions";
+  ASSERT_EQ(VORAtomicFile::Replace(path, ""), VOR_S_OK);
+  EXPECT_EQ(TempFolder::Read(path), "");
+}
+
+// A full disk, simulated by a file-size limit on this process: the write fails part-way.
+TEST(AtomicFile, FullDiskLeavesThePreviousFileIntactAndNothingBehind) {
+  TempFolder folder;
+  const std::string path = folder.Write("doc.json", "previous content");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string reason;
+  const VORStatus status = VORAtomicFile::Replace(path, std::string(5000, 'n'), &reason);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(status, VOR_E_FAIL);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(TempFolder::Read(path), "previous content");
+  EXPECT_TRUE(OnlyEntryIs(folder.Path(), "doc.json"));
+}
+
+TEST(AtomicFile, UnwritablePlaceFailsWithAReason) {
+  TempFolder folder;
+  const std::string blocker = folder.Write("plain", "a file, not a folder");
+  std::string reason;
+  EXPECT_EQ(VORAtomicFile::Replace(blocker + "/doc.json", "x", &reason), VOR_E_FAIL);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_EQ(TempFolder::Read(blocker), "a file, not a folder");
+  // A folder in the file's place is not replaced by a file.
+  std::filesystem::create_directories(folder.File("taken"));
+  EXPECT_EQ(VORAtomicFile::Replace(folder.File("taken"), "x"), VOR_E_FAIL);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken")));
+  EXPECT_EQ(VORAtomicFile::Replace("", "x"), VOR_E_FAIL);
+}
+
+}  // namespace
