@@ -76,8 +76,12 @@ TEST_F(DocumentModelTest, WhatACommandInsertedGoesWithCancelAndStaysAsOneStepWit
   EXPECT_FALSE(document->UndoLog().CanUndo());
   command->Release();
 
-  ASSERT_TRUE(engine->Start(new PointMaker()));
+  auto* second = new PointMaker();
+  ASSERT_TRUE(engine->Start(second));
+  VORISpecObject_var worked(engine->GetWorkedFeature());
+  EXPECT_TRUE(worked && worked == second->made) << "the running command's feature";
   EXPECT_TRUE(engine->PressOk());
+  EXPECT_TRUE(VORISpecObject_var(engine->GetWorkedFeature()) == worked) << "still known after the command ended";
   EXPECT_EQ(Points(), 1u);
   EXPECT_TRUE(engine->Undo());
   EXPECT_EQ(Points(), 0u) << "one undo takes the whole command back";

@@ -2,6 +2,7 @@
 // direction, the coordinates written into a real direction, a real axis system as reference, and
 // a direction that goes before its panel.
 #include "VORDlgFrame.h"
+#include "VORDlgSelectorList.h"
 #include "VORGuiContextualMenuData.h"
 #include "VORIZELFactory.h"
 #include "VORIZELFrameDirection.h"
@@ -107,6 +108,36 @@ TEST_F(FrameDirectionFeatureTest, ADirectionThatGoesBeforeItsPanelLeavesTheFrame
   EXPECT_EQ(TypeCoordinates(frame, 1, 0, 0), VOR_S_OK);
   EXPECT_EQ(ConfirmCoordinates(frame), VOR_E_FAIL);
   EXPECT_TRUE(frame->IsDirPanelOpen());
+}
+
+TEST_F(FrameDirectionFeatureTest, AFieldFollowsTheRenamesOfItsFeatureUntilItHoldsAnother) {
+  VORDocumentEditor editor(*document);
+  VORFeatureOutcome point = editor.CreatePoint("Point.1", VORMathPoint(1, 2, 3));
+  ASSERT_TRUE(point) << point.error;
+  auto* selector = new VORZELUISelector(common, "SelOrg", 0x80000, 0, 0, VORGuiContextualMenuData(), 0, 1, 0);
+  selector->SetFeature(VORISpecObject_var(point.feature), 1, "");
+  EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Point.1");
+
+  ASSERT_EQ(editor.Rename("Point.1", "Origin"), "");
+  EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Origin");
+  ASSERT_EQ(editor.Rename("Line.1", "Axis"), "");
+  EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Origin") << "another feature's rename";
+
+  selector->SetFeature(VORISpecObject_var(point.feature), 1, "Chosen");
+  ASSERT_EQ(editor.Rename("Origin", "Start"), "");
+  EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Chosen") << "a given text stays";
+
+  selector->SetFeature(VORISpecObject_var(), 1, "");
+  ASSERT_EQ(editor.Rename("Start", "Again"), "");
+  EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "");
+
+  selector->SetFeature(VORISpecObject_var(point.feature), 1, "");
+  {
+    VORTransaction transaction;
+    selector->RequestDelayedDestruction();
+  }
+  // The selector has gone: a rename must not reach it.
+  EXPECT_EQ(editor.Rename("Again", "Last"), "");
 }
 
 }  // namespace
