@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   VORCliRegisterPlugins(app, run);
   VORCliRegisterRun(app, run);
   VORCliRegisterPrint(app, run);
+  VORCliRegisterValues(app, run);
 
   try {
     app.parse(argc, argv);

@@ -16,3 +16,4 @@ struct VORCliRun {
 void VORCliRegisterPlugins(CLI::App& app, VORCliRun& run);
 void VORCliRegisterRun(CLI::App& app, VORCliRun& run);
 void VORCliRegisterPrint(CLI::App& app, VORCliRun& run);
+void VORCliRegisterValues(CLI::App& app, VORCliRun& run);

@@ -9,6 +9,7 @@
 #include "VORDlgDialog.h"
 #include "VORFrmEditor.h"
 #include "VORIEdit.h"
+#include "VORISpecObject.h"
 #include "VORIZELRunCommand.h"
 #include "VORNotification.h"
 #include "VORPathElement.h"
@@ -62,6 +63,12 @@ VORStateCommand* VORCommandEngine::GetCommand() const { return session_ ? sessio
 VORString VORCommandEngine::GetStateName() const {
   if (!session_ || !session_->state) return VORString();
   return session_->state->GetName();
+}
+
+VORBaseUnknown_var VORCommandEngine::GetWorkedFeature() const {
+  if (!session_) return lastFeature_;
+  auto* command = dynamic_cast<VORMMUIStateCommand*>(session_->command);
+  return command ? VORBaseUnknown_var(command->GiveMyFeature()) : VORBaseUnknown_var();
 }
 
 // ---- starting ----------------------------------------------------------------------------
@@ -241,6 +248,7 @@ bool VORCommandEngine::Pick(VORPathElement* path) {
     editor->GetCSO()->AddElement(path);
     return true;
   }
+  if (!session_->state) return false;
   bool taken = false;
   for (VORDialogAgent* agent : session_->state->GetDialogAgents()) {
     auto* acquisition = dynamic_cast<VORAcquisitionAgent*>(agent);
@@ -268,6 +276,8 @@ bool VORCommandEngine::OfferNotification(VORCommand* sender, VORNotification* no
     }
   }
   Session* session = session_.get();
+  // While the command builds its graph (its panel may already notify) no state listens yet.
+  if (!session->state) return false;
   for (VORDialogAgent* agent : session->state->GetDialogAgents()) {
     if (!agent->OfferNotification(sender, notification)) continue;
     Evaluate();
@@ -387,6 +397,8 @@ void VORCommandEngine::Finish(VORCommandEnd end) {
   VORTransaction transaction;
   std::unique_ptr<Session> session = std::move(session_);
   VORStateCommand* command = session->command;
+  if (auto* partCommand = dynamic_cast<VORMMUIStateCommand*>(command))
+    lastFeature_ = VORBaseUnknown_var(partCommand->GiveMyFeature());
   if (!command->IsCancelled()) command->Cancel(nullptr, nullptr);
 
   if (VORUndoLog* log = VORUndoLog::Current()) {

@@ -82,6 +82,10 @@ public:
   VORStateCommand* GetCommand() const;
   // The name of the current state; empty when no command runs.
   VORString GetStateName() const;
+  // The feature the running command works on (its GiveMyFeature), else the one the last ended
+  // command worked on; empty when there is none. A cancelled creation's feature may have left
+  // its document.
+  VORBaseUnknown_var GetWorkedFeature() const;
 
   // A pick of the user (3D view, tree, macro): offered to the current state's acquisition
   // agents in the order they were added; true when one took it (a pick nobody takes is ignored).
@@ -138,6 +142,7 @@ private:
   void ReportHostError(const std::string& message);
 
   std::unique_ptr<Session> session_;
+  VORBaseUnknown_var lastFeature_;
   bool evaluating_ = false;
   int transitionBound_ = 100;
   std::vector<std::pair<int, Observer>> observers_;

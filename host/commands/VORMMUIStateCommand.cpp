@@ -1,10 +1,8 @@
 #include "VORMMUIStateCommand.h"
 
+#include "VORGuiUtilitiesServices.h"
 #include "VORISpecObject.h"
 #include "VORMetaClass.h"
-
-// TEMPORARY until the feature model lands its services: report failure honestly.
-static VORStatus VORFeatureServicePending(const VORISpecObject_var&) { return VOR_E_FAIL; }
 
 VORMetaClass* VORMMUIStateCommand::MetaObject() {
   static VORMetaClass* meta = fct_RetrieveMetaObject("VORMMUIStateCommand", 0, VORStateCommand::MetaObject(), "", "",
@@ -28,5 +26,5 @@ VORList<VORISpecObject_var> VORMMUIStateCommand::GiveMyFeatures() {
 }
 
 VORStatus VORMMUIStateCommand::SetCurrentFeature(const VORISpecObject_var& feature) {
-  return VORFeatureServicePending(feature) /*SetCurrentFeature*/;
+  return VORGuiUtilitiesServices::SetCurrentFeature(feature);
 }

@@ -1,10 +1,8 @@
 #include "VORZELUIStackStateCommand.h"
 
+#include "VORGuiUtilitiesServices.h"
 #include "VORISpecObject.h"
 #include "VORMetaClass.h"
-
-// TEMPORARY until the feature model lands its services: report failure honestly.
-static VORStatus VORFeatureServicePending(const VORISpecObject_var&) { return VOR_E_FAIL; }
 
 VORMetaClass* VORZELUIStackStateCommand::MetaObject() {
   static VORMetaClass* meta = fct_RetrieveMetaObject("VORZELUIStackStateCommand", 0, VORMMUIPanelStateCmd::MetaObject(),
@@ -22,5 +20,5 @@ VORMetaClass* VORZELUIStackStateCommand::GetMetaObject() const { return MetaObje
 VORStatus VORZELUIStackStateCommand::UpdateCurrentFeature(const VORISpecObject_var& feature, int /*option1*/,
                                                           int /*option2*/) {
   if (!feature) return VOR_E_INVALIDARG;
-  return VORFeatureServicePending(feature) /*UpdateFeature*/;
+  return VORGuiUtilitiesServices::UpdateFeature(feature);
 }

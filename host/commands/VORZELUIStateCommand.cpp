@@ -1,10 +1,8 @@
 #include "VORZELUIStateCommand.h"
 
+#include "VORGuiUtilitiesServices.h"
 #include "VORISpecObject.h"
 #include "VORMetaClass.h"
-
-// TEMPORARY until the feature model lands its services: report failure honestly.
-static VORStatus VORFeatureServicePending(const VORISpecObject_var&) { return VOR_E_FAIL; }
 
 VORMetaClass* VORZELUIStateCommand::MetaObject() {
   static VORMetaClass* meta = fct_RetrieveMetaObject("VORZELUIStateCommand", 0, VORSurfacicUIStateCommand::MetaObject(),
@@ -86,9 +84,6 @@ int VORZELUIStateCommand::UseMultiList() { return 0; }
 VORStatus VORZELUIStateCommand::InsertInCurrentContext(const VORISpecObject_var& feature,
                                                        const VORBaseUnknown_var& /*where*/, int /*option*/) {
   if (!feature) return VOR_E_INVALIDARG;
-  VORStatus status = VORFeatureServicePending(feature) /*InsertInCurrentContext*/;
-  if (VORFailed(status)) return status;
-  // A feature just inserted is the one the user works on, as after any creation.
-  VORFeatureServicePending(feature) /*SetCurrentFeature*/;
-  return status;
+  // The feature model makes an inserted feature the current one.
+  return VORGuiUtilitiesServices::InsertInCurrentContext(feature);
 }

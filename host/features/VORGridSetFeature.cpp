@@ -241,7 +241,6 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
     table->subsetOf[k] = subset;
     std::string& name = table->names[k];
     const std::string& prefix = table->prefixes[subset];
-    name.reserve(prefix.size() + 12);
     name = prefix;
     name += k < table->before ? ".-" : ".";
     AppendNumber(name, table->SideNumber(k));

@@ -143,6 +143,28 @@ TEST_F(UserActions, WhatAReactionHandsToDeferredDeletionGoesWhenTheEventEnds) {
   EXPECT_EQ(watch->GetRefCount(), 1u) << "the cleaner released the tree's reference at the event's end";
 }
 
+TEST_F(UserActions, AReactionMayDestroyTheWidgetThatSentIt) {
+  Panel p;
+  int destroyed = 0;
+  VORDialog::GetToolkitPublisher().Subscribe(
+      &destroyed, VORDialog::DialogDestroyed, [&](VORCallbackManager*, const char*, void*, VORCBArg) { ++destroyed; },
+      nullptr);
+  p.frame->RemoveAnalyseNotificationCBOn(p.button);
+  p.frame->AddAnalyseNotificationCB(
+      p.button, p.button->GetActivateNotification(),
+      [&](VORCommand*, VORNotification*, VORCBArg) {
+        p.button->RequestDelayedDestruction();
+        p.frame->RequestDelayedDestruction();
+        EXPECT_EQ(destroyed, 0);
+      },
+      nullptr);
+  VORDlgPushButton* button = p.button;
+  EXPECT_EQ(VORUserActions::Press(button), VOR_S_OK);
+  VORDialog::GetToolkitPublisher().RemoveAllCallbacksOf(&destroyed);
+  EXPECT_EQ(destroyed, 8) << "the button, and the frame with its seven remaining widgets";
+  EXPECT_TRUE(p.panel->GetChildren().empty());
+}
+
 TEST_F(UserActions, WidgetsTheUserCannotReachRefuseTheAction) {
   Panel p;
   struct Case {

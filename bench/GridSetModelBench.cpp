@@ -1,0 +1,161 @@
+// The grid set model at scale: setting faces, reading them back by side, and the memory a
+// grid set holds per face; saving and opening a document with such a grid set.
+#include "features/VORDirectionFeature.h"
+#include "features/VORDocument.h"
+#include "features/VORDocumentEditor.h"
+#include "features/VORDocumentFile.h"
+#include "features/VORGridSetFeature.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <malloc.h>
+#include <string>
+
+namespace {
+// Regular symmetric positions with a secondary face every fifth, as the panel would hand them.
+void MakeFaces(long count, VORRawColldouble& positions, VORListValVORUnicodeString& prefixes) {
+  const long half = count / 2;
+  positions.Reserve(static_cast<int>(count));
+  prefixes.Reserve(static_cast<int>(count));
+  for (long i = -half; i < count - half; ++i) {
+    positions.Append(static_cast<double>(i) * 10.0);
+    prefixes.Append(i % 5 == 0 && i != 0 ? VORUnicodeString("Sec") : VORUnicodeString("Grid"));
+  }
+}
+
+struct Model {
+  Model() {
+    document = VORDocument::MakeNewCurrent();
+    VORDocumentEditor editor(*document);
+    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
+    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {1, 0, 0}).feature;
+    VORIZELFactory_var factory = document->GetFeatureFactory();
+    gridSet = factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
+    document->Insert(VORISpecObject_var(gridSet));
+  }
+  ~Model() {
+    gridSet = nullptr;
+    document = nullptr;
+    VORDocument::SetCurrent(VORDocument_var());
+  }
+  VORDocument_var document;
+  VORGridSetFeature_var gridSet;
+};
+
+// Heap bytes in use, small blocks and the large blocks that malloc maps on their own.
+std::size_t HeapInUse() {
+  struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+void SetValuesAndNames(benchmark::State& state) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  MakeFaces(state.range(0), positions, prefixes);
+  for (auto _ : state) {
+    // Alternate between two tables, so that every round really replaces the faces.
+    positions[1] -= 1.0;
+    if (model.gridSet->SetValuesAndNames(positions, prefixes) < 0) state.SkipWithError("refused");
+    model.document->UndoLog().Clear();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Every face with a prefix of its own, as a value file with a name per record gives them.
+void SetValuesAndNamesDistinctPrefixes(benchmark::State& state) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  for (long i = 0; i < state.range(0); ++i) {
+    positions.Append(static_cast<double>(i) * 2.5);
+    std::string prefix = std::to_string(i);
+    prefix.insert(prefix.begin(), 'F');
+    prefixes.Append(VORUnicodeString(prefix));
+  }
+  for (auto _ : state) {
+    positions[1] -= 1.0;
+    if (model.gridSet->SetValuesAndNames(positions, prefixes) < 0) state.SkipWithError("refused");
+    VORListValVORISpecObject_var subsets;
+    model.gridSet->GetSubsets(subsets);
+    benchmark::DoNotOptimize(subsets.Size());
+    model.document->UndoLog().Clear();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void GetSideValues(benchmark::State& state) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  MakeFaces(state.range(0), positions, prefixes);
+  model.gridSet->SetValuesAndNames(positions, prefixes);
+  for (auto _ : state) {
+    VORListValVORISpecObject_var before, after;
+    VORISpecObject_var origin;
+    VORRawColldouble valuesBefore, valuesAfter;
+    model.gridSet->GetSideValues(before, origin, after, valuesBefore, valuesAfter);
+    benchmark::DoNotOptimize(before.Size() + after.Size());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Bytes held per face: the face table alone, and with every face object handed out and kept.
+void MemoryPerFace(benchmark::State& state) {
+  const long count = state.range(0);
+  double tableBytes = 0.0, withObjects = 0.0;
+  for (auto _ : state) {
+    Model model;
+    VORRawColldouble positions;
+    VORListValVORUnicodeString prefixes;
+    MakeFaces(count, positions, prefixes);
+    std::size_t start = HeapInUse();
+    model.gridSet->SetValuesAndNames(positions, prefixes);
+    model.document->UndoLog().Clear();
+    tableBytes = static_cast<double>(HeapInUse() - start) / static_cast<double>(count);
+    VORListValVORISpecObject_var faces;
+    VORRawColldouble read;
+    model.gridSet->GetFaces(faces, read);
+    withObjects = static_cast<double>(HeapInUse() - start) / static_cast<double>(count);
+  }
+  state.counters["table_bytes_per_face"] = tableBytes;
+  state.counters["bytes_per_face_all_faces_handed_out"] = withObjects;
+}
+
+void SaveAndOpen(benchmark::State& state, bool open) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  MakeFaces(state.range(0), positions, prefixes);
+  model.gridSet->SetValuesAndNames(positions, prefixes);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("vor-bench-document-" + std::to_string(state.range(0)) + ".json"))
+          .string();
+  std::string error;
+  if (!VORDocumentFile::Save(*model.document, path, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    if (open) {
+      VORDocument_var reopened = VORDocumentFile::Open(path, error);
+      if (!reopened) state.SkipWithError(error.c_str());
+    } else if (!VORDocumentFile::Save(*model.document, path, error)) {
+      state.SkipWithError(error.c_str());
+    }
+  }
+  state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+}
+void Save(benchmark::State& state) { SaveAndOpen(state, false); }
+void Open(benchmark::State& state) { SaveAndOpen(state, true); }
+}  // namespace
+
+BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetValuesAndNamesDistinctPrefixes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetSideValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryPerFace)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
