@@ -238,6 +238,17 @@ TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
   EXPECT_EQ(entries, 2);  // doc.json and the folder "taken"
 }
 
+TEST_F(DocumentFileTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
+  fs::create_directories(folder_ / "real");
+  std::string target = (folder_ / "real" / "doc.json").string();
+  std::ofstream(target) << "{}";
+  fs::create_symlink(target, folder_ / "link.json");
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "link.json").string(), error)) << error;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.json"));
+  EXPECT_TRUE(VORDocumentFile::Open(target, error)) << error;
+}
+
 TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
   std::string path = (folder_ / "doc.json").string();
   std::ofstream(path) << "{}";
