@@ -3,6 +3,7 @@
 
 #include "VORCSO.h"
 #include "VORHSO.h"
+#include "features/VORDocument.h"
 
 namespace enginetest {
 namespace {
@@ -50,12 +51,27 @@ TEST(SelectionSets, ObserversHearOfRealChangesOnly) {
 }
 
 TEST(SelectionSets, TheCurrentEditorStopsBeingCurrentWhenDestroyed) {
+  VORFrmEditor* own = VORFrmEditor::GetCurrentEditor();
+  ASSERT_NE(own, nullptr) << "the host always has an editor";
   {
     VORFrmEditor editor;
     VORFrmEditor::SetCurrentEditor(&editor);
     EXPECT_EQ(VORFrmEditor::GetCurrentEditor(), &editor);
   }
-  EXPECT_EQ(VORFrmEditor::GetCurrentEditor(), nullptr);
+  EXPECT_EQ(VORFrmEditor::GetCurrentEditor(), own);
+}
+
+TEST(SelectionSets, TheHostsEditorForgetsWhatPointedIntoTheOldDocument) {
+  VORHandle<VORDocument> first = VORDocument::MakeNewCurrent();
+  VORFrmEditor* editor = VORFrmEditor::GetCurrentEditor();
+  VORBaseUnknown_var a = VORNew<VORBaseUnknown, FakeFeature>("A", "VORIZELPoint");
+  editor->GetCSO()->AddElement(PathTo(a).get());
+  editor->GetHSO()->AddElement(PathTo(a).get());
+  VORHandle<VORDocument> second = VORDocument::MakeNewCurrent();
+  EXPECT_TRUE(editor->GetCSO()->IsEmpty());
+  EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+  EXPECT_EQ(a->GetRefCount(), 1u);
+  VORDocument::SetCurrent(VORHandle<VORDocument>());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ protected:
     PanelTest::SetUp();
     VORCommand::SetRootHandler([this](VORCommand*, VORNotification* notification) {
       atRoot.push_back(notification->IsA());
+      instancesAtRoot.push_back(notification);
       return true;
     });
   }
@@ -53,6 +54,7 @@ protected:
     Panel* panel = MakePanel(editMode);
     panel->SetCreationMode(mode);
     atRoot.clear();
+    instancesAtRoot.clear();
     return panel;
   }
 
@@ -77,6 +79,7 @@ protected:
 
   VORHandle<PanelFakeDirection> direction = VORHandle<PanelFakeDirection>::Adopt(new PanelFakeDirection());
   std::vector<std::string> atRoot;
+  std::vector<VORNotification*> instancesAtRoot;
 };
 
 using PanelBuild = PanelFixture;
@@ -654,8 +657,19 @@ TEST_F(PanelNotifications, WidgetEventsReachTheCommandAsThePanelsNotifications) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     atRoot.clear();
+    instancesAtRoot.clear();
     ASSERT_GE(c.act(), 0);
     EXPECT_EQ(atRoot, std::vector<std::string>{c.expected});
+  }
+  // The same instances every time.
+  for (int round = 0; round < 2; ++round) {
+    instancesAtRoot.clear();
+    ASSERT_GE(VORUserActions::PickLine(panel->GetCreationModeCombo(), 0), 0);
+    ASSERT_GE(VORUserActions::Press(panel->GetReverseButton()), 0);
+    ASSERT_TRUE(VORZELUIUserActions::ClickField(panel->GetOriginSelector()));
+    EXPECT_EQ(instancesAtRoot, (std::vector<VORNotification*>{panel->GetModeChangedNotification(),
+                                                              panel->GetReverseNotification(),
+                                                              panel->GetOriginNotification()}));
   }
 }
 
@@ -663,7 +677,9 @@ TEST_F(PanelNotifications, ChosenFileIsPassedOnOnceAndNamingAndStepStayInThePane
   Panel* panel = MakeArrangedPanel(IrregularAsymmetric);
   panel->SetVisibility(VORDlg::Shown);
   ChooseValueFile(panel, WriteValueFile("chosen.tsv", "0\tA\n10\tB\n"));
+  // The panel takes the frame's notification and sends its own instance on.
   EXPECT_EQ(atRoot, std::vector<std::string>{"VORZELUIGridSetFilSelNotif"});
+  EXPECT_EQ(instancesAtRoot, std::vector<VORNotification*>{panel->GetFileSelectedNotification()});
 
   atRoot.clear();
   panel->SetCreationMode(RegularSymmetric);
