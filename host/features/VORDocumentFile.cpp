@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -398,11 +399,20 @@ bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, 
   return false;
 }
 
-bool VORDocumentFile::Save(VORDocument& document, const std::string& path, std::string& error) {
+bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, std::string& error) {
   std::string text;
   if (!Serialize(document, text, error)) {
-    error = path + ": not saved: " + error;
+    error = requested + ": not saved: " + error;
     return false;
+  }
+  // A link is written through, so that the file it leads to gets the document and the link stays.
+  std::string path = requested;
+  struct stat link {};
+  if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* target = ::realpath(requested.c_str(), nullptr)) {
+      path = target;
+      std::free(target);
+    }
   }
   std::string::size_type slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));

@@ -238,6 +238,17 @@ TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
   EXPECT_EQ(entries, 2);  // doc.json and the folder "taken"
 }
 
+TEST_F(DocumentFileTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
+  fs::create_directories(folder_ / "real");
+  std::string target = (folder_ / "real" / "doc.json").string();
+  std::ofstream(target) << "{}";
+  fs::create_symlink(target, folder_ / "link.json");
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "link.json").string(), error)) << error;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.json"));
+  EXPECT_TRUE(VORDocumentFile::Open(target, error)) << error;
+}
+
 TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
   std::string path = (folder_ / "doc.json").string();
   std::ofstream(path) << "{}";
@@ -245,5 +256,36 @@ TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
   std::string error;
   ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+}  // namespace
+
+namespace {
+// The sample documents shipped with the project, and the example of the format description,
+// stay readable.
+TEST(SampleDocuments, EverySampleDocumentOpens) {
+  int opened = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VOR_TEST_SOURCE_DIR) / "examples" / "documents")) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::string error;
+    EXPECT_TRUE(VORDocumentFile::Open(entry.path().string(), error)) << error;
+    ++opened;
+  }
+  EXPECT_GT(opened, 0);
+
+  std::ifstream in(fs::path(VOR_TEST_SOURCE_DIR) / "docs" / "document-format.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string format = text.str();
+  std::size_t start = format.find("```json\n");
+  ASSERT_NE(start, std::string::npos);
+  start += 8;
+  std::string example = format.substr(start, format.find("```", start) - start);
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Parse(example, "document-format.md", error);
+  ASSERT_TRUE(document) << error;
+  VORGridSetFeature_var gridSet = document->Find("Grid Set.1");
+  ASSERT_TRUE(gridSet);
+  EXPECT_EQ(gridSet->Table().names.back(), "Sec.2");
 }
 }  // namespace
