@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
   VORCliRun run;
   VORCliRegisterPlugins(app, run);
   VORCliRegisterValues(app, run);
+  VORCliRegisterExportTsv(app, run);
+  VORCliRegisterExportStep(app, run);
 
   try {
     app.parse(argc, argv);
