@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kResourceName = "VORZELUIGridSet";
-constexpr int kShown = 2;
 constexpr int kHidden = 4;
 
 // Hands a toolkit object over for release at the end of the transaction and forgets it.

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
 
   VORCliRun run;
   VORCliRegisterPlugins(app, run);
+  VORCliRegisterRun(app, run);
+  VORCliRegisterPrint(app, run);
   VORCliRegisterValues(app, run);
   VORCliRegisterExportTsv(app, run);
   VORCliRegisterExportStep(app, run);
