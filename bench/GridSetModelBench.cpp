@@ -63,6 +63,28 @@ void SetValuesAndNames(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Every face with a prefix of its own, as a value file with a name per record gives them.
+void SetValuesAndNamesDistinctPrefixes(benchmark::State& state) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  for (long i = 0; i < state.range(0); ++i) {
+    positions.Append(static_cast<double>(i) * 2.5);
+    std::string prefix = std::to_string(i);
+    prefix.insert(prefix.begin(), 'F');
+    prefixes.Append(VORUnicodeString(prefix));
+  }
+  for (auto _ : state) {
+    positions[1] -= 1.0;
+    if (model.gridSet->SetValuesAndNames(positions, prefixes) < 0) state.SkipWithError("refused");
+    VORListValVORISpecObject_var subsets;
+    model.gridSet->GetSubsets(subsets);
+    benchmark::DoNotOptimize(subsets.Size());
+    model.document->UndoLog().Clear();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void GetSideValues(benchmark::State& state) {
   Model model;
   VORRawColldouble positions;
@@ -131,6 +153,7 @@ void Open(benchmark::State& state) { SaveAndOpen(state, true); }
 }  // namespace
 
 BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetValuesAndNamesDistinctPrefixes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetSideValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPerFace)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -192,6 +192,11 @@ void VORZELUIGridSetPanel::Build(const VORBaseUnknown_var& frameDirection, bool 
   cmbCreationMode_->SetSelect(0, VORDlg::Silent);
 }
 
+VORNotification* VORZELUIGridSetPanel::GetModeChangedNotification() const { return chgTypNotif_; }
+VORNotification* VORZELUIGridSetPanel::GetOriginNotification() const { return chgOrgNotif_; }
+VORNotification* VORZELUIGridSetPanel::GetReverseNotification() const { return revDirNotif_; }
+VORNotification* VORZELUIGridSetPanel::GetFileSelectedNotification() const { return filSelNotif_; }
+
 // Arrangement of the frames.
 
 void VORZELUIGridSetPanel::UpdateFrames() {

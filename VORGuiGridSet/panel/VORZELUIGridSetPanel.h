@@ -130,6 +130,11 @@ public:
   VORZELUIGridSetFrameCartRegSecSub* GetSecondaryFrame() const { return frmSecSub_; }
   VORZELUIGridSetFrameCartSemiReg* GetSemiRegularFrame() const { return frmSemiReg_; }
   VORZELUIGridSetFrameCartIrreg* GetIrregularFrame() const { return frmIrreg_; }
+  // The panel's own notifications, the instances it sends to the command.
+  VORNotification* GetModeChangedNotification() const;
+  VORNotification* GetOriginNotification() const;
+  VORNotification* GetReverseNotification() const;
+  VORNotification* GetFileSelectedNotification() const;
 
 private:
   // Shows, hides and stacks the mode frames for the selected mode.

@@ -1,5 +1,6 @@
 // VORFrmEditor: the editor of the current document: its current selection (CSO) and its
-// highlighted set (HSO). The host makes one per open document and makes it current.
+// highlighted set (HSO). The host has one at all times: the one made current, else its own,
+// which it empties whenever another document becomes current.
 #pragma once
 
 #include "VORCSO.h"
@@ -13,9 +14,10 @@ public:
   VORFrmEditor(const VORFrmEditor&) = delete;
   VORFrmEditor& operator=(const VORFrmEditor&) = delete;
 
-  // The editor of the current document; null when there is none.
+  // The editor of the current document (never null).
   static VORFrmEditor* GetCurrentEditor();
-  // Makes editor the current one (null: none). An editor being destroyed stops being current.
+  // Makes editor the current one (null: back to the host's own). An editor being destroyed
+  // stops being current.
   static void SetCurrentEditor(VORFrmEditor* editor);
 
   VORCSO* GetCSO() { return &cso_; }

@@ -12,6 +12,7 @@
 #include "VORUnicodeString.h"
 
 class VORDlgSelectorList;
+class VORIPrtPart;
 class VORISpecObject;
 
 class VORHostAPI VORZELUISelector : public VORDialog {
@@ -27,8 +28,9 @@ public:
   ~VORZELUISelector() override;
 
   // The feature at position (from 1; this field holds one, at position 1), and the text of the
-  // field: text when not empty, else the feature's name (empty for an empty handle). Answers 0;
-  // VOR_E_INVALIDARG for another position (nothing changes).
+  // field: text when not empty, else the feature's name (empty for an empty handle), kept up to
+  // date when the feature is renamed. Answers 0; VOR_E_INVALIDARG for another position (nothing
+  // changes).
   VORStatus SetFeature(const VORHandle<VORISpecObject>& feature, int position, const VORUnicodeString& text);
   VORHandle<VORISpecObject> GetFeature(int position = 1) const;
 
@@ -61,6 +63,8 @@ public:
 
 private:
   void ShowFeature();
+  void ObserveDocumentOf(const VORHandle<VORISpecObject>& feature);
+  void StopObserving();
 
   VORDlgSelectorList* editor_ = nullptr;
   VORHandle<VORISpecObject> feature_;
@@ -74,4 +78,6 @@ private:
   int selectorStyle_;
   int viewStyle_;
   int multiple_;
+  VORHandle<VORIPrtPart> observedPart_;  // the document whose renames the field follows
+  int observer_ = 0;
 };

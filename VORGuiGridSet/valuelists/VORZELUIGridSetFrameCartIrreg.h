@@ -34,6 +34,9 @@ public:
   VORUnicodeString GetFilePath();
   // Copies of the lists of the last successful import (empty after a failure).
   void GetValuesAndNames(VORRawColldouble& values, VORListValVORUnicodeString& names);
+  // The same lists without a copy, for callers that only read them (a check of a large file).
+  const VORRawColldouble& ImportedValues() const { return values_; }
+  const VORListValVORUnicodeString& ImportedNames() const { return names_; }
 
   // Imports the file that the reader holds open into the two lists. Answers 0 on success (also
   // for a file without records) and VOR_E_FAIL on every failure, the user's stop included; the

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -489,10 +490,22 @@ void VORZELUIGridSetFrameCartSemiReg::SetValues(VORRawColldouble values) {
           const double readBack = ParseLengthIn(unit, text);
           return std::pair<VORUnicodeString, double>(std::move(text), readBack);
         });
+    // Neighbouring rows share a plane, so each position text is written once and used twice.
+    double shownPositions[2] = {0.0, 0.0};
+    VORUnicodeString shownTexts[2] = {FormatLengthIn(unit, 0.0), FormatLengthIn(unit, 0.0)};
+    int nextSlot = 0;
+    const auto positionText = [&](double position) {
+      for (int slot = 0; slot < 2; ++slot)
+        if (shownPositions[slot] == position) return shownTexts[slot];
+      shownPositions[nextSlot] = position;
+      shownTexts[nextSlot] = FormatLengthIn(unit, position);
+      return shownTexts[std::exchange(nextSlot, 1 - nextSlot)];
+    };
     for (const VORZELUIGridSetSemiRegRows::Row& row : rows.Lines()) {
+      VORUnicodeString startText = positionText(row.startPosition);
+      VORUnicodeString endText = positionText(row.endPosition);
       multiList_->AppendLine(VORListValVORUnicodeString{IndexText(row.start), IndexText(row.end), row.spacingText,
-                                                         FormatLengthIn(unit, row.startPosition),
-                                                         FormatLengthIn(unit, row.endPosition)});
+                                                         std::move(startText), std::move(endText)});
     }
   }
   ResetInputs();

@@ -15,15 +15,23 @@ struct Run {
 std::vector<Run> RunsOf(const std::vector<double>& distances, const VORZELUIGridSetSemiRegRows::RoundTrip& roundTrip) {
   std::vector<Run> runs;
   double reached = 0.0;  // where the list puts the last plane kept so far
+  // Regular stretches ask for the same spacing again and again: the last answer is kept.
+  double asked = 0.0;
+  std::pair<VORUnicodeString, double> answer;
   for (double distance : distances) {
-    auto [text, spacing] = roundTrip(distance - reached);
+    const double step = distance - reached;
+    if (step != asked || answer.first.IsEmpty()) {
+      asked = step;
+      answer = roundTrip(step);
+    }
+    const auto& [text, spacing] = answer;
     if (!(spacing > 0.0)) continue;
     // The list adds the spacing once per plane, so the planes it gives back are these sums.
     reached += spacing;
     if (!runs.empty() && runs.back().spacing == spacing)
       ++runs.back().steps;
     else
-      runs.push_back(Run{1, std::move(text), spacing});
+      runs.push_back(Run{1, text, spacing});
   }
   return runs;
 }

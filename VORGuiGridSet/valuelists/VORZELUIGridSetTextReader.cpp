@@ -2,6 +2,18 @@
 
 #include "VORFile.h"
 
+#include <algorithm>
+
+namespace {
+
+// Leaves no field behind and answers status.
+VORStatus NoFields(VORListValVORUnicodeString& fields, VORStatus status) {
+  fields.RemoveAll();
+  return status;
+}
+
+}  // namespace
+
 VORZELUIGridSetTextReader::VORZELUIGridSetTextReader(char separator) : separator_(separator) {}
 
 VORZELUIGridSetTextReader::~VORZELUIGridSetTextReader() { Close(); }
@@ -35,32 +47,41 @@ VORStatus VORZELUIGridSetTextReader::Rewind() {
 bool VORZELUIGridSetTextReader::IsEof() const { return !open_ || VORFEof(descriptor_) == 0; }
 
 VORStatus VORZELUIGridSetTextReader::ReadRecord(VORListValVORUnicodeString& fields) {
-  fields.RemoveAll();
-  if (!open_) return VOR_E_FAIL;
+  if (!open_) {
+    fields.RemoveAll();
+    return VOR_E_FAIL;
+  }
 
-  std::string& line = line_;
+  std::size_t length = 0;
   for (;;) {
-    line.clear();
+    length = 0;
     char byte = 0;
     VORStatus status = VORFGetc(descriptor_, &byte);
-    if (VORFailed(status)) return status;
+    if (VORFailed(status)) return NoFields(fields, status);
     while (byte != '\n') {
       // Reading past the last byte is no failure: it sets the end state, and that byte is void.
       // The host gives the byte 0 when it sets the end state, so only a 0 needs the question.
       if (byte == '\0' && VORFEof(descriptor_) == 0) break;
-      line.push_back(byte);
+      if (length == line_.size()) line_.resize(std::max<std::size_t>(2 * line_.size(), 256));
+      line_[length++] = byte;
       status = VORFGetc(descriptor_, &byte);
-      if (VORFailed(status)) return status;
+      if (VORFailed(status)) return NoFields(fields, status);
     }
-    if (!line.empty() && line.front() != '#') break;
-    if (IsEof()) return VOR_S_OK;
+    if (length != 0 && line_[0] != '#') break;
+    if (IsEof()) return NoFields(fields, VOR_S_OK);
   }
 
-  std::string_view rest(line);
-  for (std::size_t found = rest.find(separator_); found != std::string_view::npos; found = rest.find(separator_)) {
-    fields.Append(VORUnicodeString(rest.substr(0, found)));
+  // The field texts of the previous record are reused, so that cutting allocates nothing.
+  std::vector<VORUnicodeString>& items = fields.Items();
+  std::size_t count = 0;
+  std::string_view rest(line_.data(), length);
+  for (;;) {
+    const std::size_t found = rest.find(separator_);
+    if (count == items.size()) items.emplace_back();
+    items[count++].str().assign(rest.substr(0, found));
+    if (found == std::string_view::npos) break;
     rest.remove_prefix(found + 1);
   }
-  fields.Append(VORUnicodeString(rest));
+  items.resize(count);
   return VOR_S_OK;
 }

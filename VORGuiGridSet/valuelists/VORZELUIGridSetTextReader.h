@@ -10,7 +10,7 @@
 #include "VORUnicodeString.h"
 
 #include <cstdint>
-#include <string>
+#include <vector>
 
 class VORZELUIGridSetTextReader {
 public:
@@ -37,6 +37,6 @@ private:
   std::uint32_t descriptor_ = 0;
   bool open_ = false;
   char separator_;
-  // The line being cut, kept between records so that reading does not allocate per record.
-  std::string line_;
+  // The bytes of the line being read, kept between records so that reading allocates nothing.
+  std::vector<char> line_;
 };

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +22,59 @@ struct Record {
   double value;
   std::uint32_t number;
   std::uint32_t nameStart;
+};
+
+// A growing array of plain values kept in one block that grows with realloc: a large block grows
+// in place in the address space, without copying and without touching its pages again, which
+// matters for files of millions of records.
+template <class T>
+class PlainArray {
+public:
+  PlainArray() = default;
+  PlainArray(const PlainArray&) = delete;
+  PlainArray& operator=(const PlainArray&) = delete;
+  ~PlainArray() { std::free(data_); }
+
+  void push_back(const T& value) {
+    if (size_ == capacity_) Grow(size_ + 1);
+    data_[size_++] = value;
+  }
+  void append(const T* values, std::size_t count) {
+    if (size_ + count > capacity_) Grow(size_ + count);
+    if (count) std::memcpy(data_ + size_, values, count * sizeof(T));
+    size_ += count;
+  }
+  void resize(std::size_t size) {
+    if (size > capacity_) Grow(size);
+    size_ = size;
+  }
+  void swap(PlainArray& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+  }
+  T* begin() { return data_; }
+  T* end() { return data_ + size_; }
+  const T* begin() const { return data_; }
+  const T* end() const { return data_ + size_; }
+  T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  std::size_t size() const { return size_; }
+  const T* data() const { return data_; }
+
+private:
+  static_assert(std::is_trivially_copyable_v<T>);
+  void Grow(std::size_t needed) {
+    std::size_t capacity = std::max<std::size_t>({needed, capacity_ * 2, 4096 / sizeof(T)});
+    T* grown = static_cast<T*>(std::realloc(data_, capacity * sizeof(T)));
+    if (!grown) throw std::bad_alloc();
+    data_ = grown;
+    capacity_ = capacity;
+  }
+
+  T* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
 };
 
 enum class Problem : std::uint8_t { FieldCount, NotANumber, Duplicate };
@@ -46,26 +103,26 @@ std::uint64_t OrderKey(double value) {
 // Stable least-significant-digit radix sort by value, 11 bits at a time: records with equal
 // values keep their record order. Digits that every key shares (the sign and exponent of values
 // of one range) cost one counting pass and no move.
-void SortByValue(std::vector<Record>& records) {
+void SortByValue(PlainArray<Record>& records) {
   constexpr int Bits = 11;
   constexpr std::size_t Buckets = std::size_t{1} << Bits;
-  std::vector<std::uint64_t> keys(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) keys[i] = OrderKey(records[i].value);
-  std::vector<Record> scratch(records.size());
-  std::vector<std::uint64_t> scratchKeys(records.size());
-  for (int shift = 0; shift < 64; shift += Bits) {
-    std::array<std::uint32_t, Buckets> counts{};
-    for (std::uint64_t key : keys) ++counts[(key >> shift) & (Buckets - 1)];
-    if (std::find(counts.begin(), counts.end(), records.size()) != counts.end()) continue;
+  constexpr int Passes = (64 + Bits - 1) / Bits;
+  // All digit counts in one reading of the records.
+  std::vector<std::array<std::uint32_t, Buckets>> counts(Passes);
+  for (const Record& record : records) {
+    const std::uint64_t key = OrderKey(record.value);
+    for (int pass = 0; pass < Passes; ++pass) ++counts[pass][(key >> (pass * Bits)) & (Buckets - 1)];
+  }
+  PlainArray<Record> scratch;
+  for (int pass = 0; pass < Passes; ++pass) {
+    std::array<std::uint32_t, Buckets>& at = counts[static_cast<std::size_t>(pass)];
+    if (std::find(at.begin(), at.end(), records.size()) != at.end()) continue;
     std::uint32_t total = 0;
-    for (std::uint32_t& count : counts) total += std::exchange(count, total);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      const std::uint32_t to = counts[(keys[i] >> shift) & (Buckets - 1)]++;
-      scratch[to] = records[i];
-      scratchKeys[to] = keys[i];
-    }
+    for (std::uint32_t& count : at) total += std::exchange(count, total);
+    scratch.resize(records.size());
+    const int shift = pass * Bits;
+    for (const Record& record : records) scratch[at[(OrderKey(record.value) >> shift) & (Buckets - 1)]++] = record;
     records.swap(scratch);
-    keys.swap(scratchKeys);
   }
 }
 
@@ -82,8 +139,8 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
   reader.Rewind();
   if (reader.IsEof()) return VOR_S_OK;
 
-  std::vector<Record> records;
-  std::string nameBytes;
+  PlainArray<Record> records;
+  PlainArray<char> nameBytes;
   std::vector<Warning> warnings;
   int failedRecord = 0;  // the record whose reading failed, 0 when none did
 
@@ -99,10 +156,16 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
         warnings.push_back({number, Problem::NotANumber});
       } else {
         const std::string& name = fields[2].str();
+        // Record offsets are 32-bit to keep records small; names beyond 4 GiB in all cannot be
+        // kept and end the import as a read failure would, rather than be mixed up.
+        if (nameBytes.size() + sizeof(std::uint32_t) + name.size() > UINT32_MAX) {
+          failedRecord = number;
+          break;
+        }
         const auto length = static_cast<std::uint32_t>(name.size());
         records.push_back({value, static_cast<std::uint32_t>(number), static_cast<std::uint32_t>(nameBytes.size())});
         nameBytes.append(reinterpret_cast<const char*>(&length), sizeof length);
-        nameBytes += name;
+        nameBytes.append(name.data(), name.size());
       }
     } else if (fields.Size() != 0) {
       warnings.push_back({number, Problem::FieldCount});
@@ -155,10 +218,15 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
 
   values.Reserve(static_cast<int>(records.size()));
   names.Reserve(static_cast<int>(records.size()));
-  for (const Record& record : records) {
+  // After a sort the names are read in no particular order; asking for them a little ahead
+  // hides most of the wait for memory.
+  constexpr std::size_t Ahead = 16;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i + Ahead < records.size()) __builtin_prefetch(nameBytes.data() + records[i + Ahead].nameStart);
+    const Record& record = records[i];
     if (record.number == 0) continue;
     values.Append(record.value);
-    names.Append(VORUnicodeString(nameOf(record)));
+    names.Items().emplace_back(nameOf(record));
   }
   return VOR_S_OK;
 }

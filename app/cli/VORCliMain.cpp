@@ -13,6 +13,9 @@ int main(int argc, char** argv) {
 
   VORCliRun run;
   VORCliRegisterPlugins(app, run);
+  VORCliRegisterRun(app, run);
+  VORCliRegisterPrint(app, run);
+  VORCliRegisterValues(app, run);
 
   try {
     app.parse(argc, argv);

@@ -9,12 +9,14 @@
 #include "VORDlgDialog.h"
 #include "VORFrmEditor.h"
 #include "VORIEdit.h"
+#include "VORISpecObject.h"
 #include "VORIZELRunCommand.h"
 #include "VORNotification.h"
 #include "VORPathElement.h"
 #include "VORStateCommand.h"
 #include "VORZELUIStateCmdInfo.h"
 #include "VORZELUIStateCommand.h"
+#include "features/VORDocument.h"
 #include "runtime/VORTransaction.h"
 #include "runtime/VORUndoLog.h"
 
@@ -41,9 +43,14 @@ VORCommandEngine::VORCommandEngine() {
   CurrentEngine() = this;
   VORCommand::SetRootHandler(
       [this](VORCommand* sender, VORNotification* notification) { return OfferNotification(sender, notification); });
+  // The running command works on features of the document it started in.
+  documentObserver_ = VORDocument::ObserveCurrent([this] {
+    if (session_) PressCancel();
+  });
 }
 
 VORCommandEngine::~VORCommandEngine() {
+  VORDocument::UnobserveCurrent(documentObserver_);
   if (session_) {
     VORTransaction transaction;
     if (session_->shapeCommand) session_->shapeCommand->CancelAction(nullptr);
@@ -62,6 +69,19 @@ VORStateCommand* VORCommandEngine::GetCommand() const { return session_ ? sessio
 VORString VORCommandEngine::GetStateName() const {
   if (!session_ || !session_->state) return VORString();
   return session_->state->GetName();
+}
+
+VORBaseUnknown_var VORCommandEngine::GetWorkedFeature() const {
+  if (!session_) return lastFeature_;
+  auto* command = dynamic_cast<VORMMUIStateCommand*>(session_->command);
+  return command ? VORBaseUnknown_var(command->GiveMyFeature()) : VORBaseUnknown_var();
+}
+
+VORUndoLog* VORCommandEngine::SessionLog() const {
+  if (!session_ || !session_->log) return nullptr;
+  VORUndoLog* current = VORUndoLog::Current();
+  if (current != session_->log || current->Identity() != session_->logIdentity) return nullptr;
+  return current;
 }
 
 // ---- starting ----------------------------------------------------------------------------
@@ -126,6 +146,8 @@ bool VORCommandEngine::Start(VORCommand* command) {
   session->shapeCommand = dynamic_cast<VORZELUIStateCommand*>(stateCommand);
   session->name = stateCommand->GetName().c_str();
   if (VORUndoLog* log = VORUndoLog::Current()) {
+    session->log = log;
+    session->logIdentity = log->Identity();
     session->start = log->Position();
     session->recordedAtStart = log->RecordedCount();
   }
@@ -210,7 +232,7 @@ void VORCommandEngine::Evaluate() {
 
 void VORCommandEngine::Fire(VORDialogState* from, VORDialogState* to, VORAction* action) {
   Session* session = session_.get();
-  VORUndoLog* log = VORUndoLog::Current();
+  VORUndoLog* log = SessionLog();
   const std::size_t before = log ? log->Position() : 0;
   const unsigned long long recordedBefore = log ? log->RecordedCount() : 0;
   if (action) action->Run();
@@ -218,6 +240,7 @@ void VORCommandEngine::Fire(VORDialogState* from, VORDialogState* to, VORAction*
   Enter(to);
   if (session_.get() != session) return;
 
+  log = SessionLog();
   const bool recorded = log && log->RecordedCount() != recordedBefore;
   const bool checkpoint = action && action->HasUndo();
   // A change of the document after an undo makes the undone checkpoints impossible to redo.
@@ -241,6 +264,7 @@ bool VORCommandEngine::Pick(VORPathElement* path) {
     editor->GetCSO()->AddElement(path);
     return true;
   }
+  if (!session_->state) return false;
   bool taken = false;
   for (VORDialogAgent* agent : session_->state->GetDialogAgents()) {
     auto* acquisition = dynamic_cast<VORAcquisitionAgent*>(agent);
@@ -268,6 +292,8 @@ bool VORCommandEngine::OfferNotification(VORCommand* sender, VORNotification* no
     }
   }
   Session* session = session_.get();
+  // While the command builds its graph (its panel may already notify) no state listens yet.
+  if (!session->state) return false;
   for (VORDialogAgent* agent : session->state->GetDialogAgents()) {
     if (!agent->OfferNotification(sender, notification)) continue;
     Evaluate();
@@ -325,8 +351,11 @@ bool VORCommandEngine::CanRedo() const {
 
 bool VORCommandEngine::Undo() {
   VORTransaction transaction;
-  VORUndoLog* log = VORUndoLog::Current();
-  if (!session_) return log && log->Undo();
+  if (!session_) {
+    VORUndoLog* current = VORUndoLog::Current();
+    return current && current->Undo();
+  }
+  VORUndoLog* log = SessionLog();
   Session* session = session_.get();
   if (session->checkpointCursor == 0) return false;
   const Checkpoint checkpoint = session->checkpoints[--session->checkpointCursor];
@@ -344,8 +373,11 @@ bool VORCommandEngine::Undo() {
 
 bool VORCommandEngine::Redo() {
   VORTransaction transaction;
-  VORUndoLog* log = VORUndoLog::Current();
-  if (!session_) return log && log->Redo();
+  if (!session_) {
+    VORUndoLog* current = VORUndoLog::Current();
+    return current && current->Redo();
+  }
+  VORUndoLog* log = SessionLog();
   Session* session = session_.get();
   if (session->checkpointCursor >= session->checkpoints.size()) return false;
   const Checkpoint checkpoint = session->checkpoints[session->checkpointCursor];
@@ -387,9 +419,15 @@ void VORCommandEngine::Finish(VORCommandEnd end) {
   VORTransaction transaction;
   std::unique_ptr<Session> session = std::move(session_);
   VORStateCommand* command = session->command;
+  if (auto* partCommand = dynamic_cast<VORMMUIStateCommand*>(command))
+    lastFeature_ = VORBaseUnknown_var(partCommand->GiveMyFeature());
   if (!command->IsCancelled()) command->Cancel(nullptr, nullptr);
 
-  if (VORUndoLog* log = VORUndoLog::Current()) {
+  VORUndoLog* log = session->log && VORUndoLog::Current() == session->log &&
+                            session->log->Identity() == session->logIdentity
+                        ? session->log
+                        : nullptr;
+  if (log) {
     if (end == VORCommandEnd::Ok) {
       std::string label = session->name;
       if (session->shapeCommand && session->shapeCommand->GetCommandInfo() &&

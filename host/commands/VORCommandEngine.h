@@ -32,6 +32,7 @@ class VORDialogState;
 class VORNotification;
 class VORPathElement;
 class VORStateCommand;
+class VORUndoLog;
 class VORZELUIStateCommand;
 
 // How a command ended.
@@ -55,7 +56,8 @@ public:
   using Observer = std::function<void(const VORCommandEngineEvent&)>;
 
   // The engine becomes the receiver of unanswered notifications (the root handler) and the
-  // current engine, until it is destroyed (a running command is then cancelled).
+  // current engine, until it is destroyed (a running command is then cancelled). A change of
+  // the current document (new, open) cancels the running command too.
   VORCommandEngine();
   ~VORCommandEngine();
   VORCommandEngine(const VORCommandEngine&) = delete;
@@ -82,6 +84,10 @@ public:
   VORStateCommand* GetCommand() const;
   // The name of the current state; empty when no command runs.
   VORString GetStateName() const;
+  // The feature the running command works on (its GiveMyFeature), else the one the last ended
+  // command worked on; empty when there is none. A cancelled creation's feature may have left
+  // its document.
+  VORBaseUnknown_var GetWorkedFeature() const;
 
   // A pick of the user (3D view, tree, macro): offered to the current state's acquisition
   // agents in the order they were added; true when one took it (a pick nobody takes is ignored).
@@ -122,12 +128,17 @@ private:
     VORZELUIStateCommand* shapeCommand = nullptr;  // the same object, when it is one
     VORDialogState* state = nullptr;
     std::string name;
+    VORUndoLog* log = nullptr;  // the document's log when the command started
+    unsigned long long logIdentity = 0;
     std::size_t start = 0;
     unsigned long long recordedAtStart = 0;
     std::vector<Checkpoint> checkpoints;
     std::size_t checkpointCursor = 0;
   };
 
+  // The log the running command started on, while it is still the current one; null once the
+  // document changed (the positions mean nothing in another log).
+  VORUndoLog* SessionLog() const;
   void Enter(VORDialogState* state);
   void OfferSelection();
   void Evaluate();
@@ -138,6 +149,8 @@ private:
   void ReportHostError(const std::string& message);
 
   std::unique_ptr<Session> session_;
+  VORBaseUnknown_var lastFeature_;
+  int documentObserver_ = 0;
   bool evaluating_ = false;
   int transitionBound_ = 100;
   std::vector<std::pair<int, Observer>> observers_;

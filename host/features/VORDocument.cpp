@@ -11,9 +11,11 @@
 #include <utility>
 
 namespace {
+// Never destroyed: a document still current when the program ends must not be torn down
+// among the other statics, whose order is unknown (its features reach into other services).
 VORDocument_var& CurrentDocument() {
-  static VORDocument_var current;
-  return current;
+  static VORDocument_var* current = new VORDocument_var();
+  return *current;
 }
 
 struct CurrentObserver {

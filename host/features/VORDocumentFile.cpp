@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -315,6 +316,12 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
   } catch (const Json::parse_error& defect) {
     error = source + ": not a valid JSON document (at byte " + std::to_string(defect.byte) + ")";
     return VORDocument_var();
+  } catch (const Json::out_of_range&) {
+    error = source + ": a number is too large to be a finite number";
+    return VORDocument_var();
+  } catch (const Json::exception& defect) {
+    error = source + ": not a valid JSON document (" + defect.what() + ")";
+    return VORDocument_var();
   }
   try {
     if (!root.is_object()) throw FileDefect{"the document must be a JSON object"};
@@ -392,11 +399,20 @@ bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, 
   return false;
 }
 
-bool VORDocumentFile::Save(VORDocument& document, const std::string& path, std::string& error) {
+bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, std::string& error) {
   std::string text;
   if (!Serialize(document, text, error)) {
-    error = path + ": not saved: " + error;
+    error = requested + ": not saved: " + error;
     return false;
+  }
+  // A link is written through, so that the file it leads to gets the document and the link stays.
+  std::string path = requested;
+  struct stat link {};
+  if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    if (char* target = ::realpath(requested.c_str(), nullptr)) {
+      path = target;
+      std::free(target);
+    }
   }
   std::string::size_type slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));

@@ -4,6 +4,11 @@
 
 VORDocumentGeoFactory::VORDocumentGeoFactory() : tolerance_(VORGetDefaultTolerance()) {}
 
+const VORTolerance& VORDocumentGeoFactory::GetTolerance() const {
+  if (followsSettings_) tolerance_ = VORGetDefaultTolerance();
+  return tolerance_;
+}
+
 VORMetaClass* VORDocumentGeoFactory::GetMetaObject() const {
   static VORMetaClass* meta = fct_RetrieveMetaObject("VORDocumentGeoFactory", 1, VORGeometricFactory::MetaObject(),
                                                      "", "", sizeof(VORDocumentGeoFactory));

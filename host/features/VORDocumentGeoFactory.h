@@ -1,5 +1,5 @@
-// VORDocumentGeoFactory: the geometry factory of a document, built to the model tolerance of
-// the settings in force when the document was made.
+// VORDocumentGeoFactory: the geometry factory of a document. Unless it was given a tolerance of
+// its own, it follows the model tolerance of the settings in force.
 #pragma once
 
 #include "VORExport.h"
@@ -9,12 +9,13 @@
 class VORHostAPI VORDocumentGeoFactory : public virtual VORGeometricFactory {
 public:
   VORDocumentGeoFactory();
-  explicit VORDocumentGeoFactory(const VORTolerance& tolerance) : tolerance_(tolerance) {}
+  explicit VORDocumentGeoFactory(const VORTolerance& tolerance) : tolerance_(tolerance), followsSettings_(false) {}
   VORMetaClass* GetMetaObject() const override;
   VORStatus QueryInterface(const VORIID& iid, void** out) override;
 
-  const VORTolerance& GetTolerance() const override { return tolerance_; }
+  const VORTolerance& GetTolerance() const override;
 
 private:
-  VORTolerance tolerance_;
+  mutable VORTolerance tolerance_;
+  bool followsSettings_ = true;
 };

@@ -3,9 +3,10 @@
 #include "features/VORDocument.h"
 
 namespace {
+// Never destroyed, for the same reason as the current document.
 VORHandle<VORPathElement>& WorkingPath() {
-  static VORHandle<VORPathElement> path;
-  return path;
+  static VORHandle<VORPathElement>* path = new VORHandle<VORPathElement>();
+  return *path;
 }
 }  // namespace
 

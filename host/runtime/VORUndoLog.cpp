@@ -26,7 +26,10 @@ VORUndoLog*& CurrentLog() {
 
 VORUndoEntry::~VORUndoEntry() = default;
 
-VORUndoLog::VORUndoLog() = default;
+VORUndoLog::VORUndoLog() {
+  static unsigned long long next = 1;
+  identity_ = next++;
+}
 
 VORUndoLog::~VORUndoLog() {
   if (CurrentLog() == this) CurrentLog() = nullptr;

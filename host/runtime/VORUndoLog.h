@@ -33,6 +33,8 @@ public:
   void Record(std::unique_ptr<VORUndoEntry> entry);
   void Record(std::function<void()> undo, std::function<void()> redo);
   bool IsReplaying() const { return replaying_; }
+  // Tells this log from any other, even one made later at the same address.
+  unsigned long long Identity() const { return identity_; }
   // How many entries were ever recorded (grows with every record, whatever undo does).
   unsigned long long RecordedCount() const { return nextSerial_ - 1; }
 
@@ -87,4 +89,5 @@ private:
   unsigned long long nextSerial_ = 1;
   unsigned long long cleanSerial_ = 0;
   Observer observer_;
+  unsigned long long identity_;
 };

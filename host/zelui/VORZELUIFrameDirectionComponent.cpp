@@ -23,12 +23,7 @@ void DetachComponent(VORBaseUnknown* component) {
 const bool installed = (VORZELUIFrameDirectionComponent::Install(), true);
 }  // namespace
 
-// Until the feature model's directions are in the host library, the hook may be missing.
-__attribute__((weak)) void VORSetFrameDirectionFactory(VORFrameDirectionCreate create, VORFrameDirectionDetach detach);
-
-void VORZELUIFrameDirectionComponent::Install() {
-  if (&VORSetFrameDirectionFactory) VORSetFrameDirectionFactory(&CreateComponent, &DetachComponent);
-}
+void VORZELUIFrameDirectionComponent::Install() { VORSetFrameDirectionFactory(&CreateComponent, &DetachComponent); }
 
 VORZELUIFrameDirectionComponent::VORZELUIFrameDirectionComponent(VORIZELDirection* direction)
     : direction_(direction), changeNotification_(new VORNotification(0)) {}

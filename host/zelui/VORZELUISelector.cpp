@@ -1,7 +1,9 @@
 #include "VORZELUISelector.h"
 
 #include "VORDlgSelectorList.h"
+#include "VORIPrtPart.h"
 #include "VORISpecObject.h"
+#include "features/VORDocument.h"
 #include "toolkit/VORToolkitMeta.h"
 
 VOR_DEFINE_DIALOG_CLASS(VORZELUISelector, VORDialog)
@@ -21,7 +23,10 @@ VORZELUISelector::VORZELUISelector(VORDialog* parent, const VORString& name, int
   editor_ = new VORDlgSelectorList(this, "Field", 0);
 }
 
-VORZELUISelector::~VORZELUISelector() { editor_ = nullptr; }
+VORZELUISelector::~VORZELUISelector() {
+  StopObserving();
+  editor_ = nullptr;
+}
 
 VORStatus VORZELUISelector::SetFeature(const VORHandle<VORISpecObject>& feature, int position,
                                        const VORUnicodeString& text) {
@@ -29,6 +34,7 @@ VORStatus VORZELUISelector::SetFeature(const VORHandle<VORISpecObject>& feature,
   bool shownBefore = Is3DLabelShown();
   feature_ = feature;
   text_ = text;
+  ObserveDocumentOf(feature);
   ShowFeature();
   if (shownBefore != Is3DLabelShown()) Publish(TitleChanged);
   return VOR_S_OK;
@@ -46,6 +52,27 @@ void VORZELUISelector::ShowFeature() {
     return;
   }
   editor_->SetFieldText(feature_ ? VORUnicodeString(feature_->GetName()) : VORUnicodeString());
+}
+
+void VORZELUISelector::ObserveDocumentOf(const VORHandle<VORISpecObject>& feature) {
+  VORHandle<VORIPrtPart> part = feature ? feature->GetPart() : VORHandle<VORIPrtPart>();
+  if (part == observedPart_) return;
+  StopObserving();
+  VORHandle<VORDocument> document(part);
+  if (!document) return;
+  // The handle keeps the document alive while the selector observes it.
+  observedPart_ = part;
+  observer_ = document->Observe([this](VORDocumentEvent event, VORFeature& renamed) {
+    if (event != VORDocumentEvent::Renamed || !feature_ || !text_.IsEmpty()) return;
+    if (VORHandle<VORISpecObject>(static_cast<VORISpecObject*>(&renamed)) == feature_) ShowFeature();
+  });
+}
+
+void VORZELUISelector::StopObserving() {
+  VORHandle<VORDocument> document(observedPart_);
+  if (document && observer_) document->Unobserve(observer_);
+  observer_ = 0;
+  observedPart_ = nullptr;
 }
 
 void VORZELUISelector::SetSelect() {

@@ -27,7 +27,10 @@ public:
     s0->AddDialogAgent(selOrg);
     AddTransition(s0, s1, IsOutputSetCondition(selOrg), Action(&PointMaker::Picked));
   }
+  int cancels() const { return cancelCount; }
+  int cancelCount = 0;
   VORStatusChangeRC Cancel(VORCommand* from, VORNotification* notification) override {
+    ++cancelCount;
     if (selOrg) std::exchange(selOrg, nullptr)->Release();
     return VORZELUIStateCommand::Cancel(from, notification);
   }
@@ -76,13 +79,30 @@ TEST_F(DocumentModelTest, WhatACommandInsertedGoesWithCancelAndStaysAsOneStepWit
   EXPECT_FALSE(document->UndoLog().CanUndo());
   command->Release();
 
-  ASSERT_TRUE(engine->Start(new PointMaker()));
+  auto* second = new PointMaker();
+  ASSERT_TRUE(engine->Start(second));
+  VORISpecObject_var worked(engine->GetWorkedFeature());
+  EXPECT_TRUE(worked && worked == second->made) << "the running command's feature";
   EXPECT_TRUE(engine->PressOk());
+  EXPECT_TRUE(VORISpecObject_var(engine->GetWorkedFeature()) == worked) << "still known after the command ended";
   EXPECT_EQ(Points(), 1u);
   EXPECT_TRUE(engine->Undo());
   EXPECT_EQ(Points(), 0u) << "one undo takes the whole command back";
   EXPECT_TRUE(engine->Redo());
   EXPECT_EQ(Points(), 1u);
+}
+
+TEST_F(DocumentModelTest, ANewDocumentCancelsTheRunningCommandAndLeavesTheNewOneAlone) {
+  auto* command = new PointMaker();
+  command->AddRef();
+  ASSERT_TRUE(engine->Start(command));
+  VORHandle<VORDocument> old = document;
+  document = VORDocument::MakeNewCurrent();
+  EXPECT_FALSE(engine->IsRunning()) << "the command worked on the old document";
+  EXPECT_EQ(command->cancels(), 1);
+  EXPECT_EQ(document->UndoLog().Size(), 0u) << "the new document's log is not touched";
+  EXPECT_EQ(old->FeaturesOfKind(VORFeatureKind::Point).size(), 1u) << "nor the old one rolled back behind its back";
+  command->Release();
 }
 
 TEST_F(DocumentModelTest, PicksOfTheDocumentsFeaturesReachTheAgentOfTheirKind) {

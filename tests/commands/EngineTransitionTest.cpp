@@ -75,6 +75,29 @@ TEST_F(EngineTest, UnansweredNotificationsReachTheCurrentStatesDialogAgents) {
   EXPECT_EQ(command->typeChanges, 3) << "State02 lists the agent again";
 }
 
+TEST_F(EngineTest, NotificationsAndPicksWhileTheGraphIsBuiltFindNoStateAndAreDropped) {
+  struct EarlyNotifier : DirectionOriginCommand {
+    using DirectionOriginCommand::DirectionOriginCommand;
+    explicit EarlyNotifier(Document* document, VORBaseUnknown_var line)
+        : DirectionOriginCommand(document, Graph::Full), line_(line) {}
+    void BuildGraph() override {
+      // A panel filled during set-up notifies before any state exists.
+      TypeNotification type;
+      VORCommand widget(nullptr, "Widget");
+      widget.SendNotification(&widget, &type);
+      pickedEarly = VORCommandEngine::Current()->Pick(PathTo(line_).get());
+      DirectionOriginCommand::BuildGraph();
+    }
+    bool pickedEarly = true;
+    VORBaseUnknown_var line_;
+  };
+  auto* command = new EarlyNotifier(&document, line);
+  ASSERT_TRUE(engine->Start(command));
+  EXPECT_FALSE(command->pickedEarly);
+  EXPECT_EQ(command->typeChanges, 0);
+  EXPECT_EQ(State(), "State00");
+}
+
 TEST_F(EngineTest, ACycleOfTransitionsIsReportedAndStopped) {
   DirectionOriginCommand* command = Start(Graph::Cycle);
   ASSERT_NE(command, nullptr);

@@ -157,6 +157,10 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDe
       {"negative subset", edited([&](auto& j) { gridSet(j)["faces"]["subsets"][0] = -1; }), "subset"},
       {"same prefix twice", edited([&](auto& j) { gridSet(j)["subsets"][1] = "Grid"; }), "prefix"},
       {"empty face name", edited([&](auto& j) { gridSet(j)["faces"]["names"][0] = ""; }), "empty"},
+      {"coordinate out of range", [&] {
+         std::string text = edited([](auto& j) { j["features"][0]["point"][0] = 123456.5; });
+         return text.replace(text.find("123456.5"), 8, "1e400");
+       }(), "finite"},
       {"orientation as number", edited([&](auto& j) { gridSet(j)["orientation"] = 1; }), "true or false"},
   };
   for (const Case& c : cases) {
@@ -171,6 +175,31 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDe
   std::string error;
   EXPECT_FALSE(VORDocumentFile::Open((folder_ / "absent.json").string(), error));
   EXPECT_NE(error.find("absent.json"), std::string::npos);
+}
+
+TEST_F(DocumentFileTest, CutOrGarbledFilesAreEitherReadWholeOrRefused) {
+  BuildRichDocument();
+  const std::string good = Text(Document());
+  int refused = 0;
+  for (std::size_t at = 0; at < good.size(); at += 5) {
+    std::string error;
+    // The file cut short at that byte can only be refused.
+    EXPECT_FALSE(VORDocumentFile::Parse(good.substr(0, at), "cut.json", error)) << at;
+    EXPECT_EQ(error.rfind("cut.json: ", 0), 0u) << error;
+    // One byte garbled may still give a document (inside a name, say), never half of one.
+    std::string garbled = good;
+    garbled[at] = garbled[at] == '1' ? '}' : '1';
+    error.clear();
+    VORDocument_var document = VORDocumentFile::Parse(garbled, "garbled.json", error);
+    if (document) {
+      EXPECT_TRUE(error.empty()) << error;
+      EXPECT_EQ(document->Features().size(), Document().Features().size());
+    } else {
+      ++refused;
+      EXPECT_EQ(error.rfind("garbled.json: ", 0), 0u) << error;
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
@@ -209,6 +238,17 @@ TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
   EXPECT_EQ(entries, 2);  // doc.json and the folder "taken"
 }
 
+TEST_F(DocumentFileTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
+  fs::create_directories(folder_ / "real");
+  std::string target = (folder_ / "real" / "doc.json").string();
+  std::ofstream(target) << "{}";
+  fs::create_symlink(target, folder_ / "link.json");
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "link.json").string(), error)) << error;
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.json"));
+  EXPECT_TRUE(VORDocumentFile::Open(target, error)) << error;
+}
+
 TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
   std::string path = (folder_ / "doc.json").string();
   std::ofstream(path) << "{}";
@@ -216,5 +256,36 @@ TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
   std::string error;
   ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+}  // namespace
+
+namespace {
+// The sample documents shipped with the project, and the example of the format description,
+// stay readable.
+TEST(SampleDocuments, EverySampleDocumentOpens) {
+  int opened = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(VOR_TEST_SOURCE_DIR) / "examples" / "documents")) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::string error;
+    EXPECT_TRUE(VORDocumentFile::Open(entry.path().string(), error)) << error;
+    ++opened;
+  }
+  EXPECT_GT(opened, 0);
+
+  std::ifstream in(fs::path(VOR_TEST_SOURCE_DIR) / "docs" / "document-format.md");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string format = text.str();
+  std::size_t start = format.find("```json\n");
+  ASSERT_NE(start, std::string::npos);
+  start += 8;
+  std::string example = format.substr(start, format.find("```", start) - start);
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Parse(example, "document-format.md", error);
+  ASSERT_TRUE(document) << error;
+  VORGridSetFeature_var gridSet = document->Find("Grid Set.1");
+  ASSERT_TRUE(gridSet);
+  EXPECT_EQ(gridSet->Table().names.back(), "Sec.2");
 }
 }  // namespace

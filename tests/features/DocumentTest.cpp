@@ -168,6 +168,52 @@ TEST_F(DocumentModelTest, ObserversHearEachRealChangeOnce) {
   EXPECT_EQ(heard[VORDocumentEvent::Added], 0);
 }
 
+TEST_F(DocumentModelTest, EditorRefusalsSayWhatIsWrongAndChangeNothing) {
+  MakeGridSet();  // O, Z, Grid Set.1 with Direction.1
+  const std::string before = Snapshot(Document());
+  const std::size_t logSize = Document().UndoLog().Size();
+  VORDocumentEditor editor = Editor();
+  struct Case {
+    const char* what;
+    std::string error;
+    const char* expected;
+  } cases[] = {
+      {"rename a missing feature", editor.Rename("Nothing", "X"), "\"Nothing\""},
+      {"rename to an empty name", editor.Rename("O", ""), "empty"},
+      {"rename to a taken name", editor.Rename("O", "Z"), "\"Z\" already exists"},
+      {"rename to a direction's name", editor.Rename("O", "Direction.1"), "already exists"},
+      {"remove a missing feature", editor.Remove("Nothing"), "\"Nothing\""},
+      {"remove a grid set's direction", editor.Remove("Direction.1"), "belongs to \"Grid Set.1\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NE(c.error.find(c.expected), std::string::npos) << c.error;
+  }
+  EXPECT_EQ(Snapshot(Document()), before);
+  EXPECT_EQ(Document().UndoLog().Size(), logSize);
+  // Renaming to the same name is no change and no error.
+  EXPECT_EQ(editor.Rename("O", "O"), "");
+  EXPECT_EQ(Document().UndoLog().Size(), logSize);
+}
+
+TEST_F(DocumentModelTest, EachEditorChangeIsOneStepOfTheUsersUndo) {
+  VORDocumentEditor editor = Editor();
+  editor.CreatePoint("P", {0, 0, 0});
+  editor.Rename("P", "Q");
+  editor.Remove("Q");
+  VORUndoLog& log = Document().UndoLog();
+  EXPECT_EQ(log.UndoLabel(), "Delete Q");
+  ASSERT_TRUE(log.Undo());
+  EXPECT_TRUE(editor.Find("Q"));
+  ASSERT_TRUE(log.Undo());
+  EXPECT_TRUE(editor.Find("P"));
+  ASSERT_TRUE(log.Undo());
+  EXPECT_TRUE(Document().Features().empty());
+  EXPECT_FALSE(log.CanUndo());
+  ASSERT_TRUE(log.Redo());
+  EXPECT_TRUE(editor.Find("P"));
+}
+
 TEST_F(DocumentModelTest, InsertionIsRefusedForEmptyOrAlreadyInsertedFeatures) {
   VORFeature_var point = Editor().CreatePoint("P", {0, 0, 0}).feature;
   EXPECT_EQ(Document().Insert(VORISpecObject_var(point)), VOR_E_INVALIDARG);

@@ -44,6 +44,12 @@ TEST_F(ServicesTest, AFlaggedToleranceIsCheckedBeforeUse) {
   double saved = VORSettings::Current().distanceTolerance;
   VORSettings::Current().distanceTolerance = 0.01;
   EXPECT_EQ(VORGetDefaultTolerance().GetTolerance(), 0.01);
+  // The document's geometry follows the setting.
+  EXPECT_EQ(Document().GetGeoFactory()->GetTolerance().GetTolerance(), 0.01);
+  EXPECT_TRUE(VORToleranceServices(Document().GetGeoFactory()).CompareDistances(1.0, 1.009, 0));
+  // A setting that makes no sense gives the built-in tolerance.
+  VORSettings::Current().distanceTolerance = -1.0;
+  EXPECT_EQ(VORGetDefaultTolerance().GetTolerance(), 0.001);
   VORSettings::Current().distanceTolerance = saved;
 }
 

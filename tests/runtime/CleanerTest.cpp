@@ -1,6 +1,7 @@
 // Deferred deletion happens when the outermost transaction ends, never during it.
 #include "VORBaseUnknown.h"
 #include "VORCleaner.h"
+#include "VORCommand.h"
 #include "runtime/VORTransaction.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,29 @@ TEST_F(Cleaner, OutsideATransactionWaitsForTheNextEndOrAFlush) {
   VORCleaner::DeleteOnTransactionEnd(new Tracked());
   VORTransaction::Flush();
   EXPECT_EQ(destroyed, 2);
+}
+
+}  // namespace
+
+namespace {
+
+int commandsGone = 0;
+class Doomed : public VORCommand {
+public:
+  ~Doomed() override { ++commandsGone; }
+};
+
+TEST_F(Cleaner, ACommandsDelayedDestructionWaitsForTheTransactionEnd) {
+  commandsGone = 0;
+  {
+    VORTransaction transaction;
+    auto* command = new Doomed();
+    command->RequestDelayedDestruction();
+    command->RequestDelayedDestruction();
+    EXPECT_EQ(commandsGone, 0);
+    EXPECT_STREQ(command->IsA(), "VORCommand") << "still usable during the transaction";
+  }
+  EXPECT_EQ(commandsGone, 1);
 }
 
 }  // namespace

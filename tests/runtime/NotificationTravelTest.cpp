@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -95,6 +97,53 @@ TEST_F(Tree, AnAutoDeleteNotificationIsReleasedWhenItsTravelEnds) {
   leaf.SendNotification(&leaf, ping);
   EXPECT_EQ(ping->GetRefCount(), 1u) << "the sender's reference went with the travel";
   ping->Release();
+}
+
+}  // namespace
+
+namespace {
+
+struct Listener : VORCommand {
+  void Heard(VORCallbackManager* publisher, const char* event, VORCBArg data) {
+    heard.push_back(std::string(event) + ":" + static_cast<const char*>(data) + (publisher ? "" : "?"));
+  }
+  std::vector<std::string> heard;
+};
+
+char kOne[] = "one", kTwo[] = "two";
+
+TEST(Callbacks, SubscriptionsReceiveTheirEventAndDataUntilRemoved) {
+  VORCallbackManager publisher;
+  Listener listener;
+  listener.AddCallback(&publisher, "Changed", &Listener::Heard, kOne);
+  listener.AddCallback(&publisher, "Changed", &Listener::Heard, kTwo);
+  listener.AddCallback(&publisher, "Other", &Listener::Heard, kOne);
+  publisher.DispatchCallbacks("Changed");
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"Changed:one", "Changed:two"}));
+
+  listener.heard.clear();
+  listener.RemoveCallbacksOn(&publisher, "Changed", kOne);
+  publisher.DispatchCallbacks("Changed");
+  publisher.DispatchCallbacks("Other");
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"Changed:two", "Other:one"}));
+}
+
+TEST(Callbacks, EitherSideMayGoFirst) {
+  auto publisher = std::make_unique<VORCallbackManager>();
+  {
+    Listener listener;
+    listener.AddCallback(publisher.get(), "Changed", &Listener::Heard, kOne);
+    EXPECT_EQ(publisher->CountCallbacks("Changed"), 1);
+  }
+  EXPECT_EQ(publisher->CountCallbacks("Changed"), 0) << "a destroyed subscriber leaves its publisher";
+  publisher->DispatchCallbacks("Changed");
+
+  Listener survivor;
+  survivor.AddCallback(publisher.get(), "Changed", &Listener::Heard, kOne);
+  VORCallbackManager* gone = publisher.get();
+  publisher.reset();
+  survivor.RemoveCallbacksOn(gone, "Changed", kOne);  // a publisher already gone is left alone
+  EXPECT_TRUE(survivor.heard.empty());
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ public:
   }
 
   static std::string Entry(const char* kind, const char* key, int record) {
-    std::string text = std::string(kind) + " " + key;
-    if (record) text += "(" + std::to_string(record) + ")";
+    std::string text(kind);
+    text.append(" ").append(key);
+    if (record) text.append("(").append(std::to_string(record)).append(")");
     return text;
   }
 
@@ -204,7 +205,7 @@ TEST(ValueFileImport, LargeShuffledFileMatchesRecordByRecordInsertion) {
     state = state * 1103515245u + 12345u;
     const int k = static_cast<int>((state >> 8) % 2000) - 1000;
     const double value = k * 0.5;
-    const std::string name = "N" + std::to_string(record);
+    const std::string name = std::string("N").append(std::to_string(record));
     content += std::to_string(value) + "\t" + name + "\n";
     auto at = std::lower_bound(model.begin(), model.end(), value,
                                [](const auto& entry, double v) { return entry.first < v; });

@@ -262,6 +262,27 @@ TEST_F(FrameDirectionTest, AFrameOutlivingItsComponentOrDirectionFailsQuietly) {
   EXPECT_EQ(frame->GetFrameSelection(), 1);
 }
 
+TEST_F(FrameDirectionTest, ASecondFrameTakesOverAndTheFirstOneFallsSilent) {
+  auto* otherPanel = new Panel;
+  auto* otherCommon = new VORDlgFrame(otherPanel, "FrmCommon", 0);
+  VORZELUISelector* second = component->CreateDirectionSelector(otherPanel, otherCommon, DirectionMenus(), 0, 0, 1);
+  ASSERT_NE(second, nullptr);
+  VORZELUIFrameDirection* secondFrame = component->GetDirectionFrame();
+  EXPECT_NE(secondFrame, frame);
+  EXPECT_EQ(secondFrame->GetParent(), otherCommon);
+  otherPanel->AddAnalyseNotificationCB(secondFrame, component->GetChangeNotification(), &Panel::Changed, nullptr);
+
+  EXPECT_TRUE(ClickDirectionField(frame));
+  EXPECT_EQ(panel->changes, 0) << "the first frame no longer speaks for the direction";
+  EXPECT_EQ(EnterCoordinates(frame, 1, 0, 0), VOR_E_FAIL);
+  EXPECT_EQ(direction->setVectorCalls, 0);
+
+  EXPECT_TRUE(ClickDirectionField(secondFrame));
+  EXPECT_EQ(otherPanel->changes, 1);
+  otherPanel->Release();
+  EXPECT_EQ(component->GetDirectionFrame(), nullptr);
+}
+
 TEST_F(FrameDirectionTest, AFrameThatGoesIsForgottenByItsComponent) {
   {
     VORTransaction transaction;

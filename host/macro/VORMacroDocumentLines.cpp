@@ -1,0 +1,109 @@
+#include "macro/VORMacroDocumentLines.h"
+
+#include "commands/VORCommandEngine.h"
+#include "features/VORDocumentEditor.h"
+#include "features/VORDocumentFile.h"
+#include "macro/VORMacroArguments.h"
+#include "macro/VORMacroPrinter.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace VORMacroDocumentLines {
+
+using namespace VORMacroArguments;
+
+namespace {
+
+// Reference geometry and renames are made in the tree, between commands.
+void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line) {
+  if (host.Engine().IsRunning())
+    VORMacroHost::CannotRun(line.Command() + " while a command runs: end it first (ok or cancel)");
+}
+
+void Made(const VORFeatureOutcome& outcome) {
+  if (!outcome) VORMacroHost::CannotRun(outcome.error);
+}
+
+}  // namespace
+
+void New(VORMacroHost& host, const VORMacroLine&) { host.NewDocument(); }
+
+void Open(VORMacroHost& host, const VORMacroLine& line) {
+  const std::string path = host.Resolve(line.Argument(0));
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Open(path, error);
+  if (!document) VORMacroHost::CannotRun(error);
+  host.UseDocument(document);
+}
+
+void SaveTo(VORMacroHost& host, const std::string& path) {
+  std::error_code code;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, code);
+  std::string error;
+  if (!VORDocumentFile::Save(host.Document(), path, error)) VORMacroHost::CannotRun(error);
+}
+
+void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Resolve(line.Argument(0))); }
+
+void Point(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  VORDocumentEditor editor(host.Document());
+  Made(editor.CreatePoint(line.Argument(0), VORMacroArguments::Point(line, 1)));
+}
+
+void Line(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  VORDocumentEditor editor(host.Document());
+  Made(editor.CreateLine(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4)));
+}
+
+void Plane(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  VORPlaneOriginPoint origin = VORPlaneOriginPoint::Own;
+  if (line.ArgumentCount() == 8) {
+    OneOf(line, 7, {"no-origin"});
+    origin = VORPlaneOriginPoint::None;
+  }
+  VORDocumentEditor editor(host.Document());
+  Made(editor.CreatePlane(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4), origin));
+}
+
+void Axes(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  VORDocumentEditor editor(host.Document());
+  Made(editor.CreateAxisSystem(line.Argument(0), VORMacroArguments::Point(line, 1)));
+}
+
+void File(VORMacroHost& host, const VORMacroLine& line) {
+  const std::string path = host.Resolve(line.Argument(0));
+  std::error_code code;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, code);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (const std::string& text : line.body) out << text << '\n';
+  out.close();
+  if (!out) VORMacroHost::CannotRun("file " + path + " cannot be written");
+}
+
+void Rename(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  std::string oldName;
+  if (line.ArgumentCount() == 2) {
+    oldName = line.Argument(0);
+  } else {
+    oldName = host.GridSet("")->GetName().c_str();
+  }
+  VORDocumentEditor editor(host.Document());
+  const std::string error = editor.Rename(oldName, line.Argument(line.ArgumentCount() - 1));
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
+void Print(VORMacroHost& host, const VORMacroLine& line) {
+  VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() ? line.Argument(0) : std::string());
+  VORMacroPrinter::Print(*gridSet, host.Out());
+  host.Out().flush();
+}
+
+}  // namespace VORMacroDocumentLines

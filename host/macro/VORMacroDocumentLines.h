@@ -1,0 +1,23 @@
+// The macro lines that work on the document: new, open, save, point, line, plane, axes, file,
+// rename and print.
+#pragma once
+
+#include "macro/VORMacroHost.h"
+
+namespace VORMacroDocumentLines {
+
+void New(VORMacroHost& host, const VORMacroLine& line);
+void Open(VORMacroHost& host, const VORMacroLine& line);
+void Save(VORMacroHost& host, const VORMacroLine& line);
+void Point(VORMacroHost& host, const VORMacroLine& line);
+void Line(VORMacroHost& host, const VORMacroLine& line);
+void Plane(VORMacroHost& host, const VORMacroLine& line);
+void Axes(VORMacroHost& host, const VORMacroLine& line);
+void File(VORMacroHost& host, const VORMacroLine& line);
+void Rename(VORMacroHost& host, const VORMacroLine& line);
+void Print(VORMacroHost& host, const VORMacroLine& line);
+
+// Writes the document to path (the --save option); fails (cannot run) when it cannot.
+void SaveTo(VORMacroHost& host, const std::string& path);
+
+}  // namespace VORMacroDocumentLines

@@ -1,0 +1,49 @@
+// VORMacroDriver: runs macros against one host and one document, in order. Every macro is read
+// and checked (known lines, argument counts) before the first line runs; then the lines run
+// one by one until the first that fails.
+//
+// The answer is the exit status of gridset run: 0 when every line ran and every expectation
+// held, 1 at the first expectation that failed, 2 for a macro that cannot run. A failure is
+// written to the error stream as "MACRO:LINE: reason".
+#pragma once
+
+#include "VORExport.h"
+#include "macro/VORMacroScript.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class VORMacroHost;
+
+struct VORMacroOptions {
+  bool verbose = false;     // echo each line, each state change and each message box on out
+  std::string saveFile;     // write the document there when the macros end (empty: no)
+  bool loadPlugins = true;  // load the plug-in directory of the settings in force first
+};
+
+class VORHostAPI VORMacroDriver {
+public:
+  VORMacroDriver(std::ostream& out, std::ostream& err, VORMacroOptions options);
+  ~VORMacroDriver();
+
+  int RunFiles(const std::vector<std::string>& paths);
+  int RunScripts(const std::vector<VORMacroScript>& scripts);
+
+  // The message of the failure that ended the last run; empty when it ran to the end.
+  const std::string& GetFailure() const { return failure_; }
+
+  // Checks one line: a known command with a fitting number of arguments. Empty when it is
+  // fine, else the reason.
+  static std::string CheckLine(const VORMacroLine& line);
+
+private:
+  int RunLine(VORMacroHost& host, const VORMacroScript& script, const VORMacroLine& line);
+  int Report(int status, const std::string& message);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  VORMacroOptions options_;
+  std::string failure_;
+};

@@ -1,0 +1,46 @@
+#include "macro/VORMacroPrinter.h"
+
+#include "features/VORDocument.h"
+#include "macro/VORMacroNumbers.h"
+
+#include <vector>
+
+std::string VORMacroPrinter::OriginWord(const VORGridSetFeature& gridSet) {
+  const VORISpecObject_var& origin = gridSet.Origin();
+  return origin ? std::string(origin->GetName().c_str()) : std::string("none");
+}
+
+std::string VORMacroPrinter::DirectionWord(const VORGridSetFeature& gridSet) {
+  const VORIZELDirection_var& direction = gridSet.Direction();
+  if (!direction) return "none";
+  if (VORISpecObject_var element = direction->GetElement()) return element->GetName().c_str();
+  if (!direction->IsStandalone()) return "none";
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (direction->GetVector(x, y, z) < 0) return "none";
+  return VORMacroNumbers::Format(x) + "," + VORMacroNumbers::Format(y) + "," + VORMacroNumbers::Format(z);
+}
+
+void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out) {
+  const VORGridFaceTable& table = gridSet.Table();
+  std::vector<std::size_t> counts(table.prefixes.size(), 0);
+  for (std::uint32_t subset : table.subsetOf)
+    if (subset < counts.size()) ++counts[subset];
+  out << gridSet.GetName().c_str() << " origin=" << OriginWord(gridSet) << " direction=" << DirectionWord(gridSet)
+      << " orientation=" << (gridSet.Orientation() ? '+' : '-') << " subsets=";
+  for (std::size_t i = 0; i < table.prefixes.size(); ++i)
+    out << (i ? "," : "") << table.prefixes[i] << ':' << counts[i];
+  out << '\n';
+  for (std::size_t i = 0; i < table.Size(); ++i)
+    out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i]) << '\n';
+}
+
+int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out) {
+  int printed = 0;
+  for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
+    VORGridSetFeature_var gridSet(feature);
+    if (!gridSet) continue;
+    Print(*gridSet, out);
+    ++printed;
+  }
+  return printed;
+}
