@@ -239,3 +239,23 @@ TEST_F(FrameCartIrregWithoutMainWindow, EveryWarningCountsAsStop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame whose Build did not run answers its defaults and imports nothing.
+TEST_F(ValueListsTest, UnbuiltIrregularFrameAnswersItsDefaults) {
+  auto* frame = new VORZELUIGridSetFrameCartIrreg(nullptr);
+  EXPECT_TRUE(frame->GetFilePath().IsEmpty());
+  VORRawColldouble values{1.0};
+  VORListValVORUnicodeString names{"A"};
+  frame->GetValuesAndNames(values, names);
+  EXPECT_TRUE(values.IsEmpty());
+  EXPECT_TRUE(names.IsEmpty());
+  frame->FileChosenCB(nullptr, nullptr, nullptr);
+  frame->BrowseActivatedCB(nullptr, nullptr, nullptr);
+  EXPECT_EQ(frame->ImportValueFile(), VOR_E_FAIL);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"error ImportErrMsg.1"});
+  frame->Release();
+}
+
+}  // namespace
