@@ -65,7 +65,8 @@ public:
   VORCondition* Condition(bool (*function)(void*), void* data = nullptr);
   // Holds while the agent is valuated.
   VORCondition* IsOutputSetCondition(VORDialogAgent* agent);
-  // Holds when both hold (b is asked only when a holds) / when either holds (b only when a does not).
+  // Holds when both hold (b is asked only when a holds) / when either holds (b only when a does
+  // not). A missing (null) part holds in AndCondition and does not in OrCondition.
   VORCondition* AndCondition(VORCondition* a, VORCondition* b);
   VORCondition* OrCondition(VORCondition* a, VORCondition* b);
 

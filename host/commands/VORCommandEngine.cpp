@@ -43,9 +43,13 @@ VORCommandEngine::VORCommandEngine() {
   CurrentEngine() = this;
   VORCommand::SetRootHandler(
       [this](VORCommand* sender, VORNotification* notification) { return OfferNotification(sender, notification); });
-  // The running command works on features of the document it started in.
+  // The running command works on features of the document it started in, and the selection
+  // and the highlight hold paths into it.
   documentObserver_ = VORDocument::ObserveCurrent([this] {
     if (session_) PressCancel();
+    VORFrmEditor* editor = VORFrmEditor::GetCurrentEditor();
+    editor->GetCSO()->Empty(1);
+    editor->GetHSO()->Empty();
   });
 }
 

@@ -17,7 +17,26 @@ VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
   VORFrmEditor::SetCurrentEditor(editor_.get());
   VORMessageBoxes::ClearAnswers();
   VORMessageBoxes::ClearLog();
-  engine_ = std::make_unique<VORCommandEngine>();
+  ownEngine_ = std::make_unique<VORCommandEngine>();
+  engine_ = ownEngine_.get();
+  ObserveEngine();
+  NewDocument();
+}
+
+VORMacroHost::VORMacroHost(std::ostream& out, bool verbose, VORCommandEngine& engine)
+    : out_(out), verbose_(verbose), engine_(&engine) {
+  // The program's editor stays current: a command the macro leaves running goes on using it.
+  VORMessageBoxes::ClearAnswers();
+  VORMessageBoxes::ClearLog();
+  ObserveEngine();
+  if (VORDocument* current = VORDocument::Current()) {
+    UseDocument(VORDocument_var(current));
+  } else {
+    NewDocument();
+  }
+}
+
+void VORMacroHost::ObserveEngine() {
   engineObserver_ = engine_->AddObserver([this](const VORCommandEngineEvent& event) {
     switch (event.kind) {
       case VORCommandEngineEvent::Kind::Started:
@@ -38,12 +57,19 @@ VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
         break;
     }
   });
-  NewDocument();
 }
 
 VORMacroHost::~VORMacroHost() {
+  if (!ownEngine_) {
+    // The program's engine and document stay; only what this host added goes.
+    engine_->RemoveObserver(engineObserver_);
+    VORTransaction::Flush();
+    if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
+    VORMessageBoxes::ClearAnswers();
+    return;
+  }
   // The running command goes first: it holds widgets of the main window and features of the document.
-  engine_.reset();
+  ownEngine_.reset();
   VORTransaction::Flush();
   if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
   lastGridSet_ = VORFeature_var();
@@ -72,8 +98,10 @@ void VORMacroHost::UseDocument(const VORDocument_var& document) {
     document_ = VORDocument::MakeNewCurrent();
   }
   // A fresh editor: the selection of the previous document means nothing in this one.
-  editor_ = std::make_unique<VORFrmEditor>();
-  VORFrmEditor::SetCurrentEditor(editor_.get());
+  if (ownEngine_) {
+    editor_ = std::make_unique<VORFrmEditor>();
+    VORFrmEditor::SetCurrentEditor(editor_.get());
+  }
   Observe();
 }
 

@@ -24,6 +24,7 @@ public:
     VORDialogState* s1 = AddPanelState("State01");
     selOrg = new VORZELUIFeatureAgent("SelOrg");
     selOrg->SetOrderedPointAcq(0x800);
+    AddCSOClient(selOrg);
     s0->AddDialogAgent(selOrg);
     AddTransition(s0, s1, IsOutputSetCondition(selOrg), Action(&PointMaker::Picked));
   }
@@ -103,6 +104,26 @@ TEST_F(DocumentModelTest, ANewDocumentCancelsTheRunningCommandAndLeavesTheNewOne
   EXPECT_EQ(document->UndoLog().Size(), 0u) << "the new document's log is not touched";
   EXPECT_EQ(old->FeaturesOfKind(VORFeatureKind::Point).size(), 1u) << "nor the old one rolled back behind its back";
   command->Release();
+}
+
+TEST_F(DocumentModelTest, ASelectionInTheOldDocumentIsNotOfferedToACommandInTheNewOne) {
+  VORFrmEditor editor;  // an editor of the program's own, as a front end makes
+  VORFrmEditor::SetCurrentEditor(&editor);
+  VORDocumentEditor features(*document);
+  VORFeatureOutcome point = features.CreatePoint("P", VORMathPoint{5, 0, 0});
+  ASSERT_TRUE(point);
+  VORHandle<VORPathElement> path = VORHandle<VORPathElement>::Adopt(document->PathTo(*point.feature));
+  ASSERT_TRUE(engine->Pick(path.get())) << "outside a command: selected";
+  document = VORDocument::MakeNewCurrent();
+  EXPECT_TRUE(editor.GetCSO()->IsEmpty());
+
+  auto* command = new PointMaker();
+  command->AddRef();
+  ASSERT_TRUE(engine->Start(command));
+  EXPECT_STREQ(engine->GetStateName().c_str(), "State00") << "nothing was there to take";
+  EXPECT_TRUE(engine->PressCancel());
+  command->Release();
+  VORFrmEditor::SetCurrentEditor(nullptr);
 }
 
 TEST_F(DocumentModelTest, PicksOfTheDocumentsFeaturesReachTheAgentOfTheirKind) {

@@ -2,6 +2,8 @@
 // inside a command move across its checkpoints.
 #include "EngineFixture.h"
 
+#include "VORZELUIStateCmdInfo.h"
+
 namespace enginetest {
 namespace {
 
@@ -73,6 +75,27 @@ TEST_F(EngineTest, ACommandThatChangesNothingLeavesTheRedoOfEarlierStepsAlone) {
   ASSERT_TRUE(engine->Start(new Idle()));
   EXPECT_TRUE(engine->PressOk());
   EXPECT_TRUE(log.CanRedo()) << "an OK with no change makes no step";
+}
+
+TEST_F(EngineTest, TheUndoStepTakesTheLabelOfTheCommandInfo) {
+  struct Labelled : VORZELUIStateCommand {
+    Labelled(VORZELUIStateCmdInfo* info, Document* document)
+        : VORZELUIStateCommand(info, "Labelled", 0, VORExclusiveMode, nullptr, nullptr, 1), document_(document) {}
+    void BuildGraph() override {
+      document_->Set(&Document::origin, "labelled");
+      GetInitialPanelState("State00");
+    }
+    Document* document_;
+  };
+  VORZELUIStateCmdInfo info;
+  info.SetUndoLabel("Insert labelled thing");
+  ASSERT_TRUE(engine->Start(new Labelled(&info, &document)));
+  EXPECT_TRUE(engine->PressOk());
+  EXPECT_EQ(log.UndoLabel(), "Insert labelled thing");
+  VORZELUIStateCmdInfo plain;
+  ASSERT_TRUE(engine->Start(new Labelled(&plain, &document)));
+  EXPECT_TRUE(engine->PressOk());
+  EXPECT_EQ(log.UndoLabel(), "Labelled") << "without a label, the command's name";
 }
 
 TEST_F(EngineTest, UndoInsideACommandReturnsToTheSourceStateAndCallsTheUndoMethod) {
