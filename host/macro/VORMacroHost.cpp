@@ -1,7 +1,6 @@
 #include "macro/VORMacroHost.h"
 
 #include "VORDlgDialog.h"
-#include "VORFrmEditor.h"
 #include "VORMetaClass.h"
 #include "VORZELUIStateCommand.h"
 #include "commands/VORCommandEngine.h"
@@ -13,8 +12,7 @@
 #include <filesystem>
 
 VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
-    : out_(out), verbose_(verbose), editor_(std::make_unique<VORFrmEditor>()) {
-  VORFrmEditor::SetCurrentEditor(editor_.get());
+    : out_(out), verbose_(verbose) {
   VORMessageBoxes::ClearAnswers();
   VORMessageBoxes::ClearLog();
   engine_ = std::make_unique<VORCommandEngine>();
@@ -51,7 +49,6 @@ VORMacroHost::~VORMacroHost() {
   VORDocument::SetCurrent(VORDocument_var());
   VORMainWindow::Destroy();
   VORTransaction::Flush();
-  VORFrmEditor::SetCurrentEditor(nullptr);
   VORMessageBoxes::ClearAnswers();
 }
 
@@ -71,9 +68,6 @@ void VORMacroHost::UseDocument(const VORDocument_var& document) {
   } else {
     document_ = VORDocument::MakeNewCurrent();
   }
-  // A fresh editor: the selection of the previous document means nothing in this one.
-  editor_ = std::make_unique<VORFrmEditor>();
-  VORFrmEditor::SetCurrentEditor(editor_.get());
   Observe();
 }
 
@@ -81,7 +75,8 @@ void VORMacroHost::Observe() {
   documentObserver_ = document_->Observe([this](VORDocumentEvent event, VORFeature& feature) {
     // The grid set a command works on is the one it adds or changes; print and rename without a
     // name mean that one.
-    if (feature.Kind() != VORFeatureKind::GridSet || !engine_->IsRunning()) return;
+    // While the engine is being destroyed it rolls the running command back: engine_ is empty then.
+    if (feature.Kind() != VORFeatureKind::GridSet || !engine_ || !engine_->IsRunning()) return;
     if (event == VORDocumentEvent::Added || event == VORDocumentEvent::Changed) lastGridSet_ = VORFeature_var(&feature);
   });
 }
