@@ -32,10 +32,15 @@ public:
 
   // Called after every real change.
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  // Further observers, each with an identifier for RemoveObserver.
+  int AddObserver(Observer observer);
+  void RemoveObserver(int identifier);
 
 private:
   void Notify();
 
   std::vector<VORHandle<VORPathElement>> elements_;
   Observer observer_;
+  std::vector<std::pair<int, Observer>> observers_;
+  int nextObserver_ = 1;
 };

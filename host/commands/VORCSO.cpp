@@ -33,6 +33,18 @@ bool VORCSO::Contains(VORPathElement* path) const {
   return path && std::any_of(elements_.begin(), elements_.end(), [path](const auto& e) { return e.get() == path; });
 }
 
+int VORCSO::AddObserver(Observer observer) {
+  if (!observer) return 0;
+  observers_.emplace_back(nextObserver_, std::move(observer));
+  return nextObserver_++;
+}
+
+void VORCSO::RemoveObserver(int identifier) {
+  std::erase_if(observers_, [identifier](const auto& entry) { return entry.first == identifier; });
+}
+
 void VORCSO::Notify() {
   if (observer_) observer_();
+  const auto observers = observers_;
+  for (const auto& entry : observers) entry.second();
 }

@@ -33,6 +33,18 @@ bool VORHSO::Contains(VORPathElement* path) const {
   return path && std::any_of(elements_.begin(), elements_.end(), [path](const auto& e) { return e.get() == path; });
 }
 
+int VORHSO::AddObserver(Observer observer) {
+  if (!observer) return 0;
+  observers_.emplace_back(nextObserver_, std::move(observer));
+  return nextObserver_++;
+}
+
+void VORHSO::RemoveObserver(int identifier) {
+  std::erase_if(observers_, [identifier](const auto& entry) { return entry.first == identifier; });
+}
+
 void VORHSO::Notify() {
   if (observer_) observer_();
+  const auto observers = observers_;
+  for (const auto& entry : observers) entry.second();
 }

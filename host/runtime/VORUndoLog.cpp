@@ -99,9 +99,10 @@ bool VORUndoLog::Undo() {
 
 bool VORUndoLog::Redo() {
   if (!CanRedo()) return false;
-  RedoTo(steps_[stepCursor_].to);
+  // The step cursor moves first, so that observers called by RedoTo see the log as it ends up.
+  const std::size_t to = steps_[stepCursor_].to;
   ++stepCursor_;
-  Notify();
+  RedoTo(to);
   return true;
 }
 
@@ -124,8 +125,21 @@ bool VORUndoLog::IsClean() const {
   return (cursor_ > 0 ? serials_[cursor_ - 1] : 0) == cleanSerial_;
 }
 
+int VORUndoLog::AddObserver(Observer observer) {
+  if (!observer) return 0;
+  observers_.emplace_back(nextObserver_, std::move(observer));
+  return nextObserver_++;
+}
+
+void VORUndoLog::RemoveObserver(int identifier) {
+  std::erase_if(observers_, [identifier](const auto& entry) { return entry.first == identifier; });
+}
+
 void VORUndoLog::Notify() {
   if (observer_) observer_();
+  // Copy: an observer may add or remove observers.
+  const auto observers = observers_;
+  for (const auto& entry : observers) entry.second();
 }
 
 VORUndoLog* VORUndoLog::Current() { return CurrentLog(); }

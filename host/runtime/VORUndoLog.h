@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class VORHostAPI VORUndoEntry {
@@ -62,8 +63,12 @@ public:
   void MarkClean();
   bool IsClean() const;
 
-  // Called after every change of the log (record, undo, redo, commit, clear).
+  // Called after every change of the log (record, undo, redo, commit, clear). SetObserver sets
+  // the one observer of that slot; AddObserver adds others, each with an identifier for
+  // RemoveObserver.
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
+  int AddObserver(Observer observer);
+  void RemoveObserver(int identifier);
 
   // The log of the current document, null when there is none.
   static VORUndoLog* Current();
@@ -89,5 +94,7 @@ private:
   unsigned long long nextSerial_ = 1;
   unsigned long long cleanSerial_ = 0;
   Observer observer_;
+  std::vector<std::pair<int, Observer>> observers_;
+  int nextObserver_ = 1;
   unsigned long long identity_;
 };

@@ -20,13 +20,11 @@ TEST(PluginExports, OnlyTheEntryPointsAndTheMarker) {
     if (!(fields >> address >> type >> name)) continue;
     exported.insert(name);
   }
-  const std::set<std::string> marker = {"VORGuiGridSetModuleMarker"};
   const std::set<std::string> complete = {"VORGuiGridSetModuleMarker", "fctCreateVORZELUIGridSet",
                                           "CreateBOAVORIEditVORZELUIGridSetEdit",
                                           "CreateBOAVORIZELRunCommandVORZELUIGridSetRunCmd"};
-  // Until the entry points are written the marker stands alone; after, all four are there and
-  // nothing else (no C++ symbol in particular).
-  EXPECT_TRUE(exported == marker || exported == complete) << nm.out;
+  // All four, and nothing else (no C++ symbol in particular).
+  EXPECT_EQ(exported, complete) << nm.out;
 }
 
 }  // namespace

@@ -40,16 +40,13 @@ TEST(PluginsCommand, ListsThePluginWithWhatItRegistered) {
 
   const auto entries = EntriesOf(lines, "libVORGuiGridSet.so");
   ASSERT_FALSE(entries.empty()) << "the library is listed:\n" << run.out;
-  // Before the plug-in registers anything it says so; once it does, it registers exactly its
-  // command and its two extensions.
-  const std::vector<std::string> nothing = {"nothing registered"};
+  // Exactly the command and its two extensions.
   const std::set<std::string> registrations = {
       "command VORZELUIGridSet",
       "extension VORZELUIGridSetEdit of component ZELGridSet for interface VORIEdit",
       "extension VORZELUIGridSetRunCmd of component ZELGridSet for interface VORIZELRunCommand"};
-  if (entries != nothing) {
-    EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), registrations) << run.out;
-  }
+  EXPECT_EQ(entries.size(), registrations.size()) << run.out;
+  EXPECT_EQ(std::set<std::string>(entries.begin(), entries.end()), registrations) << run.out;
 }
 
 TEST(PluginsCommand, ABrokenLibraryIsReportedByNameAndSkipped) {

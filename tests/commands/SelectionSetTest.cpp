@@ -10,8 +10,9 @@ namespace {
 
 template <class Set>
 void ChecksRealChangesOnly(Set& set, std::function<void(Set&)> emptyQuietly) {
-  int changes = 0;
+  int changes = 0, others = 0;
   set.SetObserver([&changes] { ++changes; });
+  const int other = set.AddObserver([&others] { ++others; });
   VORBaseUnknown_var a = VORNew<VORBaseUnknown, FakeFeature>("A", "VORIZELPoint");
   VORHandle<VORPathElement> pa = PathTo(a), pb = PathTo(a);
   set.AddElement(pa.get());
@@ -27,6 +28,8 @@ void ChecksRealChangesOnly(Set& set, std::function<void(Set&)> emptyQuietly) {
   EXPECT_TRUE(set.RemoveElement(pa.get()));
   EXPECT_FALSE(set.RemoveElement(pa.get()));
   EXPECT_EQ(changes, 3);
+  EXPECT_EQ(others, 3);
+  set.RemoveObserver(other);
   EXPECT_EQ(pa->GetRefCount(), 1u);
   emptyQuietly(set);
   EXPECT_EQ(set.GetSize(), 0);

@@ -17,6 +17,7 @@
 #include "VORDlgPushButton.h"
 #include "VORDlgSelectorList.h"
 #include "VORDlgStyles.h"
+#include "VORGuiDlgSeparatorWithLabel.h"
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
 #include "toolkit/VORUserActions.h"
@@ -282,6 +283,23 @@ TEST_F(PanelBuild, ComboFallsBackToEnglishWhenItsKeysAreMissingAndShowsKeysInThe
   Panel* keyed = MakePanel();
   EXPECT_EQ(keyed->GetCreationModeCombo()->GetLine(0).str(), "ComboType.Value.1");
   EXPECT_EQ(keyed->GetCreationModeCombo()->GetLine(4).str(), "ComboType.Value.5");
+}
+
+TEST_F(PanelBuild, EveryTitleOfThePanelAndItsRegularFramesHasAText) {
+  Panel* panel = MakePanel();
+  std::vector<VORDialog*> titled;
+  const auto collect = [&titled](VORDialog* container) {
+    for (VORDialog* child : container->GetChildren())
+      if (dynamic_cast<VORDlgLabel*>(child) || dynamic_cast<VORDlgPushButton*>(child) ||
+          dynamic_cast<VORDlgCheckButton*>(child) || dynamic_cast<VORGuiDlgSeparatorWithLabel*>(child))
+        titled.push_back(child);
+  };
+  for (VORDialog* container : std::vector<VORDialog*>{panel->GetCommonFrame(), panel->GetPrimaryFrame(),
+                                                      panel->GetNbFacesFrame(), panel->GetSecondaryFrame()})
+    collect(container);
+  EXPECT_EQ(titled.size(), 13u);
+  for (VORDialog* widget : titled) EXPECT_FALSE(widget->GetTitle().IsEmpty()) << widget->GetNamePath(panel).str();
+  EXPECT_FALSE(panel->GetTitle().IsEmpty());
 }
 
 TEST_F(PanelBuild, ResourceFileByLevel) {

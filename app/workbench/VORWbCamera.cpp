@@ -1,0 +1,78 @@
+#include "VORWbCamera.h"
+
+#include "VORWbGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace VORWb;
+
+QPointF VORWbCamera::Project(const VORMathPoint& point) const {
+  const VORMathVector d = Sub(point, target_);
+  return {viewport_.width() / 2.0 + scale_ * Dot(d, right_), viewport_.height() / 2.0 - scale_ * Dot(d, up_)};
+}
+
+double VORWbCamera::Depth(const VORMathPoint& point) const { return Dot(Sub(point, target_), forward_); }
+
+void VORWbCamera::SetAngles(double yaw, double pitch) {
+  const double limit = std::numbers::pi / 2.0;
+  yaw_ = std::remainder(yaw, 2.0 * std::numbers::pi);
+  pitch_ = std::clamp(pitch, -limit, limit);
+  forward_ = {std::sin(yaw_) * std::cos(pitch_), std::cos(yaw_) * std::cos(pitch_), -std::sin(pitch_)};
+  right_ = {std::cos(yaw_), -std::sin(yaw_), 0.0};
+  up_ = Cross(right_, forward_);
+}
+
+void VORWbCamera::Orbit(double dxPixels, double dyPixels) {
+  // Half a turn for a drag across the smaller side of the view.
+  const double perPixel = std::numbers::pi / std::max(1, std::min(viewport_.width(), viewport_.height()));
+  SetAngles(yaw_ + dxPixels * perPixel, pitch_ + dyPixels * perPixel);
+}
+
+void VORWbCamera::Pan(double dxPixels, double dyPixels) {
+  target_ = Add(target_, right_, -dxPixels / scale_);
+  target_ = Add(target_, up_, dyPixels / scale_);
+}
+
+void VORWbCamera::Zoom(double factor, QPointF screenPoint) {
+  if (!(factor > 0.0) || !std::isfinite(factor)) return;
+  const double newScale = std::clamp(scale_ * factor, 1e-9, 1e9);
+  const double cx = screenPoint.x() - viewport_.width() / 2.0;
+  const double cy = viewport_.height() / 2.0 - screenPoint.y();
+  // The model offset under the screen point shrinks by the zoom; move the target to keep it.
+  const double shift = 1.0 / scale_ - 1.0 / newScale;
+  target_ = Add(target_, right_, cx * shift);
+  target_ = Add(target_, up_, cy * shift);
+  scale_ = newScale;
+}
+
+void VORWbCamera::Fit(const VORMathPoint& low, const VORMathPoint& high) {
+  target_ = {(low.x + high.x) / 2.0, (low.y + high.y) / 2.0, (low.z + high.z) / 2.0};
+  double halfWidth = 0.0;
+  double halfHeight = 0.0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const VORMathPoint p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+    const VORMathVector d = Sub(p, target_);
+    halfWidth = std::max(halfWidth, std::fabs(Dot(d, right_)));
+    halfHeight = std::max(halfHeight, std::fabs(Dot(d, up_)));
+  }
+  const double margin = 0.85;
+  const double sx = halfWidth > 0.0 ? margin * viewport_.width() / (2.0 * halfWidth) : 1e9;
+  const double sy = halfHeight > 0.0 ? margin * viewport_.height() / (2.0 * halfHeight) : 1e9;
+  scale_ = std::min(sx, sy);
+  if (scale_ >= 1e9) scale_ = 1.0;  // a single point: keep a readable scale
+}
+
+void VORWbCamera::SetStandardView(VORWbStandardView view) {
+  const double quarter = std::numbers::pi / 2.0;
+  switch (view) {
+    case VORWbStandardView::Front: SetAngles(0.0, 0.0); break;
+    case VORWbStandardView::Back: SetAngles(2.0 * quarter, 0.0); break;
+    case VORWbStandardView::Left: SetAngles(quarter, 0.0); break;
+    case VORWbStandardView::Right: SetAngles(-quarter, 0.0); break;
+    case VORWbStandardView::Top: SetAngles(0.0, quarter); break;
+    case VORWbStandardView::Bottom: SetAngles(0.0, -quarter); break;
+    case VORWbStandardView::Iso: SetAngles(-quarter / 2.0, std::atan(1.0 / std::sqrt(2.0))); break;
+  }
+}

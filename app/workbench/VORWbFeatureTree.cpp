@@ -1,0 +1,130 @@
+#include "VORWbFeatureTree.h"
+
+#include "features/VORDocument.h"
+#include "features/VORFeatureKind.h"
+#include "features/VORGridSetFeature.h"
+
+#include <QHeaderView>
+
+#include <set>
+
+VORWbFeatureTree::VORWbFeatureTree(QWidget* parent) : QTreeWidget(parent) {
+  setObjectName("FeatureTree");
+  setColumnCount(1);
+  header()->hide();
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::EditKeyPressed);
+  connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+    if (rebuilding_) return;
+    const std::string name = SelectedFeature();
+    if (!name.empty()) emit FeatureSelected(QString::fromStdString(name));
+  });
+  connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
+    while (item && item->parent()) item = item->parent();
+    if (item) emit FeatureActivated(item->data(0, NameRole).toString());
+  });
+  connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+    if (item->data(0, SubsetRole).isValid()) FillFaces(item);
+  });
+  connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
+    if (rebuilding_ || item->parent()) return;
+    const QString oldName = item->data(0, NameRole).toString();
+    const QString newName = item->text(0);
+    if (newName != oldName) emit RenameRequested(oldName, newName);
+  });
+}
+
+void VORWbFeatureTree::Rebuild(const VORDocument* document) {
+  rebuilding_ = true;
+  document_ = document;
+  const std::string selected = SelectedFeature();
+  std::set<QString> open;
+  for (int i = 0; i < topLevelItemCount(); ++i) {
+    QTreeWidgetItem* top = topLevelItem(i);
+    if (top->isExpanded()) open.insert(top->data(0, NameRole).toString());
+    for (int j = 0; j < top->childCount(); ++j)
+      if (top->child(j)->isExpanded())
+        open.insert(top->data(0, NameRole).toString() + "/" + top->child(j)->data(0, SubsetRole).toString());
+  }
+  clear();
+  if (document) {
+    for (const VORFeature_var& feature : document->Features()) {
+      const QString name = QString::fromStdString(feature->GetName().c_str());
+      auto* item = new QTreeWidgetItem(this, QStringList{name});
+      item->setData(0, NameRole, name);
+      item->setFlags(item->flags() | Qt::ItemIsEditable);
+      item->setToolTip(0, QString::fromUtf8(std::string(VORFeatureKindWord(feature->Kind())).c_str()));
+      auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
+      if (!gridSet) continue;
+      const VORGridFaceTable& table = gridSet->Table();
+      for (std::size_t s = 0; s < table.prefixes.size(); ++s) {
+        const std::size_t count =
+            static_cast<std::size_t>(table.SubsetFacesEnd(s) - table.SubsetFacesBegin(s));
+        auto* subset = new QTreeWidgetItem(item, QStringList{QString::fromStdString(table.prefixes[s]) +
+                                                             QString(" (%1)").arg(count)});
+        subset->setData(0, SubsetRole, static_cast<int>(s));
+        subset->setFlags(subset->flags() & ~Qt::ItemIsEditable);
+        if (count > 0) subset->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+      }
+      if (open.count(name)) item->setExpanded(true);
+      for (int j = 0; j < item->childCount(); ++j)
+        if (open.count(name + "/" + item->child(j)->data(0, SubsetRole).toString())) {
+          FillFaces(item->child(j));
+          item->child(j)->setExpanded(true);
+        }
+    }
+  }
+  if (QTreeWidgetItem* again = ItemOf(selected)) again->setSelected(true);
+  rebuilding_ = false;
+}
+
+void VORWbFeatureTree::FillFaces(QTreeWidgetItem* subsetItem) {
+  if (subsetItem->childCount() > 0 || !document_) return;
+  const QTreeWidgetItem* top = subsetItem->parent();
+  if (!top) return;
+  VORFeature_var feature = document_->Find(top->data(0, NameRole).toString().toStdString());
+  auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
+  if (!gridSet) return;
+  const VORGridFaceTable& table = gridSet->Table();
+  const std::size_t subset = static_cast<std::size_t>(subsetItem->data(0, SubsetRole).toInt());
+  if (subset >= table.prefixes.size()) return;
+  const bool wasRebuilding = rebuilding_;
+  rebuilding_ = true;
+  QList<QTreeWidgetItem*> faces;
+  for (const std::uint32_t* face = table.SubsetFacesBegin(subset); face != table.SubsetFacesEnd(subset); ++face) {
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(table.names[*face])});
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    item->setToolTip(0, QString::number(table.positions[*face], 'g', 12));
+    faces << item;
+  }
+  subsetItem->addChildren(faces);
+  rebuilding_ = wasRebuilding;
+}
+
+QTreeWidgetItem* VORWbFeatureTree::ItemOf(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  const QString wanted = QString::fromStdString(name);
+  for (int i = 0; i < topLevelItemCount(); ++i)
+    if (topLevelItem(i)->data(0, NameRole).toString() == wanted) return topLevelItem(i);
+  return nullptr;
+}
+
+bool VORWbFeatureTree::SelectFeature(const std::string& name) {
+  QTreeWidgetItem* item = ItemOf(name);
+  if (!item) return false;
+  // A click on the line already selected is a pick again.
+  if (item->isSelected()) {
+    emit FeatureSelected(QString::fromStdString(name));
+    return true;
+  }
+  setCurrentItem(item);
+  return true;
+}
+
+std::string VORWbFeatureTree::SelectedFeature() const {
+  const QList<QTreeWidgetItem*> items = selectedItems();
+  if (items.isEmpty()) return {};
+  const QTreeWidgetItem* item = items.front();
+  while (item->parent()) item = item->parent();
+  return item->data(0, NameRole).toString().toStdString();
+}

@@ -1,0 +1,26 @@
+// Small vector helpers for the view; the host's geometric values carry no operators.
+#pragma once
+
+#include "VORMath.h"
+
+namespace VORWb {
+inline VORMathVector Sub(const VORMathPoint& a, const VORMathPoint& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline VORMathPoint Add(const VORMathPoint& p, const VORMathVector& v, double t = 1.0) {
+  return {p.x + t * v.x, p.y + t * v.y, p.z + t * v.z};
+}
+inline VORMathVector Scaled(const VORMathVector& v, double t) { return {v.x * t, v.y * t, v.z * t}; }
+inline double Dot(const VORMathVector& a, const VORMathVector& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline VORMathVector Cross(const VORMathVector& a, const VORMathVector& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline VORMathVector Unit(const VORMathVector& v) {
+  const double n = v.Norm();
+  return n > 0.0 ? Scaled(v, 1.0 / n) : VORMathVector(1.0, 0.0, 0.0);
+}
+// Two unit vectors that make a right-handed frame with the unit normal n.
+inline void PlaneBasis(const VORMathVector& n, VORMathVector& a, VORMathVector& b) {
+  const VORMathVector reference = std::fabs(n.z) < 0.9 ? VORMathVector(0.0, 0.0, 1.0) : VORMathVector(1.0, 0.0, 0.0);
+  a = Unit(Cross(reference, n));
+  b = Cross(n, a);
+}
+}  // namespace VORWb

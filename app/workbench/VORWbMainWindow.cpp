@@ -1,0 +1,603 @@
+#include "VORWbMainWindow.h"
+
+#include "VORDlgDialog.h"
+#include "VORDlgSelectorList.h"
+#include "VORWbDialogWatch.h"
+#include "VORWbDocumentWatch.h"
+#include "VORWbFeatureTree.h"
+#include "VORWbInsertDialog.h"
+#include "VORWbMessagePresenter.h"
+#include "VORWbPanelMirror.h"
+#include "VORWbView3D.h"
+#include "VORZELUIFrameDirection.h"
+#include "VORZELUISelector.h"
+#include "VORStateCommand.h"
+#include "commands/VORCommandEngine.h"
+#include "features/VORAxisSystemFeature.h"
+#include "features/VORDocumentEditor.h"
+#include "features/VORDocumentFile.h"
+#include "features/VORLineFeature.h"
+#include "features/VORPlaneFeature.h"
+#include "features/VORPointFeature.h"
+#include "toolkit/VORFileDialogBox.h"
+#include "toolkit/VORMainWindow.h"
+#include "toolkit/VORUserActions.h"
+#include "zelui/VORZELUIUserActions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+using R = VORWbMacroRecorder;
+
+std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R::Number(p.y) + " " + R::Number(p.z); }
+std::string Coordinates(const VORMathVector& v) { return R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z); }
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The file box's patterns as Qt writes them: blank separated.
+QString Patterns(const VORUnicodeString& patterns) {
+  QString text = QString::fromUtf8(patterns.c_str());
+  text.replace(';', ' ').replace(',', ' ');
+  return text.simplified();
+}
+}  // namespace
+
+VORWbMainWindow::VORWbMainWindow()
+    : engine_(std::make_unique<VORCommandEngine>()), mirror_(std::make_unique<VORWbPanelMirror>()),
+      presenter_(std::make_unique<VORWbMessagePresenter>(this)) {
+  setObjectName("GridSetWorkbench");
+  if (!VORDocument::Current()) VORDocument::MakeNewCurrent();
+  watch_ = std::make_unique<VORWbDocumentWatch>();
+  dialogWatch_ = std::make_unique<VORWbDialogWatch>();
+
+  view_ = new VORWbView3D(this);
+  setCentralWidget(view_);
+  tree_ = new VORWbFeatureTree(this);
+  treeDock_ = new QDockWidget(tr("Features"), this);
+  treeDock_->setObjectName("TreeDock");
+  treeDock_->setWidget(tree_);
+  addDockWidget(Qt::LeftDockWidgetArea, treeDock_);
+  panelDock_ = new QDockWidget(tr("Command"), this);
+  panelDock_->setObjectName("PanelDock");
+  panelDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  addDockWidget(Qt::RightDockWidgetArea, panelDock_);
+  panelDock_->hide();
+  stateLabel_ = new QLabel(this);
+  statusBar()->addPermanentWidget(stateLabel_);
+  BuildMenus();
+  resize(1280, 800);
+
+  VORMessageBoxes::SetPresenter(presenter_.get());
+  presenter_->SetAnswerRecorder([this](const std::string& answer) { recorder_.RecordAnswer(answer); });
+  mirror_->SetRecorder([this](const std::string& line) { Record(line); });
+  mirror_->SetContextMenuHandler(
+      [this](VORZELUISelector* selector, QPoint position) { ShowSelectorMenu(selector, position); });
+  connect(mirror_.get(), &VORWbPanelMirror::SelectionsChanged, this, &VORWbMainWindow::UpdateHighlights);
+  connect(mirror_.get(), &VORWbPanelMirror::DialogGone, this, [this] { HidePanel(nullptr); });
+  connect(watch_.get(), &VORWbDocumentWatch::Changed, this, &VORWbMainWindow::DocumentChanged);
+  connect(dialogWatch_.get(), &VORWbDialogWatch::PanelShown, this, &VORWbMainWindow::ShowPanel);
+  connect(dialogWatch_.get(), &VORWbDialogWatch::PanelHidden, this, &VORWbMainWindow::HidePanel);
+  connect(dialogWatch_.get(), &VORWbDialogWatch::FileBoxShown, this, &VORWbMainWindow::ShowFileBox);
+  connect(view_, &VORWbView3D::FeatureClicked, this, [this](const QString& name, int) {
+    if (engine_->IsRunning()) {
+      PickFeature(name.toStdString());
+    } else {
+      tree_->SelectFeature(name.toStdString());
+    }
+  });
+  connect(view_, &VORWbView3D::ArrowClicked, this, [this] { ClickArrow(); });
+  connect(tree_, &VORWbFeatureTree::FeatureSelected, this, &VORWbMainWindow::TreeSelected);
+  connect(tree_, &VORWbFeatureTree::FeatureActivated, this, [this](const QString& name) {
+    VORDocument* document = watch_->Document();
+    VORFeature_var feature = document ? document->Find(name.toStdString()) : VORFeature_var();
+    if (feature && feature->Kind() == VORFeatureKind::GridSet) StartEdition(name.toStdString());
+  });
+  connect(tree_, &VORWbFeatureTree::RenameRequested, this, [this](const QString& oldName, const QString& newName) {
+    VORDocument* document = watch_->Document();
+    std::string error = "no document";
+    if (document && !engine_->IsRunning()) error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
+    if (engine_->IsRunning()) error = tr("Features cannot be renamed while a command runs.").toStdString();
+    if (error.empty()) {
+      Record("rename " + R::Word(oldName.toStdString()) + " " + R::Word(newName.toStdString()));
+    } else {
+      QMessageBox::warning(this, tr("Rename"), Q(error));
+    }
+    DocumentChanged();
+  });
+  engineObserver_ = engine_->AddObserver([this](const VORCommandEngineEvent& event) {
+    if (event.kind == VORCommandEngineEvent::Kind::HostError)
+      statusBar()->showMessage(tr("Host error: %1").arg(Q(event.message)), 10000);
+    if (event.kind == VORCommandEngineEvent::Kind::Ended) HidePanel(nullptr);
+    UpdateActions();
+  });
+  dialogWatch_->Scan(VORMainWindow::Existing());
+  DocumentChanged();
+}
+
+VORWbMainWindow::~VORWbMainWindow() {
+  VORMessageBoxes::SetPresenter(nullptr);
+  if (fileDialog_) delete fileDialog_;
+  engine_->RemoveObserver(engineObserver_);
+  mirror_->Release();
+  // The engine cancels a running command as it goes; the panel's widgets go with the window.
+  engine_.reset();
+}
+
+void VORWbMainWindow::BuildMenus() {
+  auto named = [](QAction* action, const char* name) {
+    action->setObjectName(name);
+    return action;
+  };
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  named(file->addAction(tr("&New"), QKeySequence::New, this,
+                        [this] {
+                          if (MaybeSave()) NewDocument();
+                        }),
+        "FileNew");
+  named(file->addAction(tr("&Open..."), QKeySequence::Open, this, &VORWbMainWindow::OpenDocument), "FileOpen");
+  named(file->addAction(tr("&Save"), QKeySequence::Save, this, &VORWbMainWindow::SaveDocument), "FileSave");
+  named(file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &VORWbMainWindow::SaveDocumentAs), "FileSaveAs");
+  file->addSeparator();
+  named(file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close), "FileQuit");
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); }), "EditUndo");
+  redo_ = named(edit->addAction(tr("&Redo"), this, [this] { Redo(); }), "EditRedo");
+  redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+
+  QMenu* insert = menuBar()->addMenu(tr("&Insert"));
+  insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
+  insertActions_[1] = named(insert->addAction(tr("&Line..."), this, [this] { AskInsert(VORWbInsertKind::Line); }), "InsertLine");
+  insertActions_[2] = named(insert->addAction(tr("P&lane..."), this, [this] { AskInsert(VORWbInsertKind::Plane); }), "InsertPlane");
+  insertActions_[3] = named(insert->addAction(tr("&Axis System..."), this, [this] { AskInsert(VORWbInsertKind::AxisSystem); }), "InsertAxisSystem");
+  insert->addSeparator();
+  insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, [this] { StartCreation(); }), "InsertGridSet");
+
+  QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+  viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); });
+  viewMenu->addSeparator();
+  const std::pair<const char*, VORWbStandardView> views[] = {
+      {QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso}, {QT_TR_NOOP("&Front"), VORWbStandardView::Front},
+      {QT_TR_NOOP("&Back"), VORWbStandardView::Back},     {QT_TR_NOOP("&Left"), VORWbStandardView::Left},
+      {QT_TR_NOOP("&Right"), VORWbStandardView::Right},   {QT_TR_NOOP("&Top"), VORWbStandardView::Top},
+      {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom}};
+  for (const auto& [title, standard] : views) {
+    const VORWbStandardView chosen = standard;
+    viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+  }
+  viewMenu->addSeparator();
+  viewMenu->addAction(treeDock_->toggleViewAction());
+
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+  record_ = named(tools->addAction(tr("&Record Macro"), this, &VORWbMainWindow::StartRecording), "ToolsRecord");
+  stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, &VORWbMainWindow::StopRecording), "ToolsStop");
+  named(tools->addAction(tr("Run &Macro..."), this, &VORWbMainWindow::AskRunMacro), "ToolsRun");
+  UpdateActions();
+}
+
+bool VORWbMainWindow::IsModified() const {
+  VORDocument* document = watch_ ? watch_->Document() : nullptr;
+  return document && !document->UndoLog().IsClean();
+}
+
+void VORWbMainWindow::Refresh() {
+  watch_->Flush();
+  mirror_->FlushStructure();
+  DocumentChanged();
+}
+
+void VORWbMainWindow::DocumentChanged() {
+  VORDocument* document = watch_->Document();
+  if (document) {
+    scene_.Build(*document);
+  } else {
+    scene_.Clear();
+  }
+  tree_->Rebuild(document);
+  view_->SetScene(&scene_);
+  UpdateHighlights();
+  UpdateTitle();
+  UpdateActions();
+}
+
+void VORWbMainWindow::UpdateTitle() {
+  const QString name = filePath_.empty() ? tr("Untitled") : QFileInfo(Q(filePath_)).fileName();
+  setWindowTitle(tr("%1[*] - Grid Set Workbench").arg(name));
+  setWindowModified(IsModified());
+}
+
+void VORWbMainWindow::UpdateActions() {
+  if (!undo_) return;
+  const bool running = engine_ && engine_->IsRunning();
+  undo_->setEnabled(engine_ && engine_->CanUndo());
+  redo_->setEnabled(engine_ && engine_->CanRedo());
+  for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
+  record_->setEnabled(!recorder_.IsRecording());
+  stopRecord_->setEnabled(recorder_.IsRecording());
+  QString state = running ? Q(engine_->GetStateName().str()) : QString();
+  if (recorder_.IsRecording()) state = tr("Recording") + (state.isEmpty() ? QString() : " | " + state);
+  stateLabel_->setText(state);
+  UpdateTitle();
+}
+
+void VORWbMainWindow::UpdateHighlights() {
+  std::set<std::string> picked;
+  for (VORZELUISelector* selector : mirror_->Selectors()) {
+    VORHandle<VORISpecObject> feature = selector->GetFeature(1);
+    if (feature) picked.insert(feature->GetName().str());
+  }
+  view_->SetPicked(picked);
+  std::set<std::string> selected;
+  const std::string inTree = tree_->SelectedFeature();
+  if (!inTree.empty() && !engine_->IsRunning()) selected.insert(inTree);
+  view_->SetSelected(selected);
+}
+
+void VORWbMainWindow::TreeSelected(const QString& name) {
+  if (engine_->IsRunning()) {
+    PickFeature(name.toStdString());
+    return;
+  }
+  UpdateHighlights();
+}
+
+bool VORWbMainWindow::StartCreation() {
+  Record("create");
+  const bool started = engine_->StartCommand("VORZELUIGridSet");
+  if (!started) statusBar()->showMessage(tr("The grid set command could not be started."), 8000);
+  UpdateActions();
+  return started;
+}
+
+bool VORWbMainWindow::StartEdition(const std::string& gridSetName) {
+  VORDocument* document = watch_->Document();
+  if (!document) return false;
+  VORHandle<VORPathElement> path = VORDocumentEditor(*document).PathOf(gridSetName);
+  if (!path) return false;
+  Record("edit " + R::Word(gridSetName));
+  const bool started = engine_->StartEdit(path.get());
+  if (!started) statusBar()->showMessage(tr("%1 cannot be edited.").arg(Q(gridSetName)), 8000);
+  UpdateActions();
+  return started;
+}
+
+bool VORWbMainWindow::PickFeature(const std::string& name) {
+  VORDocument* document = watch_->Document();
+  if (!document || picking_) return false;
+  VORHandle<VORPathElement> path = VORDocumentEditor(*document).PathOf(name);
+  if (!path) return false;
+  picking_ = true;
+  Record("pick " + R::Word(name));
+  const bool taken = engine_->Pick(path.get());
+  picking_ = false;
+  if (!taken) statusBar()->showMessage(tr("%1 is not what the command asks for.").arg(Q(name)), 5000);
+  UpdateActions();
+  UpdateHighlights();
+  return taken;
+}
+
+bool VORWbMainWindow::ClickArrow() {
+  if (!engine_->IsRunning()) return false;
+  const bool clicked = VORZELUIUserActions::ClickArrow(engine_->GetCommand());
+  if (clicked) Record("arrow");
+  view_->update();
+  return clicked;
+}
+
+bool VORWbMainWindow::Undo() {
+  const bool done = engine_->Undo();
+  if (done) Record("undo");
+  UpdateActions();
+  return done;
+}
+
+bool VORWbMainWindow::Redo() {
+  const bool done = engine_->Redo();
+  if (done) Record("redo");
+  UpdateActions();
+  return done;
+}
+
+bool VORWbMainWindow::InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
+                                    const VORMathVector& vector, bool noOriginPoint, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  std::string made;
+  if (!engine_->IsRunning()) {
+    // Outside a command each creation is one step of the user's undo.
+    VORDocumentEditor editor(*document);
+    VORFeatureOutcome outcome;
+    switch (kind) {
+      case VORWbInsertKind::Point: outcome = editor.CreatePoint(name, point); break;
+      case VORWbInsertKind::Line: outcome = editor.CreateLine(name, point, vector); break;
+      case VORWbInsertKind::Plane:
+        outcome = editor.CreatePlane(name, point, vector, noOriginPoint ? VORPlaneOriginPoint::None : VORPlaneOriginPoint::Own);
+        break;
+      case VORWbInsertKind::AxisSystem: outcome = editor.CreateAxisSystem(name, point); break;
+    }
+    if (!outcome) {
+      error = outcome.error;
+      return false;
+    }
+    made = outcome.feature->GetName().str();
+  } else {
+    // Inside a command (a contextual creation) the new feature belongs to the command's work:
+    // its OK keeps it, its Cancel takes it away with the rest.
+    VORFeature_var feature;
+    VORFeatureKind featureKind = VORFeatureKind::Point;
+    switch (kind) {
+      case VORWbInsertKind::Point: feature = VORFeature_var(VORPointFeature::Make(point)); break;
+      case VORWbInsertKind::Line:
+        feature = VORFeature_var(VORLineFeature::Make(point, vector));
+        featureKind = VORFeatureKind::Line;
+        break;
+      case VORWbInsertKind::Plane:
+        feature = VORFeature_var(VORPlaneFeature::Make(
+            point, vector, noOriginPoint ? VORPlaneOriginPoint::None : VORPlaneOriginPoint::Own));
+        featureKind = VORFeatureKind::Plane;
+        break;
+      case VORWbInsertKind::AxisSystem:
+        feature = VORFeature_var(VORAxisSystemFeature::Make(point));
+        featureKind = VORFeatureKind::AxisSystem;
+        break;
+    }
+    if (!feature) {
+      error = "the coordinates must be finite numbers and the vector not null";
+      return false;
+    }
+    const std::string chosen = name.empty() ? document->NextName(featureKind) : name;
+    if (document->IsNameTaken(chosen)) {
+      error = "a feature named \"" + chosen + "\" already exists";
+      return false;
+    }
+    feature->SetNameUnchecked(chosen);
+    if (document->Insert(VORISpecObject_var(feature)) < 0) {
+      error = "the feature cannot be added to the document";
+      return false;
+    }
+    made = chosen;
+  }
+  switch (kind) {
+    case VORWbInsertKind::Point: Record("point " + R::Word(made) + " " + Coordinates(point)); break;
+    case VORWbInsertKind::Line: Record("line " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector)); break;
+    case VORWbInsertKind::Plane:
+      Record("plane " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector) +
+             (noOriginPoint ? " no-origin" : ""));
+      break;
+    case VORWbInsertKind::AxisSystem: Record("axes " + R::Word(made) + " " + Coordinates(point)); break;
+  }
+  error = made;  // the name the feature got
+  return true;
+}
+
+void VORWbMainWindow::AskInsert(VORWbInsertKind kind) {
+  VORWbInsertDialog dialog(kind, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::string error;
+  if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), error))
+    QMessageBox::warning(this, dialog.windowTitle(), Q(error));
+}
+
+void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition) {
+  if (!selector || !engine_->IsRunning()) return;
+  QMenu menu(this);
+  menu.setObjectName("SelectorMenu");
+  struct Offer {
+    const char* menuName;
+    VORWbInsertKind kind;
+    const char* title;
+  };
+  const Offer offers[] = {{"VORZELPointMenu", VORWbInsertKind::Point, QT_TR_NOOP("Create Point by Coordinates...")},
+                          {"VORZELLineMenu", VORWbInsertKind::Line, QT_TR_NOOP("Create Line by Coordinates...")},
+                          {"VORZELPlaneMenu", VORWbInsertKind::Plane, QT_TR_NOOP("Create Plane by Coordinates...")}};
+  for (const Offer& offer : offers) {
+    if (!selector->GetContextualMenus().HoldsMenu(offer.menuName)) continue;
+    const VORWbInsertKind kind = offer.kind;
+    QAction* action = menu.addAction(tr(offer.title));
+    action->setObjectName(offer.menuName);
+    connect(action, &QAction::triggered, this, [this, selector, kind] {
+      VORWbInsertDialog dialog(kind, this);
+      if (dialog.exec() != QDialog::Accepted) return;
+      // The selector may have gone while the dialog was open.
+      if (!engine_->IsRunning() || !mirror_->WidgetOf(selector)) return;
+      std::string result;
+      if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), result)) {
+        QMessageBox::warning(this, dialog.windowTitle(), Q(result));
+        return;
+      }
+      // Make the field the one the pick goes to, as the user's click in it does, then pick.
+      if (!selector->IsSelected() && selector->GetEditor()) {
+        const bool direction = VORZELUIUserActions::FindDirectionFrame(mirror_->Dialog()) &&
+                               selector == VORZELUIUserActions::FindDirectionFrame(mirror_->Dialog())->GetSelector();
+        if (VORUserActions::ClickField(selector->GetEditor()) >= 0) Record(direction ? "direction-field" : "origin-field");
+      }
+      Refresh();
+      PickFeature(result);
+    });
+  }
+  for (const VORGuiContextualMenuEntry& entry : selector->GetContextualMenus().Entries()) {
+    const std::string name = entry.menu.str();
+    if (name == "VORZELPointMenu" || name == "VORZELLineMenu" || name == "VORZELPlaneMenu") continue;
+    QString title = Q(name);
+    title.remove("VORZEL").remove("Menu");
+    menu.addAction(title)->setEnabled(false);
+  }
+  if (menu.isEmpty()) return;
+  menu.exec(globalPosition);
+}
+
+void VORWbMainWindow::ShowPanel(VORDlgDialog* dialog) {
+  if (!dialog || mirror_->Dialog() == dialog) return;
+  QWidget* old = panelDock_->widget();
+  panelDock_->setWidget(mirror_->Build(dialog));
+  if (old) old->deleteLater();
+  const QString title = QString::fromUtf8(dialog->GetTitle().c_str());
+  panelDock_->setWindowTitle(title.isEmpty() ? tr("Command") : title);
+  panelDock_->show();
+  UpdateHighlights();
+}
+
+void VORWbMainWindow::HidePanel(VORDlgDialog* dialog) {
+  if (dialog && dialog != mirror_->Dialog()) return;
+  mirror_->Release();
+  panelDock_->hide();
+  if (QWidget* old = panelDock_->widget()) {
+    panelDock_->setWidget(nullptr);
+    old->deleteLater();
+  }
+  UpdateHighlights();
+}
+
+void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
+  if (fileDialog_) return;
+  auto* dialog = new QFileDialog(this, tr("Choose a value file"));
+  dialog->setObjectName("ValueFileDialog");
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  QStringList filters;
+  for (const VORFileFilter& filter : box->GetFilters())
+    filters << QString("%1 (%2)").arg(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
+  if (!filters.isEmpty()) dialog->setNameFilters(filters);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  fileDialog_ = dialog;
+  // The box is asked for again when the user answers: it may have gone with its command.
+  connect(dialog, &QFileDialog::accepted, this, [this, dialog] {
+    const QStringList files = dialog->selectedFiles();
+    const std::string path = files.isEmpty() ? std::string() : files.front().toStdString();
+    if (VORUserActions::ChooseFile(VORUnicodeString(path)) >= 0) Record("choose " + R::Word(path));
+  });
+  connect(dialog, &QFileDialog::rejected, this, [this] {
+    if (VORUserActions::DismissFileBox() >= 0) Record("dismiss");
+  });
+  dialog->open();
+}
+
+void VORWbMainWindow::closeEvent(QCloseEvent* event) {
+  if (!MaybeSave()) {
+    event->ignore();
+    return;
+  }
+  if (engine_->IsRunning()) engine_->PressCancel();
+  event->accept();
+}
+
+bool VORWbMainWindow::MaybeSave() {
+  if (!IsModified()) return true;
+  const QMessageBox::StandardButton answer = QMessageBox::question(
+      this, tr("Unsaved changes"), tr("The document has changes that are not saved. Save them first?"),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Discard) return true;
+  return SaveDocument();
+}
+
+void VORWbMainWindow::NewDocument() {
+  if (engine_->IsRunning()) engine_->PressCancel();
+  VORDocument::MakeNewCurrent();
+  filePath_.clear();
+  Record("new");
+  Refresh();
+  view_->FitAll();
+}
+
+void VORWbMainWindow::OpenDocument() {
+  if (!MaybeSave()) return;
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"), QString(),
+                                                    tr("Grid set documents (*.json);;All files (*)"));
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!OpenFile(path.toStdString(), error)) QMessageBox::critical(this, tr("Open Document"), Q(error));
+}
+
+bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
+  VORDocument_var document = VORDocumentFile::Open(path, error);
+  if (!document) return false;
+  if (engine_->IsRunning()) engine_->PressCancel();
+  VORDocument::SetCurrent(document);
+  filePath_ = path;
+  Record("open " + R::Word(path));
+  Refresh();
+  view_->FitAll();
+  return true;
+}
+
+bool VORWbMainWindow::SaveDocument() {
+  if (filePath_.empty()) return SaveDocumentAs();
+  std::string error;
+  if (SaveFile(filePath_, error)) return true;
+  QMessageBox::critical(this, tr("Save Document"), Q(error));
+  return false;
+}
+
+bool VORWbMainWindow::SaveDocumentAs() {
+  QString path = QFileDialog::getSaveFileName(this, tr("Save Document As"), Q(filePath_),
+                                              tr("Grid set documents (*.json)"));
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += ".json";
+  std::string error;
+  if (SaveFile(path.toStdString(), error)) return true;
+  QMessageBox::critical(this, tr("Save Document"), Q(error));
+  return false;
+}
+
+bool VORWbMainWindow::SaveFile(const std::string& path, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before saving.").toStdString();
+    return false;
+  }
+  if (!VORDocumentFile::Save(*document, path, error)) return false;
+  filePath_ = path;
+  Record("save " + R::Word(path));
+  UpdateTitle();
+  return true;
+}
+
+void VORWbMainWindow::StartRecording() {
+  recorder_.Start();
+  UpdateActions();
+}
+
+void VORWbMainWindow::StopRecording() {
+  recorder_.Stop();
+  UpdateActions();
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Macro"), QString(), tr("Macros (*.macro)"));
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!recorder_.Save(path.toStdString(), error)) QMessageBox::critical(this, tr("Save Macro"), Q(error));
+}
+
+void VORWbMainWindow::AskRunMacro() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("Run Macro"), QString(), tr("Macros (*.macro);;All files (*)"));
+  if (path.isEmpty()) return;
+  std::string error;
+  if (!RunMacro(path.toStdString(), error)) QMessageBox::warning(this, tr("Run Macro"), Q(error));
+}
+
+bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
+  if (!macroRunner_) {
+    error = tr("This workbench has no macro driver.").toStdString();
+    return false;
+  }
+  const bool ran = macroRunner_(path, error);
+  Refresh();
+  return ran;
+}

@@ -1,0 +1,128 @@
+// VORWbMainWindow: the workbench window. The feature tree on the left, the 3D view in the middle,
+// the running command's panel docked on the right; File, Edit, Insert, View and Tools menus.
+//
+// The window is a view: every gesture goes to the host through the entry a macro line uses (the
+// command engine, the toolkit's user actions, the document editor), and what it shows is read
+// back from the host's model after each change.
+#pragma once
+
+#include "VORWbMacroRecorder.h"
+#include "VORWbScene.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QDockWidget;
+#include <QFileDialog>
+class QLabel;
+class VORCommandEngine;
+class VORDlgDialog;
+class VORFileDialogBox;
+class VORWbDialogWatch;
+class VORWbDocumentWatch;
+class VORWbFeatureTree;
+class VORWbMessagePresenter;
+class VORWbPanelMirror;
+class VORWbView3D;
+class VORZELUISelector;
+enum class VORWbInsertKind;
+
+class VORWbMainWindow : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // A macro runner: runs the macro file at path against the host, answers true when every line
+  // ran and held, false with error set otherwise.
+  using MacroRunner = std::function<bool(const std::string& path, std::string& error)>;
+
+  VORWbMainWindow();
+  ~VORWbMainWindow() override;
+
+  // Opens a document file as File > Open does, without asking; false with error set.
+  bool OpenFile(const std::string& path, std::string& error);
+  // Saves to path as File > Save As does; false with error set.
+  bool SaveFile(const std::string& path, std::string& error);
+  const std::string& FilePath() const { return filePath_; }
+  bool IsModified() const;
+
+  // What the user does; each also records its macro line while recording.
+  bool StartCreation();
+  bool StartEdition(const std::string& gridSetName);
+  bool PickFeature(const std::string& name);
+  bool ClickArrow();
+  bool Undo();
+  bool Redo();
+  // Creates reference geometry by name and coordinates; false with error set.
+  bool InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
+                     const VORMathVector& vector, bool noOriginPoint, std::string& error);
+
+  void SetMacroRunner(MacroRunner runner) { macroRunner_ = std::move(runner); }
+  bool RunMacro(const std::string& path, std::string& error);
+
+  // Brings the window up to date with the model now (instead of at the next turn of the loop).
+  void Refresh();
+
+  VORWbView3D* View() const { return view_; }
+  VORWbFeatureTree* Tree() const { return tree_; }
+  VORWbPanelMirror* Mirror() const { return mirror_.get(); }
+  QDockWidget* PanelDock() const { return panelDock_; }
+  VORCommandEngine* Engine() const { return engine_.get(); }
+  VORWbMacroRecorder& Recorder() { return recorder_; }
+  const VORWbScene& Scene() const { return scene_; }
+  // The Qt file dialog shown for the host's file box, while it is shown.
+  QFileDialog* FileDialog() const { return fileDialog_; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void BuildMenus();
+  void DocumentChanged();
+  void UpdateTitle();
+  void UpdateActions();
+  void UpdateHighlights();
+  void ShowPanel(VORDlgDialog* dialog);
+  void HidePanel(VORDlgDialog* dialog);
+  void ShowFileBox(VORFileDialogBox* box);
+  void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
+  void AskInsert(VORWbInsertKind kind);
+  void TreeSelected(const QString& name);
+  // False when the user chose to keep the window as it is.
+  bool MaybeSave();
+  void NewDocument();
+  void OpenDocument();
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  void StartRecording();
+  void StopRecording();
+  void AskRunMacro();
+  void Record(const std::string& line) { recorder_.Record(line); }
+
+  std::unique_ptr<VORCommandEngine> engine_;
+  int engineObserver_ = 0;
+  std::unique_ptr<VORWbDocumentWatch> watch_;
+  std::unique_ptr<VORWbDialogWatch> dialogWatch_;
+  std::unique_ptr<VORWbPanelMirror> mirror_;
+  std::unique_ptr<VORWbMessagePresenter> presenter_;
+  VORWbScene scene_;
+  VORWbView3D* view_ = nullptr;
+  VORWbFeatureTree* tree_ = nullptr;
+  QDockWidget* panelDock_ = nullptr;
+  QDockWidget* treeDock_ = nullptr;
+  QLabel* stateLabel_ = nullptr;
+  QPointer<QFileDialog> fileDialog_;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
+  QAction* insertActions_[5] = {};
+  QAction* record_ = nullptr;
+  QAction* stopRecord_ = nullptr;
+  std::string filePath_;
+  VORWbMacroRecorder recorder_;
+  MacroRunner macroRunner_;
+  bool picking_ = false;
+};

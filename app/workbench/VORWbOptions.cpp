@@ -1,0 +1,84 @@
+#include "VORWbOptions.h"
+
+#include "services/VORSettings.h"
+
+#include <set>
+
+bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
+  auto valueOf = [&](int& i, std::string& value) {
+    const QString argument = arguments[i];
+    const int equals = argument.indexOf('=');
+    if (equals > 0) {
+      value = argument.mid(equals + 1).toStdString();
+      return true;
+    }
+    if (i + 1 >= arguments.size()) {
+      error = "option " + argument.toStdString() + " needs a value";
+      return false;
+    }
+    value = arguments[++i].toStdString();
+    return true;
+  };
+  auto inSet = [&](const std::string& option, const std::string& value, const std::set<std::string>& allowed) {
+    if (allowed.count(value)) return true;
+    error = "option " + option + " does not take the value \"" + value + "\"";
+    return false;
+  };
+  for (int i = 1; i < arguments.size(); ++i) {
+    const QString argument = arguments[i];
+    const std::string name = argument.section('=', 0, 0).toStdString();
+    std::string value;
+    if (name == "--lang") {
+      if (!valueOf(i, value) || !inSet(name, value, {"en", "keys"})) return false;
+      language = value;
+    } else if (name == "--unit") {
+      if (!valueOf(i, value) || !inSet(name, value, {"mm", "cm", "m", "in", "ft"})) return false;
+      unit = value;
+    } else if (name == "--manipulator") {
+      if (!valueOf(i, value) || !inSet(name, value, {"old", "new"})) return false;
+      manipulator = value;
+    } else if (name == "--defaults") {
+      if (!valueOf(i, value)) return false;
+      defaults = value;
+    } else if (name == "--plugins") {
+      if (!valueOf(i, value)) return false;
+      pluginDirectory = value;
+    } else if (name == "--run") {
+      if (!valueOf(i, macro)) return false;
+    } else if (name == "--screenshot") {
+      if (!valueOf(i, screenshot)) return false;
+    } else if (name == "--quit") {
+      quit = true;
+    } else if (argument.startsWith("-")) {
+      error = "unknown option " + argument.toStdString();
+      return false;
+    } else if (document.empty()) {
+      document = argument.toStdString();
+    } else {
+      error = "only one document can be opened";
+      return false;
+    }
+  }
+  return true;
+}
+
+void VORWbOptions::Apply() const {
+  VORSettings& settings = VORSettings::Current();
+  if (language) settings.language = *language;
+  if (unit) settings.unit = *unit;
+  if (manipulator) settings.newManipulatorStyle = *manipulator == "new";
+  if (defaults) settings.defaultsFile = *defaults;
+  if (pluginDirectory) settings.pluginDirectory = *pluginDirectory;
+}
+
+const char* VORWbOptions::Usage() {
+  return "usage: gridset-workbench [options] [DOCUMENT]\n"
+         "  --lang en|keys          text language\n"
+         "  --unit mm|cm|m|in|ft    the user's current length unit\n"
+         "  --manipulator old|new   the manipulator style\n"
+         "  --defaults FILE         the user's defaults store\n"
+         "  --plugins DIR           the plug-in directory\n"
+         "  --run MACRO             replay a macro in the window\n"
+         "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
+         "  --quit                  close when done\n";
+}

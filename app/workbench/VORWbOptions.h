@@ -1,0 +1,27 @@
+// VORWbOptions: the workbench's command line. The host's settings (language, unit, manipulator
+// style, defaults file, plug-in directory) are those of gridset; --run, --screenshot and --quit
+// let a script drive the window without a person.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+
+struct VORWbOptions {
+  std::optional<std::string> language;
+  std::optional<std::string> unit;
+  std::optional<std::string> manipulator;
+  std::optional<std::string> defaults;
+  std::optional<std::string> pluginDirectory;
+  std::string document;    // a document to open at start
+  std::string macro;       // --run
+  std::string screenshot;  // --screenshot
+  bool quit = false;
+
+  // False with error set for an unknown option, a missing value or a value out of its set.
+  bool Parse(const QStringList& arguments, std::string& error);
+  // Writes the given settings over those read from the environment.
+  void Apply() const;
+  static const char* Usage();
+};

@@ -1,0 +1,545 @@
+#include "VORWbPanelMirror.h"
+
+#include "VORDialog.h"
+#include "VORDlgCheckButton.h"
+#include "VORDlgCombo.h"
+#include "VORDlgDialog.h"
+#include "VORDlgEditor.h"
+#include "VORDlgFrame.h"
+#include "VORDlgLabel.h"
+#include "VORDlgMultiList.h"
+#include "VORDlgNotify.h"
+#include "VORDlgPushButton.h"
+#include "VORDlgSelectorList.h"
+#include "VORDlgSpinner.h"
+#include "VORDlgStyles.h"
+#include "VORGuiDlgSeparatorWithLabel.h"
+#include "VORWbMacroRecorder.h"
+#include "VORWbPanelWidgets.h"
+#include "VORZELUIFrameDirection.h"
+#include "VORZELUISelector.h"
+#include "knowledge/VORKvxParmEditor.h"
+#include "toolkit/VORUserActions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char* const Events[] = {VORDialog::VisibilityChanged, VORDialog::SensitivityChanged, VORDialog::TitleChanged,
+                              VORDialog::LayoutChanged,     VORDialog::ChildrenChanged,    VORDialog::TextChanged,
+                              VORDialog::ValueChanged,      VORDialog::RangeChanged,       VORDialog::FormatChanged,
+                              VORDialog::LinesChanged,      VORDialog::ColumnsChanged,     VORDialog::SelectionChanged,
+                              VORDialog::StateChanged,      VORDialog::ButtonsChanged};
+
+QString Q(const VORUnicodeString& text) { return QString::fromUtf8(text.c_str()); }
+
+// Toolkit widgets that are not part of the box's face: message boxes and the hidden dialog of a
+// file box have windows of their own.
+bool IsShownElsewhere(const VORDialog* model) {
+  return dynamic_cast<const VORDlgNotify*>(model) || dynamic_cast<const VORDlgDialog*>(model);
+}
+
+VORZELUIFrameDirection* DirectionFrameAbove(const VORDialog* model) {
+  for (VORDialog* up = model ? model->GetParent() : nullptr; up; up = up->GetParent())
+    if (auto* frame = dynamic_cast<VORZELUIFrameDirection*>(up)) return frame;
+  return nullptr;
+}
+}  // namespace
+
+VORWbPanelMirror::VORWbPanelMirror(QObject* parent) : QObject(parent) {
+  VORDialog::GetToolkitPublisher().Subscribe(
+      this, VORDialog::DialogDestroyed,
+      [this](VORCallbackManager*, const char*, void* data, VORCBArg) { Forget(static_cast<VORDialog*>(data)); },
+      nullptr);
+}
+
+VORWbPanelMirror::~VORWbPanelMirror() {
+  Release();
+  VORDialog::GetToolkitPublisher().RemoveAllCallbacksOf(this);
+}
+
+void VORWbPanelMirror::Release() {
+  for (auto& [model, binding] : bindings_) binding.model->GetEventPublisher().RemoveAllCallbacksOf(this);
+  bindings_.clear();
+  structureWaiting_.clear();
+  dialog_ = nullptr;
+  content_ = nullptr;
+  ok_ = preview_ = cancel_ = nullptr;
+  root_ = nullptr;
+}
+
+QWidget* VORWbPanelMirror::Build(VORDlgDialog* dialog) {
+  Release();
+  if (!dialog) return nullptr;
+  dialog_ = dialog;
+  auto* root = new QWidget;
+  root->setObjectName(QString::fromUtf8(dialog->GetName().c_str()));
+  root_ = root;
+  auto* layout = new QVBoxLayout(root);
+  auto* scroll = new QScrollArea(root);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  content_ = new QWidget;
+  content_->setObjectName("Content");
+  scroll->setWidget(content_);
+  layout->addWidget(scroll, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  ok_ = new QPushButton(Q(dialog->GetButtonTitle(VORDlgButton::OK)), root);
+  preview_ = new QPushButton(Q(dialog->GetButtonTitle(VORDlgButton::Preview)), root);
+  cancel_ = new QPushButton(Q(dialog->GetButtonTitle(VORDlgButton::Cancel)), root);
+  ok_->setObjectName("OK");
+  preview_->setObjectName("PREVIEW");
+  cancel_->setObjectName("CANCEL");
+  ok_->setDefault(true);
+  for (QPushButton* button : {ok_, preview_, cancel_}) buttons->addWidget(button);
+  layout->addLayout(buttons);
+  connect(ok_, &QPushButton::clicked, this, [this] {
+    if (!dialog_) return;
+    if (VORUserActions::PressOK(dialog_) >= 0) Record("ok");
+  });
+  connect(preview_, &QPushButton::clicked, this, [this] {
+    if (!dialog_) return;
+    if (VORUserActions::PressPreview(dialog_) >= 0) Record("preview");
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    if (!dialog_) return;
+    if (VORUserActions::PressCancel(dialog_) >= 0) Record("cancel");
+  });
+
+  bindings_[dialog] = Binding{dialog, content_, true};
+  Follow(dialog);
+  BuildChildren(dialog, content_);
+  Layout(dialog);
+  Sync(dialog);
+  return root;
+}
+
+void VORWbPanelMirror::BuildChildren(VORDialog* model, QWidget* widget) {
+  for (VORDialog* child : model->GetChildren()) {
+    if (IsShownElsewhere(child) || bindings_.count(child)) continue;
+    MakeWidget(child, widget);
+  }
+}
+
+QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
+  QWidget* widget = nullptr;
+  bool container = false;
+  if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
+    widget = new VORWbParmEditor(parent);
+    (void)parm;
+  } else if (dynamic_cast<VORDlgSelectorList*>(model)) {
+    widget = new VORWbSelectorField(parent);
+  } else if (dynamic_cast<VORDlgLabel*>(model)) {
+    widget = new QLabel(parent);
+  } else if (dynamic_cast<VORGuiDlgSeparatorWithLabel*>(model)) {
+    widget = new QWidget(parent);
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins(0, 4, 0, 0);
+    auto* title = new QLabel(widget);
+    title->setObjectName("Title");
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* rule = new QFrame(widget);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    row->addWidget(title);
+    row->addWidget(rule, 1);
+  } else if (dynamic_cast<VORDlgEditor*>(model)) {
+    widget = new QLineEdit(parent);
+  } else if (dynamic_cast<VORDlgSpinner*>(model)) {
+    widget = new VORWbSpinBox(parent);
+  } else if (dynamic_cast<VORDlgCombo*>(model)) {
+    widget = new QComboBox(parent);
+  } else if (dynamic_cast<VORDlgMultiList*>(model)) {
+    auto* list = new QTreeWidget(parent);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformRowHeights(true);
+    list->setMinimumHeight(110);
+    widget = list;
+  } else if (dynamic_cast<VORDlgCheckButton*>(model)) {
+    widget = new QCheckBox(parent);
+  } else if (dynamic_cast<VORDlgPushButton*>(model)) {
+    widget = new QPushButton(parent);
+  } else if (auto* frame = dynamic_cast<VORDlgFrame*>(model);
+             frame && !frame->GetTitle().IsEmpty() && !dynamic_cast<VORZELUIFrameDirection*>(model)) {
+    widget = new QGroupBox(parent);
+    container = true;
+  } else {
+    auto* plain = new QFrame(parent);
+    widget = plain;
+    container = true;
+  }
+  widget->setObjectName(QString::fromUtf8(model->GetName().c_str()));
+  widget->setProperty("vorPath", QString::fromStdString(PathOf(model)));
+  bindings_[model] = Binding{model, widget, container};
+  Follow(model);
+  Connect(model, widget);
+  if (container) {
+    BuildChildren(model, widget);
+    Layout(model);
+  }
+  Sync(model);
+  return widget;
+}
+
+void VORWbPanelMirror::Follow(VORDialog* model) {
+  for (const char* event : Events)
+    model->GetEventPublisher().Subscribe(
+        this, event, [this, model](VORCallbackManager*, const char* name, void*, VORCBArg) { OnEvent(model, name); },
+        nullptr);
+}
+
+void VORWbPanelMirror::Forget(VORDialog* model) {
+  auto found = bindings_.find(model);
+  if (found == bindings_.end()) return;
+  if (model == dialog_) {
+    QPointer<QWidget> root = root_;
+    Release();
+    emit DialogGone();
+    return;
+  }
+  model->GetEventPublisher().RemoveAllCallbacksOf(this);
+  QWidget* widget = found->second.widget;
+  bindings_.erase(found);
+  structureWaiting_.erase(model);
+  // The widget may be the sender of the signal being handled: it goes at the next turn.
+  widget->hide();
+  widget->setParent(nullptr);
+  widget->deleteLater();
+  // Qt widgets below it go with it; their toolkit widgets announce their own end.
+  if (model->GetParent()) ScheduleStructure(model->GetParent());
+}
+
+void VORWbPanelMirror::OnEvent(VORDialog* model, const char* event) {
+  const std::string name = event;
+  if (name == VORDialog::ChildrenChanged) {
+    ScheduleStructure(model);
+    return;
+  }
+  if (name == VORDialog::LayoutChanged) {
+    ScheduleStructure(model);
+    if (model->GetParent()) ScheduleStructure(model->GetParent());
+    return;
+  }
+  Sync(model);
+  if (name == VORDialog::StateChanged || name == VORDialog::TextChanged) emit SelectionsChanged();
+}
+
+void VORWbPanelMirror::ScheduleStructure(VORDialog* container) {
+  if (!bindings_.count(container)) return;
+  structureWaiting_.insert(container);
+  if (structureScheduled_) return;
+  structureScheduled_ = true;
+  QTimer::singleShot(0, this, &VORWbPanelMirror::FlushStructure);
+}
+
+void VORWbPanelMirror::FlushStructure() {
+  structureScheduled_ = false;
+  while (!structureWaiting_.empty()) {
+    VORDialog* container = *structureWaiting_.begin();
+    structureWaiting_.erase(structureWaiting_.begin());
+    auto found = bindings_.find(container);
+    if (found == bindings_.end() || !found->second.container) continue;
+    BuildChildren(container, found->second.widget);
+    Layout(container);
+  }
+}
+
+void VORWbPanelMirror::Layout(VORDialog* container) {
+  auto found = bindings_.find(container);
+  if (found == bindings_.end()) return;
+  QWidget* widget = found->second.widget;
+  delete widget->layout();
+  auto* grid = new QGridLayout(widget);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
+
+  std::vector<VORDialog*> children;
+  for (VORDialog* child : container->GetChildren())
+    if (bindings_.count(child)) children.push_back(child);
+
+  int nextRow = 0;
+  int columns = 1;
+  std::vector<VORDialog*> rest;
+  for (VORDialog* child : children) {
+    const VORDlgGridConstraints& place = child->GetGridConstraints();
+    if (!place.set) {
+      rest.push_back(child);
+      continue;
+    }
+    grid->addWidget(bindings_[child].widget, place.row, place.column, std::max(1, place.rows),
+                    std::max(1, place.columns));
+    nextRow = std::max(nextRow, place.row + std::max(1, place.rows));
+    columns = std::max(columns, place.column + std::max(1, place.columns));
+  }
+  // Widgets without a grid place stack in the order of the container's first vertical attachment,
+  // then in the order they were made; those sharing a horizontal attachment share a row.
+  std::vector<VORDialog*> order;
+  for (const VORDlgAttachment& attachment : container->GetAttachments()) {
+    if (attachment.axis == VORDlgAxis::Horizontal) continue;
+    for (VORDialog* attached : attachment.widgets)
+      if (std::find(rest.begin(), rest.end(), attached) != rest.end() &&
+          std::find(order.begin(), order.end(), attached) == order.end())
+        order.push_back(attached);
+    break;
+  }
+  for (VORDialog* child : rest)
+    if (std::find(order.begin(), order.end(), child) == order.end()) order.push_back(child);
+  std::set<VORDialog*> placed;
+  for (VORDialog* child : order) {
+    if (placed.count(child)) continue;
+    std::vector<VORDialog*> row{child};
+    for (const VORDlgAttachment& attachment : container->GetAttachments()) {
+      if (attachment.axis != VORDlgAxis::Horizontal) continue;
+      if (std::find(attachment.widgets.begin(), attachment.widgets.end(), child) == attachment.widgets.end()) continue;
+      row.clear();
+      for (VORDialog* attached : attachment.widgets)
+        if (std::find(rest.begin(), rest.end(), attached) != rest.end() && !placed.count(attached))
+          row.push_back(attached);
+      break;
+    }
+    if (row.size() == 1) {
+      grid->addWidget(bindings_[child].widget, nextRow, 0, 1, std::max(columns, 1));
+    } else {
+      for (std::size_t c = 0; c < row.size(); ++c) grid->addWidget(bindings_[row[c]].widget, nextRow, static_cast<int>(c));
+      columns = std::max(columns, static_cast<int>(row.size()));
+    }
+    for (VORDialog* done : row) placed.insert(done);
+    ++nextRow;
+  }
+  for (int c = 0; c < columns; ++c)
+    if (container->IsGridColumnResizable(c)) grid->setColumnStretch(c, 1);
+  if (container == dialog_) grid->setRowStretch(nextRow, 1);
+}
+
+void VORWbPanelMirror::Sync(VORDialog* model) {
+  auto found = bindings_.find(model);
+  if (found == bindings_.end()) return;
+  QWidget* widget = found->second.widget;
+  const QSignalBlocker blocker(widget);
+  ++syncing_;
+  if (model == dialog_) {
+    SyncButtons();
+  } else {
+    widget->setVisible(model->GetVisibility() != VORDlg::Hidden);
+  }
+  widget->setEnabled(model->GetSensitivity() != VORDlg::Insensitive);
+
+  if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
+    auto* editor = static_cast<VORWbParmEditor*>(widget);
+    editor->SetLabel(Q(parm->GetLabelText()));
+    editor->SetText(Q(parm->GetText()));
+    editor->SetArrows(parm->HasSpinner());
+  } else if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
+    auto* qfield = static_cast<VORWbSelectorField*>(widget);
+    if (qfield->text() != Q(field->GetFieldText())) qfield->setText(Q(field->GetFieldText()));
+    qfield->SetHighlighted(field->IsHighlighted());
+  } else if (dynamic_cast<VORDlgLabel*>(model)) {
+    static_cast<QLabel*>(widget)->setText(Q(model->GetTitle()));
+  } else if (dynamic_cast<VORGuiDlgSeparatorWithLabel*>(model)) {
+    if (auto* title = widget->findChild<QLabel*>("Title")) title->setText(Q(model->GetTitle()));
+  } else if (auto* editor = dynamic_cast<VORDlgEditor*>(model)) {
+    auto* line = static_cast<QLineEdit*>(widget);
+    if (line->text() != Q(editor->GetText())) line->setText(Q(editor->GetText()));
+    line->setModified(false);
+  } else if (auto* spinner = dynamic_cast<VORDlgSpinner*>(model)) {
+    auto* box = static_cast<VORWbSpinBox*>(widget);
+    box->SetFormat(QString::fromLatin1(spinner->GetFormat().c_str()));
+    box->setRange(spinner->GetMinimum(), spinner->GetMaximum());
+    box->setSingleStep(spinner->GetStep());
+    box->setValue(spinner->GetValue());
+    // The text is written anew even when the value is the same: the format may have changed.
+    box->Line()->setText(box->textFromValue(spinner->GetValue()));
+  } else if (auto* combo = dynamic_cast<VORDlgCombo*>(model)) {
+    auto* box = static_cast<QComboBox*>(widget);
+    QStringList lines;
+    for (int i = 0; i < combo->GetLineCount(); ++i) lines << Q(combo->GetLine(i));
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    if (lines != shown) {
+      box->clear();
+      box->addItems(lines);
+    }
+    box->setCurrentIndex(combo->GetSelect());
+  } else if (auto* list = dynamic_cast<VORDlgMultiList*>(model)) {
+    auto* tree = static_cast<QTreeWidget*>(widget);
+    const int columns = std::max(1, list->GetVisibleColumnCount());
+    QStringList titles;
+    for (int c = 0; c < columns; ++c) titles << Q(list->GetColumnTitle(c));
+    if (tree->columnCount() != columns) tree->setColumnCount(columns);
+    tree->setHeaderLabels(titles);
+    bool same = tree->topLevelItemCount() == list->GetLineCount();
+    for (int line = 0; same && line < list->GetLineCount(); ++line)
+      for (int c = 0; same && c < columns; ++c)
+        same = tree->topLevelItem(line)->text(c) == Q(list->GetCell(line, c));
+    if (!same) {
+      tree->clear();
+      QList<QTreeWidgetItem*> items;
+      for (int line = 0; line < list->GetLineCount(); ++line) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c) cells << Q(list->GetCell(line, c));
+        items << new QTreeWidgetItem(cells);
+      }
+      tree->addTopLevelItems(items);
+    }
+    std::vector<int> selected(static_cast<std::size_t>(list->GetSelectCount()));
+    list->GetSelect(selected.data(), static_cast<int>(selected.size()));
+    for (int line = 0; line < tree->topLevelItemCount(); ++line)
+      tree->topLevelItem(line)->setSelected(std::find(selected.begin(), selected.end(), line) != selected.end());
+  } else if (auto* check = dynamic_cast<VORDlgCheckButton*>(model)) {
+    auto* box = static_cast<QCheckBox*>(widget);
+    box->setText(Q(model->GetTitle()));
+    box->setChecked(check->IsTicked());
+  } else if (dynamic_cast<VORDlgPushButton*>(model)) {
+    static_cast<QPushButton*>(widget)->setText(Q(model->GetTitle()));
+  } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+    group->setTitle(Q(model->GetTitle()));
+  }
+  --syncing_;
+}
+
+void VORWbPanelMirror::SyncButtons() {
+  if (!dialog_ || !ok_) return;
+  ok_->setEnabled(dialog_->GetOKSensitivity() != VORDlg::Insensitive);
+  preview_->setEnabled(dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive);
+}
+
+void VORWbPanelMirror::Record(const std::string& line) {
+  if (recorder_) recorder_(line);
+}
+
+std::string VORWbPanelMirror::PathOf(const VORDialog* model) const {
+  return model->GetNamePath(dialog_).str();
+}
+
+void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
+  using R = VORWbMacroRecorder;
+  const std::string path = R::Word(PathOf(model));
+  if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
+    auto* editor = static_cast<VORWbParmEditor*>(widget);
+    connect(editor, &VORWbParmEditor::Typed, this, [this, parm, path](const QString& text) {
+      if (parm->TypeText(VORUnicodeString(text.toStdString())) >= 0)
+        Record("set " + path + " " + R::Number(parm->GetValue()));
+      Sync(parm);
+    });
+    connect(editor, &VORWbParmEditor::Stepped, this, [this, parm, path](int clicks) {
+      if (parm->StepBy(clicks) >= 0) Record("spin " + path + (clicks > 0 ? " up " : " down ") + std::to_string(std::abs(clicks)));
+      Sync(parm);
+    });
+  } else if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
+    auto* qfield = static_cast<VORWbSelectorField*>(widget);
+    auto* selector = dynamic_cast<VORZELUISelector*>(model->GetParent());
+    connect(qfield, &VORWbSelectorField::Clicked, this, [this, field, selector] {
+      std::string line = "# click in " + PathOf(field);
+      if (selector && selector->GetName().str() == "SelOrg") line = "origin-field";
+      if (selector && DirectionFrameAbove(selector) && selector->GetName().str() == "SelDir") line = "direction-field";
+      if (VORUserActions::ClickField(field) >= 0) Record(line);
+    });
+    connect(qfield, &VORWbSelectorField::ContextMenuAsked, this, [this, selector](QPoint position) {
+      if (selector && contextMenu_) contextMenu_(selector, position);
+    });
+  } else if (auto* editor = dynamic_cast<VORDlgEditor*>(model)) {
+    auto* line = static_cast<QLineEdit*>(widget);
+    connect(line, &QLineEdit::editingFinished, this, [this, editor, line, path] {
+      if (!line->isModified()) return;
+      line->setModified(false);
+      const std::string text = line->text().toStdString();
+      if (VORUserActions::TypeText(editor, VORUnicodeString(text)) >= 0) Record("type " + path + " " + R::Word(text));
+      Sync(editor);
+    });
+  } else if (auto* spinner = dynamic_cast<VORDlgSpinner*>(model)) {
+    auto* box = static_cast<VORWbSpinBox*>(widget);
+    // The coordinates sub-panel is recorded as a whole when its OK is pressed.
+    const bool inCoordinates = model->GetParent() && model->GetParent()->GetName().str() == "FrmCoords";
+    connect(box, &VORWbSpinBox::Stepped, this, [this, spinner, path, inCoordinates](int steps) {
+      if (VORUserActions::StepSpinner(spinner, steps) >= 0 && !inCoordinates)
+        Record("spin " + path + (steps > 0 ? " up " : " down ") + std::to_string(std::abs(steps)));
+      Sync(spinner);
+    });
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this, spinner, box, path, inCoordinates] {
+      const double value = box->valueFromText(box->Line()->text());
+      if (value != spinner->GetValue() && VORUserActions::SetValue(spinner, value) >= 0 && !inCoordinates)
+        Record("set " + path + " " + R::Number(spinner->GetValue()));
+      Sync(spinner);
+    });
+  } else if (auto* combo = dynamic_cast<VORDlgCombo*>(model)) {
+    auto* box = static_cast<QComboBox*>(widget);
+    connect(box, &QComboBox::activated, this, [this, combo, path](int line) {
+      if (VORUserActions::PickLine(combo, line) >= 0)
+        Record(combo->GetName().str() == "CmbCreationMode" ? "mode " + std::to_string(line)
+                                                           : "combo " + path + " " + std::to_string(line));
+      Sync(combo);
+    });
+  } else if (auto* list = dynamic_cast<VORDlgMultiList*>(model)) {
+    auto* tree = static_cast<QTreeWidget*>(widget);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, list, tree, path] {
+      if (syncing_) return;
+      int line = -1;
+      const QList<QTreeWidgetItem*> items = tree->selectedItems();
+      if (!items.isEmpty()) line = tree->indexOfTopLevelItem(items.front());
+      if (line == list->GetFirstSelected()) return;
+      if (VORUserActions::SelectRow(list, line) >= 0)
+        Record("row " + path + " " + (line < 0 ? std::string("none") : std::to_string(line)));
+      Sync(list);
+    });
+  } else if (auto* check = dynamic_cast<VORDlgCheckButton*>(model)) {
+    auto* box = static_cast<QCheckBox*>(widget);
+    connect(box, &QCheckBox::clicked, this, [this, check, path](bool on) {
+      if (VORUserActions::SetCheck(check, on ? VORCheck::On : VORCheck::Off) >= 0)
+        Record("check " + path + (on ? " on" : " off"));
+      Sync(check);
+    });
+  } else if (auto* button = dynamic_cast<VORDlgPushButton*>(model)) {
+    auto* push = static_cast<QPushButton*>(widget);
+    connect(push, &QPushButton::clicked, this, [this, button, path] {
+      VORZELUIFrameDirection* frame = DirectionFrameAbove(button);
+      std::string line = "click " + path;
+      if (frame && button == frame->GetCoordinatesButton()) line = "coords-open";
+      if (frame && button == frame->GetDirPanelCloseButton()) line = "coords-close";
+      if (frame && button == frame->GetDirPanelOKButton()) {
+        const VORMathVector v = frame->GetDirPanelVector();
+        line = "coords " + R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z);
+      }
+      if (VORUserActions::Press(button) >= 0) Record(line);
+    });
+  }
+}
+
+QWidget* VORWbPanelMirror::WidgetOf(const VORDialog* model) const {
+  auto found = bindings_.find(model);
+  return found == bindings_.end() ? nullptr : found->second.widget;
+}
+
+QWidget* VORWbPanelMirror::WidgetAt(const std::string& path) const {
+  if (!dialog_) return nullptr;
+  if (path == "OK") return ok_;
+  if (path == "PREVIEW") return preview_;
+  if (path == "CANCEL") return cancel_;
+  return WidgetOf(dialog_->FindByPath(VORString(path.c_str())));
+}
+
+std::vector<VORZELUISelector*> VORWbPanelMirror::Selectors() const {
+  std::vector<VORZELUISelector*> selectors;
+  for (const auto& [model, binding] : bindings_)
+    if (auto* selector = dynamic_cast<VORZELUISelector*>(binding.model)) selectors.push_back(selector);
+  return selectors;
+}

@@ -1,0 +1,157 @@
+#include "VORWbScene.h"
+
+#include "VORWbGeometry.h"
+#include "features/VORAxisSystemFeature.h"
+#include "features/VORDocument.h"
+#include "features/VORGridSetFeature.h"
+#include "features/VORLineFeature.h"
+#include "features/VORPlaneFeature.h"
+#include "features/VORPointFeature.h"
+
+#include <algorithm>
+
+using namespace VORWb;
+
+namespace {
+void Grow(VORMathPoint& low, VORMathPoint& high, bool& has, const VORMathPoint& p) {
+  if (!has) {
+    low = high = p;
+    has = true;
+    return;
+  }
+  low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+  high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+}
+}  // namespace
+
+void VORWbScene::Clear() {
+  items_.clear();
+  gridSets_.clear();
+  hasBounds_ = false;
+}
+
+std::size_t VORWbScene::FaceCount() const {
+  std::size_t count = 0;
+  for (const VORWbSceneGridSet& set : gridSets_) count += set.positions.size();
+  return count;
+}
+
+void VORWbScene::Build(const VORDocument& document) {
+  Clear();
+  // Points, origins and faces first give the extent; lines, planes and axes are then drawn at a
+  // size that suits it.
+  std::vector<const VORLineFeature*> lines;
+  std::vector<const VORPlaneFeature*> planes;
+  std::vector<const VORAxisSystemFeature*> axes;
+  for (const VORFeature_var& feature : document.Features()) {
+    const std::string name = feature->GetName().c_str();
+    switch (feature->Kind()) {
+      case VORFeatureKind::Point: {
+        auto* point = dynamic_cast<const VORPointFeature*>(feature.get());
+        if (!point) break;
+        VORWbSceneItem item;
+        item.kind = VORWbItemKind::Point;
+        item.name = name;
+        item.origin = point->Point();
+        items_.push_back(item);
+        Grow(low_, high_, hasBounds_, item.origin);
+        break;
+      }
+      case VORFeatureKind::Line:
+        if (auto* line = dynamic_cast<const VORLineFeature*>(feature.get())) {
+          lines.push_back(line);
+          Grow(low_, high_, hasBounds_, line->Point());
+        }
+        break;
+      case VORFeatureKind::Plane:
+        if (auto* plane = dynamic_cast<const VORPlaneFeature*>(feature.get())) {
+          planes.push_back(plane);
+          Grow(low_, high_, hasBounds_, plane->Origin());
+        }
+        break;
+      case VORFeatureKind::AxisSystem:
+        if (auto* system = dynamic_cast<const VORAxisSystemFeature*>(feature.get())) {
+          axes.push_back(system);
+          Grow(low_, high_, hasBounds_, system->Origin());
+        }
+        break;
+      case VORFeatureKind::GridSet: {
+        auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
+        VORWbSceneGridSet set;
+        if (!gridSet || !gridSet->GetAxis(set.origin, set.unit)) break;
+        set.name = name;
+        set.unit = Unit(set.unit);
+        PlaneBasis(set.unit, set.sideA, set.sideB);
+        const double half = gridSet->DisplayHalfSize();
+        set.sideA = Scaled(set.sideA, half);
+        set.sideB = Scaled(set.sideB, half);
+        const VORGridFaceTable& table = gridSet->Table();
+        set.positions = table.positions;
+        set.names = table.names;
+        set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
+        if (!set.positions.empty()) {
+          for (double position : {set.positions.front(), set.positions.back()}) {
+            const VORMathPoint centre = Add(set.origin, set.unit, position);
+            Grow(low_, high_, hasBounds_, Add(Add(centre, set.sideA), set.sideB));
+            Grow(low_, high_, hasBounds_, Add(Add(centre, set.sideA, -1.0), set.sideB, -1.0));
+          }
+        }
+        Grow(low_, high_, hasBounds_, set.origin);
+        gridSets_.push_back(std::move(set));
+        break;
+      }
+      case VORFeatureKind::Direction:
+      case VORFeatureKind::GridSubset:
+      case VORFeatureKind::GridFace:
+        break;
+    }
+  }
+  double extent = 100.0;
+  if (hasBounds_) extent = std::max(extent, Sub(high_, low_).Norm() / 2.0);
+  for (const VORLineFeature* line : lines) {
+    VORWbSceneItem item;
+    item.kind = VORWbItemKind::Line;
+    item.name = line->GetName().c_str();
+    item.origin = line->Point();
+    item.u = Scaled(Unit(line->Vector()), extent);
+    items_.push_back(item);
+  }
+  for (const VORPlaneFeature* plane : planes) {
+    VORWbSceneItem item;
+    item.kind = VORWbItemKind::Plane;
+    item.name = plane->GetName().c_str();
+    item.origin = plane->Origin();
+    PlaneBasis(Unit(plane->Normal()), item.u, item.v);
+    item.u = Scaled(item.u, extent * 0.5);
+    item.v = Scaled(item.v, extent * 0.5);
+    item.w = Unit(plane->Normal());
+    items_.push_back(item);
+  }
+  for (const VORAxisSystemFeature* system : axes) {
+    VORWbSceneItem item;
+    item.kind = VORWbItemKind::AxisSystem;
+    item.name = system->GetName().c_str();
+    item.origin = system->Origin();
+    item.u = Scaled(system->AxisX(), extent * 0.25);
+    item.v = Scaled(system->AxisY(), extent * 0.25);
+    item.w = Scaled(system->AxisZ(), extent * 0.25);
+    items_.push_back(item);
+  }
+  // Lines and planes reach out of the box of the points; the box grows to hold them.
+  for (const VORWbSceneItem& item : items_) {
+    if (item.kind == VORWbItemKind::Line) {
+      Grow(low_, high_, hasBounds_, Add(item.origin, item.u));
+      Grow(low_, high_, hasBounds_, Add(item.origin, item.u, -1.0));
+    } else if (item.kind == VORWbItemKind::Plane) {
+      Grow(low_, high_, hasBounds_, Add(Add(item.origin, item.u), item.v));
+      Grow(low_, high_, hasBounds_, Add(Add(item.origin, item.u, -1.0), item.v, -1.0));
+    }
+  }
+}
+
+bool VORWbScene::Bounds(VORMathPoint& low, VORMathPoint& high) const {
+  if (!hasBounds_) return false;
+  low = low_;
+  high = high_;
+  return true;
+}

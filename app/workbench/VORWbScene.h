@@ -1,0 +1,49 @@
+// VORWbScene: what the 3D view draws of a document, rebuilt when the document changes: reference
+// geometry as points, segments and squares, and each grid set's faces as squares across its axis,
+// kept by position so that a repaint needs no sort.
+#pragma once
+
+#include "VORMath.h"
+
+#include <string>
+#include <vector>
+
+class VORDocument;
+
+enum class VORWbItemKind { Point, Line, Plane, AxisSystem };
+
+struct VORWbSceneItem {
+  VORWbItemKind kind = VORWbItemKind::Point;
+  std::string name;
+  VORMathPoint origin;        // point, line's point, plane's origin, axes' origin
+  VORMathVector u, v, w;      // line: direction; plane: the two half sides; axes: X, Y, Z
+};
+
+struct VORWbSceneGridSet {
+  std::string name;
+  VORMathPoint origin;
+  VORMathVector unit;         // faces lie at origin + position * unit
+  VORMathVector sideA, sideB; // half sides of each face's square
+  std::vector<double> positions;
+  std::vector<std::string> names;
+  std::vector<unsigned> subsetOf;
+};
+
+class VORWbScene {
+public:
+  void Build(const VORDocument& document);
+  void Clear();
+
+  const std::vector<VORWbSceneItem>& Items() const { return items_; }
+  const std::vector<VORWbSceneGridSet>& GridSets() const { return gridSets_; }
+  std::size_t FaceCount() const;
+
+  // The box of everything drawn; false when the scene is empty.
+  bool Bounds(VORMathPoint& low, VORMathPoint& high) const;
+
+private:
+  std::vector<VORWbSceneItem> items_;
+  std::vector<VORWbSceneGridSet> gridSets_;
+  VORMathPoint low_, high_;
+  bool hasBounds_ = false;
+};

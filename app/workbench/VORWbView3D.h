@@ -1,0 +1,76 @@
+// VORWbView3D: the 3D view, drawn with QPainter. Left drag orbits, middle drag (or Shift + left)
+// pans, the wheel zooms about the cursor; a click picks what lies within a few pixels of it: the
+// direction arrow first, then points, lines and axis systems, then planes and grid faces.
+#pragma once
+
+#include "VORWbCamera.h"
+
+#include <QWidget>
+
+#include <set>
+#include <string>
+
+class VORWbScene;
+
+struct VORWbPick {
+  enum class Kind { Nothing, Feature, Arrow };
+  Kind kind = Kind::Nothing;
+  std::string name;  // the feature (for a grid face: its grid set)
+  int face = -1;     // the face's index in its grid set
+};
+
+class VORWbView3D : public QWidget {
+  Q_OBJECT
+
+public:
+  static constexpr double PickTolerancePixels = 6.0;
+
+  explicit VORWbView3D(QWidget* parent = nullptr);
+
+  void SetScene(const VORWbScene* scene);
+  // Features drawn highlighted: the one selected in the tree, those the command holds.
+  void SetSelected(const std::set<std::string>& names);
+  void SetPicked(const std::set<std::string>& names);
+
+  VORWbCamera& Camera() { return camera_; }
+  void FitAll();
+  void SetStandardView(VORWbStandardView view);
+
+  // What a click at that point of the widget would pick.
+  VORWbPick PickAt(QPointF point) const;
+
+  // Where a feature or the arrow is drawn on screen (for tests and for the recorder's callers);
+  // false when it is not drawn.
+  bool ScreenPointOf(const std::string& name, QPointF& point) const;
+  bool ArrowScreenPoint(QPointF& point) const;
+
+  // Paints the whole view into painter (what paintEvent does), for benchmarks.
+  void PaintScene(class QPainter& painter);
+
+signals:
+  void FeatureClicked(const QString& name, int face);
+  void ArrowClicked();
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+private:
+  void PaintItems(QPainter& painter);
+  void PaintGridSets(QPainter& painter);
+  void PaintArrows(QPainter& painter);
+
+  const VORWbScene* scene_ = nullptr;
+  VORWbCamera camera_;
+  std::set<std::string> selected_;
+  std::set<std::string> picked_;
+  QPointF pressPoint_;
+  QPointF lastPoint_;
+  Qt::MouseButton dragButton_ = Qt::NoButton;
+  bool dragged_ = false;
+  bool fitted_ = false;
+};

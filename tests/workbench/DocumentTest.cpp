@@ -1,0 +1,148 @@
+// File, Edit and Insert: features made by the small dialogs, undo and redo of them, the modified
+// mark in the title, saving and opening, and the question before unsaved work is lost.
+#include "WorkbenchFixture.h"
+
+#include "VORWbInsertDialog.h"
+#include "features/VORPointFeature.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class Documents : public WorkbenchTest {
+protected:
+  void SetUp() override {
+    WorkbenchTest::SetUp();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("workbench-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override {
+    WorkbenchTest::TearDown();
+    std::filesystem::remove_all(folder_);
+  }
+  QAction* Action(const char* name) {
+    auto* action = window_->findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  static void Answer(QMessageBox::StandardButton button) {
+    WhenModal([button](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr) << "a question was asked";
+      box->button(button)->click();
+    });
+  }
+  std::size_t FeatureCount() const { return VORDocument::Current()->Features().size(); }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(Documents, InsertPointByItsDialogThenUndoAndRedoIt) {
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("Name"), "Mark");
+    auto* x = dialog->findChild<QDoubleSpinBox*>("PX");
+    x->selectAll();
+    QTest::keyClicks(x, "12.5");
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  Action("InsertPoint")->trigger();
+  Settle();
+  VORFeature_var mark = VORDocument::Current()->Find("Mark");
+  ASSERT_TRUE(mark);
+  EXPECT_DOUBLE_EQ(dynamic_cast<VORPointFeature*>(mark.get())->Point().x, 12.5);
+  EXPECT_NE(window_->Tree()->ItemOf("Mark"), nullptr);
+  EXPECT_TRUE(window_->isWindowModified());
+
+  ASSERT_TRUE(Action("EditUndo")->isEnabled());
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_FALSE(VORDocument::Current()->Find("Mark"));
+  EXPECT_EQ(window_->Tree()->ItemOf("Mark"), nullptr);
+  EXPECT_FALSE(window_->isWindowModified()) << "back where the document started";
+  ASSERT_TRUE(Action("EditRedo")->isEnabled());
+  Action("EditRedo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Mark"));
+}
+
+TEST_F(Documents, InsertionsThatTheDocumentRefusesCreateNothingAndSayWhy) {
+  std::string made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "P", {0, 0, 0}, {}, false, made));
+  struct Case {
+    VORWbInsertKind kind;
+    std::string name;
+    VORMathVector vector;
+  };
+  const Case cases[] = {
+      {VORWbInsertKind::Point, "P", {}},                      // name taken
+      {VORWbInsertKind::Line, "L", {0, 0, 0}},                // null vector
+      {VORWbInsertKind::Plane, "Q", {0, 0, 0}},               // null normal
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(window_->InsertFeature(c.kind, c.name, {1, 2, 3}, c.vector, false, error)) << c.name;
+    EXPECT_FALSE(error.empty()) << c.name;
+  }
+  EXPECT_EQ(FeatureCount(), 1u);
+}
+
+TEST_F(Documents, SavingClearsTheModifiedMarkAndOpeningBringsTheDocumentBack) {
+  MakePart();
+  EXPECT_TRUE(window_->isWindowModified());
+  EXPECT_TRUE(window_->windowTitle().contains("[*]"));
+  const std::string path = (folder_ / "part.json").string();
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile(path, error)) << error;
+  EXPECT_FALSE(window_->isWindowModified());
+  EXPECT_TRUE(window_->windowTitle().startsWith("part.json"));
+
+  Action("FileNew")->trigger();  // nothing unsaved: no question
+  Settle();
+  EXPECT_EQ(FeatureCount(), 0u);
+  EXPECT_EQ(window_->Tree()->topLevelItemCount(), 0);
+
+  ASSERT_TRUE(window_->OpenFile(path, error)) << error;
+  Settle();
+  EXPECT_EQ(FeatureCount(), 5u);
+  EXPECT_NE(window_->Tree()->ItemOf("Axes.1"), nullptr);
+  EXPECT_FALSE(window_->isWindowModified());
+
+  // A damaged file is refused with a message naming it; the open document stays.
+  const std::string damaged = (folder_ / "damaged.json").string();
+  std::ofstream(damaged) << "{ \"format\": ";
+  EXPECT_FALSE(window_->OpenFile(damaged, error));
+  EXPECT_NE(error.find("damaged.json"), std::string::npos) << error;
+  EXPECT_EQ(FeatureCount(), 5u);
+  EXPECT_EQ(window_->FilePath(), path);
+}
+
+TEST_F(Documents, UnsavedWorkIsNotLostWithoutTheUsersWord) {
+  MakePart();
+  Answer(QMessageBox::Cancel);
+  Action("FileNew")->trigger();
+  Settle();
+  EXPECT_EQ(FeatureCount(), 5u) << "Cancel keeps the document";
+
+  Answer(QMessageBox::Cancel);
+  EXPECT_FALSE(window_->close()) << "Cancel keeps the window";
+  EXPECT_TRUE(window_->isVisible());
+
+  Answer(QMessageBox::Discard);
+  Action("FileNew")->trigger();
+  Settle();
+  EXPECT_EQ(FeatureCount(), 0u) << "Discard gives a new document";
+}
+
+}  // namespace
