@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
   VORCliRegisterRun(app, run);
   VORCliRegisterPrint(app, run);
   VORCliRegisterValues(app, run);
+  VORCliRegisterExportTsv(app, run);
+  VORCliRegisterExportStep(app, run);
 
   try {
     app.parse(argc, argv);

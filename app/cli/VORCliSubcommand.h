@@ -17,3 +17,5 @@ void VORCliRegisterPlugins(CLI::App& app, VORCliRun& run);
 void VORCliRegisterRun(CLI::App& app, VORCliRun& run);
 void VORCliRegisterPrint(CLI::App& app, VORCliRun& run);
 void VORCliRegisterValues(CLI::App& app, VORCliRun& run);
+void VORCliRegisterExportTsv(CLI::App& app, VORCliRun& run);
+void VORCliRegisterExportStep(CLI::App& app, VORCliRun& run);

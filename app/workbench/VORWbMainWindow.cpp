@@ -67,6 +67,7 @@ VORWbMainWindow::VORWbMainWindow()
   treeDock_->setObjectName("TreeDock");
   treeDock_->setWidget(tree_);
   addDockWidget(Qt::LeftDockWidgetArea, treeDock_);
+  resizeDocks({treeDock_}, {200}, Qt::Horizontal);
   panelDock_ = new QDockWidget(tr("Command"), this);
   panelDock_->setObjectName("PanelDock");
   panelDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -447,6 +448,7 @@ void VORWbMainWindow::ShowPanel(VORDlgDialog* dialog) {
   const QString title = QString::fromUtf8(dialog->GetTitle().c_str());
   panelDock_->setWindowTitle(title.isEmpty() ? tr("Command") : title);
   panelDock_->show();
+  resizeDocks({treeDock_, panelDock_}, {200, 430}, Qt::Horizontal);
   UpdateHighlights();
 }
 

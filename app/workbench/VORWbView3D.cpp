@@ -308,21 +308,22 @@ VORWbPick VORWbView3D::PickAt(QPointF p) const {
     }
   }
   if (!scene_) return pick;
-  // Small things first: a point on a plane is what the user aims at.
+  // Small things first: a point on a line or a plane is what the user aims at. Pass 0 looks for
+  // points, pass 1 for lines and axis systems, pass 2 for planes and grid faces.
   double best = std::numeric_limits<double>::infinity();
-  for (int pass = 0; pass < 2 && pick.kind == VORWbPick::Kind::Nothing; ++pass) {
+  for (int pass = 0; pass < 3 && pick.kind == VORWbPick::Kind::Nothing; ++pass) {
     for (const VORWbSceneItem& item : scene_->Items()) {
       const QPointF o = camera_.Project(item.origin);
       double distance = std::numeric_limits<double>::infinity();
       if (pass == 0 && item.kind == VORWbItemKind::Point) {
         distance = std::hypot(p.x() - o.x(), p.y() - o.y());
-      } else if (pass == 0 && item.kind == VORWbItemKind::Line) {
+      } else if (pass == 1 && item.kind == VORWbItemKind::Line) {
         distance = DistanceToSegment(p, camera_.Project(Add(item.origin, item.u, -1.0)),
                                      camera_.Project(Add(item.origin, item.u)));
-      } else if (pass == 0 && item.kind == VORWbItemKind::AxisSystem) {
+      } else if (pass == 1 && item.kind == VORWbItemKind::AxisSystem) {
         for (const VORMathVector* axis : {&item.u, &item.v, &item.w})
           distance = std::min(distance, DistanceToSegment(p, o, camera_.Project(Add(item.origin, *axis))));
-      } else if (pass == 1 && item.kind == VORWbItemKind::Plane) {
+      } else if (pass == 2 && item.kind == VORWbItemKind::Plane) {
         const QPointF corners[4] = {camera_.Project(Add(Add(item.origin, item.u), item.v)),
                                     camera_.Project(Add(Add(item.origin, item.u), item.v, -1.0)),
                                     camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v, -1.0)),
@@ -336,7 +337,7 @@ VORWbPick VORWbView3D::PickAt(QPointF p) const {
         pick.name = item.name;
       }
     }
-    if (pass == 1) {
+    if (pass == 2) {
       for (const VORWbSceneGridSet& set : scene_->GridSets()) {
         for (std::size_t i = 0; i < set.positions.size(); ++i) {
           const VORMathPoint centre = Add(set.origin, set.unit, set.positions[i]);

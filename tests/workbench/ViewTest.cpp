@@ -34,6 +34,11 @@ TEST_F(View, AClickPicksWithinThePixelToleranceAndNotBeyond) {
     EXPECT_EQ(pick.kind, VORWbPick::Kind::Feature) << c.offset.x() << "," << c.offset.y();
     EXPECT_EQ(pick.name, c.expected) << c.offset.x() << "," << c.offset.y();
   }
+  // Point.1 lies on Line.1 and Plane.1: a click a little off it still takes the point, not
+  // the line that passes nearer to the cursor.
+  ASSERT_TRUE(view->ScreenPointOf("Point.1", point));
+  for (QPointF offset : {QPointF(0.5, 0.5), QPointF(-2.0, 1.0), QPointF(1.0, -3.0)})
+    EXPECT_EQ(view->PickAt(point + offset).name, "Point.1") << offset.x() << "," << offset.y();
   // Far outside everything: nothing.
   EXPECT_EQ(view->PickAt(QPointF(3, 3)).kind, VORWbPick::Kind::Nothing);
 }

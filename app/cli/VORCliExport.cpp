@@ -1,0 +1,43 @@
+#include "VORCliExport.h"
+
+#include "features/VORDocumentFile.h"
+
+#include <cstdio>
+
+namespace {
+
+struct ExportArguments {
+  std::string document;
+  std::string gridSet;
+  std::string file;
+};
+
+int Export(const std::string& name, const ExportArguments& arguments, const VORCliExporter& exporter) {
+  const auto fail = [&name](const std::string& message) {
+    std::fprintf(stderr, "gridset %s: %s\n", name.c_str(), message.c_str());
+    return 1;
+  };
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
+  if (!document) return fail(error);
+  VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, arguments.gridSet, error);
+  if (!gridSet) return fail(arguments.document + ": " + error);
+  const VORExportResult result = exporter(*gridSet, arguments.file);
+  if (!result.Succeeded()) return fail(result.message);
+  return 0;
+}
+
+}  // namespace
+
+void VORCliRegisterExport(CLI::App& app, VORCliRun& run, const std::string& name, const std::string& description,
+                          VORCliExporter exporter) {
+  CLI::App* command = app.add_subcommand(name, description);
+  auto arguments = std::make_shared<ExportArguments>();
+  command->add_option("DOC", arguments->document, "the document (a JSON file)")->required();
+  command->add_option("GRIDSET", arguments->gridSet, "the name of the grid set in the document")->required();
+  command->add_option("FILE", arguments->file, "the file to write (replaced whole, or left as it was on failure)")
+      ->required();
+  command->callback([&run, name, arguments, exporter = std::move(exporter)] {
+    run.action = [name, arguments, exporter] { return Export(name, *arguments, exporter); };
+  });
+}

@@ -1,0 +1,86 @@
+// gridset export-tsv and export-step run as a user runs them.
+#include "../cli/CliRunner.h"
+#include "../services/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Program = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
+const std::string Sample = std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/two-grid-sets.json";
+
+TEST(ExportCommand, ExportTsvWritesTheValueFileAndSaysNothing) {
+  TempFolder folder;
+  const std::string out = folder.File("grid.tsv");
+  const CliResult result = RunCli({Program, "export-tsv", Sample, "Grid Set.1", out});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  const std::vector<std::string> lines = Lines(TempFolder::Read(out));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0].rfind("# ", 0), 0u);
+  EXPECT_NE(lines[0].find("\"Grid Set.1\""), std::string::npos);
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()),
+            (std::vector<std::string>{"-2000\tSec", "-1000\tGrid", "0\tGrid", "1000\tGrid", "2000\tSec", "3000\tGrid"}));
+
+  // The file is a value file the program itself reads back.
+  const CliResult check = RunCli({Program, "values", out});
+  EXPECT_EQ(check.status, 0) << check.err;
+  EXPECT_EQ(check.err, "");
+  EXPECT_EQ(Lines(check.out), std::vector<std::string>(lines.begin() + 1, lines.end()));
+}
+
+TEST(ExportCommand, ExportStepKeepsTheTerminalQuiet) {
+  TempFolder folder;
+  const std::string out = folder.File("levels.step");
+  const CliResult result = RunCli({Program, "export-step", Sample, "Levels", out});
+  const std::string text = TempFolder::Read(out);
+  if (result.status == 1 && result.err.find("not available") != std::string::npos)
+    GTEST_SKIP() << "built without STEP export: " << result.err;
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(text.rfind("ISO-10303-21;", 0), 0u);
+  for (const char* name : {"'Levels'", "'Deck.0'", "'Deck.1'", "'Deck.2'"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
+}
+
+TEST(ExportCommand, FailuresExitWithOneAndOneLineAndWriteNothing) {
+  TempFolder folder;
+  const std::string plain = folder.Write("plain.txt", "x");
+  const std::string empty = folder.Write("empty.json", R"({"format": "gridset-document", "version": 1, "features": [
+    {"kind": "point", "name": "Point.1", "point": [0, 0, 0]},
+    {"kind": "gridset", "name": "Empty", "origin": "Point.1", "orientation": true,
+     "direction": {"name": "Direction.1", "vector": [0, 0, 1]}, "subsets": [],
+     "faces": {"positions": [], "subsets": [], "names": []}}]})");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* says;
+  };
+  const std::string out = folder.File("out.file");
+  const std::vector<Case> cases = {
+      {{"export-tsv", Sample, "Nope", out}, "no feature named \"Nope\""},
+      {{"export-step", Sample, "Point.1", out}, "\"Point.1\" is no grid set"},
+      {{"export-tsv", folder.File("missing.json"), "Levels", out}, "missing.json"},
+      {{"export-tsv", empty, "Empty", out}, "has no faces"},
+      {{"export-step", empty, "Empty", out}, ""},
+      {{"export-tsv", Sample, "Levels", plain + "/x.tsv"}, "cannot write"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {Program};
+    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    const CliResult result = RunCli(words);
+    EXPECT_EQ(result.status, 1) << c.says;
+    EXPECT_EQ(result.out, "");
+    const std::vector<std::string> lines = Lines(result.err);
+    ASSERT_EQ(lines.size(), 1u) << result.err;
+    EXPECT_EQ(lines[0].rfind("gridset " + c.arguments[0] + ": ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(TempFolder::Read(plain), "x");
+  }
+  // Missing arguments are a usage error.
+  EXPECT_EQ(RunCli({Program, "export-tsv", Sample, "Levels"}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// STEP files of grid sets read back with Open CASCADE: one product per face under an assembly
+// named after the grid set, each face a bounded plane where the grid set puts it, with the
+// extent the 3D view draws.
+#include "interchange/VORGridSetExport.h"
+
+#include "InterchangeTestSupport.h"
+
+#include "services/VORSettings.h"
+
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <TCollection_AsciiString.hxx>
+#include <TDF_LabelSequence.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopAbs_ShapeEnum.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <gp_Pln.hxx>
+
+#include <cmath>
+
+namespace {
+
+struct ReadFace {
+  std::string name;
+  gp_Pln plane;
+  std::vector<gp_Pnt> vertices;
+};
+
+struct ReadFile {
+  bool ok = false;
+  std::vector<std::string> topNames;  // names of the free shapes
+  bool assembly = false;
+  std::vector<ReadFace> faces;  // the assembly's components in order
+  int totalFaces = 0;
+};
+
+std::string NameOf(const TDF_Label& label) {
+  Handle(TDataStd_Name) name;
+  if (!label.FindAttribute(TDataStd_Name::GetID(), name)) return "<none>";
+  return TCollection_AsciiString(name->Get()).ToCString();  // UTF-8
+}
+
+ReadFile Read(const std::string& path) {
+  ReadFile file;
+  Message::DefaultMessenger()->ChangePrinters().Clear();  // the reader's statistics
+  Handle(TDocStd_Document) document;
+  Handle(XCAFApp_Application) application = XCAFApp_Application::GetApplication();
+  application->NewDocument("MDTV-XCAF", document);
+  STEPCAFControl_Reader reader;
+  reader.SetNameMode(true);
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone || !reader.Transfer(document)) {
+    application->Close(document);
+    return file;
+  }
+  Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+  TDF_LabelSequence free;
+  shapes->GetFreeShapes(free);
+  for (const TDF_Label& label : free) file.topNames.push_back(NameOf(label));
+  if (free.Length() == 1 && XCAFDoc_ShapeTool::IsAssembly(free.First())) {
+    file.assembly = true;
+    for (TopExp_Explorer e(XCAFDoc_ShapeTool::GetShape(free.First()), TopAbs_FACE); e.More(); e.Next())
+      ++file.totalFaces;
+    TDF_LabelSequence components;
+    XCAFDoc_ShapeTool::GetComponents(free.First(), components);
+    for (const TDF_Label& component : components) {
+      TDF_Label product;
+      ReadFace face;
+      if (XCAFDoc_ShapeTool::GetReferredShape(component, product)) face.name = NameOf(product);
+      const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(component);
+      int count = 0;
+      for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next(), ++count) {
+        Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(e.Current())));
+        if (!plane.IsNull()) face.plane = plane->Pln().Transformed(shape.Location().Transformation());
+      }
+      for (TopExp_Explorer v(shape, TopAbs_VERTEX); v.More(); v.Next()) {
+        const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));
+        bool seen = false;
+        for (const gp_Pnt& q : face.vertices) seen = seen || q.Distance(p) < 1e-9;
+        if (!seen) face.vertices.push_back(p);
+      }
+      if (count == 1) file.faces.push_back(face);
+    }
+  }
+  application->Close(document);
+  file.ok = true;
+  return file;
+}
+
+using StepExport = InterchangeTest;
+
+TEST_F(StepExport, EveryFaceIsANamedProductOnItsPlaneWithTheExtentTheViewShows) {
+  struct Case {
+    const char* what;
+    VORMathPoint origin;
+    VORMathVector direction;
+    bool orientation;
+  };
+  const Case cases[] = {
+      {"along z", {0, 0, 0}, {0, 0, 1}, true},
+      {"along z, reversed", {0, 0, 0}, {0, 0, 1}, false},
+      {"oblique, away from the model origin", {1200, -35.5, 7}, {1, 2, -2}, true},
+      {"oblique, reversed", {1200, -35.5, 7}, {1, 2, -2}, false},
+      {"along x", {0, 0, 0}, {3, 0, 0}, true},
+  };
+  const double tolerance = VORSettings::Current().distanceTolerance;
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<double> positions = {-2000, -1000, 0, 1000, 2000.5};
+    VORGridSetFeature_var gridSet = MakeGridSet(c.origin, c.direction, c.orientation, VORRawColldouble(positions),
+                                                Texts({"Sec", "Grid", "Grid", "Grid", "Sec"}));
+    const std::string path = folder_.File("grid" + std::to_string(++number) + ".step");
+    const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+    ASSERT_TRUE(result.Succeeded()) << result.message;
+    EXPECT_EQ(Entries(folder_.Path()).size(), static_cast<std::size_t>(number));
+
+    const ReadFile file = Read(path);
+    ASSERT_TRUE(file.ok);
+    EXPECT_EQ(file.topNames, std::vector<std::string>{gridSet->GetName().str()});
+    ASSERT_TRUE(file.assembly);
+    EXPECT_EQ(file.totalFaces, 5);
+    ASSERT_EQ(file.faces.size(), 5u);
+
+    const double norm = c.direction.Norm();
+    const double sign = c.orientation ? 1.0 : -1.0;
+    const gp_Dir along(c.direction.x / norm, c.direction.y / norm, c.direction.z / norm);
+    const gp_Pnt origin(c.origin.x, c.origin.y, c.origin.z);
+    const double half = gridSet->DisplayHalfSize();
+    const std::vector<std::string> names = {"Sec.-2", "Grid.-1", "Grid.0", "Grid.1", "Sec.2"};
+    for (std::size_t k = 0; k < 5; ++k) {
+      const ReadFace& face = file.faces[k];
+      EXPECT_EQ(face.name, names[k]);
+      EXPECT_TRUE(face.plane.Axis().Direction().IsParallel(along, 1e-9)) << face.name;
+      // The signed distance of the plane from the origin, counted along the direction.
+      const double distance = gp_Vec(origin, face.plane.Location()).Dot(gp_Vec(along));
+      EXPECT_NEAR(distance, sign * positions[k], tolerance) << face.name;
+      // A square of side 2 * half centred on the grid set's axis.
+      const gp_Pnt centre = origin.Translated(gp_Vec(along) * (sign * positions[k]));
+      ASSERT_EQ(face.vertices.size(), 4u) << face.name;
+      for (const gp_Pnt& corner : face.vertices) {
+        EXPECT_NEAR(corner.Distance(centre), half * std::sqrt(2.0), tolerance) << face.name;
+        EXPECT_NEAR(gp_Vec(centre, corner).Dot(gp_Vec(along)), 0.0, tolerance) << face.name;
+      }
+    }
+  }
+}
+
+TEST_F(StepExport, AGridSetOfOneFaceAndNamesBeyondAscii) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{250}), Texts({"Façade"}));
+  ASSERT_EQ(Document().Rename(*gridSet, "Élévation"), VOR_S_OK);
+  const std::string path = folder_.File("one.stp");
+  const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+  ASSERT_TRUE(result.Succeeded()) << result.message;
+  const ReadFile file = Read(path);
+  ASSERT_TRUE(file.ok);
+  ASSERT_EQ(file.faces.size(), 1u);
+  EXPECT_EQ(file.topNames, std::vector<std::string>{"Élévation"});
+  EXPECT_EQ(file.faces[0].name, "Façade.1");
+}
+
+TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"G", "G"}));
+  const std::string path = folder_.File("levels.step");
+  ASSERT_TRUE(VORGridSetExport::ToStep(*gridSet, path).Succeeded());
+  const std::string text = TempFolder::Read(path);
+  EXPECT_EQ(text.rfind("ISO-10303-21;", 0), 0u);
+  EXPECT_NE(text.find("FILE_NAME('levels.step'"), std::string::npos) << text.substr(0, 400);
+  EXPECT_EQ(text.find("gridset-step-"), std::string::npos);
+}
+
+}  // namespace

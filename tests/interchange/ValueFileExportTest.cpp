@@ -1,0 +1,190 @@
+// The value file a grid set is exported to: its text, its digits, and the grid sets and
+// destinations it refuses without leaving anything behind.
+#include "interchange/VORGridSetExport.h"
+#include "interchange/VORValueFileWriter.h"
+
+#include "InterchangeTestSupport.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+using ValueFileExport = InterchangeTest;
+
+constexpr const char* TwoSubsets = R"({"format": "gridset-document", "version": 1, "features": [
+  {"kind": "point", "name": "Point.1", "point": [0, 0, 0]},
+  {"kind": "line", "name": "Line.1", "point": [0, 0, 0], "vector": [1, 0, 0]},
+  {"kind": "gridset", "name": "Grid Set.1", "origin": "Point.1", "orientation": true,
+   "direction": {"name": "Direction.1", "element": "Line.1"}, "subsets": ["Grid", "Sec"],
+   "faces": {"positions": [-2000, -1000, 0, 1000, 2000, 3000.5], "subsets": [1, 0, 0, 0, 1, 0],
+             "names": ["Sec.-2", "Grid.-1", "Grid.0", "Grid.1", "Sec.2", "Grid.3"]}}]})";
+
+TEST_F(ValueFileExport, WritesACommentLineThenOneRecordPerFaceInPositionOrder) {
+  VORDocument_var document = ParseDocument(TwoSubsets);
+  ASSERT_TRUE(document);
+  std::string message;
+  VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, "Grid Set.1", message);
+  ASSERT_TRUE(gridSet) << message;
+
+  const std::string path = folder_.File("grid.tsv");
+  const VORExportResult result = VORGridSetExport::ToValueFile(*gridSet, path);
+  ASSERT_TRUE(result.Succeeded()) << result.message;
+  EXPECT_TRUE(result.message.empty());
+  EXPECT_EQ(TempFolder::Read(path),
+            "# gridset value file: the faces of grid set \"Grid Set.1\" (position in mm from the origin, TAB, "
+            "prefix of the face's subset)\n"
+            "-2000\tSec\n-1000\tGrid\n0\tGrid\n1000\tGrid\n2000\tSec\n3000.5\tGrid\n");
+  EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"grid.tsv"});
+}
+
+TEST_F(ValueFileExport, PositionsTakeTheShortestTextThatReadsBackExactly) {
+  struct Case {
+    double value;
+    const char* text;  // null: only the exact read back is checked
+  };
+  const Case cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {1000.0, "1000"},
+      {0.1, "0.1"},
+      {-45.5, "-45.5"},
+      {0.1 + 0.2, "0.30000000000000004"},
+      {1.0 / 3.0, "0.3333333333333333"},
+      {1e-7, nullptr},
+      {-2.5e21, nullptr},
+      {123456.789, "123456.789"},
+      {std::numeric_limits<double>::denorm_min(), nullptr},
+      {std::numeric_limits<double>::max(), nullptr},
+      {-std::numeric_limits<double>::max(), nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string text = VORValueFileWriter::FormatPosition(c.value);
+    if (c.text) {
+      EXPECT_EQ(text, c.text) << c.value;
+    }
+    char* end = nullptr;
+    EXPECT_EQ(std::strtod(text.c_str(), &end), c.value) << text;
+    EXPECT_EQ(*end, '\0') << text;
+  }
+}
+
+TEST_F(ValueFileExport, ALineBreakInTheGridSetNameStaysInsideTheCommentLine) {
+  VORGridSetFeature_var gridSet = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 5}),
+                                              Texts({"Grid", "Grid"}));
+  ASSERT_EQ(Document().Rename(*gridSet, "Levels\n5\tX\r\nend"), VOR_S_OK);
+  const std::string path = folder_.File("levels.tsv");
+  ASSERT_TRUE(VORGridSetExport::ToValueFile(*gridSet, path).Succeeded());
+  const std::string text = TempFolder::Read(path);
+  const std::size_t firstLineEnd = text.find('\n');
+  EXPECT_EQ(text.substr(firstLineEnd + 1), "0\tGrid\n5\tGrid\n");
+  EXPECT_NE(text.substr(0, firstLineEnd).find("Levels 5\tX  end"), std::string::npos) << text;
+}
+
+// A grid set the exports must refuse, and the words the message must hold.
+struct Refused {
+  const char* what;
+  const char* document;
+  const char* reason;
+};
+
+std::string GridSetDocument(const char* origin, const char* direction, const char* faces) {
+  return std::string(R"({"format": "gridset-document", "version": 1, "features": [
+    {"kind": "point", "name": "Point.1", "point": [0, 0, 0]},
+    {"kind": "line", "name": "Line.1", "point": [0, 0, 0], "vector": [1, 0, 0]},
+    {"kind": "gridset", "name": "Grid Set.1", "origin": )") +
+         origin + R"(, "orientation": true, "direction": )" + direction + R"(, "subsets": ["Grid"], "faces": )" +
+         faces + "}]}";
+}
+
+TEST_F(ValueFileExport, GridSetsWithoutFacesOriginOrDirectionAreRefusedAndNothingIsWritten) {
+  const std::string faces = R"({"positions": [0, 10], "subsets": [0, 0], "names": ["Grid.0", "Grid.1"]})";
+  const std::string noFaces = R"({"positions": [], "subsets": [], "names": []})";
+  const std::string line = R"({"name": "Direction.1", "element": "Line.1"})";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {GridSetDocument("\"Point.1\"", line.c_str(), noFaces.c_str()), "has no faces"},
+      {GridSetDocument("null", line.c_str(), faces.c_str()), "has no origin"},
+      {GridSetDocument("\"Point.1\"", R"({"name": "Direction.1", "element": null})", faces.c_str()),
+       "has no defined direction"},
+      {GridSetDocument("\"Point.1\"", R"({"name": "Direction.1", "vector": [0, 0, 0]})", faces.c_str()),
+       "has no defined direction"},
+  };
+  for (const auto& [text, reason] : cases) {
+    VORDocument_var document = ParseDocument(text);
+    ASSERT_TRUE(document);
+    std::string message;
+    VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, "Grid Set.1", message);
+    ASSERT_TRUE(gridSet) << message;
+    const std::string previous = folder_.Write("previous.out", "what was there before");
+    const std::string fresh = folder_.File("fresh.out");
+    for (const auto& exporter : {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep}) {
+      for (const std::string& path : {previous, fresh}) {
+        const VORExportResult result = exporter(*gridSet, path);
+        EXPECT_FALSE(result.Succeeded()) << reason;
+        if (VORGridSetExport::IsStepAvailable() || exporter == &VORGridSetExport::ToValueFile) {
+          EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
+          EXPECT_NE(result.message.find("Grid Set.1"), std::string::npos) << result.message;
+        }
+      }
+    }
+    EXPECT_EQ(TempFolder::Read(previous), "what was there before");
+    EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"previous.out"}) << reason;
+  }
+}
+
+TEST_F(ValueFileExport, APrefixTheImportCouldNotGiveBackIsRefused) {
+  for (const char* prefix : {"A\tB", "A\nB", "Grid\r"}) {
+    VORGridSetFeature_var gridSet = MakeGridSet({0, 0, 0}, {0, 0, 1}, true,
+                                                VORRawColldouble(std::vector<double>{0, 5}), Texts({"Grid", prefix}));
+    const VORExportResult result = VORGridSetExport::ToValueFile(*gridSet, folder_.File("bad.tsv"));
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_NE(result.message.find("tab or a line break"), std::string::npos) << result.message;
+    EXPECT_TRUE(Entries(folder_.Path()).empty());
+  }
+}
+
+TEST_F(ValueFileExport, AnUnwritableDestinationIsReportedAndLeavesNothing) {
+  VORGridSetFeature_var gridSet = MakeGridSet({0, 0, 0}, {0, 0, 1}, true,
+                                              VORRawColldouble(std::vector<double>{-5, 0, 5}), Texts({"G", "G", "G"}));
+  const std::string file = folder_.Write("plain.txt", "a file");
+  std::filesystem::create_directory(folder_.File("folder"));
+  // Under a file no folder can be made; over a folder no file can be renamed.
+  for (const std::string& path : {file + "/grid.tsv", folder_.File("folder"), std::string()}) {
+    for (const auto& exporter : {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep}) {
+      const VORExportResult result = exporter(*gridSet, path);
+      EXPECT_FALSE(result.Succeeded()) << path;
+      EXPECT_FALSE(result.message.empty());
+      if (!path.empty() && (VORGridSetExport::IsStepAvailable() || exporter == &VORGridSetExport::ToValueFile)) {
+        EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
+      }
+      EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"folder", "plain.txt"}));
+      EXPECT_TRUE(std::filesystem::is_empty(folder_.File("folder")));
+      EXPECT_EQ(TempFolder::Read(file), "a file");
+    }
+  }
+}
+
+TEST_F(ValueFileExport, AnExistingFileIsReplacedWhole) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0}), Texts({"G"}));
+  const std::string path = folder_.Write("grid.tsv", std::string(10000, 'x'));
+  ASSERT_TRUE(VORGridSetExport::ToValueFile(*gridSet, path).Succeeded());
+  const std::string text = TempFolder::Read(path);
+  EXPECT_EQ(text.substr(text.find('\n') + 1), "0\tG\n");
+}
+
+TEST_F(ValueFileExport, FindGridSetNamesWhatIsWrong) {
+  VORDocument_var document = ParseDocument(TwoSubsets);
+  ASSERT_TRUE(document);
+  std::string message;
+  EXPECT_FALSE(VORGridSetExport::FindGridSet(*document, "Grid Set.2", message));
+  EXPECT_EQ(message, "the document has no feature named \"Grid Set.2\"");
+  EXPECT_FALSE(VORGridSetExport::FindGridSet(*document, "Point.1", message));
+  EXPECT_EQ(message, "\"Point.1\" is no grid set");
+  // A grid set's own direction is a feature of the document too, but no grid set.
+  EXPECT_FALSE(VORGridSetExport::FindGridSet(*document, "Direction.1", message));
+  EXPECT_EQ(message, "\"Direction.1\" is no grid set");
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// The grid set command in the window, driven by clicks and typing only: the plug-in loaded as
+// the program loads it, the command's panel as the dock, picks from the tree and the 3D view,
+// Preview and OK, undo after OK, the edition by double-click and a value file chosen in the file
+// dialog; screenshots of each mode.
+#include "WorkbenchFixture.h"
+
+#include "VORDlgCombo.h"
+#include "VORDlgDialog.h"
+#include "VORStateCommand.h"
+#include "commands/VORCommandEngine.h"
+#include "runtime/VORPluginLoader.h"
+
+#include <QAction>
+#include <QStatusBar>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "VORWbPanelWidgets.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+class Command : public WorkbenchTest {
+protected:
+  void SetUp() override {
+    static const bool loaded = [] {
+      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
+      return true;
+    }();
+    (void)loaded;
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    defaults_ = std::filesystem::temp_directory_path() /
+                ("workbench-defaults-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+    std::filesystem::remove(defaults_);
+    VORSettings::Current().defaultsFile = defaults_.string();
+    WorkbenchTest::SetUp();
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    VORSettings::Current().defaultsFile = defaults_.string();
+  }
+  void TearDown() override {
+    WorkbenchTest::TearDown();
+    std::filesystem::remove(defaults_);
+  }
+  // Typing into a Qt line edit (a parameter editor's or a text editor's) and Enter.
+  void TypeInto(const std::string& path, const QString& text) {
+    QWidget* widget = window_->Mirror()->WidgetAt(path);
+    ASSERT_NE(widget, nullptr) << path;
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (auto* parm = qobject_cast<VORWbParmEditor*>(widget)) line = parm->Editor();
+    ASSERT_NE(line, nullptr) << path;
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+    Settle();
+  }
+  void Click(const std::string& path) {
+    auto* button = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt(path));
+    ASSERT_NE(button, nullptr) << path;
+    ASSERT_TRUE(button->isEnabled()) << path;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+  }
+  void ChooseMode(int line) {
+    auto* combo = qobject_cast<QComboBox*>(window_->Mirror()->WidgetAt("FrmCommon/CmbCreationMode"));
+    ASSERT_NE(combo, nullptr);
+    // The keyboard walks the combo's lines as the user does.
+    combo->setFocus();
+    while (combo->currentIndex() < line) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > line) QTest::keyClick(combo, Qt::Key_Up);
+    Settle();
+  }
+  std::string State() const { return window_->Engine()->GetStateName().str(); }
+  VORGridSetFeature* GridSet(const std::string& name = "Grid Set.1") const {
+    return dynamic_cast<VORGridSetFeature*>(VORDocument::Current()->Find(name).get());
+  }
+  std::vector<std::pair<std::string, double>> Faces(const std::string& name = "Grid Set.1") const {
+    std::vector<std::pair<std::string, double>> faces;
+    VORGridSetFeature* gridSet = GridSet(name);
+    if (!gridSet) return faces;
+    for (std::size_t i = 0; i < gridSet->Table().Size(); ++i)
+      faces.emplace_back(gridSet->Table().names[i], gridSet->Table().positions[i]);
+    return faces;
+  }
+  // Starts a creation and picks Line.1 in the tree and Point.1 in the 3D view.
+  void StartAndPick() {
+    window_->findChild<QAction*>("InsertGridSet")->trigger();
+    Settle();
+    ASSERT_TRUE(window_->Engine()->IsRunning());
+    ASSERT_TRUE(window_->PanelDock()->isVisible());
+    ASSERT_EQ(State(), "State00");
+    ClickInTree("Line.1");
+    ASSERT_EQ(State(), "State01");
+    auto* direction = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+    ASSERT_NE(direction, nullptr);
+    EXPECT_EQ(direction->text(), "Line.1");
+    ClickInView("Point.1");
+    ASSERT_EQ(State(), "State02");
+  }
+  std::filesystem::path defaults_;
+};
+
+using FaceList = std::vector<std::pair<std::string, double>>;
+
+TEST_F(Command, RegularSymmetricCreationByClicksAndTypingThenUndoAndRedo) {
+  MakePart();
+  window_->Recorder().Start();
+  StartAndPick();
+  auto* origin = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
+  ASSERT_NE(origin, nullptr);
+  EXPECT_EQ(origin->text(), "Point.1");
+  ASSERT_TRUE(window_->Mirror()->WidgetAt("PREVIEW")->isEnabled());
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "3");
+  Click("PREVIEW");
+  const FaceList expected = {{"Grid.-3", -30}, {"Grid.-2", -20}, {"Grid.-1", -10}, {"Grid.0", 0},
+                          {"Grid.1", 10},   {"Grid.2", 20},   {"Grid.3", 30}};
+  EXPECT_EQ(Faces(), expected);
+  EXPECT_EQ(window_->Scene().FaceCount(), 7u) << "Preview draws the faces at once";
+  const QImage preview = Screenshot("creation-preview");
+  EXPECT_GT(DrawnShare(window_->View()->grab().toImage()), 0.03);
+  Click("OK");
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  EXPECT_FALSE(window_->PanelDock()->isVisible());
+  EXPECT_EQ(Faces(), expected) << "OK keeps them";
+  EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr);
+
+  window_->findChild<QAction*>("EditUndo")->trigger();
+  Settle();
+  EXPECT_EQ(GridSet(), nullptr) << "one undo takes the whole creation away";
+  EXPECT_EQ(window_->Scene().FaceCount(), 0u);
+  window_->findChild<QAction*>("EditRedo")->trigger();
+  Settle();
+  EXPECT_EQ(Faces(), expected);
+
+  const std::vector<std::string> lines = {"create",
+                                          "pick Line.1",
+                                          "pick Point.1",
+                                          "set _FrmCartRegPriSub/SpnSpacing 10",
+                                          "set _FrmCartRegNbFaces/SpnNbFacesAftOrg 3",
+                                          "preview",
+                                          "ok",
+                                          "undo",
+                                          "redo"};
+  EXPECT_EQ(window_->Recorder().Lines(), lines);
+}
+
+TEST_F(Command, CancelTakesThePreviewedFacesAway) {
+  MakePart();
+  StartAndPick();
+  Click("PREVIEW");
+  EXPECT_GT(window_->Scene().FaceCount(), 0u);
+  Click("CANCEL");
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  EXPECT_EQ(GridSet(), nullptr);
+  EXPECT_EQ(window_->Scene().FaceCount(), 0u);
+  EXPECT_EQ(VORDocument::Current()->Features().size(), 5u) << "the part as it was";
+}
+
+TEST_F(Command, EditionByDoubleClickInTheTree) {
+  MakePart();
+  StartAndPick();
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "25");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "2");
+  Click("OK");
+  ASSERT_EQ(Faces().size(), 5u);
+
+  QTreeWidgetItem* item = window_->Tree()->ItemOf("Grid Set.1");
+  ASSERT_NE(item, nullptr);
+  const QPoint at = window_->Tree()->visualItemRect(item).center();
+  QTest::mouseClick(window_->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(window_->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  Settle();
+  ASSERT_TRUE(window_->Engine()->IsRunning()) << "a double-click starts the edition";
+  ASSERT_TRUE(window_->PanelDock()->isVisible());
+  auto* combo = qobject_cast<QComboBox*>(window_->Mirror()->WidgetAt("FrmCommon/CmbCreationMode"));
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 3) << "an edition offers the first three modes";
+  EXPECT_EQ(combo->currentIndex(), 0);
+  auto* spacing = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegPriSub/SpnSpacing"));
+  ASSERT_NE(spacing, nullptr);
+  EXPECT_EQ(spacing->Editor()->text(), "25mm");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "1");
+  Click("OK");
+  const FaceList expected = {{"Grid.-1", -25}, {"Grid.0", 0}, {"Grid.1", 25}};
+  EXPECT_EQ(Faces(), expected);
+}
+
+TEST_F(Command, AValueFileChosenInTheFileDialog) {
+  MakePart();
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "workbench-values.tsv";
+  std::ofstream(file) << "-15\tWest\n0\tAxis\n20\tEast\n45\tEast\n";
+  StartAndPick();
+  ChooseMode(4);
+  EXPECT_TRUE(window_->Mirror()->WidgetAt("_FrmCartIrreg")->isVisible());
+  EXPECT_FALSE(window_->Mirror()->WidgetAt("_FrmCartRegPriSub")->isVisible());
+  Click("_FrmCartIrreg/PshFileBrowse");
+  QFileDialog* dialog = window_->FileDialog();
+  ASSERT_NE(dialog, nullptr);
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setFocus();
+  QTest::keyClicks(name, QString::fromStdString(file.string()));
+  QTest::keyClick(name, Qt::Key_Return);
+  Settle();
+  auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  Click("PREVIEW");
+  const FaceList faces = Faces();
+  ASSERT_EQ(faces.size(), 4u);
+  EXPECT_EQ(faces.front().second, -15);
+  EXPECT_EQ(faces.back().second, 45);
+  Screenshot("mode-irregular-asymmetric");
+  Click("OK");
+  EXPECT_EQ(Faces().size(), 4u);
+  std::filesystem::remove(file);
+}
+
+TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
+  MakePart();
+  StartAndPick();
+  Click("PREVIEW");
+  const char* names[] = {"regular-symmetric", "regular-asymmetric", "semi-regular", "irregular-symmetric",
+                         "irregular-asymmetric"};
+  const char* frames[] = {"_FrmCartRegPriSub", "_FrmCartRegPriSub", "_FrmCartSemiReg", "_FrmCartIrreg", "_FrmCartIrreg"};
+  for (int mode = 0; mode < 5; ++mode) {
+    ChooseMode(mode);
+    EXPECT_TRUE(window_->Mirror()->WidgetAt(frames[mode])->isVisible()) << names[mode];
+    const QImage picture = Screenshot(std::string("mode-") + names[mode]);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(DrawnShare(window_->View()->grab().toImage()), 0.02) << names[mode];
+    EXPECT_GT(DrawnShare(window_->PanelDock()->grab().toImage()), 0.02) << names[mode];
+  }
+  Click("CANCEL");
+}
+
+TEST_F(Command, TheDirectionArrowIsDrawnAtTheOriginAndAClickReversesIt) {
+  MakePart();
+  StartAndPick();
+  Click("PREVIEW");
+  VORGridSetFeature* gridSet = GridSet();
+  ASSERT_NE(gridSet, nullptr);
+  const bool before = gridSet->Orientation();
+  QPointF arrow;
+  ASSERT_TRUE(window_->View()->ArrowScreenPoint(arrow)) << "the arrow is drawn once both picks are made";
+  EXPECT_EQ(window_->View()->PickAt(arrow).kind, VORWbPick::Kind::Arrow);
+  QTest::mouseClick(window_->View(), Qt::LeftButton, Qt::NoModifier, arrow.toPoint());
+  Settle();
+  EXPECT_NE(gridSet->Orientation(), before) << "a click on the arrow reverses the direction";
+  Click("CANCEL");
+}
+}  // namespace
