@@ -15,7 +15,26 @@ VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
     : out_(out), verbose_(verbose) {
   VORMessageBoxes::ClearAnswers();
   VORMessageBoxes::ClearLog();
-  engine_ = std::make_unique<VORCommandEngine>();
+  ownEngine_ = std::make_unique<VORCommandEngine>();
+  engine_ = ownEngine_.get();
+  ObserveEngine();
+  NewDocument();
+}
+
+VORMacroHost::VORMacroHost(std::ostream& out, bool verbose, VORCommandEngine& engine)
+    : out_(out), verbose_(verbose), engine_(&engine) {
+  // The program's editor stays current: a command the macro leaves running goes on using it.
+  VORMessageBoxes::ClearAnswers();
+  VORMessageBoxes::ClearLog();
+  ObserveEngine();
+  if (VORDocument* current = VORDocument::Current()) {
+    UseDocument(VORDocument_var(current));
+  } else {
+    NewDocument();
+  }
+}
+
+void VORMacroHost::ObserveEngine() {
   engineObserver_ = engine_->AddObserver([this](const VORCommandEngineEvent& event) {
     switch (event.kind) {
       case VORCommandEngineEvent::Kind::Started:
@@ -36,12 +55,22 @@ VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
         break;
     }
   });
-  NewDocument();
 }
 
 VORMacroHost::~VORMacroHost() {
-  // The running command goes first: it holds widgets of the main window and features of the document.
-  engine_.reset();
+  if (!ownEngine_) {
+    // The program's engine and document stay; only what this host added goes.
+    engine_->RemoveObserver(engineObserver_);
+    VORTransaction::Flush();
+    if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
+    VORMessageBoxes::ClearAnswers();
+    return;
+  }
+  // The running command goes first: it holds widgets of the main window and features of the
+  // document. Cancelling it changes the document, so the observers must not reach the engine then.
+  std::unique_ptr<VORCommandEngine> engine = std::move(ownEngine_);
+  engine_ = nullptr;
+  engine.reset();
   VORTransaction::Flush();
   if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
   lastGridSet_ = VORFeature_var();
@@ -75,7 +104,6 @@ void VORMacroHost::Observe() {
   documentObserver_ = document_->Observe([this](VORDocumentEvent event, VORFeature& feature) {
     // The grid set a command works on is the one it adds or changes; print and rename without a
     // name mean that one.
-    // While the engine is being destroyed it rolls the running command back: engine_ is empty then.
     if (feature.Kind() != VORFeatureKind::GridSet || !engine_ || !engine_->IsRunning()) return;
     if (event == VORDocumentEvent::Added || event == VORDocumentEvent::Changed) lastGridSet_ = VORFeature_var(&feature);
   });

@@ -33,6 +33,9 @@ class VORHostAPI VORMacroHost {
 public:
   // verbose: echo state changes and message boxes on out as they happen.
   VORMacroHost(std::ostream& out, bool verbose);
+  // A host inside a program that has its own engine and current document (the workbench): the
+  // lines act on them, and the document stays as the macro left it when the host goes.
+  VORMacroHost(std::ostream& out, bool verbose, VORCommandEngine& engine);
   ~VORMacroHost();
   VORMacroHost(const VORMacroHost&) = delete;
   VORMacroHost& operator=(const VORMacroHost&) = delete;
@@ -87,10 +90,12 @@ public:
 
 private:
   void Observe();
+  void ObserveEngine();
 
   std::ostream& out_;
   bool verbose_;
-  std::unique_ptr<VORCommandEngine> engine_;
+  std::unique_ptr<VORCommandEngine> ownEngine_;  // empty when the engine is the program's
+  VORCommandEngine* engine_ = nullptr;
   VORDocument_var document_;
   int documentObserver_ = 0;
   int engineObserver_ = 0;

@@ -9,6 +9,8 @@
 #include "VORStateCommand.h"
 #include "commands/VORCommandEngine.h"
 #include "runtime/VORPluginLoader.h"
+#include "VORWbInsertDialog.h"
+#include "features/VORDocumentFile.h"
 
 #include <QAction>
 #include <QStatusBar>
@@ -256,4 +258,44 @@ TEST_F(Command, TheDirectionArrowIsDrawnAtTheOriginAndAClickReversesIt) {
   EXPECT_NE(gridSet->Orientation(), before) << "a click on the arrow reverses the direction";
   Click("CANCEL");
 }
+TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
+  window_->findChild<QAction*>("ToolsRecord")->trigger();
+  ASSERT_TRUE(window_->Recorder().IsRecording());
+  std::string made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "", {0, 0, 0}, {}, false, made)) << made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Line, "Line.1", {0, 0, 0}, {1, 0, 0}, false, made)) << made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Plane, "Deck", {0, 0, 0}, {0, 0, 1}, true, made)) << made;
+  Settle();
+  window_->View()->FitAll();
+  StartAndPick();
+  ChooseMode(1);
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "12.5");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesBfrOrg", "2");
+  TypeInto("_FrmCartRegPriSub/EdtPrimNaming", "Frame");
+  Click("PREVIEW");
+  QPointF arrow;
+  ASSERT_TRUE(window_->View()->ArrowScreenPoint(arrow));
+  QTest::mouseClick(window_->View(), Qt::LeftButton, Qt::NoModifier, arrow.toPoint());
+  Settle();
+  Click("OK");
+  ASSERT_FALSE(window_->Engine()->IsRunning());
+  window_->Recorder().Stop();
+
+  std::string original, error;
+  ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), original, error)) << error;
+  const std::filesystem::path macro = std::filesystem::temp_directory_path() / "workbench-recorded.macro";
+  ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
+
+  VORDocument::MakeNewCurrent();
+  Settle();
+  ASSERT_EQ(VORDocument::Current()->Features().size(), 0u);
+  ASSERT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << window_->Recorder().Text();
+  std::string replayed;
+  ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), replayed, error)) << error;
+  EXPECT_EQ(replayed, original) << window_->Recorder().Text();
+  EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr) << "the window shows what the macro made";
+  EXPECT_GT(window_->Scene().FaceCount(), 0u);
+  std::filesystem::remove(macro);
+}
+
 }  // namespace
