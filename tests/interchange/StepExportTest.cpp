@@ -7,6 +7,9 @@
 
 #include "services/VORSettings.h"
 
+// The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
+#include "../../app/workbench/VORWbGeometry.h"
+
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -146,12 +149,18 @@ TEST_F(StepExport, EveryFaceIsANamedProductOnItsPlaneWithTheExtentTheViewShows) 
       // The signed distance of the plane from the origin, counted along the direction.
       const double distance = gp_Vec(origin, face.plane.Location()).Dot(gp_Vec(along));
       EXPECT_NEAR(distance, sign * positions[k], tolerance) << face.name;
-      // A square of side 2 * half centred on the grid set's axis.
+      // The corners of the square the view draws around the face's centre.
       const gp_Pnt centre = origin.Translated(gp_Vec(along) * (sign * positions[k]));
+      VORMathVector a, b;
+      VORWb::PlaneBasis(VORMathVector(sign * along.X(), sign * along.Y(), sign * along.Z()), a, b);
       ASSERT_EQ(face.vertices.size(), 4u) << face.name;
-      for (const gp_Pnt& corner : face.vertices) {
-        EXPECT_NEAR(corner.Distance(centre), half * std::sqrt(2.0), tolerance) << face.name;
-        EXPECT_NEAR(gp_Vec(centre, corner).Dot(gp_Vec(along)), 0.0, tolerance) << face.name;
+      for (double sa : {-1.0, 1.0}) {
+        for (double sb : {-1.0, 1.0}) {
+          const gp_Pnt corner = centre.Translated(gp_Vec(a.x, a.y, a.z) * (sa * half) + gp_Vec(b.x, b.y, b.z) * (sb * half));
+          const bool found = std::any_of(face.vertices.begin(), face.vertices.end(),
+                                         [&](const gp_Pnt& v) { return v.Distance(corner) < tolerance; });
+          EXPECT_TRUE(found) << face.name << " misses the corner " << sa << ", " << sb;
+        }
       }
     }
   }
