@@ -1,5 +1,5 @@
-// VORMacroHost: the world the macro lines act on: the plug-ins, one current document with its
-// editor, the command engine, the message boxes shown so far, and what the driver remembers
+// VORMacroHost: the world the macro lines act on: one current document, the command engine,
+// the message boxes shown so far, and what the driver remembers
 // between lines (the grid set the last command worked on, the macro being run).
 //
 // A line that cannot go on throws VORMacroFailure; the driver turns it into the macro's message
@@ -20,7 +20,6 @@
 class VORCommandEngine;
 class VORDialog;
 class VORDlgDialog;
-class VORFrmEditor;
 
 // The exit statuses of a macro run.
 enum class VORMacroStatus { Done = 0, ExpectationFailed = 1, CannotRun = 2 };
@@ -95,7 +94,6 @@ private:
 
   std::ostream& out_;
   bool verbose_;
-  std::unique_ptr<VORFrmEditor> editor_;
   std::unique_ptr<VORCommandEngine> ownEngine_;  // empty when the engine is the program's
   VORCommandEngine* engine_ = nullptr;
   VORDocument_var document_;

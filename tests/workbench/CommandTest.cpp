@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QStatusBar>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -258,6 +260,45 @@ TEST_F(Command, TheDirectionArrowIsDrawnAtTheOriginAndAClickReversesIt) {
   EXPECT_NE(gridSet->Orientation(), before) << "a click on the arrow reverses the direction";
   Click("CANCEL");
 }
+TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
+  MakePart();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree("Line.1");
+  ASSERT_EQ(State(), "State01");
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
+  ASSERT_NE(field, nullptr);
+
+  bool offered = false;
+  auto* popup = new QTimer;
+  QObject::connect(popup, &QTimer::timeout, popup, [popup, &offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    popup->stop();
+    popup->deleteLater();
+    auto* point = menu->findChild<QAction*>("VORZELPointMenu");
+    offered = point != nullptr;
+    menu->close();
+    if (point) point->trigger();
+  });
+  popup->start(10);
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetValues("Mark", {30, 0, 0}, {});
+    dialog->accept();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+  QApplication::sendEvent(field, &event);
+  Settle();
+  EXPECT_TRUE(offered) << "the origin field offers a point by coordinates";
+  ASSERT_TRUE(VORDocument::Current()->Find("Mark"));
+  EXPECT_EQ(State(), "State02") << "the new point is taken as the pick";
+  EXPECT_EQ(field->text(), "Mark");
+  Click("CANCEL");
+  EXPECT_FALSE(VORDocument::Current()->Find("Mark")) << "made inside the command, it goes with its Cancel";
+}
+
 TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   window_->findChild<QAction*>("ToolsRecord")->trigger();
   ASSERT_TRUE(window_->Recorder().IsRecording());
