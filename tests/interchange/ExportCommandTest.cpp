@@ -82,6 +82,17 @@ TEST(ExportCommand, FailuresExitWithOneAndOneLineAndWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(TempFolder::Read(plain), "x");
   }
+  // The document itself, by its name or through a link, is never overwritten.
+  const std::string document = folder.Write("doc.json", TempFolder::Read(Sample));
+  std::filesystem::create_symlink(document, folder.File("doc-link.json"));
+  for (const std::string& target : {document, folder.File("doc-link.json")}) {
+    for (const char* command : {"export-tsv", "export-step"}) {
+      const CliResult result = RunCli({Program, command, document, "Levels", target});
+      EXPECT_EQ(result.status, 1);
+      EXPECT_NE(result.err.find("is the document itself"), std::string::npos) << result.err;
+      EXPECT_EQ(TempFolder::Read(document), TempFolder::Read(Sample));
+    }
+  }
   // Missing arguments are a usage error.
   EXPECT_EQ(RunCli({Program, "export-tsv", Sample, "Levels"}).status, 2);
 }

@@ -166,18 +166,27 @@ TEST_F(StepExport, EveryFaceIsANamedProductOnItsPlaneWithTheExtentTheViewShows) 
   }
 }
 
-TEST_F(StepExport, AGridSetOfOneFaceAndNamesBeyondAscii) {
-  VORGridSetFeature_var gridSet =
-      MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{250}), Texts({"Façade"}));
-  ASSERT_EQ(Document().Rename(*gridSet, "Élévation"), VOR_S_OK);
-  const std::string path = folder_.File("one.stp");
-  const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
-  ASSERT_TRUE(result.Succeeded()) << result.message;
-  const ReadFile file = Read(path);
-  ASSERT_TRUE(file.ok);
-  ASSERT_EQ(file.faces.size(), 1u);
-  EXPECT_EQ(file.topNames, std::vector<std::string>{"Élévation"});
-  EXPECT_EQ(file.faces[0].name, "Façade.1");
+TEST_F(StepExport, NamesComeBackAsTheyWere) {
+  // Characters the file format quotes or escapes, and letters beyond ASCII.
+  const struct {
+    const char* gridSet;
+    const char* prefix;
+  } cases[] = {{"Élévation", "Façade"}, {"O'Brien's", "Axe'"}, {"A\\B", "C\\D"}, {"Ω ∑ 東", "東"}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gridSet);
+    VORGridSetFeature_var gridSet =
+        MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{250}), Texts({c.prefix}));
+    ASSERT_EQ(Document().Rename(*gridSet, c.gridSet), VOR_S_OK);
+    const std::string path = folder_.File("one" + std::to_string(++number) + ".stp");
+    const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+    ASSERT_TRUE(result.Succeeded()) << result.message;
+    const ReadFile file = Read(path);
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(file.faces.size(), 1u);
+    EXPECT_EQ(file.topNames, std::vector<std::string>{c.gridSet});
+    EXPECT_EQ(file.faces[0].name, std::string(c.prefix) + ".1");
+  }
 }
 
 TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {
