@@ -237,6 +237,7 @@ TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
   for (int mode = 0; mode < 5; ++mode) {
     ChooseMode(mode);
     EXPECT_TRUE(window_->Mirror()->WidgetAt(frames[mode])->isVisible()) << names[mode];
+    window_->View()->FitAll();
     const QImage picture = Screenshot(std::string("mode-") + names[mode]);
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(DrawnShare(window_->View()->grab().toImage()), 0.02) << names[mode];
