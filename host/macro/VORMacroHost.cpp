@@ -150,7 +150,12 @@ VORGridSetFeature_var VORMacroHost::GridSet(const std::string& name) {
     return gridSet;
   }
   VORGridSetFeature_var gridSet(lastGridSet_);
-  if (!gridSet) CannotRun("no command has worked on a grid set yet; name one");
+  if (!gridSet) {
+    // A document just opened: its only grid set is the one the user means.
+    const std::vector<VORFeature_var> all = document_->FeaturesOfKind(VORFeatureKind::GridSet);
+    if (all.size() == 1) return VORGridSetFeature_var(all.front());
+    CannotRun("no command has worked on a grid set yet; name one");
+  }
   if (gridSet->Document() != document_.get())
     CannotRun(std::string("the grid set ") + gridSet->GetName().c_str() +
               " the last command worked on is no longer in the document; name one");

@@ -73,7 +73,7 @@ public:
   static std::string ClassOf(VORDialog* widget);
 
   // The grid set of that name, or (name empty) the running command's or the last one a command
-  // worked on. Fails (cannot run) when there is none.
+  // worked on, else the document's only grid set. Fails (cannot run) when there is none.
   VORGridSetFeature_var GridSet(const std::string& name);
   void SetLastGridSet(const VORFeature_var& gridSet) { lastGridSet_ = gridSet; }
   // The feature of that name; fails (cannot run) when the document has none.
