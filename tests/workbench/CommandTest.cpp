@@ -300,6 +300,41 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   EXPECT_FALSE(VORDocument::Current()->Find("Mark")) << "made inside the command, it goes with its Cancel";
 }
 
+TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
+  MakePart();
+  window_->Recorder().Start();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  QWidget* coordinates = window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords");
+  ASSERT_NE(coordinates, nullptr);
+  EXPECT_FALSE(coordinates->isVisible());
+  Click("FrmCommon/FrmDirection/PshCoords");
+  ASSERT_TRUE(coordinates->isVisible()) << "the button opens the sub-panel";
+  for (const char* axis : {"SpnX", "SpnY", "SpnZ"}) {
+    auto* spin = qobject_cast<VORWbSpinBox*>(window_->Mirror()->WidgetAt(std::string("FrmCommon/FrmDirection/FrmCoords/") + axis));
+    ASSERT_NE(spin, nullptr) << axis;
+    spin->setFocus();
+    spin->Line()->selectAll();
+    QTest::keyClicks(spin, std::string(axis) == "SpnZ" ? "1" : "0");
+    QTest::keyClick(spin, Qt::Key_Return);
+  }
+  Settle();
+  Click("FrmCommon/FrmDirection/FrmCoords/PshOK");
+  EXPECT_FALSE(coordinates->isVisible()) << "OK closes the sub-panel";
+  VORGridSetFeature* gridSet = GridSet();
+  ASSERT_NE(gridSet, nullptr);
+  VORIZELDirection_var direction;
+  ASSERT_GE(gridSet->GetDirection(direction), 0);
+  double x = 9, y = 9, z = 9;
+  direction->GetVector(x, y, z);
+  EXPECT_EQ(direction->IsStandalone(), 1);
+  EXPECT_DOUBLE_EQ(x, 0.0);
+  EXPECT_DOUBLE_EQ(y, 0.0);
+  EXPECT_GT(z, 0.0);
+  EXPECT_EQ(window_->Recorder().Lines().back(), "coords 0 0 1");
+  Click("CANCEL");
+}
+
 TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   window_->findChild<QAction*>("ToolsRecord")->trigger();
   ASSERT_TRUE(window_->Recorder().IsRecording());
