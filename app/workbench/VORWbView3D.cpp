@@ -71,8 +71,8 @@ private:
 };
 
 QColor ArrowColour(int index) {
-  static const QColor palette[] = {QColor(230, 60, 60), QColor(60, 200, 90), QColor(80, 140, 255),
-                                   QColor(240, 200, 40), QColor(220, 220, 220)};
+  static const QColor palette[] = {QColor(255, 80, 50), QColor(60, 220, 90), QColor(255, 200, 40),
+                                   QColor(240, 120, 255), QColor(235, 235, 235)};
   if (index < 0) return palette[0];
   return palette[index % 5];
 }
@@ -313,9 +313,16 @@ void VORWbView3D::PaintArrows(QPainter& painter) {
     const QPointF unit = tip / length;
     tip = base + unit * ArrowPixels * std::max(0.35, length);
     const QPointF normal(-unit.y(), unit.x());
-    painter.drawLine(base, tip - unit * 12.0);
     QPolygonF head;
     head << tip << tip - unit * 14.0 + normal * 6.0 << tip - unit * 14.0 - normal * 6.0;
+    // A dark rim keeps the arrow visible over faces of any colour.
+    painter.setPen(QPen(QColor(10, 10, 10), 6.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(base, tip - unit * 12.0);
+    painter.setPen(QPen(QColor(10, 10, 10), 2.5));
+    painter.drawPolygon(head);
+    painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(base, tip - unit * 12.0);
+    painter.setPen(QPen(colour, 1.0));
     painter.drawPolygon(head);
     if (entry.surfacic) {
       // The translator style carries a square handle at its base.

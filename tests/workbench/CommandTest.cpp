@@ -127,6 +127,7 @@ TEST_F(Command, RegularSymmetricCreationByClicksAndTypingThenUndoAndRedo) {
                           {"Grid.1", 10},   {"Grid.2", 20},   {"Grid.3", 30}};
   EXPECT_EQ(Faces(), expected);
   EXPECT_EQ(window_->Scene().FaceCount(), 7u) << "Preview draws the faces at once";
+  window_->View()->FitAll();
   const QImage preview = Screenshot("creation-preview");
   EXPECT_GT(DrawnShare(window_->View()->grab().toImage()), 0.03);
   Click("OK");
