@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,12 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
   SetFaces(2000);
   const std::string smaller = Text();
   ASSERT_NE(large, smaller);
+  // The kills fall anywhere in the first few saves, however fast this machine saves now.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "timing.json").string(), error)) << error;
+  fs::remove(folder_ / "timing.json");
+  const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const auto longest = static_cast<useconds_t>(std::max<std::int64_t>(4 * oneSave.count(), 2000));
 
   std::mt19937 random(7);
   int rounds = 0, sawLarge = 0, sawSmaller = 0;
@@ -209,7 +216,7 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
         VORDocumentFile::Save(Document(), path.string(), ignored);
       }
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(500, 60000)(random));
+    ::usleep(std::uniform_int_distribution<useconds_t>(100, longest)(random));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
