@@ -632,5 +632,6 @@ bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
   VORMessageBoxes::SetPresenter(presenter_.get());
   macroRunning_ = false;
   Refresh();
+  view_->FitAll();
   return ran;
 }
