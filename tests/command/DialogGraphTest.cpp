@@ -323,6 +323,36 @@ TEST_F(Dialog, UndoOfAPlanePickTakesItsPointAway) {
   EXPECT_EQ(document_->Features().size(), baseFeatures_);
 }
 
+TEST_F(Dialog, AMadePointThatAnUndoLeftWithoutUseGoesWithTheNextOrigin) {
+  struct Case {
+    const char* what;
+    bool replacedFirst;  // another point was picked before the undo
+  };
+  for (const Case& c : {Case{"undo of the plane's origin", false}, Case{"undo of another origin", true}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StartCreation());
+    ASSERT_TRUE(Pick("Own"));
+    const std::string madeName = Command()->GetOrigin()->GetName().str();
+    if (c.replacedFirst) {
+      ASSERT_TRUE(ClickOriginField());
+      ASSERT_TRUE(Pick("Q"));
+      ASSERT_FALSE(document_->Find(madeName));
+    }
+    ASSERT_TRUE(engine_->Undo());
+    ASSERT_EQ(State(), "State01");
+    ASSERT_TRUE(document_->Find(madeName)) << "the undo brought the made point back";
+    EXPECT_EQ(Command()->IsOriginCreated(), c.replacedFirst) << "it is the origin again only after a replacement";
+
+    ASSERT_TRUE(Pick("Q"));
+    EXPECT_EQ(State(), "State02");
+    EXPECT_FALSE(document_->Find(madeName));
+    EXPECT_FALSE(Command()->IsOriginCreated());
+    ASSERT_GE(PressOK(), 0);
+    EXPECT_EQ(document_->Features().size(), baseFeatures_ + 1) << "the grid set, and no stray point";
+    ASSERT_TRUE(engine_->Undo());
+  }
+}
+
 TEST_F(Dialog, ModesThatLackInputsKeepOkOff) {
   ASSERT_TRUE(StartCreation());
   ASSERT_TRUE(Pick("L"));
