@@ -325,6 +325,10 @@ void VORZELUIGridSetFrameCartSemiReg::AddOrModifyInterval(int start, int end, do
   // A spacing that is not a positive length would put planes on top of each other or in the
   // wrong order; like a spacing of 0, it changes nothing.
   if (!(spacing > 0.0) || !std::isfinite(spacing)) return;
+  // The row keeps its spacing as a text of the user's unit; a spacing too small for that text
+  // reads back as 0 and would put planes on top of each other just the same.
+  if (const VORIKvxUnit_var unit = CurrentLengthUnit(); unit && !(ParseLengthIn(unit, FormatLengthIn(unit, spacing)) > 0.0))
+    return;
 
   if (start == GetUpperChainEnd() && end > 0) {
     if (end <= start) return;

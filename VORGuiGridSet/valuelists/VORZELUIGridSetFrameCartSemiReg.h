@@ -44,7 +44,9 @@ public:
   void GetValues(VORRawColldouble& values);
   // Rebuilds the chain from plane positions in millimetres, then returns to the adding state.
   // Positions that are not ascending, or that repeat, are sorted and made unique first so that no
-  // row gets a zero or negative spacing.
+  // row gets a zero or negative spacing; the origin is always a plane of the chain, and positions
+  // on both sides of it go to their own side. GetValues then gives every position back within
+  // half the resolution of the list's length texts.
   void SetValues(VORRawColldouble values);
 
   // The text of the prefix editor; empty without the editor.
@@ -71,7 +73,9 @@ public:
   VORUnicodeString FormatLength(double millimetres);
   double ParseLength(const VORUnicodeString& text);
 
-  // Changes of the chain; each keeps the rules above and refreshes the shown positions.
+  // Changes of the chain; each keeps the rules above and refreshes the shown positions. An
+  // interval is added only at a chain end and outward from it; a spacing that is not above 0,
+  // or a modified end that would cross its row's start, changes nothing.
   void AddOrModifyInterval(int start, int end, double spacing, int selectedRow);
   void DeleteInterval(int selectedRow);
   void MergeRows();

@@ -100,30 +100,50 @@ std::uint64_t OrderKey(double value) {
   return (bits & 0x8000000000000000ull) ? ~bits : bits | 0x8000000000000000ull;
 }
 
-// Stable least-significant-digit radix sort by value, 11 bits at a time: records with equal
-// values keep their record order. Digits that every key shares (the sign and exponent of values
-// of one range) cost one counting pass and no move.
-void SortByValue(PlainArray<Record>& records) {
-  constexpr int Bits = 11;
+// Stable least-significant-digit radix sort by value: records with equal values keep their record
+// order. A digit that is the same for all negative values and the same for all positive ones
+// cannot change the order of records whose higher digits are equal (they have one sign), so its
+// pass is left out: the low mantissa bits of values with few decimals, the exponent bits of
+// values of one range. Large files take 16 bits a pass, small ones 11 (smaller count tables).
+template <int Bits>
+void SortByValueWith(PlainArray<Record>& records) {
   constexpr std::size_t Buckets = std::size_t{1} << Bits;
   constexpr int Passes = (64 + Bits - 1) / Bits;
-  // All digit counts in one reading of the records.
   std::vector<std::array<std::uint32_t, Buckets>> counts(Passes);
+  // Per sign: the bits that all keys have, and the bits that some key has.
+  std::uint64_t all[2] = {~0ull, ~0ull};
+  std::uint64_t some[2] = {0, 0};
+  bool present[2] = {false, false};
   for (const Record& record : records) {
     const std::uint64_t key = OrderKey(record.value);
-    for (int pass = 0; pass < Passes; ++pass) ++counts[pass][(key >> (pass * Bits)) & (Buckets - 1)];
+    const int sign = static_cast<int>(key >> 63);
+    all[sign] &= key;
+    some[sign] |= key;
+    present[sign] = true;
+    for (int pass = 0; pass < Passes; ++pass)
+      ++counts[static_cast<std::size_t>(pass)][(key >> (pass * Bits)) & (Buckets - 1)];
   }
+  std::uint64_t varying = (present[0] ? all[0] ^ some[0] : 0) | (present[1] ? all[1] ^ some[1] : 0);
+  // The digit of the sign itself orders the two signs whenever both occur.
+  if (present[0] && present[1]) varying |= 1ull << 63;
   PlainArray<Record> scratch;
   for (int pass = 0; pass < Passes; ++pass) {
+    const int shift = pass * Bits;
+    if (((varying >> shift) & (Buckets - 1)) == 0) continue;
     std::array<std::uint32_t, Buckets>& at = counts[static_cast<std::size_t>(pass)];
-    if (std::find(at.begin(), at.end(), records.size()) != at.end()) continue;
     std::uint32_t total = 0;
     for (std::uint32_t& count : at) total += std::exchange(count, total);
     scratch.resize(records.size());
-    const int shift = pass * Bits;
     for (const Record& record : records) scratch[at[(OrderKey(record.value) >> shift) & (Buckets - 1)]++] = record;
     records.swap(scratch);
   }
+}
+
+void SortByValue(PlainArray<Record>& records) {
+  if (records.size() >= 100000)
+    SortByValueWith<16>(records);
+  else
+    SortByValueWith<11>(records);
 }
 
 }  // namespace

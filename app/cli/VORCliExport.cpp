@@ -3,6 +3,7 @@
 #include "features/VORDocumentFile.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -22,6 +23,10 @@ int Export(const std::string& name, const ExportArguments& arguments, const VORC
   if (!document) return fail(error);
   VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, arguments.gridSet, error);
   if (!gridSet) return fail(arguments.document + ": " + error);
+  // A slip of the keyboard must not put the export in place of the document it comes from.
+  std::error_code ignored;
+  if (std::filesystem::equivalent(arguments.document, arguments.file, ignored))
+    return fail(arguments.file + " is the document itself: nothing was exported");
   const VORExportResult result = exporter(*gridSet, arguments.file);
   if (!result.Succeeded()) return fail(result.message);
   return 0;

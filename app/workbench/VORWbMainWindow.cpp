@@ -13,6 +13,7 @@
 #include "VORZELUISelector.h"
 #include "VORStateCommand.h"
 #include "commands/VORCommandEngine.h"
+#include "macro/VORMacroDriver.h"
 #include "features/VORAxisSystemFeature.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORDocumentFile.h"
@@ -35,6 +36,9 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <iostream>
+#include <sstream>
 
 namespace {
 using R = VORWbMacroRecorder;
@@ -453,6 +457,15 @@ void VORWbMainWindow::ShowPanel(VORDlgDialog* dialog) {
 }
 
 void VORWbMainWindow::HidePanel(VORDlgDialog* dialog) {
+  if (dialog && dialog == fileBoxDialog_) {
+    // The host's box closed without the Qt dialog (its command ended): the dialog goes unanswered.
+    fileBoxDialog_ = nullptr;
+    if (fileDialog_) {
+      fileDialog_->disconnect(this);
+      fileDialog_->close();
+    }
+    return;
+  }
   if (dialog && dialog != mirror_->Dialog()) return;
   mirror_->Release();
   panelDock_->hide();
@@ -464,7 +477,9 @@ void VORWbMainWindow::HidePanel(VORDlgDialog* dialog) {
 }
 
 void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
-  if (fileDialog_) return;
+  // A macro chooses its files itself.
+  if (fileDialog_ || macroRunning_) return;
+  fileBoxDialog_ = dynamic_cast<VORDlgDialog*>(box->GetBoxDialog());
   auto* dialog = new QFileDialog(this, tr("Choose a value file"));
   dialog->setObjectName("ValueFileDialog");
   dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -595,11 +610,28 @@ void VORWbMainWindow::AskRunMacro() {
 }
 
 bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
-  if (!macroRunner_) {
-    error = tr("This workbench has no macro driver.").toStdString();
+  if (macroRunning_) {
+    error = tr("A macro is already running.").toStdString();
     return false;
   }
-  const bool ran = macroRunner_(path, error);
+  macroRunning_ = true;
+  // A macro answers its message boxes itself ("answer" lines, else the first button), as it does
+  // headless; the window shows what the macro did once it is done.
+  VORMessageBoxes::SetPresenter(nullptr);
+  bool ran = false;
+  if (macroRunner_) {
+    ran = macroRunner_(path, error);
+  } else {
+    std::ostringstream errors;
+    VORMacroOptions options;
+    options.engine = engine_.get();
+    VORMacroDriver driver(std::cout, errors, options);
+    ran = driver.RunFiles({path}) == 0;
+    error = driver.GetFailure().empty() ? errors.str() : driver.GetFailure();
+  }
+  VORMessageBoxes::SetPresenter(presenter_.get());
+  macroRunning_ = false;
   Refresh();
+  view_->FitAll();
   return ran;
 }

@@ -125,4 +125,6 @@ private:
   VORWbMacroRecorder recorder_;
   MacroRunner macroRunner_;
   bool picking_ = false;
+  bool macroRunning_ = false;
+  VORDlgDialog* fileBoxDialog_ = nullptr;  // the hidden dialog of the host's file box shown as fileDialog_
 };

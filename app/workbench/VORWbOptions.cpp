@@ -40,7 +40,7 @@ bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
     } else if (name == "--defaults") {
       if (!valueOf(i, value)) return false;
       defaults = value;
-    } else if (name == "--plugins") {
+    } else if (name == "--plugin-dir") {
       if (!valueOf(i, value)) return false;
       pluginDirectory = value;
     } else if (name == "--run") {
@@ -77,7 +77,7 @@ const char* VORWbOptions::Usage() {
          "  --unit mm|cm|m|in|ft    the user's current length unit\n"
          "  --manipulator old|new   the manipulator style\n"
          "  --defaults FILE         the user's defaults store\n"
-         "  --plugins DIR           the plug-in directory\n"
+         "  --plugin-dir DIR        the plug-in directory\n"
          "  --run MACRO             replay a macro in the window\n"
          "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
          "  --quit                  close when done\n";

@@ -137,7 +137,10 @@ void VORWbScene::Build(const VORDocument& document) {
     item.w = Scaled(system->AxisZ(), extent * 0.25);
     items_.push_back(item);
   }
-  // Lines and planes reach out of the box of the points; the box grows to hold them.
+  // Lines and planes are drawn at a size made from the box, so the box stays that of the points,
+  // origins and faces: fitting it frames what the user placed. A document of lines and planes
+  // only is framed around their drawn size.
+  if (hasBounds_ && Sub(high_, low_).Norm() > 0.0) return;
   for (const VORWbSceneItem& item : items_) {
     if (item.kind == VORWbItemKind::Line) {
       Grow(low_, high_, hasBounds_, Add(item.origin, item.u));

@@ -38,7 +38,8 @@ public:
   const std::vector<VORWbSceneGridSet>& GridSets() const { return gridSets_; }
   std::size_t FaceCount() const;
 
-  // The box of everything drawn; false when the scene is empty.
+  // The box of the points, origins and grid faces (of the lines and planes when there is nothing
+  // else); false when the scene is empty.
   bool Bounds(VORMathPoint& low, VORMathPoint& high) const;
 
 private:

@@ -19,8 +19,11 @@ namespace {
 constexpr double ArrowPixels = 70.0;
 constexpr int LabelCellWidth = 70;
 constexpr int LabelCellHeight = 14;
-// Above this many faces the faces are drawn without antialiasing, which keeps a repaint fast.
-constexpr std::size_t SmoothFaceLimit = 2000;
+// Above this many drawn faces the faces are drawn without antialiasing, which keeps a repaint fast.
+constexpr std::size_t SmoothFaceLimit = 400;
+constexpr std::size_t FilledFaceLimit = 64;
+constexpr double MergePixels = 2.0;
+constexpr std::size_t MaxDrawnFaces = 1200;
 
 const QColor Background(38, 44, 56);
 const QColor Normal(200, 205, 215);
@@ -139,40 +142,87 @@ void VORWbView3D::PaintScene(QPainter& painter) {
 }
 
 void VORWbView3D::PaintGridSets(QPainter& painter) {
-  const std::size_t faces = scene_->FaceCount();
-  painter.setRenderHint(QPainter::Antialiasing, faces <= SmoothFaceLimit);
   LabelCells cells(size());
   QFont font = painter.font();
   font.setPointSizeF(7.5);
   painter.setFont(font);
+  std::vector<std::size_t> drawn;
   for (const VORWbSceneGridSet& set : scene_->GridSets()) {
     const bool selected = selected_.count(set.name) > 0;
     const std::size_t n = set.positions.size();
     if (n == 0) continue;
-    // Faces are parallel and ordered along the axis: drawing from the far end needs no sort.
-    const bool farFirst = Dot(set.unit, camera_.Forward()) > 0.0;
-    // Every face is the same square moved along the axis: project its corners once.
+    // Every face is the same square moved along the axis, and the projection is linear: the
+    // corners are projected once, and a face's centre is the origin plus its position times the
+    // screen step of one millimetre.
     const QPointF origin = camera_.Project(set.origin);
     const QPointF step = camera_.Project(Add(set.origin, set.unit)) - origin;
-    QPointF corners[4] = {
+    const QPointF corners[4] = {
         camera_.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin,
         camera_.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin,
         camera_.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin,
         camera_.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin,
     };
+    // Faces that fall within a pixel or two of the face drawn before them would draw the same
+    // lines again: only the first of such a run is drawn, and the origin face always is.
+    drawn.clear();
+    const double stepLength = std::hypot(step.x(), step.y());
+    double lastDrawn = -std::numeric_limits<double>::infinity();
+    // Faces whose square lies wholly outside the view are not drawn at all.
+    double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
+    for (const QPointF& corner : corners) {
+      left = std::min(left, corner.x());
+      right = std::max(right, corner.x());
+      top = std::min(top, corner.y());
+      bottom = std::max(bottom, corner.y());
+    }
+    const double width = this->width(), height = this->height();
+    for (std::size_t i = 0; i < n; ++i) {
+      const QPointF centre = origin + set.positions[i] * step;
+      if (centre.x() + right < 0.0 || centre.x() + left > width || centre.y() + bottom < 0.0 ||
+          centre.y() + top > height)
+        continue;
+      const double along = set.positions[i] * stepLength;
+      if (along - lastDrawn >= MergePixels || set.positions[i] == 0.0) {
+        drawn.push_back(i);
+        lastDrawn = along;
+      }
+    }
+    // More faces than the eye can follow are thinned evenly (the origin face stays), so that a
+    // repaint costs the same however many faces cross the view.
+    if (drawn.size() > MaxDrawnFaces) {
+      const std::size_t every = (drawn.size() + MaxDrawnFaces - 1) / MaxDrawnFaces;
+      std::size_t kept = 0;
+      for (std::size_t k = 0; k < drawn.size(); ++k)
+        if (k % every == 0 || set.positions[drawn[k]] == 0.0) drawn[kept++] = drawn[k];
+      drawn.resize(kept);
+    }
+    // Translucent fills are kept for grid sets whose faces the eye can tell apart; a dense grid
+    // set is drawn as outlines, which also keeps a repaint of thousands of faces fast.
+    const bool fill = drawn.size() <= FilledFaceLimit;
+    painter.setRenderHint(QPainter::Antialiasing, drawn.size() <= SmoothFaceLimit);
+    // Faces are parallel and ordered along the axis: drawing from the far end needs no sort.
+    const bool farFirst = Dot(set.unit, camera_.Forward()) > 0.0;
     QPolygonF polygon(4);
-    for (std::size_t k = 0; k < n; ++k) {
-      const std::size_t i = farFirst ? n - 1 - k : k;
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      const std::size_t i = drawn[farFirst ? drawn.size() - 1 - k : k];
       const QPointF centre = origin + set.positions[i] * step;
       for (int c = 0; c < 4; ++c) polygon[c] = centre + corners[c];
       QColor colour = selected ? SelectedColour : SubsetColours[std::min<unsigned>(set.subsetOf[i], 2)];
-      painter.setPen(QPen(colour, selected ? 1.6 : 1.0));
-      colour.setAlpha(set.positions[i] == 0.0 ? 90 : 45);
-      painter.setBrush(colour);
+      // A cosmetic pen of one pixel takes the rasteriser's fast path, which matters for squares
+      // that reach far outside the view when zoomed in.
+      QPen pen(colour, selected ? 2.0 : 1.0);
+      pen.setCosmetic(true);
+      painter.setPen(pen);
+      if (fill || set.positions[i] == 0.0) {
+        colour.setAlpha(set.positions[i] == 0.0 ? 90 : 45);
+        painter.setBrush(colour);
+      } else {
+        painter.setBrush(Qt::NoBrush);
+      }
       painter.drawPolygon(polygon);
     }
     painter.setPen(Normal);
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i : drawn) {
       const QPointF anchor = origin + set.positions[i] * step + corners[0];
       if (cells.Take(anchor)) painter.drawText(anchor + QPointF(3, -3), QString::fromStdString(set.names[i]));
     }

@@ -165,7 +165,9 @@ int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
         return Report(2, script.path + ":" + std::to_string(line.number) + ": " + reason);
 
   if (options_.loadPlugins) VORPluginLoader::LoadDefaultDirectory(err_);
-  VORMacroHost host(out_, options_.verbose);
+  std::unique_ptr<VORMacroHost> made = options_.engine ? std::make_unique<VORMacroHost>(out_, options_.verbose, *options_.engine)
+                                                      : std::make_unique<VORMacroHost>(out_, options_.verbose);
+  VORMacroHost& host = *made;
   for (const VORMacroScript& script : scripts) {
     host.SetScript(&script);
     for (const VORMacroLine& line : script.lines)

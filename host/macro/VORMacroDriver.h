@@ -15,12 +15,16 @@
 #include <string>
 #include <vector>
 
+class VORCommandEngine;
 class VORMacroHost;
 
 struct VORMacroOptions {
   bool verbose = false;     // echo each line, each state change and each message box on out
   std::string saveFile;     // write the document there when the macros end (empty: no)
   bool loadPlugins = true;  // load the plug-in directory of the settings in force first
+  // The program's own engine (the workbench's): the macros act on it and on the current
+  // document, which stays as they leave it. Null: the driver makes its own host.
+  VORCommandEngine* engine = nullptr;
 };
 
 class VORHostAPI VORMacroDriver {

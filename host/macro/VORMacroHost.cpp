@@ -1,7 +1,6 @@
 #include "macro/VORMacroHost.h"
 
 #include "VORDlgDialog.h"
-#include "VORFrmEditor.h"
 #include "VORMetaClass.h"
 #include "VORZELUIStateCommand.h"
 #include "commands/VORCommandEngine.h"
@@ -13,11 +12,29 @@
 #include <filesystem>
 
 VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
-    : out_(out), verbose_(verbose), editor_(std::make_unique<VORFrmEditor>()) {
-  VORFrmEditor::SetCurrentEditor(editor_.get());
+    : out_(out), verbose_(verbose) {
   VORMessageBoxes::ClearAnswers();
   VORMessageBoxes::ClearLog();
-  engine_ = std::make_unique<VORCommandEngine>();
+  ownEngine_ = std::make_unique<VORCommandEngine>();
+  engine_ = ownEngine_.get();
+  ObserveEngine();
+  NewDocument();
+}
+
+VORMacroHost::VORMacroHost(std::ostream& out, bool verbose, VORCommandEngine& engine)
+    : out_(out), verbose_(verbose), engine_(&engine) {
+  // The program's editor stays current: a command the macro leaves running goes on using it.
+  VORMessageBoxes::ClearAnswers();
+  VORMessageBoxes::ClearLog();
+  ObserveEngine();
+  if (VORDocument* current = VORDocument::Current()) {
+    UseDocument(VORDocument_var(current));
+  } else {
+    NewDocument();
+  }
+}
+
+void VORMacroHost::ObserveEngine() {
   engineObserver_ = engine_->AddObserver([this](const VORCommandEngineEvent& event) {
     switch (event.kind) {
       case VORCommandEngineEvent::Kind::Started:
@@ -38,12 +55,22 @@ VORMacroHost::VORMacroHost(std::ostream& out, bool verbose)
         break;
     }
   });
-  NewDocument();
 }
 
 VORMacroHost::~VORMacroHost() {
-  // The running command goes first: it holds widgets of the main window and features of the document.
-  engine_.reset();
+  if (!ownEngine_) {
+    // The program's engine and document stay; only what this host added goes.
+    engine_->RemoveObserver(engineObserver_);
+    VORTransaction::Flush();
+    if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
+    VORMessageBoxes::ClearAnswers();
+    return;
+  }
+  // The running command goes first: it holds widgets of the main window and features of the
+  // document. Cancelling it changes the document, so the observers must not reach the engine then.
+  std::unique_ptr<VORCommandEngine> engine = std::move(ownEngine_);
+  engine_ = nullptr;
+  engine.reset();
   VORTransaction::Flush();
   if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
   lastGridSet_ = VORFeature_var();
@@ -51,7 +78,6 @@ VORMacroHost::~VORMacroHost() {
   VORDocument::SetCurrent(VORDocument_var());
   VORMainWindow::Destroy();
   VORTransaction::Flush();
-  VORFrmEditor::SetCurrentEditor(nullptr);
   VORMessageBoxes::ClearAnswers();
 }
 
@@ -71,9 +97,6 @@ void VORMacroHost::UseDocument(const VORDocument_var& document) {
   } else {
     document_ = VORDocument::MakeNewCurrent();
   }
-  // A fresh editor: the selection of the previous document means nothing in this one.
-  editor_ = std::make_unique<VORFrmEditor>();
-  VORFrmEditor::SetCurrentEditor(editor_.get());
   Observe();
 }
 
@@ -81,7 +104,7 @@ void VORMacroHost::Observe() {
   documentObserver_ = document_->Observe([this](VORDocumentEvent event, VORFeature& feature) {
     // The grid set a command works on is the one it adds or changes; print and rename without a
     // name mean that one.
-    if (feature.Kind() != VORFeatureKind::GridSet || !engine_->IsRunning()) return;
+    if (feature.Kind() != VORFeatureKind::GridSet || !engine_ || !engine_->IsRunning()) return;
     if (event == VORDocumentEvent::Added || event == VORDocumentEvent::Changed) lastGridSet_ = VORFeature_var(&feature);
   });
 }
@@ -127,7 +150,12 @@ VORGridSetFeature_var VORMacroHost::GridSet(const std::string& name) {
     return gridSet;
   }
   VORGridSetFeature_var gridSet(lastGridSet_);
-  if (!gridSet) CannotRun("no command has worked on a grid set yet; name one");
+  if (!gridSet) {
+    // A document just opened: its only grid set is the one the user means.
+    const std::vector<VORFeature_var> all = document_->FeaturesOfKind(VORFeatureKind::GridSet);
+    if (all.size() == 1) return VORGridSetFeature_var(all.front());
+    CannotRun("no command has worked on a grid set yet; name one");
+  }
   if (gridSet->Document() != document_.get())
     CannotRun(std::string("the grid set ") + gridSet->GetName().c_str() +
               " the last command worked on is no longer in the document; name one");

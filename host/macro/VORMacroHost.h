@@ -1,5 +1,5 @@
-// VORMacroHost: the world the macro lines act on: the plug-ins, one current document with its
-// editor, the command engine, the message boxes shown so far, and what the driver remembers
+// VORMacroHost: the world the macro lines act on: one current document, the command engine,
+// the message boxes shown so far, and what the driver remembers
 // between lines (the grid set the last command worked on, the macro being run).
 //
 // A line that cannot go on throws VORMacroFailure; the driver turns it into the macro's message
@@ -20,7 +20,6 @@
 class VORCommandEngine;
 class VORDialog;
 class VORDlgDialog;
-class VORFrmEditor;
 
 // The exit statuses of a macro run.
 enum class VORMacroStatus { Done = 0, ExpectationFailed = 1, CannotRun = 2 };
@@ -34,6 +33,9 @@ class VORHostAPI VORMacroHost {
 public:
   // verbose: echo state changes and message boxes on out as they happen.
   VORMacroHost(std::ostream& out, bool verbose);
+  // A host inside a program that has its own engine and current document (the workbench): the
+  // lines act on them, and the document stays as the macro left it when the host goes.
+  VORMacroHost(std::ostream& out, bool verbose, VORCommandEngine& engine);
   ~VORMacroHost();
   VORMacroHost(const VORMacroHost&) = delete;
   VORMacroHost& operator=(const VORMacroHost&) = delete;
@@ -71,7 +73,7 @@ public:
   static std::string ClassOf(VORDialog* widget);
 
   // The grid set of that name, or (name empty) the running command's or the last one a command
-  // worked on. Fails (cannot run) when there is none.
+  // worked on, else the document's only grid set. Fails (cannot run) when there is none.
   VORGridSetFeature_var GridSet(const std::string& name);
   void SetLastGridSet(const VORFeature_var& gridSet) { lastGridSet_ = gridSet; }
   // The feature of that name; fails (cannot run) when the document has none.
@@ -88,11 +90,12 @@ public:
 
 private:
   void Observe();
+  void ObserveEngine();
 
   std::ostream& out_;
   bool verbose_;
-  std::unique_ptr<VORFrmEditor> editor_;
-  std::unique_ptr<VORCommandEngine> engine_;
+  std::unique_ptr<VORCommandEngine> ownEngine_;  // empty when the engine is the program's
+  VORCommandEngine* engine_ = nullptr;
   VORDocument_var document_;
   int documentObserver_ = 0;
   int engineObserver_ = 0;

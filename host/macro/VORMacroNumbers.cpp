@@ -55,7 +55,10 @@ std::optional<double> ParseLength(std::string_view word) {
   if (end == word.size()) return value;
   std::optional<double> factor = MillimetresPerUnit(word.substr(end));
   if (!factor) return std::nullopt;
-  return *value * *factor;
+  // A number that is finite in its unit may not be in millimetres ("1e308m").
+  const double millimetres = *value * *factor;
+  if (!std::isfinite(millimetres)) return std::nullopt;
+  return millimetres;
 }
 
 std::string Format(double value) {

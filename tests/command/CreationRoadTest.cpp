@@ -115,4 +115,20 @@ TEST_F(Creation, CancelLeavesTheDocumentAsItWas) {
   EXPECT_EQ(ends_, std::vector<VORCommandEnd>(3, VORCommandEnd::Cancelled));
 }
 
+TEST_F(Creation, WithoutMainWindowNoPanelCanBeShownAndTheCommandEndsAtOnce) {
+  VORSettings::Current().noMainWindow = true;
+  EXPECT_FALSE(StartCreation());
+  EXPECT_FALSE(engine_->IsRunning());
+  EXPECT_EQ(ends_, std::vector<VORCommandEnd>{VORCommandEnd::Failed});
+  EXPECT_TRUE(GridSets().empty()) << "the grid set made by the set-up is taken back";
+  EXPECT_EQ(document_->Features().size(), baseFeatures_);
+}
+
+TEST_F(Creation, ASelectedLineIsTakenAsTheDirection) {
+  ASSERT_TRUE(Pick("L"));  // outside a command a pick selects
+  ASSERT_TRUE(StartCreation());
+  EXPECT_EQ(State(), "State01");
+  EXPECT_TRUE(Command()->GetDirection()->GetElement() == Feature("L"));
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 #include "../cli/CliRunner.h"
 #include "../services/TempFolder.h"
 
+#include "features/VORDocumentFile.h"
+#include "features/VORGridSetFeature.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,8 +82,78 @@ TEST(ExportCommand, FailuresExitWithOneAndOneLineAndWriteNothing) {
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_EQ(TempFolder::Read(plain), "x");
   }
+  // The document itself, by its name or through a link, is never overwritten.
+  const std::string document = folder.Write("doc.json", TempFolder::Read(Sample));
+  std::filesystem::create_symlink(document, folder.File("doc-link.json"));
+  for (const std::string& target : {document, folder.File("doc-link.json")}) {
+    for (const char* command : {"export-tsv", "export-step"}) {
+      const CliResult result = RunCli({Program, command, document, "Levels", target});
+      EXPECT_EQ(result.status, 1);
+      EXPECT_NE(result.err.find("is the document itself"), std::string::npos) << result.err;
+      EXPECT_EQ(TempFolder::Read(document), TempFolder::Read(Sample));
+    }
+  }
   // Missing arguments are a usage error.
   EXPECT_EQ(RunCli({Program, "export-tsv", Sample, "Levels"}).status, 2);
+}
+
+// The whole road: a grid set made by the command in a regular mode with a secondary subdivision
+// and a reversed direction, exported, and imported by the command in the "Irregular asymmetric"
+// mode along the same origin and direction, gives a grid set with the very same faces.
+TEST(ExportCommand, AGridSetExportedAndImportedThroughTheCommandComesBackTheSame) {
+  TempFolder folder;
+  const std::string defaults = folder.File("defaults.json");
+  folder.Write("make.macro", R"(new
+point O 10 20 30
+line L 0 0 0 1 1 0
+create
+pick L
+pick O
+click FrmCommon/PshRevDir
+mode 1
+set _FrmCartRegPriSub/SpnSpacing 0.1
+set _FrmCartRegNbFaces/SpnNbFacesBfrOrg 4
+set _FrmCartRegNbFaces/SpnNbFacesAftOrg 7
+check _FrmCartRegSecSub/ChkEnable on
+set _FrmCartRegSecSub/SpnStep 3
+ok
+expect subsets Grid:9 Sec:3
+)");
+  folder.Write("import.macro", R"(open made.json
+create
+pick L
+pick O
+click FrmCommon/PshRevDir
+mode 4
+click _FrmCartIrreg/PshFileBrowse
+choose grid.tsv
+ok
+expect no-message
+expect orientation -
+)");
+  CliResult result = RunCli({Program, "run", "--defaults", defaults, "--save", folder.File("made.json"),
+                             folder.File("make.macro")});
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+  result = RunCli({Program, "export-tsv", folder.File("made.json"), "Grid Set.1", folder.File("grid.tsv")});
+  ASSERT_EQ(result.status, 0) << result.err;
+  result = RunCli({Program, "run", "--defaults", defaults, "--save", folder.File("both.json"),
+                   folder.File("import.macro")});
+  ASSERT_EQ(result.status, 0) << result.out << result.err;
+
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Open(folder.File("both.json"), error);
+  ASSERT_TRUE(document) << error;
+  VORGridSetFeature_var made = document->Find("Grid Set.1");
+  VORGridSetFeature_var imported = document->Find("Grid Set.2");
+  ASSERT_TRUE(made && imported);
+  const VORGridFaceTable& a = made->Table();
+  const VORGridFaceTable& b = imported->Table();
+  ASSERT_EQ(a.Size(), 12u);
+  EXPECT_EQ(b.positions, a.positions);  // exactly, not within a tolerance
+  EXPECT_EQ(b.names, a.names);
+  EXPECT_EQ(b.prefixes, a.prefixes);
+  EXPECT_EQ(b.subsetOf, a.subsetOf);
+  EXPECT_EQ(imported->Orientation(), made->Orientation());
 }
 
 }  // namespace

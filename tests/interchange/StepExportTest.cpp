@@ -7,6 +7,9 @@
 
 #include "services/VORSettings.h"
 
+// The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
+#include "../../app/workbench/VORWbGeometry.h"
+
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -146,29 +149,44 @@ TEST_F(StepExport, EveryFaceIsANamedProductOnItsPlaneWithTheExtentTheViewShows) 
       // The signed distance of the plane from the origin, counted along the direction.
       const double distance = gp_Vec(origin, face.plane.Location()).Dot(gp_Vec(along));
       EXPECT_NEAR(distance, sign * positions[k], tolerance) << face.name;
-      // A square of side 2 * half centred on the grid set's axis.
+      // The corners of the square the view draws around the face's centre.
       const gp_Pnt centre = origin.Translated(gp_Vec(along) * (sign * positions[k]));
+      VORMathVector a, b;
+      VORWb::PlaneBasis(VORMathVector(sign * along.X(), sign * along.Y(), sign * along.Z()), a, b);
       ASSERT_EQ(face.vertices.size(), 4u) << face.name;
-      for (const gp_Pnt& corner : face.vertices) {
-        EXPECT_NEAR(corner.Distance(centre), half * std::sqrt(2.0), tolerance) << face.name;
-        EXPECT_NEAR(gp_Vec(centre, corner).Dot(gp_Vec(along)), 0.0, tolerance) << face.name;
+      for (double sa : {-1.0, 1.0}) {
+        for (double sb : {-1.0, 1.0}) {
+          const gp_Pnt corner = centre.Translated(gp_Vec(a.x, a.y, a.z) * (sa * half) + gp_Vec(b.x, b.y, b.z) * (sb * half));
+          const bool found = std::any_of(face.vertices.begin(), face.vertices.end(),
+                                         [&](const gp_Pnt& v) { return v.Distance(corner) < tolerance; });
+          EXPECT_TRUE(found) << face.name << " misses the corner " << sa << ", " << sb;
+        }
       }
     }
   }
 }
 
-TEST_F(StepExport, AGridSetOfOneFaceAndNamesBeyondAscii) {
-  VORGridSetFeature_var gridSet =
-      MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{250}), Texts({"Façade"}));
-  ASSERT_EQ(Document().Rename(*gridSet, "Élévation"), VOR_S_OK);
-  const std::string path = folder_.File("one.stp");
-  const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
-  ASSERT_TRUE(result.Succeeded()) << result.message;
-  const ReadFile file = Read(path);
-  ASSERT_TRUE(file.ok);
-  ASSERT_EQ(file.faces.size(), 1u);
-  EXPECT_EQ(file.topNames, std::vector<std::string>{"Élévation"});
-  EXPECT_EQ(file.faces[0].name, "Façade.1");
+TEST_F(StepExport, NamesComeBackAsTheyWere) {
+  // Characters the file format quotes or escapes, and letters beyond ASCII.
+  const struct {
+    const char* gridSet;
+    const char* prefix;
+  } cases[] = {{"Élévation", "Façade"}, {"O'Brien's", "Axe'"}, {"A\\B", "C\\D"}, {"Ω ∑ 東", "東"}};
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gridSet);
+    VORGridSetFeature_var gridSet =
+        MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{250}), Texts({c.prefix}));
+    ASSERT_EQ(Document().Rename(*gridSet, c.gridSet), VOR_S_OK);
+    const std::string path = folder_.File("one" + std::to_string(++number) + ".stp");
+    const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+    ASSERT_TRUE(result.Succeeded()) << result.message;
+    const ReadFile file = Read(path);
+    ASSERT_TRUE(file.ok);
+    ASSERT_EQ(file.faces.size(), 1u);
+    EXPECT_EQ(file.topNames, std::vector<std::string>{c.gridSet});
+    EXPECT_EQ(file.faces[0].name, std::string(c.prefix) + ".1");
+  }
 }
 
 TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {

@@ -174,6 +174,24 @@ TEST_F(ValueFileExport, AnExistingFileIsReplacedWhole) {
   EXPECT_EQ(text.substr(text.find('\n') + 1), "0\tG\n");
 }
 
+TEST_F(ValueFileExport, ALinkIsWrittenThroughAndStaysALink) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"G", "G"}));
+  std::filesystem::create_directory(folder_.File("real"));
+  int number = 0;
+  for (const auto& exporter : {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep}) {
+    if (exporter == &VORGridSetExport::ToStep && !VORGridSetExport::IsStepAvailable()) continue;
+    const std::string target = folder_.Write("real/out" + std::to_string(++number), "before");
+    const std::string link = folder_.File("link" + std::to_string(number));
+    std::filesystem::create_symlink(target, link);
+    const VORExportResult result = exporter(*gridSet, link);
+    ASSERT_TRUE(result.Succeeded()) << result.message;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_NE(TempFolder::Read(target), "before");
+    EXPECT_EQ(Entries(folder_.File("real")).size(), static_cast<std::size_t>(number));
+  }
+}
+
 TEST_F(ValueFileExport, FindGridSetNamesWhatIsWrong) {
   VORDocument_var document = ParseDocument(TwoSubsets);
   ASSERT_TRUE(document);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,59 @@ TEST(ValueFileImport, LargeShuffledFileMatchesRecordByRecordInsertion) {
     EXPECT_EQ(names[i].str(), model[static_cast<std::size_t>(i - 1)].second);
   }
   EXPECT_EQ(messages.log, expectedWarnings);
+}
+
+// Values of every kind (both signs, full mantissas, tiny and huge, repeated, 0 and -0), in a small
+// file and in one big enough for the sort that large files take, against a stable sort.
+void ExpectImportMatchesStableSort(int count) {
+  std::mt19937_64 random(99);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::vector<double> pool;
+  for (int i = 0; i < 60000; ++i) pool.push_back(std::ldexp(unit(random), static_cast<int>(random() % 80) - 40));
+  pool.push_back(0.0);
+  pool.push_back(-0.0);
+  std::string content;
+  std::vector<std::pair<double, int>> records;  // value, record number
+  char text[64];
+  for (int record = 1; record <= count; ++record) {
+    const double value = pool[random() % pool.size()];
+    std::snprintf(text, sizeof text, "%.17g\tR%d\n", value, record);
+    content += text;
+    records.emplace_back(value, record);
+  }
+  std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<double> expectedValues;
+  std::vector<std::string> expectedNames;
+  std::vector<int> duplicates;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i > 0 && records[i].first == records[i - 1].first) {
+      duplicates.push_back(records[i].second);
+      continue;
+    }
+    expectedValues.push_back(records[i].first);
+    expectedNames.push_back(std::string("R").append(std::to_string(records[i].second)));
+  }
+  std::sort(duplicates.begin(), duplicates.end());
+
+  TempFile file(content);
+  VORZELUIGridSetTextReader reader('\t');
+  ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+  VORRawColldouble values;
+  VORListValVORUnicodeString names;
+  ScriptedMessages messages;
+  ASSERT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_S_OK);
+  ASSERT_EQ(values.Items(), expectedValues);
+  ASSERT_EQ(NamesOf(names), expectedNames);
+  ASSERT_EQ(messages.log.size(), duplicates.size());
+  for (std::size_t i = 0; i < duplicates.size(); ++i)
+    ASSERT_EQ(messages.log[i], ScriptedMessages::Entry("warning", "ImportWarningMsg.3", duplicates[i]));
+}
+
+TEST(ValueFileImport, AnyDoublesComeOutInOrderWithTheEarlierRecordWinning) {
+  for (int count : {20000, 120000}) {
+    SCOPED_TRACE(count);
+    ExpectImportMatchesStableSort(count);
+  }
 }
 
 }  // namespace

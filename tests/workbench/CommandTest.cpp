@@ -9,10 +9,14 @@
 #include "VORStateCommand.h"
 #include "commands/VORCommandEngine.h"
 #include "runtime/VORPluginLoader.h"
+#include "VORWbInsertDialog.h"
+#include "features/VORDocumentFile.h"
 
 #include <QAction>
 #include <QStatusBar>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -233,6 +237,7 @@ TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
   for (int mode = 0; mode < 5; ++mode) {
     ChooseMode(mode);
     EXPECT_TRUE(window_->Mirror()->WidgetAt(frames[mode])->isVisible()) << names[mode];
+    window_->View()->FitAll();
     const QImage picture = Screenshot(std::string("mode-") + names[mode]);
     ASSERT_FALSE(picture.isNull());
     EXPECT_GT(DrawnShare(window_->View()->grab().toImage()), 0.02) << names[mode];
@@ -256,4 +261,118 @@ TEST_F(Command, TheDirectionArrowIsDrawnAtTheOriginAndAClickReversesIt) {
   EXPECT_NE(gridSet->Orientation(), before) << "a click on the arrow reverses the direction";
   Click("CANCEL");
 }
+TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
+  MakePart();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree("Line.1");
+  ASSERT_EQ(State(), "State01");
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
+  ASSERT_NE(field, nullptr);
+
+  bool offered = false;
+  auto* popup = new QTimer;
+  QObject::connect(popup, &QTimer::timeout, popup, [popup, &offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    popup->stop();
+    popup->deleteLater();
+    auto* point = menu->findChild<QAction*>("VORZELPointMenu");
+    offered = point != nullptr;
+    menu->close();
+    if (point) point->trigger();
+  });
+  popup->start(10);
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetValues("Mark", {30, 0, 0}, {});
+    dialog->accept();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+  QApplication::sendEvent(field, &event);
+  Settle();
+  EXPECT_TRUE(offered) << "the origin field offers a point by coordinates";
+  ASSERT_TRUE(VORDocument::Current()->Find("Mark"));
+  EXPECT_EQ(State(), "State02") << "the new point is taken as the pick";
+  EXPECT_EQ(field->text(), "Mark");
+  Click("CANCEL");
+  EXPECT_FALSE(VORDocument::Current()->Find("Mark")) << "made inside the command, it goes with its Cancel";
+}
+
+TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
+  MakePart();
+  window_->Recorder().Start();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  QWidget* coordinates = window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords");
+  ASSERT_NE(coordinates, nullptr);
+  EXPECT_FALSE(coordinates->isVisible());
+  Click("FrmCommon/FrmDirection/PshCoords");
+  ASSERT_TRUE(coordinates->isVisible()) << "the button opens the sub-panel";
+  for (const char* axis : {"SpnX", "SpnY", "SpnZ"}) {
+    auto* spin = qobject_cast<VORWbSpinBox*>(window_->Mirror()->WidgetAt(std::string("FrmCommon/FrmDirection/FrmCoords/") + axis));
+    ASSERT_NE(spin, nullptr) << axis;
+    spin->setFocus();
+    spin->Line()->selectAll();
+    QTest::keyClicks(spin, std::string(axis) == "SpnZ" ? "1" : "0");
+    QTest::keyClick(spin, Qt::Key_Return);
+  }
+  Settle();
+  Click("FrmCommon/FrmDirection/FrmCoords/PshOK");
+  EXPECT_FALSE(coordinates->isVisible()) << "OK closes the sub-panel";
+  VORGridSetFeature* gridSet = GridSet();
+  ASSERT_NE(gridSet, nullptr);
+  VORIZELDirection_var direction;
+  ASSERT_GE(gridSet->GetDirection(direction), 0);
+  double x = 9, y = 9, z = 9;
+  direction->GetVector(x, y, z);
+  EXPECT_EQ(direction->IsStandalone(), 1);
+  EXPECT_DOUBLE_EQ(x, 0.0);
+  EXPECT_DOUBLE_EQ(y, 0.0);
+  EXPECT_GT(z, 0.0);
+  EXPECT_EQ(window_->Recorder().Lines().back(), "coords 0 0 1");
+  Click("CANCEL");
+}
+
+TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
+  window_->findChild<QAction*>("ToolsRecord")->trigger();
+  ASSERT_TRUE(window_->Recorder().IsRecording());
+  std::string made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "", {0, 0, 0}, {}, false, made)) << made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Line, "Line.1", {0, 0, 0}, {1, 0, 0}, false, made)) << made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Plane, "Deck", {0, 0, 0}, {0, 0, 1}, true, made)) << made;
+  Settle();
+  window_->View()->FitAll();
+  StartAndPick();
+  ChooseMode(1);
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "12.5");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesBfrOrg", "2");
+  TypeInto("_FrmCartRegPriSub/EdtPrimNaming", "Frame");
+  Click("PREVIEW");
+  QPointF arrow;
+  ASSERT_TRUE(window_->View()->ArrowScreenPoint(arrow));
+  QTest::mouseClick(window_->View(), Qt::LeftButton, Qt::NoModifier, arrow.toPoint());
+  Settle();
+  Click("OK");
+  ASSERT_FALSE(window_->Engine()->IsRunning());
+  window_->Recorder().Stop();
+
+  std::string original, error;
+  ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), original, error)) << error;
+  const std::filesystem::path macro = std::filesystem::temp_directory_path() / "workbench-recorded.macro";
+  ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
+
+  VORDocument::MakeNewCurrent();
+  Settle();
+  ASSERT_EQ(VORDocument::Current()->Features().size(), 0u);
+  ASSERT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << window_->Recorder().Text();
+  std::string replayed;
+  ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), replayed, error)) << error;
+  EXPECT_EQ(replayed, original) << window_->Recorder().Text();
+  EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr) << "the window shows what the macro made";
+  EXPECT_GT(window_->Scene().FaceCount(), 0u);
+  std::filesystem::remove(macro);
+}
+
 }  // namespace

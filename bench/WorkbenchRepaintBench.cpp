@@ -1,0 +1,87 @@
+// The workbench's 3D view at scale: one repaint of the view (1280 x 800 pixels, all fitted)
+// with a grid set of 1,000 to 100,000 faces, and the rebuild of what the view draws after the
+// document changed. Run offscreen.
+#include "VORWbScene.h"
+#include "VORWbView3D.h"
+#include "features/VORDocument.h"
+#include "features/VORDocumentEditor.h"
+#include "features/VORGridSetFeature.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+struct Part {
+  explicit Part(long faces) {
+    document = VORDocument::MakeNewCurrent();
+    VORDocumentEditor editor(*document);
+    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
+    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {1, 0.3, 0.2}).feature;
+    editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
+    VORIZELFactory_var factory = document->GetFeatureFactory();
+    VORGridSetFeature_var gridSet =
+        factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
+    document->Insert(VORISpecObject_var(gridSet));
+    VORRawColldouble positions;
+    VORListValVORUnicodeString prefixes;
+    const long half = faces / 2;
+    for (long i = -half; i < faces - half; ++i) {
+      positions.Append(static_cast<double>(i) * 10.0);
+      prefixes.Append(i % 5 == 0 && i != 0 ? VORUnicodeString("Sec") : VORUnicodeString("Grid"));
+    }
+    gridSet->SetValuesAndNames(positions, prefixes);
+  }
+  ~Part() {
+    document = nullptr;
+    VORDocument::SetCurrent(VORDocument_var());
+  }
+  VORDocument_var document;
+};
+
+// state.range(1): zoom factor about the view's centre after fitting (1: everything in view; 40:
+// the faces near the origin fill the view, most of the others lie outside it).
+void BM_Repaint(benchmark::State& state) {
+  Part part(state.range(0));
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.FitAll();
+  view.Camera().Zoom(static_cast<double>(state.range(1)), QPointF(640, 400));
+  QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    view.PaintScene(painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_Repaint)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 40}})
+    ->ArgNames({"faces", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SceneBuild(benchmark::State& state) {
+  Part part(state.range(0));
+  VORWbScene scene;
+  for (auto _ : state) {
+    scene.Build(*part.document);
+    benchmark::DoNotOptimize(scene.FaceCount());
+  }
+}
+BENCHMARK(BM_SceneBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

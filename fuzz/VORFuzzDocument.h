@@ -1,0 +1,14 @@
+// VORFuzzDocument: a document file of any bytes. Reading gives a document or a message, never
+// both and never neither; a document that was read writes a text that reads back to a document
+// that writes the very same text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class VORFuzzDocument {
+public:
+  // Empty when everything held, else what went wrong.
+  static std::string Check(const std::uint8_t* data, std::size_t size);
+};

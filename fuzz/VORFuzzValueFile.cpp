@@ -1,0 +1,199 @@
+#include "VORFuzzValueFile.h"
+
+#include "valuelists/VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetValueFileImport.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The messages of one import, as "kind key(record)", with a fixed way to answer the warnings.
+class Recorder : public VORZELUIGridSetValueFileImport::Messages {
+public:
+  enum class Answer { GoOn, Stop };
+  explicit Recorder(Answer answer) : answer_(answer) {}
+
+  void ShowError(const char* key, int record) override { log.push_back(Entry("error", key, record)); }
+  void ShowInfo(const char* key) override { log.push_back(Entry("info", key, 0)); }
+  bool AskGoOn(const char* key, int record) override {
+    log.push_back(Entry("warning", key, record));
+    return answer_ == Answer::GoOn;
+  }
+
+  static std::string Entry(const char* kind, const char* key, int record) {
+    std::string text = std::string(kind) + " " + key;
+    if (record) text += "(" + std::to_string(record) + ")";
+    return text;
+  }
+
+  std::vector<std::string> log;
+
+private:
+  Answer answer_;
+};
+
+// What an import of content must give when every warning is answered go on, computed the
+// plain way: lines cut by hand, each record inserted into an ordered map in file order.
+struct Expected {
+  std::vector<double> values;
+  std::vector<std::string> names;
+  std::vector<std::string> warnings;
+};
+
+Expected Model(const std::string& content) {
+  // Text mode: a CR LF pair reads as one LF.
+  std::string text;
+  text.reserve(content.size());
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
+    text += content[i];
+  }
+  Expected expected;
+  std::map<double, std::string> kept;  // 0 and -0 are one key; the first record keeps it
+  int record = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + start, end - start);
+    start = end + 1;
+    if (line.empty() || line.front() == '#') continue;
+    ++record;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
+      expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.1", record));
+      continue;
+    }
+    double value = 0.0;
+    if (VORUnicodeString(line.substr(0, tab)).ConvertToNum(&value, "%le") == 0) {
+      expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.2", record));
+      continue;
+    }
+    if (!kept.emplace(value, std::string(line.substr(tab + 1))).second)
+      expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.3", record));
+  }
+  for (const auto& [value, name] : kept) {
+    expected.values.push_back(value);
+    expected.names.push_back(name);
+  }
+  return expected;
+}
+
+// The one file this process imports, rewritten for every input and removed at exit; in memory
+// when it can be.
+struct ScratchFile {
+  ScratchFile() {
+    const char* folder = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : nullptr;
+    std::filesystem::path base = folder ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
+    path = (base / ("vor-fuzz-value-file-" + std::to_string(::getpid()) + ".tsv")).string();
+  }
+  ~ScratchFile() { ::unlink(path.c_str()); }
+  std::string path;
+};
+
+struct Result {
+  VORStatus status = 0;
+  std::vector<double> values;
+  std::vector<std::string> names;
+  std::vector<std::string> log;
+};
+
+Result Import(const std::string& path, Recorder::Answer answer) {
+  VORZELUIGridSetTextReader reader('\t');
+  Result result;
+  if (reader.Open(VORUnicodeString(path)) < 0) {
+    result.status = 1;  // not a status the import gives: the comparison fails loudly
+    return result;
+  }
+  VORRawColldouble values{-1.0};
+  VORListValVORUnicodeString names;
+  names.Append(VORUnicodeString("left from before"));
+  Recorder messages(answer);
+  result.status = VORZELUIGridSetValueFileImport::Run(reader, values, names, messages);
+  result.values = values.Items();
+  for (const VORUnicodeString& name : names) result.names.push_back(name.str());
+  result.log = std::move(messages.log);
+  return result;
+}
+
+std::string Describe(const std::vector<std::string>& log) {
+  std::string text;
+  for (const std::string& entry : log) text += (text.empty() ? "" : ", ") + entry;
+  return "[" + text + "]";
+}
+
+// Empty when got holds exactly what was expected; values compared bit for bit, so the sign of
+// a kept 0 counts too.
+std::string Compare(const char* run, const Result& got, VORStatus status, const std::vector<double>& values,
+                    const std::vector<std::string>& names, const std::vector<std::string>& log) {
+  const std::string prefix = std::string(run) + ": ";
+  if (got.status != status) return prefix + "status " + std::to_string(got.status) + ", expected " + std::to_string(status);
+  if (got.log != log) return prefix + "messages " + Describe(got.log) + ", expected " + Describe(log);
+  if (got.values.size() != got.names.size()) return prefix + "the two lists differ in length";
+  if (got.values.size() != values.size())
+    return prefix + std::to_string(got.values.size()) + " values, expected " + std::to_string(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (std::bit_cast<std::uint64_t>(got.values[i]) != std::bit_cast<std::uint64_t>(values[i]))
+      return prefix + "value " + std::to_string(i + 1) + " is " + std::to_string(got.values[i]) + ", expected " +
+             std::to_string(values[i]);
+    if (got.names[i] != names[i]) return prefix + "name " + std::to_string(i + 1) + " differs";
+    if (i > 0 && !(got.values[i - 1] < got.values[i])) return prefix + "values not strictly ascending";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string VORFuzzValueFile::Content(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string_view prefix(RepeatPrefix);
+  if (bytes.size() <= prefix.size() || bytes.substr(0, prefix.size()) != prefix) return std::string(bytes);
+  const std::size_t repeat = std::size_t{1} << (static_cast<std::uint8_t>(bytes[prefix.size()]) % 32);
+  std::string_view rest = bytes.substr(prefix.size() + 1);
+  auto cut = [&rest]() {
+    const std::size_t at = rest.find('\xFF');
+    std::string_view part = rest.substr(0, at);
+    rest = at == std::string_view::npos ? std::string_view() : rest.substr(at + 1);
+    return part;
+  };
+  const std::string_view head = cut();
+  const std::string_view fragment = cut();
+  const std::string_view tail = rest;
+  std::string content(head);
+  if (!fragment.empty()) {
+    const std::size_t room = MaximumSize > content.size() + tail.size() ? MaximumSize - content.size() - tail.size() : 0;
+    const std::size_t times = std::min(repeat, room / fragment.size());
+    content.reserve(content.size() + times * fragment.size() + tail.size());
+    for (std::size_t i = 0; i < times; ++i) content.append(fragment);
+  }
+  content.append(tail);
+  return content;
+}
+
+std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) {
+  static const ScratchFile scratch;
+  const std::string& path = scratch.path;
+  const std::string content = Content(data, size);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) return "cannot write the scratch file " + path;
+  }
+  const Expected expected = Model(content);
+
+  const Result goOn = Import(path, Recorder::Answer::GoOn);
+  std::string problem = Compare("go on", goOn, VOR_S_OK, expected.values, expected.names, expected.warnings);
+  if (!problem.empty()) return problem;
+
+  const Result stop = Import(path, Recorder::Answer::Stop);
+  if (expected.warnings.empty())
+    return Compare("stop", stop, VOR_S_OK, expected.values, expected.names, {});
+  return Compare("stop", stop, VOR_E_FAIL, {}, {}, {expected.warnings.front(), "info ImportInfoMsg.UserAbort"});
+}

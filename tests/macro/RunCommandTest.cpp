@@ -1,0 +1,110 @@
+// gridset run and gridset print, run as a user runs them, with the real plug-in.
+#include "../cli/CliRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGridset = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
+
+class RunCommandTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("gridset-run-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder_ / name) << text;
+    return (folder_ / name).string();
+  }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+  CliResult Run(std::vector<std::string> words) {
+    words.insert(words.begin(), {kGridset, "--defaults", Path("defaults.json")});
+    return RunCli(words);
+  }
+
+  fs::path folder_;
+};
+
+const char* kOneGridSet =
+    "line L1 0 0 0 1 0 0\n"
+    "point P1 0 0 0\n"
+    "create\n"
+    "pick L1\n"
+    "pick P1\n"
+    "set _FrmCartRegPriSub/SpnSpacing 10\n"
+    "set _FrmCartRegNbFaces/SpnNbFacesAftOrg 1\n";
+
+TEST_F(RunCommandTest, AFailedExpectationInsideACommandEndsWithStatusOneAndATidyHost) {
+  // The command is still running when the macro stops: the host must take it down cleanly (the
+  // sanitizers of the debug build would abort or report on standard error otherwise).
+  const std::string macro = Write("m.macro", std::string(kOneGridSet) + "expect state State01\nok\n");
+  const CliResult result = Run({"run", macro});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, macro + ":8: expected state State01, saw state State02\n");
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_F(RunCommandTest, SaveWritesTheDocumentThatPrintShowsAsTheMacroPrintedIt) {
+  const std::string macro = Write("m.macro", std::string(kOneGridSet) + "ok\nprint\n");
+  const CliResult run = Run({"run", macro, "--save", Path("out/doc.json")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "Grid Set.1 origin=P1 direction=L1 orientation=+ subsets=Grid:3\n"
+            "  Grid.-1 -10\n"
+            "  Grid.0 0\n"
+            "  Grid.1 10\n");
+  const CliResult print = Run({"print", Path("out/doc.json")});
+  EXPECT_EQ(print.status, 0) << print.err;
+  EXPECT_EQ(print.out, run.out);
+}
+
+TEST_F(RunCommandTest, VerboseEchoesLinesStateChangesAndMessageBoxes) {
+  const std::string macro = Write("m.macro", std::string(kOneGridSet) +
+                                                 "mode 4\n"
+                                                 "click _FrmCartIrreg/PshFileBrowse\n"
+                                                 "choose missing.tsv\n"
+                                                 "cancel\n");
+  const CliResult result = Run({"--lang", "keys", "run", "--verbose", macro});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> lines = Lines(result.out);
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has(macro + ":3: create"));
+  EXPECT_TRUE(has("  state State01"));
+  EXPECT_TRUE(has("  state State02"));
+  EXPECT_TRUE(has("  message error \"Title\": ImportErrMsg.1 (answer 1)")) << result.out;
+  EXPECT_TRUE(has("  command VORZELUIGridSet ended cancelled"));
+}
+
+TEST_F(RunCommandTest, MacrosThatCannotRunOrAreNotGivenEndWithStatusTwo) {
+  EXPECT_EQ(Run({"run"}).status, 2) << "no macro";
+  const CliResult missing = Run({"run", Path("missing.macro")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, Path("missing.macro") + ": the macro cannot be read\n");
+  const std::string macro = Write("m.macro", "create\nclick _FrmCartRegPriSub/NoSuchButton\n");
+  const CliResult widget = Run({"run", macro});
+  EXPECT_EQ(widget.status, 2);
+  EXPECT_EQ(widget.err.rfind(macro + ":2: the panel has no widget _FrmCartRegPriSub/NoSuchButton; its widgets:\n", 0), 0u)
+      << widget.err;
+  EXPECT_NE(widget.err.find("_FrmGridSetPanel VORFrmDialog"), std::string::npos) << "the panel's widgets are shown";
+}
+
+TEST_F(RunCommandTest, PrintRefusesADocumentItCannotRead) {
+  const std::string damaged = Write("damaged.json", "{ \"format\": ");
+  const CliResult result = Run({"print", damaged});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find(damaged), std::string::npos) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(Run({"print"}).status, 2) << "no document";
+}
+
+}  // namespace
