@@ -52,6 +52,7 @@ VORZELUIGridSet::~VORZELUIGridSet() {
   factory_ = nullptr;
   direction_ = nullptr;
   origin_ = nullptr;
+  madeOrigin_ = nullptr;
   panel_ = nullptr;
   defaultValues_ = nullptr;
   invertor_ = nullptr;

@@ -137,6 +137,12 @@ public:
 private:
   // Shows one of the command's warnings ("WarningTitle" as title) when there is a main window.
   void ShowWarning(const char* messageKey);
+  // Takes the default origin point this command made out of the document, unless it is keep or
+  // has left the document already.
+  void RemoveMadeOriginUnless(const VORISpecObject_var& keep);
+  // Shows in the panel what the direction follows now: its element, or the direction itself when
+  // it stands for itself.
+  void ShowDirectionInPanel();
 
   VORIZELGridSet_var gridSet_;
   VORZELUIGridSetPanel* panel_ = nullptr;
@@ -157,4 +163,7 @@ private:
   VORZELUIFeatureAgent* originAgent_ = nullptr;     // "SelOrg"
   VORAuiInvertor* invertor_ = nullptr;
   VORSurfacicTranslator* translator_ = nullptr;
+  // The default origin point this command made, kept so that an undo that brings it back as the
+  // origin also brings back the knowledge that it is the command's own.
+  VORISpecObject_var madeOrigin_;
 };

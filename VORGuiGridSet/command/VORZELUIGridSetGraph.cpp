@@ -271,10 +271,13 @@ bool VORZELUIGridSet::DirectionPickedAction(void*) {
   UpdateManipulator();
 
   if (!origin_ && originAgent_) {
+    // A point made for an earlier plane that an undo left without use goes before a new one is made.
+    RemoveMadeOriginUnless(VORISpecObject_var());
     VORPathElement* path = nullptr;
     if (CreateDefaultOrigin(feature, origin_, path) >= 0 && path) {
       // The point is handed on as a pick: the origin transition takes it at once.
       originCreated_ = 1;
+      madeOrigin_ = origin_;
       originAgent_->SetValue(path);
       originAgent_->SetValuation();
     }
@@ -330,10 +333,10 @@ bool VORZELUIGridSet::OriginPickedAction(void*) {
   if (!element) return false;
 
   // The point the command made for a plane is not wanted once the user picks another origin.
-  if (originCreated_ && element != origin_) {
-    if (origin_) VORGuiUtilitiesServices::Remove(origin_);
-    originCreated_ = 0;
-  }
+  // It is known by its own handle rather than by the origin, so that it also goes when an undo
+  // took it out of use as origin.
+  RemoveMadeOriginUnless(element);
+  originCreated_ = madeOrigin_ && element == madeOrigin_ ? 1 : 0;
 
   origin_ = element;
   gridSet_->SetOrigin(origin_);
@@ -345,12 +348,22 @@ bool VORZELUIGridSet::OriginPickedAction(void*) {
   return true;
 }
 
-bool VORZELUIGridSet::RestoreDirection(void* data) {
-  if (!panel_ || !gridSet_) return true;
+void VORZELUIGridSet::RemoveMadeOriginUnless(const VORISpecObject_var& keep) {
+  if (!madeOrigin_ || madeOrigin_ == keep || !madeOrigin_->GetPart()) return;
+  VORGuiUtilitiesServices::Remove(madeOrigin_);
+}
+
+void VORZELUIGridSet::ShowDirectionInPanel() {
+  if (!panel_) return;
   VORISpecObject_var element;
   if (direction_ && direction_->IsDefined())
     element = direction_->IsStandalone() ? VORISpecObject_var(direction_) : direction_->GetElement();
   panel_->SetDirection(element);
+}
+
+bool VORZELUIGridSet::RestoreDirection(void* data) {
+  if (!panel_ || !gridSet_) return true;
+  ShowDirectionInPanel();
   gridSet_->GetOrientation(orientation_);
   UpdateManipulator();
   RefreshOKSensitivity(nullptr);
@@ -362,6 +375,10 @@ bool VORZELUIGridSet::RestoreOrigin(void* data) {
   if (!gridSet_ || !panel_) return true;
   gridSet_->GetOrientation(orientation_);
   gridSet_->GetOrigin(origin_);
+  // The undo also takes back a direction typed after the origin was picked.
+  ShowDirectionInPanel();
+  // An undo may bring back the point the command made as origin, or take it away again.
+  originCreated_ = origin_ && origin_ == madeOrigin_ ? 1 : 0;
   panel_->SetOrigin(origin_);
   UpdateManipulator();
   RefreshOKSensitivity(nullptr);

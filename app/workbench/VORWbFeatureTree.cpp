@@ -5,6 +5,7 @@
 #include "features/VORGridSetFeature.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include <set>
 
@@ -32,6 +33,17 @@ VORWbFeatureTree::VORWbFeatureTree(QWidget* parent) : QTreeWidget(parent) {
     const QString newName = item->text(0);
     if (newName != oldName) emit RenameRequested(oldName, newName);
   });
+}
+
+void VORWbFeatureTree::mousePressEvent(QMouseEvent* event) {
+  QTreeWidgetItem* under = itemAt(event->position().toPoint());
+  const bool wasSelected = under && under->isSelected();
+  QTreeWidget::mousePressEvent(event);
+  // A click on the line that is already selected changes no selection, yet the user picks it
+  // again (after an undo of the pick, say).
+  if (!wasSelected || event->button() != Qt::LeftButton) return;
+  while (under->parent()) under = under->parent();
+  emit FeatureSelected(under->data(0, NameRole).toString());
 }
 
 void VORWbFeatureTree::Rebuild(const VORDocument* document) {

@@ -33,6 +33,9 @@ signals:
   void FeatureActivated(const QString& name);
   void RenameRequested(const QString& oldName, const QString& newName);
 
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
 private:
   void FillFaces(QTreeWidgetItem* subsetItem);
 

@@ -15,7 +15,9 @@
 #include "VORDlgStyles.h"
 #include "VORGuiDlgSeparatorWithLabel.h"
 #include "VORWbMacroRecorder.h"
-#include "VORWbPanelWidgets.h"
+#include "VORWbParmEditor.h"
+#include "VORWbSelectorField.h"
+#include "VORWbSpinBox.h"
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
@@ -140,9 +142,8 @@ void VORWbPanelMirror::BuildChildren(VORDialog* model, QWidget* widget) {
 QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
   QWidget* widget = nullptr;
   bool container = false;
-  if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
+  if (dynamic_cast<VORKvxParmEditor*>(model)) {
     widget = new VORWbParmEditor(parent);
-    (void)parm;
   } else if (dynamic_cast<VORDlgSelectorList*>(model)) {
     widget = new VORWbSelectorField(parent);
   } else if (dynamic_cast<VORDlgLabel*>(model)) {
@@ -240,7 +241,9 @@ void VORWbPanelMirror::OnEvent(VORDialog* model, const char* event) {
     return;
   }
   Sync(model);
-  if (name == VORDialog::StateChanged || name == VORDialog::TextChanged) emit SelectionsChanged();
+  // A selector's feature shows in its field's text; its 3D label is its title.
+  if (name == VORDialog::StateChanged || name == VORDialog::TextChanged || name == VORDialog::TitleChanged)
+    emit SelectionsChanged();
 }
 
 void VORWbPanelMirror::ScheduleStructure(VORDialog* container) {

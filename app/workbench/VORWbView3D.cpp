@@ -71,8 +71,8 @@ private:
 };
 
 QColor ArrowColour(int index) {
-  static const QColor palette[] = {QColor(230, 60, 60), QColor(60, 200, 90), QColor(80, 140, 255),
-                                   QColor(240, 200, 40), QColor(220, 220, 220)};
+  static const QColor palette[] = {QColor(255, 80, 50), QColor(60, 220, 90), QColor(255, 200, 40),
+                                   QColor(240, 120, 255), QColor(235, 235, 235)};
   if (index < 0) return palette[0];
   return palette[index % 5];
 }
@@ -106,6 +106,12 @@ void VORWbView3D::SetSelected(const std::set<std::string>& names) {
 void VORWbView3D::SetPicked(const std::set<std::string>& names) {
   if (names == picked_) return;
   picked_ = names;
+  update();
+}
+
+void VORWbView3D::SetLabels(const std::map<std::string, std::string>& labels) {
+  if (labels == labels_) return;
+  labels_ = labels;
   update();
 }
 
@@ -290,6 +296,24 @@ void VORWbView3D::PaintItems(QPainter& painter) {
     }
     painter.setPen(colour);
     painter.drawText(labelAt + QPointF(5, -5), QString::fromStdString(item.name));
+    if (auto label = labels_.find(item.name); label != labels_.end()) {
+      // The selector's label sits in a box below the feature's name.
+      QFont bold = painter.font();
+      bold.setBold(true);
+      painter.save();
+      painter.setFont(bold);
+      const QString text = QString::fromStdString(label->second);
+      QRectF box = painter.fontMetrics().boundingRect(text);
+      // Left of a point (the arrow leaves it to the right), along a line where it is in view.
+      const QPointF at = item.kind == VORWbItemKind::Line ? camera_.Project(Add(item.origin, item.u, 0.6)) : o;
+      box.moveTopRight(at + QPointF(-8, 4));
+      box.adjust(-3, -1, 3, 1);
+      painter.setPen(PickedColour);
+      painter.setBrush(QColor(20, 40, 60, 200));
+      painter.drawRect(box);
+      painter.drawText(box, Qt::AlignCenter, text);
+      painter.restore();
+    }
   }
 }
 
@@ -313,9 +337,16 @@ void VORWbView3D::PaintArrows(QPainter& painter) {
     const QPointF unit = tip / length;
     tip = base + unit * ArrowPixels * std::max(0.35, length);
     const QPointF normal(-unit.y(), unit.x());
-    painter.drawLine(base, tip - unit * 12.0);
     QPolygonF head;
     head << tip << tip - unit * 14.0 + normal * 6.0 << tip - unit * 14.0 - normal * 6.0;
+    // A dark rim keeps the arrow visible over faces of any colour.
+    painter.setPen(QPen(QColor(10, 10, 10), 6.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(base, tip - unit * 12.0);
+    painter.setPen(QPen(QColor(10, 10, 10), 2.5));
+    painter.drawPolygon(head);
+    painter.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(base, tip - unit * 12.0);
+    painter.setPen(QPen(colour, 1.0));
     painter.drawPolygon(head);
     if (entry.surfacic) {
       // The translator style carries a square handle at its base.

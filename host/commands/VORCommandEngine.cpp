@@ -25,9 +25,11 @@
 #include <iostream>
 
 namespace {
-VORCommandEngine*& CurrentEngine() {
-  static VORCommandEngine* current = nullptr;
-  return current;
+// Engines alive, the newest last: a program may run a second engine for a while (a macro
+// replayed in the workbench on its own document) and get its own back afterwards.
+std::vector<VORCommandEngine*>& Engines() {
+  static auto* engines = new std::vector<VORCommandEngine*>();
+  return *engines;
 }
 
 // The class names of the notifications a dialog box sends for its own buttons.
@@ -40,9 +42,11 @@ bool IsNamed(VORNotification* notification, const char* name) { return std::strc
 }  // namespace
 
 VORCommandEngine::VORCommandEngine() {
-  CurrentEngine() = this;
-  VORCommand::SetRootHandler(
-      [this](VORCommand* sender, VORNotification* notification) { return OfferNotification(sender, notification); });
+  Engines().push_back(this);
+  VORCommand::SetRootHandler([](VORCommand* sender, VORNotification* notification) {
+    VORCommandEngine* current = VORCommandEngine::Current();
+    return current && current->OfferNotification(sender, notification);
+  });
   // The running command works on features of the document it started in, and the selection
   // and the highlight hold paths into it.
   documentObserver_ = VORDocument::ObserveCurrent([this] {
@@ -60,13 +64,11 @@ VORCommandEngine::~VORCommandEngine() {
     if (session_->shapeCommand) session_->shapeCommand->CancelAction(nullptr);
     if (session_) Finish(VORCommandEnd::Cancelled);
   }
-  if (CurrentEngine() == this) {
-    CurrentEngine() = nullptr;
-    VORCommand::SetRootHandler(nullptr);
-  }
+  std::erase(Engines(), this);
+  if (Engines().empty()) VORCommand::SetRootHandler(nullptr);
 }
 
-VORCommandEngine* VORCommandEngine::Current() { return CurrentEngine(); }
+VORCommandEngine* VORCommandEngine::Current() { return Engines().empty() ? nullptr : Engines().back(); }
 
 VORStateCommand* VORCommandEngine::GetCommand() const { return session_ ? session_->command : nullptr; }
 

@@ -63,7 +63,8 @@ public:
   VORCommandEngine(const VORCommandEngine&) = delete;
   VORCommandEngine& operator=(const VORCommandEngine&) = delete;
 
-  // The engine made last and still alive; null when there is none.
+  // The engine made last and still alive (when it goes, the one before it is current again);
+  // null when there is none.
   static VORCommandEngine* Current();
 
   // Starting a command. A running command is cancelled first. Each answers true when a command

@@ -55,7 +55,7 @@ VORZELUIFrameDirection* DirectionFrame(VORMacroHost& host) {
   return frame;
 }
 
-void PressPanelButton(VORMacroHost& host, const VORMacroLine& line, VORDlgButton button) {
+void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
   VORDlgDialog* panel = host.Panel();
   const char* names[] = {"OK", "PREVIEW", "CANCEL"};
   const std::string name = names[static_cast<int>(button)];
@@ -68,7 +68,6 @@ void PressPanelButton(VORMacroHost& host, const VORMacroLine& line, VORDlgButton
   if (status >= 0) return;
   if (!panel->IsShownOnScreen()) VORMacroHost::Unexpected("expected to press " + name + ", but the panel is hidden");
   VORMacroHost::Unexpected("expected to press " + name + ", but the button is insensitive");
-  (void)line;
 }
 
 }  // namespace
@@ -231,9 +230,9 @@ void Row(VORMacroHost& host, const VORMacroLine& line) {
 
 void Click(VORMacroHost& host, const VORMacroLine& line) {
   const std::string& path = line.Argument(0);
-  if (path == "OK") return PressPanelButton(host, line, VORDlgButton::OK);
-  if (path == "PREVIEW") return PressPanelButton(host, line, VORDlgButton::Preview);
-  if (path == "CANCEL") return PressPanelButton(host, line, VORDlgButton::Cancel);
+  if (path == "OK") return PressPanelButton(host, VORDlgButton::OK);
+  if (path == "PREVIEW") return PressPanelButton(host, VORDlgButton::Preview);
+  if (path == "CANCEL") return PressPanelButton(host, VORDlgButton::Cancel);
   auto* button = host.WidgetAs<VORDlgPushButton>(path, "push button");
   Done(VORUserActions::Press(button), button, line, path);
 }
@@ -256,9 +255,9 @@ void Answer(VORMacroHost&, const VORMacroLine& line) {
   VORMessageBoxes::QueueAnswer(answer, times);
 }
 
-void Preview(VORMacroHost& host, const VORMacroLine& line) { PressPanelButton(host, line, VORDlgButton::Preview); }
-void Ok(VORMacroHost& host, const VORMacroLine& line) { PressPanelButton(host, line, VORDlgButton::OK); }
-void Cancel(VORMacroHost& host, const VORMacroLine& line) { PressPanelButton(host, line, VORDlgButton::Cancel); }
+void Preview(VORMacroHost& host, const VORMacroLine&) { PressPanelButton(host, VORDlgButton::Preview); }
+void Ok(VORMacroHost& host, const VORMacroLine&) { PressPanelButton(host, VORDlgButton::OK); }
+void Cancel(VORMacroHost& host, const VORMacroLine&) { PressPanelButton(host, VORDlgButton::Cancel); }
 
 // Ctrl+Z and Ctrl+Y with nothing to undo or redo do nothing, as in the workbench.
 void Undo(VORMacroHost& host, const VORMacroLine&) { host.Engine().Undo(); }

@@ -323,6 +323,51 @@ TEST_F(Dialog, UndoOfAPlanePickTakesItsPointAway) {
   EXPECT_EQ(document_->Features().size(), baseFeatures_);
 }
 
+TEST_F(Dialog, AMadePointThatAnUndoLeftWithoutUseGoesWithTheNextOrigin) {
+  struct Case {
+    const char* what;
+    bool replacedFirst;  // another point was picked before the undo
+  };
+  for (const Case& c : {Case{"undo of the plane's origin", false}, Case{"undo of another origin", true}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StartCreation());
+    ASSERT_TRUE(Pick("Own"));
+    const std::string madeName = Command()->GetOrigin()->GetName().str();
+    if (c.replacedFirst) {
+      ASSERT_TRUE(ClickOriginField());
+      ASSERT_TRUE(Pick("Q"));
+      ASSERT_FALSE(document_->Find(madeName));
+    }
+    ASSERT_TRUE(engine_->Undo());
+    ASSERT_EQ(State(), "State01");
+    ASSERT_TRUE(document_->Find(madeName)) << "the undo brought the made point back";
+    EXPECT_EQ(Command()->IsOriginCreated(), c.replacedFirst) << "it is the origin again only after a replacement";
+
+    ASSERT_TRUE(Pick("Q"));
+    EXPECT_EQ(State(), "State02");
+    EXPECT_FALSE(document_->Find(madeName));
+    EXPECT_FALSE(Command()->IsOriginCreated());
+    ASSERT_GE(PressOK(), 0);
+    EXPECT_EQ(document_->Features().size(), baseFeatures_ + 1) << "the grid set, and no stray point";
+    ASSERT_TRUE(engine_->Undo());
+  }
+}
+
+TEST_F(Dialog, AnUndoThatTakesBackATypedDirectionShowsTheOneBack) {
+  ASSERT_TRUE(StartCreation());
+  ASSERT_TRUE(Pick("L"));
+  ASSERT_TRUE(Pick("P"));
+  ASSERT_GE(VORZELUIUserActions::EnterCoordinates(DirectionFrame(), 1.0, 0.0, 0.0), 0);
+  ASSERT_EQ(Command()->GetDirection()->IsStandalone(), 1);
+
+  // The typed direction came after the origin's pick: undoing that pick takes it back too.
+  ASSERT_TRUE(engine_->Undo());
+  EXPECT_EQ(State(), "State01");
+  EXPECT_TRUE(Command()->GetDirection()->GetElement() == Feature("L"));
+  EXPECT_TRUE(Panel()->GetDirectionSelector()->GetFeature() == Feature("L")) << "the field shows the line again";
+  EXPECT_TRUE(!Panel()->GetOriginSelector()->GetFeature());
+}
+
 TEST_F(Dialog, ModesThatLackInputsKeepOkOff) {
   ASSERT_TRUE(StartCreation());
   ASSERT_TRUE(Pick("L"));

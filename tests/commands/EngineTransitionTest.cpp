@@ -98,6 +98,22 @@ TEST_F(EngineTest, NotificationsAndPicksWhileTheGraphIsBuiltFindNoStateAndAreDro
   EXPECT_EQ(State(), "State00");
 }
 
+TEST_F(EngineTest, ASecondEngineTakesTheNotificationsUntilItGoes) {
+  DirectionOriginCommand* command = Start();
+  ASSERT_NE(command, nullptr);
+  TypeNotification type;
+  VORCommand widget(nullptr, "Widget");
+  {
+    VORCommandEngine replay;  // a macro replayed on its own engine, say
+    EXPECT_EQ(VORCommandEngine::Current(), &replay);
+    widget.SendNotification(&widget, &type);
+    EXPECT_EQ(command->typeChanges, 0) << "the newer engine runs no command: nothing takes it";
+  }
+  EXPECT_EQ(VORCommandEngine::Current(), engine.get());
+  widget.SendNotification(&widget, &type);
+  EXPECT_EQ(command->typeChanges, 1) << "the first engine hears the root again";
+}
+
 TEST_F(EngineTest, ACycleOfTransitionsIsReportedAndStopped) {
   DirectionOriginCommand* command = Start(Graph::Cycle);
   ASSERT_NE(command, nullptr);

@@ -10,7 +10,6 @@
 // The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
 #include "../../app/workbench/VORWbGeometry.h"
 
-#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
 #include <IFSelect_ReturnStatus.hxx>

@@ -14,7 +14,6 @@
 #include "toolkit/VORUserActions.h"
 #include "valuelists/VORZELUIGridSetFrameCartIrreg.h"
 
-#include <cmath>
 
 namespace {
 

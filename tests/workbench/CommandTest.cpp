@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "VORWbPanelWidgets.h"
+#include "VORWbParmEditor.h"
+#include "VORWbSelectorField.h"
+#include "VORWbSpinBox.h"
 
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,10 @@ TEST_F(Command, RegularSymmetricCreationByClicksAndTypingThenUndoAndRedo) {
   auto* origin = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
   ASSERT_NE(origin, nullptr);
   EXPECT_EQ(origin->text(), "Point.1");
+  // The selectors' labels are drawn at their features.
+  ASSERT_EQ(window_->View()->Labels().count("Point.1"), 1u);
+  EXPECT_EQ(window_->View()->Labels().at("Point.1"), "Origin");
+  ASSERT_EQ(window_->View()->Labels().count("Line.1"), 1u);
   ASSERT_TRUE(window_->Mirror()->WidgetAt("PREVIEW")->isEnabled());
   TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
   TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "3");
@@ -127,6 +133,7 @@ TEST_F(Command, RegularSymmetricCreationByClicksAndTypingThenUndoAndRedo) {
                           {"Grid.1", 10},   {"Grid.2", 20},   {"Grid.3", 30}};
   EXPECT_EQ(Faces(), expected);
   EXPECT_EQ(window_->Scene().FaceCount(), 7u) << "Preview draws the faces at once";
+  window_->View()->FitAll();
   const QImage preview = Screenshot("creation-preview");
   EXPECT_GT(DrawnShare(window_->View()->grab().toImage()), 0.03);
   Click("OK");
@@ -246,21 +253,25 @@ TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
   Click("CANCEL");
 }
 
-TEST_F(Command, TheDirectionArrowIsDrawnAtTheOriginAndAClickReversesIt) {
+TEST_F(Command, TheDirectionArrowOfEitherStyleIsDrawnAtTheOriginAndAClickReversesIt) {
   MakePart();
-  StartAndPick();
-  Click("PREVIEW");
-  VORGridSetFeature* gridSet = GridSet();
-  ASSERT_NE(gridSet, nullptr);
-  const bool before = gridSet->Orientation();
-  QPointF arrow;
-  ASSERT_TRUE(window_->View()->ArrowScreenPoint(arrow)) << "the arrow is drawn once both picks are made";
-  EXPECT_EQ(window_->View()->PickAt(arrow).kind, VORWbPick::Kind::Arrow);
-  QTest::mouseClick(window_->View(), Qt::LeftButton, Qt::NoModifier, arrow.toPoint());
-  Settle();
-  EXPECT_NE(gridSet->Orientation(), before) << "a click on the arrow reverses the direction";
-  Click("CANCEL");
+  for (bool newStyle : {false, true}) {
+    VORSettings::Current().newManipulatorStyle = newStyle;
+    StartAndPick();
+    Click("PREVIEW");
+    VORGridSetFeature* gridSet = GridSet();
+    ASSERT_NE(gridSet, nullptr);
+    const bool before = gridSet->Orientation();
+    QPointF arrow;
+    ASSERT_TRUE(window_->View()->ArrowScreenPoint(arrow)) << "the arrow is drawn once both picks are made";
+    EXPECT_EQ(window_->View()->PickAt(arrow).kind, VORWbPick::Kind::Arrow);
+    QTest::mouseClick(window_->View(), Qt::LeftButton, Qt::NoModifier, arrow.toPoint());
+    Settle();
+    EXPECT_NE(gridSet->Orientation(), before) << "a click on the arrow reverses the direction, new style " << newStyle;
+    Click("CANCEL");
+  }
 }
+
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
   window_->findChild<QAction*>("InsertGridSet")->trigger();
@@ -332,6 +343,42 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
   EXPECT_DOUBLE_EQ(y, 0.0);
   EXPECT_GT(z, 0.0);
   EXPECT_EQ(window_->Recorder().Lines().back(), "coords 0 0 1");
+  Click("CANCEL");
+}
+
+TEST_F(Command, TheDirectionFieldsMenuCreatesALineByCoordinatesAndTakesItAsThePick) {
+  MakePart();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ASSERT_EQ(State(), "State00");
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+  ASSERT_NE(field, nullptr);
+  QStringList offered;
+  auto* popup = new QTimer;
+  QObject::connect(popup, &QTimer::timeout, popup, [popup, &offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    popup->stop();
+    popup->deleteLater();
+    for (QAction* action : menu->actions())
+      if (action->isEnabled()) offered << action->objectName();
+    menu->close();
+    if (auto* line = menu->findChild<QAction*>("VORZELLineMenu")) line->trigger();
+  });
+  popup->start(10);
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SetValues("Rail", {0, 0, 0}, {0, 1, 0});
+    dialog->accept();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+  QApplication::sendEvent(field, &event);
+  Settle();
+  EXPECT_EQ(offered, (QStringList{"VORZELLineMenu", "VORZELPlaneMenu"}));
+  ASSERT_TRUE(VORDocument::Current()->Find("Rail"));
+  EXPECT_EQ(State(), "State01") << "the new line is taken as the direction";
+  EXPECT_EQ(field->text(), "Rail");
   Click("CANCEL");
 }
 

@@ -145,4 +145,39 @@ TEST_F(Documents, UnsavedWorkIsNotLostWithoutTheUsersWord) {
   EXPECT_EQ(FeatureCount(), 0u) << "Discard gives a new document";
 }
 
+TEST_F(Documents, F2RenamesAFeatureInTheTreeAndATakenNameIsRefused) {
+  MakePart();
+  window_->Recorder().Start();
+  auto rename = [this](const std::string& from, const QString& to) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(from);
+    ASSERT_NE(item, nullptr) << from;
+    window_->Tree()->setCurrentItem(item);
+    window_->Tree()->setFocus();
+    QTest::keyClick(window_->Tree(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "F2 opens the name for editing";
+    editor->selectAll();
+    QTest::keyClicks(editor, to);
+    QTest::keyClick(editor, Qt::Key_Return);
+    Settle();
+  };
+  rename("Point.2", "Tower");
+  EXPECT_TRUE(VORDocument::Current()->Find("Tower"));
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
+  EXPECT_NE(window_->Tree()->ItemOf("Tower"), nullptr);
+
+  QString warning;
+  WhenModal([&warning](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    warning = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  rename("Tower", "Line.1");
+  EXPECT_FALSE(warning.isEmpty()) << "the user is told why";
+  EXPECT_TRUE(VORDocument::Current()->Find("Tower")) << "the name stays";
+  EXPECT_NE(window_->Tree()->ItemOf("Tower"), nullptr) << "and so does the tree's line";
+  EXPECT_EQ(window_->Recorder().Lines(), std::vector<std::string>{"rename Point.2 Tower"});
+}
+
 }  // namespace
