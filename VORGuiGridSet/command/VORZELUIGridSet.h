@@ -140,6 +140,9 @@ private:
   // Takes the default origin point this command made out of the document, unless it is keep or
   // has left the document already.
   void RemoveMadeOriginUnless(const VORISpecObject_var& keep);
+  // Shows in the panel what the direction follows now: its element, or the direction itself when
+  // it stands for itself.
+  void ShowDirectionInPanel();
 
   VORIZELGridSet_var gridSet_;
   VORZELUIGridSetPanel* panel_ = nullptr;

@@ -353,12 +353,17 @@ void VORZELUIGridSet::RemoveMadeOriginUnless(const VORISpecObject_var& keep) {
   VORGuiUtilitiesServices::Remove(madeOrigin_);
 }
 
-bool VORZELUIGridSet::RestoreDirection(void* data) {
-  if (!panel_ || !gridSet_) return true;
+void VORZELUIGridSet::ShowDirectionInPanel() {
+  if (!panel_) return;
   VORISpecObject_var element;
   if (direction_ && direction_->IsDefined())
     element = direction_->IsStandalone() ? VORISpecObject_var(direction_) : direction_->GetElement();
   panel_->SetDirection(element);
+}
+
+bool VORZELUIGridSet::RestoreDirection(void* data) {
+  if (!panel_ || !gridSet_) return true;
+  ShowDirectionInPanel();
   gridSet_->GetOrientation(orientation_);
   UpdateManipulator();
   RefreshOKSensitivity(nullptr);
@@ -370,6 +375,8 @@ bool VORZELUIGridSet::RestoreOrigin(void* data) {
   if (!gridSet_ || !panel_) return true;
   gridSet_->GetOrientation(orientation_);
   gridSet_->GetOrigin(origin_);
+  // The undo also takes back a direction typed after the origin was picked.
+  ShowDirectionInPanel();
   // An undo may bring back the point the command made as origin, or take it away again.
   originCreated_ = origin_ && origin_ == madeOrigin_ ? 1 : 0;
   panel_->SetOrigin(origin_);

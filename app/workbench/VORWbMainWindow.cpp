@@ -237,11 +237,15 @@ void VORWbMainWindow::UpdateActions() {
 
 void VORWbMainWindow::UpdateHighlights() {
   std::set<std::string> picked;
+  std::map<std::string, std::string> labels;
   for (VORZELUISelector* selector : mirror_->Selectors()) {
     VORHandle<VORISpecObject> feature = selector->GetFeature(1);
-    if (feature) picked.insert(feature->GetName().str());
+    if (!feature) continue;
+    picked.insert(feature->GetName().str());
+    if (selector->Is3DLabelShown()) labels[feature->GetName().str()] = selector->Get3DLabelText().str();
   }
   view_->SetPicked(picked);
+  view_->SetLabels(labels);
   std::set<std::string> selected;
   const std::string inTree = tree_->SelectedFeature();
   if (!inTree.empty() && !engine_->IsRunning()) selected.insert(inTree);

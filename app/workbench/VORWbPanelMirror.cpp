@@ -240,7 +240,9 @@ void VORWbPanelMirror::OnEvent(VORDialog* model, const char* event) {
     return;
   }
   Sync(model);
-  if (name == VORDialog::StateChanged || name == VORDialog::TextChanged) emit SelectionsChanged();
+  // A selector's feature shows in its field's text; its 3D label is its title.
+  if (name == VORDialog::StateChanged || name == VORDialog::TextChanged || name == VORDialog::TitleChanged)
+    emit SelectionsChanged();
 }
 
 void VORWbPanelMirror::ScheduleStructure(VORDialog* container) {

@@ -109,6 +109,12 @@ void VORWbView3D::SetPicked(const std::set<std::string>& names) {
   update();
 }
 
+void VORWbView3D::SetLabels(const std::map<std::string, std::string>& labels) {
+  if (labels == labels_) return;
+  labels_ = labels;
+  update();
+}
+
 void VORWbView3D::FitAll() {
   camera_.SetViewport(size());
   VORMathPoint low, high;
@@ -290,6 +296,24 @@ void VORWbView3D::PaintItems(QPainter& painter) {
     }
     painter.setPen(colour);
     painter.drawText(labelAt + QPointF(5, -5), QString::fromStdString(item.name));
+    if (auto label = labels_.find(item.name); label != labels_.end()) {
+      // The selector's label sits in a box below the feature's name.
+      QFont bold = painter.font();
+      bold.setBold(true);
+      painter.save();
+      painter.setFont(bold);
+      const QString text = QString::fromStdString(label->second);
+      QRectF box = painter.fontMetrics().boundingRect(text);
+      // Left of a point (the arrow leaves it to the right), along a line where it is in view.
+      const QPointF at = item.kind == VORWbItemKind::Line ? camera_.Project(Add(item.origin, item.u, 0.6)) : o;
+      box.moveTopRight(at + QPointF(-8, 4));
+      box.adjust(-3, -1, 3, 1);
+      painter.setPen(PickedColour);
+      painter.setBrush(QColor(20, 40, 60, 200));
+      painter.drawRect(box);
+      painter.drawText(box, Qt::AlignCenter, text);
+      painter.restore();
+    }
   }
 }
 

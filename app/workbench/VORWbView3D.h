@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
   // Features drawn highlighted: the one selected in the tree, those the command holds.
   void SetSelected(const std::set<std::string>& names);
   void SetPicked(const std::set<std::string>& names);
+  // Texts the running command's selectors show at their features ("Origin" at the origin point).
+  void SetLabels(const std::map<std::string, std::string>& labels);
+  const std::map<std::string, std::string>& Labels() const { return labels_; }
 
   VORWbCamera& Camera() { return camera_; }
   void FitAll();
@@ -68,6 +72,7 @@ private:
   VORWbCamera camera_;
   std::set<std::string> selected_;
   std::set<std::string> picked_;
+  std::map<std::string, std::string> labels_;
   QPointF pressPoint_;
   QPointF lastPoint_;
   Qt::MouseButton dragButton_ = Qt::NoButton;

@@ -353,6 +353,21 @@ TEST_F(Dialog, AMadePointThatAnUndoLeftWithoutUseGoesWithTheNextOrigin) {
   }
 }
 
+TEST_F(Dialog, AnUndoThatTakesBackATypedDirectionShowsTheOneBack) {
+  ASSERT_TRUE(StartCreation());
+  ASSERT_TRUE(Pick("L"));
+  ASSERT_TRUE(Pick("P"));
+  ASSERT_GE(VORZELUIUserActions::EnterCoordinates(DirectionFrame(), 1.0, 0.0, 0.0), 0);
+  ASSERT_EQ(Command()->GetDirection()->IsStandalone(), 1);
+
+  // The typed direction came after the origin's pick: undoing that pick takes it back too.
+  ASSERT_TRUE(engine_->Undo());
+  EXPECT_EQ(State(), "State01");
+  EXPECT_TRUE(Command()->GetDirection()->GetElement() == Feature("L"));
+  EXPECT_TRUE(Panel()->GetDirectionSelector()->GetFeature() == Feature("L")) << "the field shows the line again";
+  EXPECT_TRUE(!Panel()->GetOriginSelector()->GetFeature());
+}
+
 TEST_F(Dialog, ModesThatLackInputsKeepOkOff) {
   ASSERT_TRUE(StartCreation());
   ASSERT_TRUE(Pick("L"));

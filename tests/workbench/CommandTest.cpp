@@ -119,6 +119,10 @@ TEST_F(Command, RegularSymmetricCreationByClicksAndTypingThenUndoAndRedo) {
   auto* origin = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
   ASSERT_NE(origin, nullptr);
   EXPECT_EQ(origin->text(), "Point.1");
+  // The selectors' labels are drawn at their features.
+  ASSERT_EQ(window_->View()->Labels().count("Point.1"), 1u);
+  EXPECT_EQ(window_->View()->Labels().at("Point.1"), "Origin");
+  ASSERT_EQ(window_->View()->Labels().count("Line.1"), 1u);
   ASSERT_TRUE(window_->Mirror()->WidgetAt("PREVIEW")->isEnabled());
   TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
   TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "3");
