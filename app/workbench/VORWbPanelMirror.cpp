@@ -15,7 +15,9 @@
 #include "VORDlgStyles.h"
 #include "VORGuiDlgSeparatorWithLabel.h"
 #include "VORWbMacroRecorder.h"
-#include "VORWbPanelWidgets.h"
+#include "VORWbParmEditor.h"
+#include "VORWbSelectorField.h"
+#include "VORWbSpinBox.h"
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
@@ -140,9 +142,8 @@ void VORWbPanelMirror::BuildChildren(VORDialog* model, QWidget* widget) {
 QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
   QWidget* widget = nullptr;
   bool container = false;
-  if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
+  if (dynamic_cast<VORKvxParmEditor*>(model)) {
     widget = new VORWbParmEditor(parent);
-    (void)parm;
   } else if (dynamic_cast<VORDlgSelectorList*>(model)) {
     widget = new VORWbSelectorField(parent);
   } else if (dynamic_cast<VORDlgLabel*>(model)) {

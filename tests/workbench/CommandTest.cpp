@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "VORWbPanelWidgets.h"
+#include "VORWbParmEditor.h"
+#include "VORWbSelectorField.h"
+#include "VORWbSpinBox.h"
 
 #include <filesystem>
 #include <fstream>

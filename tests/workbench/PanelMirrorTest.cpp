@@ -15,7 +15,9 @@
 #include "VORDlgSpinner.h"
 #include "VORDlgStyles.h"
 #include "VORFrmDialog.h"
-#include "VORWbPanelWidgets.h"
+#include "VORWbParmEditor.h"
+#include "VORWbSelectorField.h"
+#include "VORWbSpinBox.h"
 #include "VORZELUISelector.h"
 
 #include <QCheckBox>

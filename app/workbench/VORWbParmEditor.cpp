@@ -1,0 +1,45 @@
+#include "VORWbParmEditor.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+VORWbParmEditor::VORWbParmEditor(QWidget* parent)
+    : QWidget(parent), label_(new QLabel(this)), editor_(new QLineEdit(this)), up_(new QToolButton(this)),
+      down_(new QToolButton(this)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(label_);
+  layout->addWidget(editor_, 1);
+  up_->setArrowType(Qt::UpArrow);
+  down_->setArrowType(Qt::DownArrow);
+  up_->setObjectName("Up");
+  down_->setObjectName("Down");
+  layout->addWidget(up_);
+  layout->addWidget(down_);
+  connect(editor_, &QLineEdit::editingFinished, this, [this] {
+    if (editor_->isModified()) {
+      editor_->setModified(false);
+      emit Typed(editor_->text());
+    }
+  });
+  connect(up_, &QToolButton::clicked, this, [this] { emit Stepped(1); });
+  connect(down_, &QToolButton::clicked, this, [this] { emit Stepped(-1); });
+}
+
+void VORWbParmEditor::SetLabel(const QString& text) {
+  label_->setText(text);
+  label_->setVisible(!text.isEmpty());
+}
+
+void VORWbParmEditor::SetText(const QString& text) {
+  if (editor_->text() != text) editor_->setText(text);
+  editor_->setModified(false);
+}
+
+void VORWbParmEditor::SetArrows(bool shown) {
+  up_->setVisible(shown);
+  down_->setVisible(shown);
+}
