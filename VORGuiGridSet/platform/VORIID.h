@@ -17,8 +17,19 @@ struct VORIID {
   const char* name;
 };
 
+// Names of interfaces that differ usually differ within the first few characters, and casts
+// compare many of them in a row (an object tries each interface it offers): a plain loop stops
+// there, where a library call would cost more than the comparison itself.
 inline bool operator==(const VORIID& a, const VORIID& b) {
-  return a.name == b.name || (a.name && b.name && std::strcmp(a.name, b.name) == 0);
+  if (a.name == b.name) return true;
+  if (!a.name || !b.name) return false;
+  const char* p = a.name;
+  const char* q = b.name;
+  while (*p != '\0' && *p == *q) {
+    ++p;
+    ++q;
+  }
+  return *p == *q;
 }
 
 // Declares the identity of an interface class: ClassName(), ClassId() and its meta-class

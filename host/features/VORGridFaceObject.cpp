@@ -2,22 +2,65 @@
 
 #include "VORMetaClass.h"
 #include "VORPathElement.h"
+#include "features/VORBlockPool.h"
 #include "features/VORDocument.h"
 #include "features/VORGridSetFeature.h"
 #include "features/VORGridSubsetObject.h"
 
-VORGridFaceObject::VORGridFaceObject(VORGridSetFeature* gridSet, const std::shared_ptr<VORGridFaceTable>& table,
+VORGridFaceObject::VORGridFaceObject(VORGridSetFeature* gridSet, VORGridFaceTable& table,
                                      std::size_t index)
-    : gridSet_(gridSet), table_(table), generation_(table->generation), index_(index) {}
+    : gridSet_(gridSet), table_(&table), generation_(table.generation), index_(index) {
+  gridSet_->AddRef();
+}
+
+namespace {
+// Never destroyed: a face object may be released by another static's destructor at exit.
+VORBlockPool& Pool() {
+  static VORBlockPool* pool = new VORBlockPool(sizeof(VORGridFaceObject));
+  return *pool;
+}
+}  // namespace
+
+void* VORGridFaceObject::operator new(std::size_t size) {
+  if (size > Pool().BlockSize()) return ::operator new(size);
+  return Pool().Allocate();
+}
+
+void VORGridFaceObject::operator delete(void* block, std::size_t size) {
+  if (size > Pool().BlockSize()) return ::operator delete(block);
+  Pool().Release(block);
+}
+
+unsigned long VORGridFaceObject::AddRef() {
+  // A parked face taken up again holds its grid set again.
+  if (holders_++ == 0) gridSet_->AddRef();
+  return holders_;
+}
+
+unsigned long VORGridFaceObject::Release() {
+  if (holders_ == 0) return 0;
+  if (--holders_ > 0) return holders_;
+  VORGridSetFeature* gridSet = gridSet_;
+  // Without a current table to wait in, the face goes now.
+  if (!table_ || !gridSet->IsCurrent(generation_)) {
+    if (table_ && index_ < table_->faceObjects.size() && table_->faceObjects[index_] == this)
+      table_->faceObjects[index_] = nullptr;
+    delete this;
+  }
+  // Last: the grid set's going may take the table, and the parked face with it.
+  gridSet->Release();
+  return 0;
+}
 
 VORGridFaceObject::~VORGridFaceObject() {
-  if (std::shared_ptr<VORGridFaceTable> table = table_.lock())
+  if (VORGridFaceTable* table = table_)
     if (index_ < table->faceObjects.size() && table->faceObjects[index_] == this) table->faceObjects[index_] = nullptr;
 }
 
 VORStatus VORGridFaceObject::QueryInterface(const VORIID& iid, void** out) {
   if (!out) return VOR_E_INVALIDARG;
-  if (Offer<VORGridFaceObject, VORISpecObject, VORIAlias, VORIZELGridFace, VORIMfBRep, VORIMechanicalFeature>(
+  // The grid-face interface first: reading a grid set asks every face for it.
+  if (Offer<VORIZELGridFace, VORISpecObject, VORIAlias, VORGridFaceObject, VORIMfBRep, VORIMechanicalFeature>(
           this, iid, out))
     return VOR_S_OK;
   return VORBaseUnknown::QueryInterface(iid, out);
@@ -25,13 +68,13 @@ VORStatus VORGridFaceObject::QueryInterface(const VORIID& iid, void** out) {
 
 VORMetaClass* VORGridFaceObject::GetMetaObject() const { return VORGridFaceObject::MetaObject(); }
 
-VORGridSetFeature* VORGridFaceObject::GridSet() const { return gridSet_.get(); }
+VORGridSetFeature* VORGridFaceObject::GridSet() const { return gridSet_; }
 
 bool VORGridFaceObject::IsCurrent() const { return gridSet_->IsCurrent(generation_); }
 
 VORString VORGridFaceObject::GetName() const {
   // A face that left its grid set still answers the name it had.
-  std::shared_ptr<VORGridFaceTable> table = table_.lock();
+  const VORGridFaceTable* table = table_;
   if (!table || index_ >= table->names.size()) return VORString();
   return VORString(table->names[index_]);
 }
@@ -63,7 +106,8 @@ VORStatus VORGridFaceObject::GetSpacing(double& spacing) const {
 
 VORStatus VORGridFaceObject::GetSubset(VORIZELGridSubset_var& subset) const {
   if (!IsCurrent()) return VOR_E_FAIL;
-  subset = gridSet_->SubsetObject(gridSet_->Table().subsetOf[index_]);
+  subset = VORIZELGridSubset_var::Adopt(
+      static_cast<VORIZELGridSubset*>(gridSet_->SubsetObject(gridSet_->Table().subsetOf[index_]).Detach()));
   return subset ? VOR_S_OK : VOR_E_FAIL;
 }
 

@@ -1,5 +1,12 @@
 // VORGridFaceObject: one face of a grid set, a light handle onto the grid set's face table.
 // It answers only while its table is the grid set's current one.
+//
+// A face object that nobody holds any more is not destroyed while its table is its grid set's
+// current one: it stays parked in the table, holding nothing, and the next read of the faces
+// hands it out again instead of making a new one. An edition reads the same faces several times
+// over (analysis, positions, names), and making and dropping an object per face per read cost
+// more than the reads themselves. The table destroys its parked faces when it stops being current
+// and when it goes.
 #pragma once
 
 #include "VORExport.h"
@@ -10,7 +17,6 @@
 #include "VORIZELGridFace.h"
 
 #include <cstdint>
-#include <memory>
 
 class VORGridSetFeature;
 struct VORGridFaceTable;
@@ -22,8 +28,15 @@ class VORHostAPI VORGridFaceObject : public virtual VORISpecObject,
                                      public virtual VORIMechanicalFeature {
 public:
   VOR_DECLARE_INTERFACE(VORGridFaceObject)
-  VORGridFaceObject(VORGridSetFeature* gridSet, const std::shared_ptr<VORGridFaceTable>& table, std::size_t index);
+  VORGridFaceObject(VORGridSetFeature* gridSet, VORGridFaceTable& table, std::size_t index);
   ~VORGridFaceObject() override;
+  // The face counts its own holders: the last release parks it (see above) and gives back its
+  // reference to the grid set, which a parked face does not hold.
+  unsigned long AddRef() override;
+  unsigned long Release() override;
+  // Face objects are made and dropped by the hundred thousand: they come from a pool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
   VORStatus QueryInterface(const VORIID& iid, void** out) override;
   VORMetaClass* GetMetaObject() const override;
 
@@ -47,12 +60,17 @@ public:
   std::size_t Index() const { return index_; }
   // True while the face belongs to its grid set's current faces.
   bool IsCurrent() const;
+  // Called by the table when it goes.
+  void ForgetTable() { table_ = nullptr; }
+  // True while nobody holds the face (it waits in its table).
+  bool IsParked() const { return holders_ == 0; }
 
 private:
-  VORHandle<VORGridSetFeature> gridSet_;
-  std::weak_ptr<VORGridFaceTable> table_;
+  VORGridSetFeature* gridSet_;  // one reference on it while the face is held
+  VORGridFaceTable* table_;  // null once the table is gone
   std::uint64_t generation_;
   std::size_t index_;
+  unsigned long holders_ = 1;  // the creator's reference
 };
 
 using VORGridFaceObject_var = VORHandle<VORGridFaceObject>;

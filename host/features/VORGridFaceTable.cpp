@@ -1,5 +1,30 @@
 #include "features/VORGridFaceTable.h"
 
+#include "features/VORGridFaceObject.h"
+#include "features/VORGridSubsetObject.h"
+
+#include <utility>
+
+VORGridFaceTable::~VORGridFaceTable() {
+  for (VORGridFaceObject*& face : faceObjects) {
+    VORGridFaceObject* alive = std::exchange(face, nullptr);
+    if (!alive) continue;
+    alive->ForgetTable();
+    if (alive->IsParked()) delete alive;
+  }
+  for (VORGridSubsetObject* subset : subsetObjects)
+    if (subset) subset->ForgetTable();
+}
+
+void VORGridFaceTable::DropParkedFaces() {
+  for (VORGridFaceObject*& face : faceObjects) {
+    if (!face || !face->IsParked()) continue;
+    VORGridFaceObject* parked = std::exchange(face, nullptr);
+    parked->ForgetTable();
+    delete parked;
+  }
+}
+
 std::uint64_t VORGridFaceTable::NextGeneration() {
   static std::uint64_t next = 1;
   return next++;

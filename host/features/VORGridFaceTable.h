@@ -2,6 +2,9 @@
 // ordered by position. A grid set replaces its table as a whole when its faces are set, and
 // the undo log keeps the previous table, so the face and subset objects handed out for a table
 // (created on demand, one per face, cached here) keep their identity through undo and redo.
+// A table and its objects point at each other with plain pointers, each side forgetting the
+// other when it goes: faces are made by the hundred thousand, and a shared count per face would
+// cost more than the face itself.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +16,13 @@ class VORGridFaceObject;
 class VORGridSubsetObject;
 
 struct VORGridFaceTable {
+  VORGridFaceTable() = default;
+  // The objects handed out point back at their table: a copy would not be theirs.
+  VORGridFaceTable(const VORGridFaceTable&) = delete;
+  VORGridFaceTable& operator=(const VORGridFaceTable&) = delete;
+  // Objects still alive answer from then on as faces and subsets that left their grid set.
+  ~VORGridFaceTable();
+
   // Unique among all tables of the process: a face object belongs to the table of its generation.
   std::uint64_t generation = 0;
   std::vector<double> positions;        // ascending, no two equal, the origin face at 0.0
@@ -27,7 +37,11 @@ struct VORGridFaceTable {
   const std::uint32_t* SubsetFacesEnd(std::size_t subset) const;
   void InvalidateSubsetIndex() { subsetIndexValid_ = false; }
 
-  // Objects handed out for this table; null where none is alive.
+  // Destroys the face objects that wait here unheld; done when the table stops being its grid
+  // set's current one, so that only the current table keeps faces nobody holds.
+  void DropParkedFaces();
+
+  // Objects handed out for this table (held or parked); null where none is alive.
   std::vector<VORGridFaceObject*> faceObjects;
   std::vector<VORGridSubsetObject*> subsetObjects;
 

@@ -13,6 +13,7 @@
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
@@ -113,7 +114,8 @@ VORStatus VORGridSetFeature::GetSubsetCount(int& count) const {
 VORStatus VORGridSetFeature::GetSubsets(VORListValVORISpecObject_var& subsets) const {
   subsets.RemoveAll();
   subsets.Reserve(static_cast<int>(table_->prefixes.size()));
-  for (std::size_t s = 0; s < table_->prefixes.size(); ++s) subsets.Append(VORISpecObject_var(SubsetObject(s)));
+  for (std::size_t s = 0; s < table_->prefixes.size(); ++s)
+    subsets.Append(VORISpecObject_var::Adopt(static_cast<VORISpecObject*>(SubsetObject(s).Detach())));
   return VOR_S_OK;
 }
 
@@ -129,7 +131,7 @@ VORStatus VORGridSetFeature::GetFaces(VORListValVORISpecObject_var& faces, VORRa
   faces.RemoveAll();
   positions.RemoveAll();
   faces.Reserve(static_cast<int>(table.Size()));
-  for (std::size_t k = 0; k < table.Size(); ++k) faces.Append(VORISpecObject_var(FaceObject(k)));
+  for (std::size_t k = 0; k < table.Size(); ++k) faces.Append(FaceSpecObject(k));
   positions.Items() = table.positions;
   return VOR_S_OK;
 }
@@ -141,10 +143,10 @@ void VORGridSetFeature::SideLists(VORListValVORISpecObject_var& before, VORISpec
   after.RemoveAll();
   originFace = nullptr;
   before.Reserve(static_cast<int>(table.before));
-  for (std::size_t k = table.before; k-- > 0;) before.Append(VORISpecObject_var(FaceObject(k)));
-  if (table.hasOriginFace) originFace = VORISpecObject_var(FaceObject(table.before));
+  for (std::size_t k = table.before; k-- > 0;) before.Append(FaceSpecObject(k));
+  if (table.hasOriginFace) originFace = FaceSpecObject(table.before);
   after.Reserve(static_cast<int>(table.After()));
-  for (std::size_t k = table.FirstAfter(); k < table.Size(); ++k) after.Append(VORISpecObject_var(FaceObject(k)));
+  for (std::size_t k = table.FirstAfter(); k < table.Size(); ++k) after.Append(FaceSpecObject(k));
 }
 
 VORStatus VORGridSetFeature::GetSideFaces(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
@@ -283,15 +285,20 @@ bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
   table->faceObjects.clear();
   table->subsetObjects.clear();
   table->InvalidateSubsetIndex();
-  table_ = std::move(table);
+  SwitchTo(std::move(table));
   return true;
+}
+
+void VORGridSetFeature::SwitchTo(std::shared_ptr<VORGridFaceTable> table) {
+  std::shared_ptr<VORGridFaceTable> old = std::exchange(table_, std::move(table));
+  if (old && old != table_) old->DropParkedFaces();
 }
 
 void VORGridSetFeature::ReplaceTable(std::shared_ptr<VORGridFaceTable> table) {
   // The same faces again keep the faces handed out so far.
   if (SameFaces(*table, *table_)) return;
   std::shared_ptr<VORGridFaceTable> old = table_;
-  Change([this, table] { table_ = table; }, [this, old] { table_ = old; });
+  Change([this, table] { SwitchTo(table); }, [this, old] { SwitchTo(old); });
 }
 
 bool VORGridSetFeature::Uses(const VORFeature& other) const { return SameFeature(origin_, other); }
@@ -331,9 +338,14 @@ VORGridFaceObject_var VORGridSetFeature::FaceObject(std::size_t index) const {
   if (index >= table.Size()) return VORGridFaceObject_var();
   if (table.faceObjects.size() != table.Size()) table.faceObjects.resize(table.Size(), nullptr);
   if (VORGridFaceObject* alive = table.faceObjects[index]) return VORGridFaceObject_var(alive);
-  auto* face = new VORGridFaceObject(const_cast<VORGridSetFeature*>(this), table_, index);
+  auto* face = new VORGridFaceObject(const_cast<VORGridSetFeature*>(this), table, index);
   table.faceObjects[index] = face;
   return VORGridFaceObject_var::Adopt(face);
+}
+
+VORISpecObject_var VORGridSetFeature::FaceSpecObject(std::size_t index) const {
+  // The object is its own spec object: no interface needs to be looked up by name.
+  return VORISpecObject_var::Adopt(static_cast<VORISpecObject*>(FaceObject(index).Detach()));
 }
 
 VORGridSubsetObject_var VORGridSetFeature::SubsetObject(std::size_t index) const {
@@ -341,7 +353,7 @@ VORGridSubsetObject_var VORGridSetFeature::SubsetObject(std::size_t index) const
   if (index >= table.prefixes.size()) return VORGridSubsetObject_var();
   if (table.subsetObjects.size() != table.prefixes.size()) table.subsetObjects.resize(table.prefixes.size(), nullptr);
   if (VORGridSubsetObject* alive = table.subsetObjects[index]) return VORGridSubsetObject_var(alive);
-  auto* subset = new VORGridSubsetObject(const_cast<VORGridSetFeature*>(this), table_, index);
+  auto* subset = new VORGridSubsetObject(const_cast<VORGridSetFeature*>(this), table, index);
   table.subsetObjects[index] = subset;
   return VORGridSubsetObject_var::Adopt(subset);
 }

@@ -73,6 +73,8 @@ public:
   // For the face and subset objects.
   VORHandle<VORGridFaceObject> FaceObject(std::size_t index) const;
   VORHandle<VORGridSubsetObject> SubsetObject(std::size_t index) const;
+  // The face object as a spec object, as the lists of faces hold them.
+  VORISpecObject_var FaceSpecObject(std::size_t index) const;
   bool IsCurrent(std::uint64_t generation) const { return table_->generation == generation; }
   VORStatus RenameFace(std::size_t index, const std::string& name);
   VORStatus MoveFaceToSubset(std::size_t index, std::uint32_t subset);
@@ -80,6 +82,8 @@ public:
 private:
   VORGridSetFeature(const VORISpecObject_var& origin, const VORIZELDirection_var& direction, bool orientation);
   void ReplaceTable(std::shared_ptr<VORGridFaceTable> table);
+  // Makes table the current one; the faces parked in the previous one go.
+  void SwitchTo(std::shared_ptr<VORGridFaceTable> table);
   void SideLists(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
                  VORListValVORISpecObject_var& after) const;
 

@@ -5,12 +5,12 @@
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSetFeature.h"
 
-VORGridSubsetObject::VORGridSubsetObject(VORGridSetFeature* gridSet, const std::shared_ptr<VORGridFaceTable>& table,
+VORGridSubsetObject::VORGridSubsetObject(VORGridSetFeature* gridSet, VORGridFaceTable& table,
                                          std::size_t index)
-    : gridSet_(gridSet), table_(table), generation_(table->generation), index_(index) {}
+    : gridSet_(gridSet), table_(&table), generation_(table.generation), index_(index) {}
 
 VORGridSubsetObject::~VORGridSubsetObject() {
-  if (std::shared_ptr<VORGridFaceTable> table = table_.lock())
+  if (VORGridFaceTable* table = table_)
     if (index_ < table->subsetObjects.size() && table->subsetObjects[index_] == this)
       table->subsetObjects[index_] = nullptr;
 }
@@ -28,7 +28,7 @@ VORMetaClass* VORGridSubsetObject::GetMetaObject() const { return VORGridSubsetO
 bool VORGridSubsetObject::IsCurrent() const { return gridSet_->IsCurrent(generation_); }
 
 VORString VORGridSubsetObject::GetName() const {
-  std::shared_ptr<VORGridFaceTable> table = table_.lock();
+  const VORGridFaceTable* table = table_;
   if (!table || index_ >= table->prefixes.size()) return VORString();
   return VORString(table->prefixes[index_]);
 }
@@ -57,7 +57,7 @@ VORStatus VORGridSubsetObject::GetFaces(VORListValVORISpecObject_var& faces) con
   const std::uint32_t* last = table.SubsetFacesEnd(index_);
   faces.Reserve(static_cast<int>(last - first));
   for (const std::uint32_t* face = first; face != last; ++face)
-    faces.Append(VORISpecObject_var(gridSet_->FaceObject(*face)));
+    faces.Append(gridSet_->FaceSpecObject(*face));
   return VOR_S_OK;
 }
 

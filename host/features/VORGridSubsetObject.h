@@ -10,7 +10,6 @@
 #include "VORIZELGridSubset.h"
 
 #include <cstdint>
-#include <memory>
 
 class VORGridSetFeature;
 struct VORGridFaceTable;
@@ -22,7 +21,7 @@ class VORHostAPI VORGridSubsetObject : public virtual VORISpecObject,
                                        public virtual VORIMechanicalFeature {
 public:
   VOR_DECLARE_INTERFACE(VORGridSubsetObject)
-  VORGridSubsetObject(VORGridSetFeature* gridSet, const std::shared_ptr<VORGridFaceTable>& table, std::size_t index);
+  VORGridSubsetObject(VORGridSetFeature* gridSet, VORGridFaceTable& table, std::size_t index);
   ~VORGridSubsetObject() override;
   VORStatus QueryInterface(const VORIID& iid, void** out) override;
   VORMetaClass* GetMetaObject() const override;
@@ -49,10 +48,12 @@ public:
 
   std::size_t Index() const { return index_; }
   bool IsCurrent() const;
+  // Called by the table when it goes.
+  void ForgetTable() { table_ = nullptr; }
 
 private:
   VORHandle<VORGridSetFeature> gridSet_;
-  std::weak_ptr<VORGridFaceTable> table_;
+  VORGridFaceTable* table_;  // null once the table is gone
   std::uint64_t generation_;
   std::size_t index_;
 };

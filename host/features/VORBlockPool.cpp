@@ -1,0 +1,121 @@
+#include "features/VORBlockPool.h"
+
+#include <cstdlib>
+#include <new>
+
+// The pool's own test builds it with slabs under the sanitizer too.
+#if !defined(VOR_BLOCK_POOL_ALWAYS_SLABS)
+#if defined(__SANITIZE_ADDRESS__)
+#define VOR_BLOCK_POOL_PASS_THROUGH 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VOR_BLOCK_POOL_PASS_THROUGH 1
+#endif
+#endif
+#endif
+
+// A slab starts with this header; its blocks follow. Slabs are aligned on their size, so the slab
+// of a block is found by clearing the low bits of the block's address.
+struct VORBlockPool::Slab {
+  Slab* previous = nullptr;
+  Slab* next = nullptr;
+  void* freeBlocks = nullptr;  // released blocks, each holding the address of the next
+  std::uint32_t used = 0;      // blocks handed out
+  std::uint32_t carved = 0;    // blocks ever cut from the slab's untouched end
+  bool listed = false;         // in the list of slabs with free blocks
+};
+
+namespace {
+constexpr std::size_t Alignment = alignof(std::max_align_t);
+
+std::size_t RoundUp(std::size_t size, std::size_t to) { return (size + to - 1) / to * to; }
+}  // namespace
+
+VORBlockPool::VORBlockPool(std::size_t blockSize)
+    : blockSize_(RoundUp(blockSize < sizeof(void*) ? sizeof(void*) : blockSize, Alignment)),
+      blocksPerSlab_(static_cast<std::uint32_t>((SlabBytes - RoundUp(sizeof(Slab), Alignment)) / blockSize_)) {}
+
+VORBlockPool::~VORBlockPool() {
+  // Blocks still handed out keep their slabs: nothing that may still be used is freed.
+  while (Slab* slab = spare_) {
+    spare_ = slab->next;
+    std::free(slab);
+  }
+}
+
+VORBlockPool::Slab* VORBlockPool::SlabOf(void* block) {
+  return reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(std::uintptr_t{SlabBytes} - 1));
+}
+
+VORBlockPool::Slab* VORBlockPool::NewSlab() {
+  if (Slab* slab = spare_) {
+    spare_ = slab->next;
+    --spareCount_;
+    return new (slab) Slab();
+  }
+  void* memory = std::aligned_alloc(SlabBytes, SlabBytes);
+  if (!memory) throw std::bad_alloc();
+  ++slabCount_;
+  return new (memory) Slab();
+}
+
+void VORBlockPool::Unlink(Slab* slab) {
+  if (slab->previous) slab->previous->next = slab->next;
+  else partial_ = slab->next;
+  if (slab->next) slab->next->previous = slab->previous;
+  slab->previous = slab->next = nullptr;
+  slab->listed = false;
+}
+
+void VORBlockPool::PushFront(Slab* slab) {
+  slab->previous = nullptr;
+  slab->next = partial_;
+  if (partial_) partial_->previous = slab;
+  partial_ = slab;
+  slab->listed = true;
+}
+
+void* VORBlockPool::Allocate() {
+#ifdef VOR_BLOCK_POOL_PASS_THROUGH
+  return ::operator new(blockSize_);
+#else
+  if (!partial_) PushFront(NewSlab());
+  Slab* slab = partial_;
+  void* block;
+  if (slab->freeBlocks) {
+    block = slab->freeBlocks;
+    slab->freeBlocks = *static_cast<void**>(block);
+  } else {
+    block = reinterpret_cast<char*>(slab) + RoundUp(sizeof(Slab), Alignment) + std::size_t{slab->carved} * blockSize_;
+    ++slab->carved;
+  }
+  ++slab->used;
+  if (slab->used == blocksPerSlab_) Unlink(slab);
+  return block;
+#endif
+}
+
+void VORBlockPool::Release(void* block) {
+  if (!block) return;
+#ifdef VOR_BLOCK_POOL_PASS_THROUGH
+  ::operator delete(block);
+#else
+  Slab* slab = SlabOf(block);
+  *static_cast<void**>(block) = slab->freeBlocks;
+  slab->freeBlocks = block;
+  --slab->used;
+  if (slab->used == 0) {
+    if (slab->listed) Unlink(slab);
+    if (spareCount_ >= SpareSlabs) {
+      std::free(slab);
+      --slabCount_;
+    } else {
+      slab->next = spare_;
+      spare_ = slab;
+      ++spareCount_;
+    }
+    return;
+  }
+  if (!slab->listed) PushFront(slab);
+#endif
+}
