@@ -115,8 +115,10 @@ public:
   bool SelectDirectionAction(void* data);
   bool OriginPickedAction(void* data);
   bool RestoreOrigin(void* data);
-  // Makes a point on the picked plane to serve as origin; path is the new point's path, owned
-  // by the caller.
+  // Makes a point to serve as origin for a picked plane and puts it in the document: the plane
+  // feature's own origin point, the model's origin for a plane feature without one, the point of
+  // its geometry when the feature cannot say. Fails for anything else (a line). path is the new
+  // point's path, owned by the caller.
   VORStatus CreateDefaultOrigin(const VORBaseUnknown_var& element, VORISpecObject_var& origin, VORPathElement*& path);
 
   // Preview and OK: writes the panel's positions and names into the grid set, names the faces,

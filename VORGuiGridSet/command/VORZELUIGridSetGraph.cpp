@@ -294,7 +294,8 @@ VORStatus VORZELUIGridSet::CreateDefaultOrigin(const VORBaseUnknown_var& element
   double z = 0.0;
   VORStatus status = VOR_E_FAIL;
 
-  // The plane feature's own origin point first; without one, its geometry's point.
+  // The plane feature's own origin point, or the model's origin when it has none; the point of
+  // its geometry only when the feature cannot answer.
   if (VORIZELPlane_var plane(element); plane) {
     status = VOR_S_OK;
     if (plane->HasOriginPoint()) status = plane->GetOriginPoint(x, y, z);

@@ -14,6 +14,7 @@
 #include "VORDlgSpinner.h"
 #include "VORDlgStyles.h"
 #include "VORGuiDlgSeparatorWithLabel.h"
+#include "VORWbListModel.h"
 #include "VORWbMacroRecorder.h"
 #include "VORWbParmEditor.h"
 #include "VORWbSelectorField.h"
@@ -35,7 +36,8 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +78,12 @@ VORWbPanelMirror::~VORWbPanelMirror() {
 }
 
 void VORWbPanelMirror::Release() {
-  for (auto& [model, binding] : bindings_) binding.model->GetEventPublisher().RemoveAllCallbacksOf(this);
+  for (auto& [model, binding] : bindings_) {
+    binding.model->GetEventPublisher().RemoveAllCallbacksOf(this);
+    // The Qt widgets may outlive the toolkit's: their lists stop reading it.
+    if (auto* view = qobject_cast<QTreeView*>(binding.widget))
+      if (auto* lines = qobject_cast<VORWbListModel*>(view->model())) lines->Forget();
+  }
   bindings_.clear();
   structureWaiting_.clear();
   dialog_ = nullptr;
@@ -168,12 +175,15 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
     widget = new VORWbSpinBox(parent);
   } else if (dynamic_cast<VORDlgCombo*>(model)) {
     widget = new QComboBox(parent);
-  } else if (dynamic_cast<VORDlgMultiList*>(model)) {
-    auto* list = new QTreeWidget(parent);
+  } else if (auto* multiList = dynamic_cast<VORDlgMultiList*>(model)) {
+    auto* list = new QTreeView(parent);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setUniformRowHeights(true);
     list->setMinimumHeight(110);
+    list->setModel(new VORWbListModel(multiList, list));
+    list->header()->setSectionResizeMode(QHeaderView::Stretch);
     widget = list;
   } else if (dynamic_cast<VORDlgCheckButton*>(model)) {
     widget = new QCheckBox(parent);
@@ -219,6 +229,8 @@ void VORWbPanelMirror::Forget(VORDialog* model) {
   }
   model->GetEventPublisher().RemoveAllCallbacksOf(this);
   QWidget* widget = found->second.widget;
+  if (auto* view = qobject_cast<QTreeView*>(widget))
+    if (auto* lines = qobject_cast<VORWbListModel*>(view->model())) lines->Forget();
   bindings_.erase(found);
   structureWaiting_.erase(model);
   // The widget may be the sender of the signal being handled: it goes at the next turn.
@@ -240,7 +252,7 @@ void VORWbPanelMirror::OnEvent(VORDialog* model, const char* event) {
     if (model->GetParent()) ScheduleStructure(model->GetParent());
     return;
   }
-  Sync(model);
+  Sync(model, event);
   // A selector's feature shows in its field's text; its 3D label is its title.
   if (name == VORDialog::StateChanged || name == VORDialog::TextChanged || name == VORDialog::TitleChanged)
     emit SelectionsChanged();
@@ -334,7 +346,7 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
   if (container == dialog_) grid->setRowStretch(nextRow, 1);
 }
 
-void VORWbPanelMirror::Sync(VORDialog* model) {
+void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
   auto found = bindings_.find(model);
   if (found == bindings_.end()) return;
   QWidget* widget = found->second.widget;
@@ -384,30 +396,16 @@ void VORWbPanelMirror::Sync(VORDialog* model) {
     }
     box->setCurrentIndex(combo->GetSelect());
   } else if (auto* list = dynamic_cast<VORDlgMultiList*>(model)) {
-    auto* tree = static_cast<QTreeWidget*>(widget);
-    const int columns = std::max(1, list->GetVisibleColumnCount());
-    QStringList titles;
-    for (int c = 0; c < columns; ++c) titles << Q(list->GetColumnTitle(c));
-    if (tree->columnCount() != columns) tree->setColumnCount(columns);
-    tree->setHeaderLabels(titles);
-    bool same = tree->topLevelItemCount() == list->GetLineCount();
-    for (int line = 0; same && line < list->GetLineCount(); ++line)
-      for (int c = 0; same && c < columns; ++c)
-        same = tree->topLevelItem(line)->text(c) == Q(list->GetCell(line, c));
-    if (!same) {
-      tree->clear();
-      QList<QTreeWidgetItem*> items;
-      for (int line = 0; line < list->GetLineCount(); ++line) {
-        QStringList cells;
-        for (int c = 0; c < columns; ++c) cells << Q(list->GetCell(line, c));
-        items << new QTreeWidgetItem(cells);
-      }
-      tree->addTopLevelItems(items);
-    }
+    auto* view = static_cast<QTreeView*>(widget);
+    auto* lines = static_cast<VORWbListModel*>(view->model());
+    // Lines and titles are read from the list when shown; only the selection is written here.
+    if (event == nullptr || std::string(event) != VORDialog::SelectionChanged) lines->Reload();
+    QItemSelection selection;
     std::vector<int> selected(static_cast<std::size_t>(list->GetSelectCount()));
     list->GetSelect(selected.data(), static_cast<int>(selected.size()));
-    for (int line = 0; line < tree->topLevelItemCount(); ++line)
-      tree->topLevelItem(line)->setSelected(std::find(selected.begin(), selected.end(), line) != selected.end());
+    for (int line : selected)
+      selection.select(lines->index(line, 0), lines->index(line, lines->columnCount() - 1));
+    view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
   } else if (auto* check = dynamic_cast<VORDlgCheckButton*>(model)) {
     auto* box = static_cast<QCheckBox*>(widget);
     box->setText(Q(model->GetTitle()));
@@ -493,12 +491,12 @@ void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
       Sync(combo);
     });
   } else if (auto* list = dynamic_cast<VORDlgMultiList*>(model)) {
-    auto* tree = static_cast<QTreeWidget*>(widget);
-    connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, list, tree, path] {
+    auto* view = static_cast<QTreeView*>(widget);
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list, view, path] {
       if (syncing_) return;
       int line = -1;
-      const QList<QTreeWidgetItem*> items = tree->selectedItems();
-      if (!items.isEmpty()) line = tree->indexOfTopLevelItem(items.front());
+      const QModelIndexList rows = view->selectionModel()->selectedRows();
+      if (!rows.isEmpty()) line = rows.front().row();
       if (line == list->GetFirstSelected()) return;
       if (VORUserActions::SelectRow(list, line) >= 0)
         Record("row " + path + " " + (line < 0 ? std::string("none") : std::to_string(line)));

@@ -80,7 +80,8 @@ private:
   void Follow(VORDialog* model);
   void Forget(VORDialog* model);
   void OnEvent(VORDialog* model, const char* event);
-  void Sync(VORDialog* model);
+  // Writes the model's state to its Qt widget; event (null: all) is the change that happened.
+  void Sync(VORDialog* model, const char* event = nullptr);
   void SyncButtons();
   void ScheduleStructure(VORDialog* container);
   void Record(const std::string& line);

@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeView>
 
 #include "VORWbParmEditor.h"
 #include "VORWbSelectorField.h"
@@ -201,6 +202,30 @@ TEST_F(Command, EditionByDoubleClickInTheTree) {
   Click("OK");
   const FaceList expected = {{"Grid.-1", -25}, {"Grid.0", 0}, {"Grid.1", 25}};
   EXPECT_EQ(Faces(), expected);
+}
+
+TEST_F(Command, SemiRegularIntervalsAddedWithTheButtonShowInTheList) {
+  MakePart();
+  StartAndPick();
+  ChooseMode(2);
+  auto* end = qobject_cast<VORWbSpinBox*>(window_->Mirror()->WidgetAt("_FrmCartSemiReg/EdtEnd"));
+  ASSERT_NE(end, nullptr);
+  end->setFocus();
+  end->Line()->selectAll();
+  QTest::keyClicks(end, "3");
+  QTest::keyClick(end, Qt::Key_Return);
+  Settle();
+  TypeInto("_FrmCartSemiReg/SpnSpacing", "10");
+  Click("_FrmCartSemiReg/FrmBtn/BtnAdd");
+  auto* list = qobject_cast<QTreeView*>(window_->Mirror()->WidgetAt("_FrmCartSemiReg/MultiList"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->model()->rowCount(), 1) << "the interval shows as a line of the list";
+  Click("PREVIEW");
+  const FaceList faces = Faces();
+  ASSERT_FALSE(faces.empty());
+  EXPECT_EQ(faces.back().second, 30.0) << "three intervals of 10 mm after the origin";
+  Screenshot("semi-regular-intervals");
+  Click("CANCEL");
 }
 
 TEST_F(Command, AValueFileChosenInTheFileDialog) {

@@ -26,7 +26,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <map>
 
@@ -141,7 +141,7 @@ TEST_F(PanelMirror, AShownDialogBoxBecomesTheDockWithItsWidgetsLaidOutByTheModel
   Qt<QComboBox>("FrmCommon/CmbKind");
   Qt<QCheckBox>("_FrmFirst/ChkOn");
   Qt<QPushButton>("_FrmFirst/PshGo");
-  Qt<QTreeWidget>("_FrmFirst/LstRows");
+  Qt<QTreeView>("_FrmFirst/LstRows");
   Qt<VORWbSelectorField>("_FrmSecond/SelPick/Field");
   for (const char* button : {"OK", "PREVIEW", "CANCEL"}) Qt<QPushButton>(button);
 
@@ -191,11 +191,14 @@ TEST_F(PanelMirror, ChangesOfTheModelShowAtOnce) {
   p.list->AppendLine(Cells("10mm", "3"));
   p.list->AppendLine(Cells("25mm", "1"));
   p.list->SetSelect(1);
-  auto* tree = Qt<QTreeWidget>("_FrmFirst/LstRows");
-  ASSERT_EQ(tree->topLevelItemCount(), 2);
-  EXPECT_EQ(tree->topLevelItem(1)->text(0), "25mm");
-  EXPECT_EQ(tree->headerItem()->text(1), "Count");
-  EXPECT_TRUE(tree->topLevelItem(1)->isSelected());
+  auto* tree = Qt<QTreeView>("_FrmFirst/LstRows");
+  ASSERT_EQ(tree->model()->rowCount(), 2);
+  EXPECT_EQ(tree->model()->index(1, 0).data().toString(), "25mm");
+  EXPECT_EQ(tree->model()->headerData(1, Qt::Horizontal).toString(), "Count");
+  EXPECT_TRUE(tree->selectionModel()->isRowSelected(1, QModelIndex()));
+  p.list->RemoveLine(0);
+  ASSERT_EQ(tree->model()->rowCount(), 1);
+  EXPECT_EQ(tree->model()->index(0, 0).data().toString(), "25mm");
   p.selector->GetEditor()->SetFieldText("Point.7");
   p.selector->SetSelect();
   auto* field = Qt<VORWbSelectorField>("_FrmSecond/SelPick/Field");
@@ -252,9 +255,9 @@ TEST_F(PanelMirror, GesturesOnTheQtWidgetsReachTheModelAndRunItsReactions) {
 
   p.list->AppendLine(Cells("10mm", "3"));
   p.list->AppendLine(Cells("25mm", "1"));
-  auto* tree = Qt<QTreeWidget>("_FrmFirst/LstRows");
+  auto* tree = Qt<QTreeView>("_FrmFirst/LstRows");
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
-                    tree->visualItemRect(tree->topLevelItem(1)).center());
+                    tree->visualRect(tree->model()->index(1, 0)).center());
   EXPECT_EQ(p.list->GetFirstSelected(), 1);
   EXPECT_EQ(p.reached["list"], 1);
 
