@@ -135,6 +135,31 @@ TEST_F(Edition, TheSpacingShownIsTheFirstOneThatIsNotZero) {
   }
 }
 
+TEST_F(Edition, OkWithoutChangeGivesTheSameFaces) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<double, const char*>> planes;
+  };
+  const std::vector<Case> cases{
+      {"semi-regular", {{-20.0, "Grid"}, {0.0, "Grid"}, {10.0, "Grid"}, {25.0, "Grid"}}},
+      {"regular asymmetric", {{-10.0, "Grid"}, {0.0, "Grid"}, {10.0, "Grid"}, {20.0, "Grid"}}},
+      {"semi-regular with a secondary subset", {{-8.0, "Sec"}, {-4.0, "Grid"}, {0.0, "Grid"}, {3.0, "Grid"}, {9.0, "Sec"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const VORIZELGridSet_var gridSet = Make(c.planes);
+    ASSERT_TRUE(gridSet);
+    const std::vector<std::string> names = FaceNames(gridSet);
+    const std::vector<double> positions = FacePositions(gridSet);
+    ASSERT_TRUE(StartRunEdit(gridSet));
+    ASSERT_TRUE(OkOn());
+    ASSERT_GE(PressOK(), 0);
+    EXPECT_FALSE(engine_->IsRunning());
+    EXPECT_EQ(FacePositions(gridSet), positions);
+    EXPECT_EQ(FaceNames(gridSet), names);
+  }
+}
+
 TEST_F(Edition, TwoRegularSubsetsShowTheirStepAndPrefixes) {
   const VORIZELGridSet_var gridSet = Make({{-40.0, "Sec"}, {-30.0, "Grid"}, {-20.0, "Sec"}, {-10.0, "Grid"},
                                            {0.0, "Grid"}, {10.0, "Grid"}, {20.0, "Sec"}, {30.0, "Grid"},
