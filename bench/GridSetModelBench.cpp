@@ -101,10 +101,11 @@ void GetSideValues(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Bytes held per face: the face table alone, and with every face object handed out and kept.
+// Bytes held per face: the face table alone, with every face object handed out and kept, and
+// after such a read once nobody holds the faces (they wait in the table for the next read).
 void MemoryPerFace(benchmark::State& state) {
   const long count = state.range(0);
-  double tableBytes = 0.0, withObjects = 0.0;
+  double tableBytes = 0.0, withObjects = 0.0, afterRead = 0.0;
   for (auto _ : state) {
     Model model;
     VORRawColldouble positions;
@@ -118,9 +119,15 @@ void MemoryPerFace(benchmark::State& state) {
     VORRawColldouble read;
     model.gridSet->GetFaces(faces, read);
     withObjects = static_cast<double>(HeapInUse() - start) / static_cast<double>(count);
+    faces.RemoveAll();
+    faces.Items().shrink_to_fit();
+    read.Items().clear();
+    read.Items().shrink_to_fit();
+    afterRead = static_cast<double>(HeapInUse() - start) / static_cast<double>(count);
   }
   state.counters["table_bytes_per_face"] = tableBytes;
   state.counters["bytes_per_face_all_faces_handed_out"] = withObjects;
+  state.counters["bytes_per_face_after_the_read"] = afterRead;
 }
 
 void SaveAndOpen(benchmark::State& state, bool open) {
@@ -155,7 +162,7 @@ void Open(benchmark::State& state) { SaveAndOpen(state, true); }
 BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SetValuesAndNamesDistinctPrefixes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetSideValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(MemoryPerFace)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryPerFace)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
