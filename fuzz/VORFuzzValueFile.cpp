@@ -2,6 +2,7 @@
 
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
+#include "services/VORFileFaults.h"
 
 #include <bit>
 #include <cstdio>
@@ -40,45 +41,51 @@ private:
 };
 
 // What an import of content must give when every warning is answered go on, computed the
-// plain way: lines cut by hand, each record inserted into an ordered map in file order.
+// plain way: lines cut by hand, each record inserted into an ordered map in file order. With a
+// read error armed at byte failAt (-1: none), only the lines whose line end lies before it are
+// read whole; the record being read when it strikes is failedRecord (0: none).
 struct Expected {
   std::vector<double> values;
   std::vector<std::string> names;
   std::vector<std::string> warnings;
+  int failedRecord = 0;
 };
 
-Expected Model(const std::string& content) {
-  // Text mode: a CR LF pair reads as one LF.
-  std::string text;
-  text.reserve(content.size());
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    if (content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n') continue;
-    text += content[i];
-  }
+Expected Model(const std::string& content, std::int64_t failAt = -1) {
+  const bool fails = failAt >= 0 && failAt <= static_cast<std::int64_t>(content.size());
   Expected expected;
   std::map<double, std::string> kept;  // 0 and -0 are one key; the first record keeps it
   int record = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string_view line(text.data() + start, end - start);
-    start = end + 1;
-    if (line.empty() || line.front() == '#') continue;
+  std::string line;
+  for (std::size_t i = 0; i <= content.size(); ++i) {
+    const bool atEnd = i == content.size();
+    if (!atEnd && content[i] != '\n') {
+      // Text mode: a CR LF pair reads as one LF.
+      if (!(content[i] == '\r' && i + 1 < content.size() && content[i + 1] == '\n')) line += content[i];
+      continue;
+    }
+    // The line ends here, at a line end or at the end of the file; reading it needed every byte
+    // up to here, and at the end of the file one more try.
+    if (fails && (atEnd || static_cast<std::int64_t>(i) >= failAt)) {
+      expected.failedRecord = record + 1;
+      break;
+    }
+    if (line.empty() || line.front() == '#') {
+      line.clear();
+      continue;
+    }
     ++record;
     const std::size_t tab = line.find('\t');
-    if (tab == std::string_view::npos || line.find('\t', tab + 1) != std::string_view::npos) {
+    if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.1", record));
-      continue;
-    }
-    double value = 0.0;
-    if (VORUnicodeString(line.substr(0, tab)).ConvertToNum(&value, "%le") == 0) {
+    } else if (double value = 0.0; VORUnicodeString(line.substr(0, tab)).ConvertToNum(&value, "%le") == 0) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.2", record));
-      continue;
-    }
-    if (!kept.emplace(value, std::string(line.substr(tab + 1))).second)
+    } else if (!kept.emplace(value, line.substr(tab + 1)).second) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.3", record));
+    }
+    line.clear();
   }
+  if (expected.failedRecord) return expected;
   for (const auto& [value, name] : kept) {
     expected.values.push_back(value);
     expected.names.push_back(name);
@@ -155,7 +162,7 @@ std::string VORFuzzValueFile::Content(const std::uint8_t* data, std::size_t size
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string_view prefix(RepeatPrefix);
   if (bytes.size() <= prefix.size() || bytes.substr(0, prefix.size()) != prefix) return std::string(bytes);
-  const std::size_t repeat = std::size_t{1} << (static_cast<std::uint8_t>(bytes[prefix.size()]) % 32);
+  const std::size_t repeat = std::size_t{1} << RepeatPower(static_cast<std::uint8_t>(bytes[prefix.size()]));
   std::string_view rest = bytes.substr(prefix.size() + 1);
   auto cut = [&rest]() {
     const std::size_t at = rest.find('\xFF');
@@ -193,7 +200,20 @@ std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) 
   if (!problem.empty()) return problem;
 
   const Result stop = Import(path, Recorder::Answer::Stop);
-  if (expected.warnings.empty())
-    return Compare("stop", stop, VOR_S_OK, expected.values, expected.names, {});
-  return Compare("stop", stop, VOR_E_FAIL, {}, {}, {expected.warnings.front(), "info ImportInfoMsg.UserAbort"});
+  problem = expected.warnings.empty()
+                ? Compare("stop", stop, VOR_S_OK, expected.values, expected.names, {})
+                : Compare("stop", stop, VOR_E_FAIL, {}, {}, {expected.warnings.front(), "info ImportInfoMsg.UserAbort"});
+  if (!problem.empty()) return problem;
+
+  // A disk that fails at a byte that the content chooses, the end of the file included: the
+  // questions about the records read before it, then the read error with the record number.
+  const std::size_t failAt = std::hash<std::string>()(content) % (content.size() + 1);
+  const Expected faulty = Model(content, static_cast<std::int64_t>(failAt));
+  if (faulty.failedRecord == 0) return "the model reads past a read error at byte " + std::to_string(failAt);
+  std::vector<std::string> messages = faulty.warnings;
+  messages.push_back(Recorder::Entry("error", "ImportErrMsg.2", faulty.failedRecord));
+  VORFileFaults::FailReadAt(path, static_cast<std::int64_t>(failAt));
+  const Result failed = Import(path, Recorder::Answer::GoOn);
+  VORFileFaults::Clear();
+  return Compare(("read error at byte " + std::to_string(failAt)).c_str(), failed, VOR_E_FAIL, {}, {}, messages);
 }

@@ -45,15 +45,17 @@ TEST(FuzzCorpus, Macro) { ReplayCorpus("macro", VORFuzzMacro::Check); }
 
 // An input that builds a large file: head, fragment repeated 2^power times, tail.
 std::string Repeat(int power, const std::string& head, const std::string& fragment, const std::string& tail) {
-  return std::string(VORFuzzValueFile::RepeatPrefix) + static_cast<char>(power) + head + '\xFF' + fragment + '\xFF' + tail;
+  return std::string(VORFuzzValueFile::RepeatPrefix) + static_cast<char>(VORFuzzValueFile::RepeatByte(power)) + head +
+         '\xFF' + fragment + '\xFF' + tail;
 }
 
 TEST(FuzzCorpus, RepeatInputsBuildTheFilesTheyDescribe) {
   const std::string input = Repeat(3, "h", "ab", "t");
   EXPECT_EQ(VORFuzzValueFile::Content(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()), "hababababababababt");
-  const std::string huge = Repeat(31, "", "x", "");
+  const std::string huge = Repeat(27, "", "x", "");
   EXPECT_EQ(VORFuzzValueFile::Content(reinterpret_cast<const std::uint8_t*>(huge.data()), huge.size()).size(),
             VORFuzzValueFile::MaximumSize);
+  for (int power = 0; power <= 27; ++power) EXPECT_EQ(VORFuzzValueFile::RepeatPower(VORFuzzValueFile::RepeatByte(power)), power);
   const std::string plain = "\xFFRE";
   EXPECT_EQ(VORFuzzValueFile::Content(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()), plain);
 }
