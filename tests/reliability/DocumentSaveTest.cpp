@@ -229,6 +229,9 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(VORDocumentFile::Open(path.string(), error)) << error;
   }
   EXPECT_GT(sawLarge + sawSmaller, 0) << "no save ever finished: the test shows nothing";
+  // A save killed before its rename leaves its temporary file (hidden, next to the document);
+  // the document itself is whole either way. How many there are is recorded, not judged.
+  RecordProperty("temporariesLeft", static_cast<int>(Entries(folder_).size()) - 1);
   RecordProperty("kills", rounds);
   RecordProperty("large", sawLarge);
   RecordProperty("smaller", sawSmaller);

@@ -233,12 +233,29 @@ TEST_F(DefaultValues, ProgramKilledWhileSavingLeavesAValidStore) {
   SaveDefaults(5.0, 1, 1);
   int roundsThatSaved = 0;
   for (int round = 0; round < 15; ++round) {
+    // The child tells when its first save is done, so that every round kills it while it goes on
+    // saving, however slow the machine: a fixed delay alone let a loaded machine kill it before
+    // it ever saved.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0;; ++i) SaveDefaults(i % 2 ? 10.0 : 20.0, i % 7, i % 11);
+      ::close(ready[0]);
+      for (int i = 0;; ++i) {
+        SaveDefaults(i % 2 ? 10.0 : 20.0, i % 7, i % 11);
+        if (i == 0) {
+          const char done = 1;
+          (void)!::write(ready[1], &done, 1);
+          ::close(ready[1]);
+        }
+      }
     }
-    ::usleep(static_cast<useconds_t>(1000 + 700 * round));
+    ::close(ready[1]);
+    char done = 0;
+    ASSERT_EQ(::read(ready[0], &done, 1), 1);
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(100 + 700 * round));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
