@@ -17,6 +17,8 @@
 #include "features/VORAxisSystemFeature.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORDocumentFile.h"
+#include "features/VORGridSetFeature.h"
+#include "interchange/VORGridSetExport.h"
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "features/VORPointFeature.h"
@@ -28,8 +30,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,6 +41,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -153,6 +158,18 @@ void VORWbMainWindow::BuildMenus() {
   named(file->addAction(tr("&Save"), QKeySequence::Save, this, &VORWbMainWindow::SaveDocument), "FileSave");
   named(file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &VORWbMainWindow::SaveDocumentAs), "FileSaveAs");
   file->addSeparator();
+  QMenu* exportMenu = file->addMenu(tr("&Export"));
+  exportMenu->setObjectName("FileExportMenu");
+  exportValueFile_ = named(exportMenu->addAction(tr("&Value File..."), this, [this] { AskExport(VORWbExportFormat::ValueFile); }),
+                           "FileExportValueFile");
+  exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, [this] { AskExport(VORWbExportFormat::Step); }),
+                      "FileExportStep");
+  // Finding out whether STEP can be written loads its module: done when the user first looks.
+  connect(exportMenu, &QMenu::aboutToShow, this, [this] {
+    if (!stepAvailable_) stepAvailable_ = VORGridSetExport::IsStepAvailable();
+    UpdateActions();
+  });
+  file->addSeparator();
   named(file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close), "FileQuit");
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -227,6 +244,10 @@ void VORWbMainWindow::UpdateActions() {
   undo_->setEnabled(engine_ && engine_->CanUndo());
   redo_->setEnabled(engine_ && engine_->CanRedo());
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
+  const bool exportable = !running && !GridSetNames().empty();
+  exportValueFile_->setEnabled(exportable);
+  exportStep_->setEnabled(exportable && stepAvailable_.value_or(true));
+  exportStep_->setToolTip(stepAvailable_.value_or(true) ? QString() : tr("This build cannot write STEP files."));
   record_->setEnabled(!recorder_.IsRecording());
   stopRecord_->setEnabled(recorder_.IsRecording());
   QString state = running ? Q(engine_->GetStateName().str()) : QString();
@@ -638,4 +659,101 @@ bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
   Refresh();
   view_->FitAll();
   return ran;
+}
+
+std::vector<std::string> VORWbMainWindow::GridSetNames() const {
+  std::vector<std::string> names;
+  const VORDocument* document = watch_ ? watch_->Document() : nullptr;
+  if (!document) return names;
+  for (const VORFeature_var& feature : document->Features())
+    if (feature->Kind() == VORFeatureKind::GridSet) names.push_back(feature->GetName().str());
+  return names;
+}
+
+std::string VORWbMainWindow::ExportedGridSet() const {
+  const std::vector<std::string> names = GridSetNames();
+  const std::string selected = tree_->SelectedFeature();
+  for (const std::string& name : names)
+    if (name == selected) return name;
+  return names.size() == 1 ? names.front() : std::string();
+}
+
+void VORWbMainWindow::AskExport(VORWbExportFormat format) {
+  const bool step = format == VORWbExportFormat::Step;
+  const QString title = step ? tr("Export STEP") : tr("Export Value File");
+  std::string name = ExportedGridSet();
+  if (name.empty()) {
+    const std::vector<std::string> names = GridSetNames();
+    if (names.empty()) {
+      QMessageBox::critical(this, title, tr("The document has no grid set to export."));
+      return;
+    }
+    QStringList items;
+    for (const std::string& each : names) items << Q(each);
+    QInputDialog chooser(this);
+    chooser.setObjectName("ExportGridSetChooser");
+    chooser.setWindowTitle(title);
+    chooser.setLabelText(tr("Grid set to export:"));
+    chooser.setComboBoxItems(items);
+    chooser.setComboBoxEditable(false);
+    if (chooser.exec() != QDialog::Accepted) return;
+    name = chooser.textValue().toStdString();
+  }
+  VORDocument* document = watch_->Document();
+  std::string error;
+  VORGridSetFeature_var gridSet = document ? VORGridSetExport::FindGridSet(*document, name, error) : VORGridSetFeature_var();
+  if (gridSet) error = VORGridSetExport::Refusal(*gridSet);
+  // Said before the file is asked for: the user should not choose a file for nothing.
+  if (!gridSet || !error.empty()) {
+    QMessageBox::critical(this, title, Q(error));
+    return;
+  }
+
+  const QString suffix = step ? "step" : "tsv";
+  const QString folder = filePath_.empty() ? QString() : QFileInfo(Q(filePath_)).absolutePath();
+  QFileDialog dialog(this, title, folder);
+  dialog.setObjectName("ExportFileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({step ? tr("STEP files (*.step *.stp)") : tr("Value files (*.tsv *.txt)"), tr("All files (*)")});
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(Q(name) + "." + suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const QString path = dialog.selectedFiles().front();
+
+  if (!ExportGridSet(format, name, path.toStdString(), error)) {
+    QMessageBox::critical(this, title, Q(error));
+    return;
+  }
+  statusBar()->showMessage(tr("%1 exported to %2").arg(Q(name), QDir::toNativeSeparators(path)), 10000);
+}
+
+bool VORWbMainWindow::ExportGridSet(VORWbExportFormat format, const std::string& gridSetName, const std::string& path,
+                                    std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  // A running command may hold the grid set half made (a preview, an edition not yet kept).
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before exporting.").toStdString();
+    return false;
+  }
+  VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, gridSetName, error);
+  if (!gridSet) return false;
+  // A slip in the file dialog must not put the export in place of the document itself.
+  std::error_code ignored;
+  if (!filePath_.empty() && std::filesystem::equivalent(filePath_, path, ignored)) {
+    error = path + " is the document itself: nothing was exported";
+    return false;
+  }
+  const VORExportResult result = format == VORWbExportFormat::Step ? VORGridSetExport::ToStep(*gridSet, path)
+                                                                   : VORGridSetExport::ToValueFile(*gridSet, path);
+  if (!result.Succeeded()) {
+    error = result.message;
+    return false;
+  }
+  return true;
 }

@@ -14,7 +14,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QDockWidget;
@@ -31,6 +33,9 @@ class VORWbPanelMirror;
 class VORWbView3D;
 class VORZELUISelector;
 enum class VORWbInsertKind;
+
+// The formats File > Export writes a grid set in.
+enum class VORWbExportFormat { ValueFile, Step };
 
 class VORWbMainWindow : public QMainWindow {
   Q_OBJECT
@@ -60,6 +65,15 @@ public:
   // Creates reference geometry by name and coordinates; false with error set.
   bool InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
                      const VORMathVector& vector, bool noOriginPoint, std::string& error);
+
+  // Writes the grid set of that name to path as File > Export does once it has asked; false with
+  // error set (nothing is written then). Refused while a command runs and onto the document's
+  // own file.
+  bool ExportGridSet(VORWbExportFormat format, const std::string& gridSetName, const std::string& path,
+                     std::string& error);
+  // The grid set File > Export works on without asking: the one selected in the tree, else the
+  // document's only one; empty when there is none or the user has to choose.
+  std::string ExportedGridSet() const;
 
   void SetMacroRunner(MacroRunner runner) { macroRunner_ = std::move(runner); }
   bool RunMacro(const std::string& path, std::string& error);
@@ -101,6 +115,8 @@ private:
   void StartRecording();
   void StopRecording();
   void AskRunMacro();
+  void AskExport(VORWbExportFormat format);
+  std::vector<std::string> GridSetNames() const;
   void Record(const std::string& line) { recorder_.Record(line); }
 
   std::unique_ptr<VORCommandEngine> engine_;
@@ -119,6 +135,11 @@ private:
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* insertActions_[5] = {};
+  QAction* exportValueFile_ = nullptr;
+  QAction* exportStep_ = nullptr;
+  // Whether this build can write STEP; known once the Export menu has been opened, since finding
+  // out loads the STEP module.
+  std::optional<bool> stepAvailable_;
   QAction* record_ = nullptr;
   QAction* stopRecord_ = nullptr;
   std::string filePath_;
