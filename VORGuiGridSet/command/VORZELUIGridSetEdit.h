@@ -1,5 +1,5 @@
 // VORZELUIGridSetEdit: the edit extension of grid sets. When the user edits a grid set from the
-// specification tree, the host asks the grid set for VORIEdit and activates it with the picked
+// feature tree, the host asks the grid set for VORIEdit and activates it with the picked
 // path; the answer is a grid set command in edition.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Editing a grid set of the document through the library's extensions, as the specification
+// Editing a grid set of the document through the library's extensions, as the feature
 // tree and other shape-design code do.
 #include "PluginLibrary.h"
 #include "VORGuiBasicUtilitiesServices.h"
