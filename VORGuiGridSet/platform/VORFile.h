@@ -8,6 +8,7 @@
 #include "VORUnicodeString.h"
 
 #include <cstdint>
+#include <vector>
 
 using VORFileDescriptor = std::uint32_t;
 
@@ -32,6 +33,12 @@ VORHostAPI VORStatus VORFOpen(const VORUnicodeString& path, const char* mode, VO
 // (see VORFEof) and gives the byte 0, which the caller discards. A read error answers
 // VOR_E_READ_FAULT; an unknown descriptor VOR_E_INVALID_HANDLE.
 VORHostAPI VORStatus VORFGetc(VORFileDescriptor descriptor, char* byte);
+
+// Reads the bytes up to the next LF into line (which it replaces; the LF is not kept), exactly as
+// repeated VORFGetc calls would: a read past the last byte ends the line, sets the end state and
+// is not kept; a read error answers its status at once (line then holds what was read before it).
+// One call per line instead of one per byte, for readers of large text files.
+VORHostAPI VORStatus VORFReadLine(VORFileDescriptor descriptor, std::vector<char>& line);
 
 // Moves to offset bytes from origin (VORFSeekSet, VORFSeekCurrent, VORFSeekEnd) in the file's
 // bytes and clears the end state. VOR_E_INVALIDARG for a position before the start.

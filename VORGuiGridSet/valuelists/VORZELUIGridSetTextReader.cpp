@@ -52,24 +52,14 @@ VORStatus VORZELUIGridSetTextReader::ReadRecord(VORListValVORUnicodeString& fiel
     return VOR_E_FAIL;
   }
 
-  std::size_t length = 0;
+  // One host call per line: the same bytes, end state and errors as reading byte by byte.
   for (;;) {
-    length = 0;
-    char byte = 0;
-    VORStatus status = VORFGetc(descriptor_, &byte);
+    VORStatus status = VORFReadLine(descriptor_, line_);
     if (VORFailed(status)) return NoFields(fields, status);
-    while (byte != '\n') {
-      // Reading past the last byte is no failure: it sets the end state, and that byte is void.
-      // The host gives the byte 0 when it sets the end state, so only a 0 needs the question.
-      if (byte == '\0' && VORFEof(descriptor_) == 0) break;
-      if (length == line_.size()) line_.resize(std::max<std::size_t>(2 * line_.size(), 256));
-      line_[length++] = byte;
-      status = VORFGetc(descriptor_, &byte);
-      if (VORFailed(status)) return NoFields(fields, status);
-    }
-    if (length != 0 && line_[0] != '#') break;
+    if (!line_.empty() && line_[0] != '#') break;
     if (IsEof()) return NoFields(fields, VOR_S_OK);
   }
+  const std::size_t length = line_.size();
 
   // The field texts of the previous record are reused, so that cutting allocates nothing.
   std::vector<VORUnicodeString>& items = fields.Items();

@@ -51,6 +51,15 @@ VORStatus VORFGetc(VORFileDescriptor descriptor, char* byte) {
   return reader->Getc(*byte);
 }
 
+VORStatus VORFReadLine(VORFileDescriptor descriptor, std::vector<char>& line) {
+  VORFileReader* reader = Find(descriptor);
+  if (!reader) {
+    line.clear();
+    return VOR_E_INVALID_HANDLE;
+  }
+  return reader->ReadLine(line);
+}
+
 VORStatus VORFSeek(VORFileDescriptor descriptor, std::int64_t offset, int origin) {
   VORFileReader* reader = Find(descriptor);
   if (!reader) return VOR_E_INVALID_HANDLE;

@@ -3,6 +3,7 @@
 #include "VORFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,54 @@ VORFileReader::VORFileReader(int fd, std::string path, Mode mode)
 }
 
 VORFileReader::~VORFileReader() { ::close(fd_); }
+
+VORStatus VORFileReader::ReadLine(std::vector<char>& line) {
+  line.clear();
+  // With faults armed every byte goes the way VORFGetc takes it, so that they strike where a
+  // byte-by-byte reader would meet them.
+  if (hasFaults_) {
+    for (;;) {
+      char byte = 0;
+      VORStatus status = Getc(byte);
+      if (status < 0) return status;
+      if (byte == '\n' || endState_) return VOR_S_OK;
+      line.push_back(byte);
+    }
+  }
+  for (;;) {
+    if (position_ == filled_) {
+      VORStatus status = Refill();
+      if (status < 0) return status;
+      if (status == 0) {
+        endState_ = true;  // the read past the last byte ends the line
+        return VOR_S_OK;
+      }
+    }
+    const char* begin = buffer_.get() + position_;
+    const char* end = buffer_.get() + filled_;
+    const char* lf = static_cast<const char*>(std::memchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+    const char* stop = lf ? lf : end;
+    if (mode_ == Mode::Text) {
+      // A CR may start a CR LF pair, possibly across the block's end: Getc decides.
+      if (const char* cr = static_cast<const char*>(std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)))) {
+        line.insert(line.end(), begin, cr);
+        position_ += static_cast<std::size_t>(cr - begin);
+        char byte = 0;
+        VORStatus status = Getc(byte);
+        if (status < 0) return status;
+        if (byte == '\n' || endState_) return VOR_S_OK;
+        line.push_back(byte);
+        continue;
+      }
+    }
+    line.insert(line.end(), begin, stop);
+    position_ += static_cast<std::size_t>(stop - begin);
+    if (lf) {
+      ++position_;
+      return VOR_S_OK;
+    }
+  }
+}
 
 void VORFileReader::JoinCarriageReturn(char& byte) {
   char next = 0;

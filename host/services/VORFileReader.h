@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <string>
 
 class VORFileReader {
@@ -31,6 +32,8 @@ public:
     if (byte == '\r' && mode_ == Mode::Text) JoinCarriageReturn(byte);
     return VOR_S_OK;
   }
+  // See VORFReadLine.
+  VORStatus ReadLine(std::vector<char>& line);
   VORStatus Seek(std::int64_t offset, int origin);
   bool AtEnd() const { return endState_; }
 
