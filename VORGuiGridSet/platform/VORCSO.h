@@ -2,46 +2,6 @@
 #pragma once
 
 #include "VORExport.h"
-#include "VORHandle.h"
-#include "VORPathElement.h"
+#include "VORPathSet.h"
 
-#include <functional>
-#include <utility>
-#include <vector>
-
-class VORHostAPI VORCSO {
-public:
-  using Observer = std::function<void()>;
-
-  VORCSO() = default;
-  ~VORCSO();
-  VORCSO(const VORCSO&) = delete;
-  VORCSO& operator=(const VORCSO&) = delete;
-
-  // Adds a path (one more reference to it); a path already held is not added twice.
-  void AddElement(VORPathElement* path);
-  // Removes a path; false when it was not held.
-  bool RemoveElement(VORPathElement* path);
-  // Empties the set; notify 1 tells the observer, 0 does it silently.
-  void Empty(int notify = 1);
-
-  int GetSize() const { return static_cast<int>(elements_.size()); }
-  bool IsEmpty() const { return elements_.empty(); }
-  // The path at position, from 1; null outside the set.
-  VORPathElement* Get(int position) const;
-  bool Contains(VORPathElement* path) const;
-
-  // Called after every change (except a silent Empty).
-  void SetObserver(Observer observer) { observer_ = std::move(observer); }
-  // Further observers, each with an identifier for RemoveObserver.
-  int AddObserver(Observer observer);
-  void RemoveObserver(int identifier);
-
-private:
-  void Notify();
-
-  std::vector<VORHandle<VORPathElement>> elements_;
-  Observer observer_;
-  std::vector<std::pair<int, Observer>> observers_;
-  int nextObserver_ = 1;
-};
+class VORHostAPI VORCSO : public VORPathSet {};
