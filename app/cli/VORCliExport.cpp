@@ -2,7 +2,8 @@
 
 #include "features/VORDocumentFile.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -14,10 +15,7 @@ struct ExportArguments {
 };
 
 int Export(const std::string& name, const ExportArguments& arguments, const VORCliExporter& exporter) {
-  const auto fail = [&name](const std::string& message) {
-    std::fprintf(stderr, "gridset %s: %s\n", name.c_str(), message.c_str());
-    return 1;
-  };
+  const auto fail = [&name](const std::string& message) { return VORCliFail(name, message); };
   std::string error;
   VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
   if (!document) return fail(error);
@@ -27,6 +25,10 @@ int Export(const std::string& name, const ExportArguments& arguments, const VORC
   std::error_code ignored;
   if (std::filesystem::equivalent(arguments.document, arguments.file, ignored))
     return fail(arguments.file + " is the document itself: nothing was exported");
+  // A folder cannot take the file's place; the rename into it would fail with a reason that
+  // tells the user nothing ("Device or resource busy" for ".").
+  if (std::filesystem::is_directory(arguments.file, ignored))
+    return fail(arguments.file + ": cannot be written (" + std::strerror(EISDIR) + "); nothing was exported");
   const VORExportResult result = exporter(*gridSet, arguments.file);
   if (!result.Succeeded()) return fail(result.message);
   return 0;

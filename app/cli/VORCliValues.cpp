@@ -1,45 +1,119 @@
 // gridset values FILE: a user's check of a value file before using it in an irregular mode.
 //
-// It runs the plug-in's own import, not a parser of its own: the irregular frame of the panel is
-// built in the headless host (its sources are compiled into this program), its browse button is
-// pressed and FILE is confirmed in the file box, exactly as a user does it. Every message box of
-// the import is printed to standard error and every warning is answered go on. The positions and
-// names imported are printed in order, one line each: the position, a TAB, the name.
+// It runs the plug-in's own import, not a parser of its own, with every question of the import
+// answered go on: the positions and names imported are printed in order on standard output, one
+// line each (the position, a TAB, the name). Standard error gets one line per record the import
+// skipped (its record number, its line number in the file, why, and its text) and a summary:
+// records read, values kept, records skipped.
 #include "VORCliSubcommand.h"
 
-#include "VORApplicationFrame.h"
-#include "VORDlgFrame.h"
-#include "VORDlgNotify.h"
-#include "VORDlgPushButton.h"
-#include "VORDlgStyles.h"
-#include "runtime/VORTransaction.h"
-#include "toolkit/VORFileDialogBox.h"
-#include "toolkit/VORMainWindow.h"
-#include "toolkit/VORMessageBoxes.h"
-#include "toolkit/VORUserActions.h"
-#include "valuelists/VORZELUIGridSetFrameCartIrreg.h"
+#include "VORFile.h"
+#include "VORMsgCatalog.h"
+#include "valuelists/VORZELUIGridSetTextReader.h"
+#include "valuelists/VORZELUIGridSetValueFileImport.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Prints each box instead of showing it, and answers with its first button: go on.
-class PrintingPresenter : public VORMessagePresenter {
-public:
-  int Present(VORDlgNotify& box, const VORUnicodeString&, const VORUnicodeString& text) override {
-    const char* kind = box.GetKind() == VORDlgNotifyKind::Error     ? "error"
-                       : box.GetKind() == VORDlgNotifyKind::Warning ? "warning"
-                                                                    : "info";
-    std::fprintf(stderr, "%s: %s\n", kind, text.c_str());
-    return VORDlg::FirstButton;
-  }
+struct Skipped {
+  int record;
+  std::string key;
 };
+
+// Keeps the import's questions and errors instead of showing them, and answers go on.
+class CollectedMessages : public VORZELUIGridSetValueFileImport::Messages {
+public:
+  void ShowError(const char* key, int record) override {
+    errorKey = key;
+    errorRecord = record;
+    errorNumber = errno;
+  }
+  void ShowInfo(const char*) override {}
+  bool AskGoOn(const char* key, int record) override {
+    skipped.push_back({record, key});
+    return true;
+  }
+
+  std::vector<Skipped> skipped;
+  std::string errorKey;
+  int errorRecord = 0;
+  int errorNumber = 0;
+};
+
+std::string Why(const std::string& key) {
+  if (key == "ImportWarningMsg.1") return "not two fields (a position, a TAB and a name)";
+  if (key == "ImportWarningMsg.2") return "the position is not a number";
+  if (key == "ImportWarningMsg.3") return "the same position as an earlier record";
+  // A warning this program has no words of its own for: the import's text.
+  return VORMsgCatalog::BuildMessage("VORZELUIGridSetFrameCartIrreg", key.c_str(), nullptr, 0, key.c_str()).str();
+}
+
+// The text of a line as a message shows it: quoted, TABs and other control bytes escaped, cut
+// after 80 bytes.
+std::string Shown(const std::vector<char>& line) {
+  constexpr std::size_t Longest = 80;
+  std::string text = "\"";
+  for (std::size_t i = 0; i < line.size() && i < Longest; ++i) {
+    const auto byte = static_cast<unsigned char>(line[i]);
+    if (byte == '\t') {
+      text += "\\t";
+    } else if (byte == '"' || byte == '\\') {
+      text += '\\';
+      text += static_cast<char>(byte);
+    } else if (byte < 0x20 || byte == 0x7f) {
+      static const char Hex[] = "0123456789abcdef";
+      text += "\\x";
+      text += Hex[byte >> 4];
+      text += Hex[byte & 15];
+    } else {
+      text += static_cast<char>(byte);
+    }
+  }
+  text += '"';
+  if (line.size() > Longest) text += "...";
+  return text;
+}
+
+// The line number and the text of each skipped record, found by reading the file again with the
+// host's file functions and the reader's rule for records (a line that is neither empty nor a
+// comment). Only done when some record was skipped.
+void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped) {
+  VORFileDescriptor descriptor = 0;
+  const bool open = VORSucceeded(VORFOpen(VORUnicodeString(path), "rt", &descriptor));
+  std::vector<char> line;
+  int lineNumber = 0;
+  int record = 0;
+  for (const Skipped& skip : skipped) {
+    bool found = false;
+    while (open && record < skip.record) {
+      if (VORFailed(VORFReadLine(descriptor, line))) break;
+      ++lineNumber;
+      const bool atEnd = VORFEof(descriptor) == 0;
+      if (!line.empty() && line[0] != '#') ++record;
+      if (record == skip.record) {
+        found = true;
+        break;
+      }
+      if (atEnd) break;
+    }
+    if (found)
+      VORCliMessage("values", path + ":" + std::to_string(lineNumber) + ": record " + std::to_string(skip.record) +
+                               " skipped: " + Why(skip.key) + ": " + Shown(line));
+    else
+      VORCliMessage("values", path + ": record " + std::to_string(skip.record) + " skipped: " + Why(skip.key));
+  }
+  if (open) VORFClose(descriptor);
+}
 
 // Writes a position in plain decimal notation with the fewest decimals (up to 6) that read back
 // as the same double; other values in the shortest form that reads back.
@@ -78,12 +152,13 @@ char* WritePosition(char* at, char* end, double value) {
 }
 
 void PrintValues(const VORRawColldouble& values, const VORListValVORUnicodeString& names) {
-  // Lines are put together in one buffer and written a megabyte at a time.
+  // Lines are put together in one buffer and handed to the output a megabyte at a time.
   constexpr std::size_t Chunk = 1 << 20;
   std::vector<char> out(Chunk + 64);
   std::size_t used = 0;
+  std::streambuf& output = *std::cout.rdbuf();
   const auto flush = [&] {
-    std::fwrite(out.data(), 1, used, stdout);
+    output.sputn(out.data(), static_cast<std::streamsize>(used));
     used = 0;
   };
   for (int i = 1; i <= values.Size(); ++i) {
@@ -100,46 +175,57 @@ void PrintValues(const VORRawColldouble& values, const VORListValVORUnicodeStrin
     used = static_cast<std::size_t>(at - out.data());
   }
   flush();
-  std::fflush(stdout);
+}
+
+// Why path cannot be opened as a value file, after the reader failed to open it.
+std::string OpenFailure(const std::string& path, int number) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::strerror(errno);
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "not a regular file";
+  return std::strerror(number ? number : EIO);
 }
 
 int CheckValueFile(const std::string& path) {
-  PrintingPresenter presenter;
-  VORMessageBoxes::SetPresenter(&presenter);
-
-  // The frame's father stands in for the panel; under the main window when the host has one.
-  VORDialog* mainWindow = VORApplicationFrame::GetFrame() ? VORApplicationFrame::GetFrame()->GetMainWindow() : nullptr;
-  auto* panel = new VORDlgFrame(mainWindow, "_FrmGridSetPanel", 0);
-  auto* frame = new VORZELUIGridSetFrameCartIrreg(panel);
-  frame->Build();
-
-  int status = 1;
-  auto* browse = dynamic_cast<VORDlgPushButton*>(frame->FindChild("PshFileBrowse"));
-  if (browse && VORSucceeded(VORUserActions::Press(browse)) &&
-      VORSucceeded(VORUserActions::ChooseFile(VORUnicodeString(path))) && !frame->GetFilePath().IsEmpty()) {
-    PrintValues(frame->ImportedValues(), frame->ImportedNames());
-    status = 0;
-  } else {
-    std::fprintf(stderr, "gridset values: %s was not imported\n", path.c_str());
+  VORZELUIGridSetTextReader reader('\t');
+  errno = 0;
+  if (VORFailed(reader.Open(VORUnicodeString(path)))) {
+    const int number = errno;
+    return VORCliFail("values", path + ": cannot be opened (" + OpenFailure(path, number) + ")");
   }
 
-  frame->RequestDelayedDestruction();
-  if (mainWindow)
-    panel->RequestDelayedDestruction();
-  else
-    panel->Release();
-  VORTransaction::Flush();
-  VORMainWindow::Destroy();
-  VORMessageBoxes::SetPresenter(nullptr);
-  return status;
+  CollectedMessages messages;
+  VORRawColldouble values;
+  VORListValVORUnicodeString names;
+  const VORStatus status = VORZELUIGridSetValueFileImport::Run(reader, values, names, messages);
+  if (!messages.skipped.empty()) ReportSkipped(path, messages.skipped);
+  if (VORFailed(status)) {
+    if (messages.errorKey == "ImportErrMsg.2")
+      return VORCliFail("values", path + ": cannot be read at record " + std::to_string(messages.errorRecord) + " (" +
+                                      std::strerror(messages.errorNumber ? messages.errorNumber : EIO) +
+                                      "); no value was imported");
+    return VORCliFail("values", path + ": " +
+                                    (messages.errorKey.empty() ? std::string("no value was imported")
+                                                               : Why(messages.errorKey)));
+  }
+  PrintValues(values, names);
+  const std::size_t kept = static_cast<std::size_t>(values.Size());
+  const std::size_t skipped = messages.skipped.size();
+  VORCliMessage("values", path + ": " + std::to_string(kept + skipped) + " records read, " + std::to_string(kept) +
+                           " values kept, " + std::to_string(skipped) + " skipped");
+  return 0;
 }
 
 }  // namespace
 
 void VORCliRegisterValues(CLI::App& app, VORCliRun& run) {
   CLI::App* values = app.add_subcommand(
-      "values", "check a value file: print its positions and names (position TAB name), its warnings on stderr");
+      "values", "check a value file: its positions and names on stdout, skipped records and a summary on stderr");
   auto path = std::make_shared<std::string>();
   values->add_option("FILE", *path, "the value file (*.tsv, *.txt)")->required();
+  values->footer(
+      "Standard output: one line per value kept, in position order: the position (mm), a TAB, the name.\n"
+      "Standard error: FILE:LINE: record N skipped: why: \"text\" for each record the import skips,\n"
+      "then FILE: R records read, K values kept, S skipped.");
   values->callback([&run, path] { run.action = [path] { return CheckValueFile(*path); }; });
 }

@@ -17,6 +17,7 @@
 #include "VORZELUIStateCmdInfo.h"
 #include "VORZELUIStateCommand.h"
 #include "features/VORDocument.h"
+#include "runtime/VORProgramName.h"
 #include "runtime/VORTransaction.h"
 #include "runtime/VORUndoLog.h"
 
@@ -471,7 +472,7 @@ void VORCommandEngine::Publish(const VORCommandEngineEvent& event) {
 }
 
 void VORCommandEngine::ReportHostError(const std::string& message) {
-  std::cerr << "gridset: host error: " << message << "\n";
+  std::cerr << VORProgramName() << ": host error: " << message << "\n";
   Publish({VORCommandEngineEvent::Kind::HostError, session_ ? session_->name : std::string(), {},
            VORCommandEnd::Cancelled, message});
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -270,6 +271,12 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
+  std::error_code ignored;
+  // A folder opens as a stream that reads nothing: it would read as a document that is no JSON.
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = path + ": cannot be read (" + std::strerror(EISDIR) + ")";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = path + ": cannot be read (" + std::strerror(errno) + ")";

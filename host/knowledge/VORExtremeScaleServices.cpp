@@ -3,6 +3,7 @@
 #include "knowledge/VORKvxLengthMagnitude.h"
 #include "knowledge/VORKvxVolatileFactory.h"
 #include "knowledge/VORKvxVolatileParm.h"
+#include "runtime/VORProgramName.h"
 #include "services/VORSettings.h"
 
 #include <cstdio>
@@ -34,7 +35,7 @@ VORIKvxUnit_var VORExtremeScaleServices::GetCurrentUnit(const VORIKvxMagnitude_v
   // is told once per setting so that a typing mistake does not go unnoticed.
   static std::set<std::string> reported;
   if (reported.insert(symbol).second)
-    std::fprintf(stderr, "gridset: unknown length unit \"%s\", using %s\n", symbol.c_str(),
+    std::fprintf(stderr, "%s: unknown length unit \"%s\", using %s\n", VORProgramName(), symbol.c_str(),
                  magnitude->GetModelUnit() ? magnitude->GetModelUnit()->GetSymbol().c_str() : "?");
   return magnitude->GetModelUnit();
 }

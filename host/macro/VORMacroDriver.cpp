@@ -23,77 +23,80 @@ struct LineKind {
   std::size_t minimum;  // arguments
   std::size_t maximum;
   Handler run;
+  VORMacroLineGroup group;
   std::string_view usage;
+  std::string_view description;  // for the reference of the macro language
 };
 
 namespace D = VORMacroDocumentLines;
 namespace U = VORMacroUserLines;
 namespace E = VORMacroExpectLines;
+using G = VORMacroLineGroup;
 
 constexpr LineKind Commands[] = {
-    {"new", 0, 0, D::New, "new"},
-    {"open", 1, 1, D::Open, "open FILE"},
-    {"save", 1, 1, D::Save, "save FILE"},
-    {"point", 4, 4, D::Point, "point NAME X Y Z"},
-    {"line", 7, 7, D::Line, "line NAME X Y Z DX DY DZ"},
-    {"plane", 7, 8, D::Plane, "plane NAME X Y Z NX NY NZ [no-origin]"},
-    {"axes", 4, 4, D::Axes, "axes NAME X Y Z"},
-    {"file", 1, 1, D::File, "file PATH ... end"},
-    {"rename", 1, 2, D::Rename, "rename [OLD] NEW"},
-    {"print", 0, 1, D::Print, "print [NAME]"},
-    {"create", 0, 0, U::Create, "create"},
-    {"edit", 1, 1, U::Edit, "edit NAME"},
-    {"run-create", 0, 0, U::RunCreate, "run-create"},
-    {"run-edit", 1, 1, U::RunEdit, "run-edit NAME"},
-    {"pick", 1, 1, U::Pick, "pick NAME"},
-    {"direction-field", 0, 0, U::DirectionField, "direction-field"},
-    {"origin-field", 0, 0, U::OriginField, "origin-field"},
-    {"coords", 3, 3, U::Coords, "coords DX DY DZ"},
-    {"coords-open", 0, 0, U::CoordsOpen, "coords-open"},
-    {"coords-close", 0, 0, U::CoordsClose, "coords-close"},
-    {"arrow", 0, 0, U::Arrow, "arrow"},
-    {"mode", 1, 1, U::Mode, "mode N"},
-    {"combo", 2, 2, U::Combo, "combo WIDGET N"},
-    {"type", 2, 2, U::Type, "type WIDGET TEXT"},
-    {"set", 2, 2, U::Set, "set WIDGET VALUE"},
-    {"spin", 2, 3, U::Spin, "spin WIDGET up|down [N]"},
-    {"check", 2, 2, U::Check, "check WIDGET on|off"},
-    {"row", 2, 2, U::Row, "row WIDGET N|none"},
-    {"click", 1, 1, U::Click, "click WIDGET"},
-    {"choose", 1, 1, U::Choose, "choose PATH"},
-    {"dismiss", 0, 0, U::Dismiss, "dismiss"},
-    {"answer", 1, 2, U::Answer, "answer go-on|stop|ok [N]"},
-    {"preview", 0, 0, U::Preview, "preview"},
-    {"ok", 0, 0, U::Ok, "ok"},
-    {"cancel", 0, 0, U::Cancel, "cancel"},
-    {"undo", 0, 0, U::Undo, "undo"},
-    {"redo", 0, 0, U::Redo, "redo"},
+    {"new", 0, 0, D::New, G::Document, "new", "an empty document (the start state)"},
+    {"open", 1, 1, D::Open, G::Document, "open FILE", "reads a document (JSON) and makes it the current one"},
+    {"save", 1, 1, D::Save, G::Document, "save FILE", "writes the current document (JSON)"},
+    {"point", 4, 4, D::Point, G::Document, "point NAME X Y Z", "a point"},
+    {"line", 7, 7, D::Line, G::Document, "line NAME X Y Z DX DY DZ", "a line through the point along the vector"},
+    {"plane", 7, 8, D::Plane, G::Document, "plane NAME X Y Z NX NY NZ [no-origin]", "a plane with origin point and normal; `no-origin`: a plane feature that has no origin point of its own (its geometry still has one)"},
+    {"axes", 4, 4, D::Axes, G::Document, "axes NAME X Y Z", "an axis system at the point, axes parallel to the model's"},
+    {"file", 1, 1, D::File, G::Document, "file PATH ... end", "writes the lines up to the line `end`, verbatim (`\\t` stands for a TAB), to PATH: for value files"},
+    {"rename", 1, 2, D::Rename, G::Document, "rename [OLD] NEW", "renames a feature in the tree (without OLD: the grid set the last command worked on)"},
+    {"print", 0, 1, D::Print, G::Document, "print [NAME]", "prints the grid set (default: the command's, or the last one a command worked on) in the printed form"},
+    {"create", 0, 0, U::Create, G::User, "create", "Insert > Grid Set: a creation command from the command factory"},
+    {"edit", 1, 1, U::Edit, G::User, "edit NAME", "double-click of grid set NAME in the tree: the edit extension with the path to it"},
+    {"run-create", 0, 0, U::RunCreate, G::User, "run-create", "starts a creation through the run-command adapter"},
+    {"run-edit", 1, 1, U::RunEdit, G::User, "run-edit NAME", "starts an edition through the run-command adapter; a refused grid set leaves no command running (check with `expect state none`)"},
+    {"pick", 1, 1, U::Pick, G::User, "pick NAME", "picks feature NAME in the 3D view or the tree"},
+    {"direction-field", 0, 0, U::DirectionField, G::User, "direction-field", "clicks the direction field of the panel"},
+    {"origin-field", 0, 0, U::OriginField, G::User, "origin-field", "clicks the origin field of the panel"},
+    {"coords", 3, 3, U::Coords, G::User, "coords DX DY DZ", "opens the direction-by-coordinates panel, types the vector, presses its OK"},
+    {"coords-open", 0, 0, U::CoordsOpen, G::User, "coords-open", "opens the direction-by-coordinates panel without OK (a `pick` of an axis system then goes to it)"},
+    {"coords-close", 0, 0, U::CoordsClose, G::User, "coords-close", "closes the direction-by-coordinates panel without OK"},
+    {"arrow", 0, 0, U::Arrow, G::User, "arrow", "clicks the direction arrow in the 3D view"},
+    {"mode", 1, 1, U::Mode, G::User, "mode N", "picks line N (from 0) of the creation-mode combo"},
+    {"combo", 2, 2, U::Combo, G::User, "combo WIDGET N", "picks line N (from 0) of a combo"},
+    {"type", 2, 2, U::Type, G::User, "type WIDGET TEXT", "replaces the text of an editor, as typing would (its reaction runs)"},
+    {"set", 2, 2, U::Set, G::User, "set WIDGET VALUE", "sets a spinner or parameter editor, as typing would"},
+    {"spin", 2, 3, U::Spin, G::User, "spin WIDGET up|down [N]", "steps a spinner N times (default 1) with its arrows"},
+    {"check", 2, 2, U::Check, G::User, "check WIDGET on|off", "ticks or unticks a check button"},
+    {"row", 2, 2, U::Row, G::User, "row WIDGET N|none", "selects line N (from 0) of a list, or clears the selection"},
+    {"click", 1, 1, U::Click, G::User, "click WIDGET", "presses a push button"},
+    {"choose", 1, 1, U::Choose, G::User, "choose PATH", "confirms the open file box with that file (`choose \"\"`: with no file)"},
+    {"dismiss", 0, 0, U::Dismiss, G::User, "dismiss", "cancels the open file box"},
+    {"answer", 1, 2, U::Answer, G::User, "answer go-on|stop|ok [N]", "the answer to the next N message boxes (default 1); unanswered boxes take the first button"},
+    {"preview", 0, 0, U::Preview, G::User, "preview", "the panel's Preview button"},
+    {"ok", 0, 0, U::Ok, G::User, "ok", "the panel's OK button"},
+    {"cancel", 0, 0, U::Cancel, G::User, "cancel", "the panel's Cancel button"},
+    {"undo", 0, 0, U::Undo, G::User, "undo", "Ctrl+Z"},
+    {"redo", 0, 0, U::Redo, G::User, "redo", "Ctrl+Y"},
 };
 
 // The counts are of the arguments after the expectation's own word.
 constexpr LineKind Expectations[] = {
-    {"state", 1, 1, E::State, "expect state State00|State01|State02|none"},
-    {"faces", 0, Many, E::Faces, "expect faces [NAME] N:P ..."},
-    {"subsets", 0, Many, E::Subsets, "expect subsets [NAME] PREFIX:COUNT ..."},
-    {"origin", 1, 1, E::Origin, "expect origin NAME"},
-    {"direction", 1, 1, E::Direction, "expect direction NAME|DX,DY,DZ"},
-    {"orientation", 1, 1, E::Orientation, "expect orientation +|-"},
-    {"mode", 1, 1, E::Mode, "expect mode N"},
-    {"text", 2, 2, E::Text, "expect text WIDGET TEXT"},
-    {"value", 2, 2, E::Value, "expect value WIDGET NUMBER"},
-    {"range", 3, 3, E::Range, "expect range WIDGET MIN MAX"},
-    {"rows", 1, Many, E::Rows, "expect rows WIDGET \"c0|c1|...\" ..."},
-    {"lines", 2, 2, E::Lines, "expect lines WIDGET N"},
-    {"sensitive", 2, 2, E::Sensitive, "expect sensitive WIDGET on|off"},
-    {"visible", 2, 2, E::Visible, "expect visible WIDGET on|off"},
-    {"checked", 2, 2, E::Checked, "expect checked WIDGET on|off"},
-    {"message", 2, 2, E::Message, "expect message error|warning|info TEXT"},
-    {"no-message", 0, 0, E::NoMessage, "expect no-message"},
-    {"arrow", 1, 6, E::Arrow, "expect arrow hidden | expect arrow X Y Z DX DY DZ"},
-    {"defaults", 3, 3, E::Defaults, "expect defaults SPACING BEFORE AFTER"},
-    {"exists", 1, 1, E::Exists, "expect exists NAME"},
-    {"gone", 1, 1, E::Gone, "expect gone NAME"},
-    {"count", 2, 2, E::Count, "expect count point|line|plane|axes|gridset N"},
+    {"state", 1, 1, E::State, G::Expectation, "expect state State00|State01|State02|none", "the running command is in that state / no command runs"},
+    {"faces", 0, Many, E::Faces, G::Expectation, "expect faces [NAME] N:P ...", "the grid set's faces, ordered by position, have exactly these names and positions (mm, within the model tolerance)"},
+    {"subsets", 0, Many, E::Subsets, G::Expectation, "expect subsets [NAME] PREFIX:COUNT ...", "its subsets, in order, have these prefixes and face counts"},
+    {"origin", 1, 1, E::Origin, G::Expectation, "expect origin NAME", "the grid set's origin is that feature"},
+    {"direction", 1, 1, E::Direction, G::Expectation, "expect direction NAME|DX,DY,DZ", "the grid set's direction element is that feature, or its vector is that one"},
+    {"orientation", 1, 1, E::Orientation, G::Expectation, "expect orientation +|-", "the grid set's orientation"},
+    {"mode", 1, 1, E::Mode, G::Expectation, "expect mode N", "the panel's creation mode"},
+    {"text", 2, 2, E::Text, G::Expectation, "expect text WIDGET TEXT", "an editor's text, a combo's selected line, a label's or button's title"},
+    {"value", 2, 2, E::Value, G::Expectation, "expect value WIDGET NUMBER", "a spinner's or parameter editor's value (lengths in mm)"},
+    {"range", 3, 3, E::Range, G::Expectation, "expect range WIDGET MIN MAX", "a spinner's range"},
+    {"rows", 1, Many, E::Rows, G::Expectation, "expect rows WIDGET \"c0|c1|...\" ...", "a list's lines, cells joined by `|`; a cell `*` matches any text, and a plain number matches a length cell whose text reads (in the current unit) as that many mm within the model tolerance; without rows: the list is empty"},
+    {"lines", 2, 2, E::Lines, G::Expectation, "expect lines WIDGET N", "a combo has N lines"},
+    {"sensitive", 2, 2, E::Sensitive, G::Expectation, "expect sensitive WIDGET on|off", "the widget is sensitive / insensitive"},
+    {"visible", 2, 2, E::Visible, G::Expectation, "expect visible WIDGET on|off", "the widget is shown / hidden"},
+    {"checked", 2, 2, E::Checked, G::Expectation, "expect checked WIDGET on|off", "a check button is ticked / unticked"},
+    {"message", 2, 2, E::Message, G::Expectation, "expect message error|warning|info TEXT", "the oldest message box not yet expected had that kind and text"},
+    {"no-message", 0, 0, E::NoMessage, G::Expectation, "expect no-message", "every message box shown so far has been expected"},
+    {"arrow", 1, 6, E::Arrow, G::Expectation, "expect arrow hidden | expect arrow X Y Z DX DY DZ", "the direction arrow is hidden / placed at the point along the unit vector"},
+    {"defaults", 3, 3, E::Defaults, G::Expectation, "expect defaults SPACING BEFORE AFTER", "the user's defaults store holds these"},
+    {"exists", 1, 1, E::Exists, G::Expectation, "expect exists NAME", "a feature of that name is in the document"},
+    {"gone", 1, 1, E::Gone, G::Expectation, "expect gone NAME", "no feature of that name is in the document"},
+    {"count", 2, 2, E::Count, G::Expectation, "expect count point|line|plane|axes|gridset N", "the document holds N features of that kind"},
 };
 
 template <std::size_t N>
@@ -124,6 +127,13 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
 
 }  // namespace
 
+std::vector<VORMacroLineReference> VORMacroDriver::Reference() {
+  std::vector<VORMacroLineReference> lines;
+  for (const LineKind& kind : Commands) lines.push_back({kind.group, kind.usage, kind.description});
+  for (const LineKind& kind : Expectations) lines.push_back({kind.group, kind.usage, kind.description});
+  return lines;
+}
+
 VORMacroDriver::VORMacroDriver(std::ostream& out, std::ostream& err, VORMacroOptions options)
     : out_(out), err_(err), options_(std::move(options)) {}
 
@@ -141,7 +151,9 @@ std::string VORMacroDriver::CheckLine(const VORMacroLine& line) {
 
 int VORMacroDriver::Report(int status, const std::string& message) {
   failure_ = message;
-  err_ << message << '\n';
+  // What the user asked for and did not get: the run stopped before the save.
+  if (!options_.saveFile.empty()) failure_ += "; the document was not saved to " + options_.saveFile;
+  err_ << options_.messagePrefix << failure_ << '\n';
   err_.flush();
   return status;
 }
@@ -178,7 +190,11 @@ int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
     try {
       VORMacroDocumentLines::SaveTo(host, options_.saveFile);
     } catch (const VORMacroFailure& failure) {
-      return Report(2, "--save " + options_.saveFile + ": " + failure.reason);
+      // Every line ran; what failed is the writing of the file, as an export that cannot write.
+      failure_ = failure.reason;
+      err_ << options_.messagePrefix << failure_ << '\n';
+      err_.flush();
+      return 1;
     }
   }
   out_.flush();

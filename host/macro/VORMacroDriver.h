@@ -4,7 +4,8 @@
 //
 // The answer is the exit status of gridset run: 0 when every line ran and every expectation
 // held, 1 at the first expectation that failed, 2 for a macro that cannot run. A failure is
-// written to the error stream as "MACRO:LINE: reason".
+// written to the error stream as "MACRO:LINE: reason", one line, which says too that the
+// document was not saved when a save was asked for.
 #pragma once
 
 #include "VORExport.h"
@@ -13,10 +14,20 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class VORCommandEngine;
 class VORMacroHost;
+
+enum class VORMacroLineGroup { Document, User, Expectation };
+
+// One kind of macro line as the reference of the macro language shows it.
+struct VORMacroLineReference {
+  VORMacroLineGroup group;
+  std::string_view usage;        // "set WIDGET VALUE"
+  std::string_view description;  // what it does or checks
+};
 
 struct VORMacroOptions {
   bool verbose = false;     // echo each line, each state change and each message box on out
@@ -25,6 +36,9 @@ struct VORMacroOptions {
   // The program's own engine (the workbench's): the macros act on it and on the current
   // document, which stays as they leave it. Null: the driver makes its own host.
   VORCommandEngine* engine = nullptr;
+  // Put before every failure written to the error stream ("gridset run: "); GetFailure has
+  // the message without it.
+  std::string messagePrefix;
 };
 
 class VORHostAPI VORMacroDriver {
@@ -37,6 +51,9 @@ public:
 
   // The message of the failure that ended the last run; empty when it ran to the end.
   const std::string& GetFailure() const { return failure_; }
+
+  // Every kind of line the driver runs, in the order of its tables.
+  static std::vector<VORMacroLineReference> Reference();
 
   // Checks one line: a known command with a fitting number of arguments. Empty when it is
   // fine, else the reason.

@@ -4,8 +4,10 @@
 #include "VORMetaClass.h"
 #include "VORZELUIStateCommand.h"
 #include "commands/VORCommandEngine.h"
+#include "macro/VORMacroNearest.h"
+#include "macro/VORMacroWidgets.h"
 #include "runtime/VORTransaction.h"
-#include "toolkit/VORDialogDump.h"
+#include "services/VORSettings.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORMessageBoxes.h"
 
@@ -115,9 +117,21 @@ std::string VORMacroHost::Resolve(const std::string& path) const {
   return (std::filesystem::path(script_->folder) / given).lexically_normal().string();
 }
 
+void VORMacroHost::NoteCommandStart(const VORMacroLine& line) {
+  if (engine_->IsRunning()) {
+    noCommandReason_.clear();
+    return;
+  }
+  noCommandReason_ = "the command started at line " + std::to_string(line.number) + " ended at once";
+  if (VORSettings::Current().noMainWindow)
+    noCommandReason_ += ": without main window (--no-main-window) the command cannot show its panel";
+}
+
 VORDlgDialog* VORMacroHost::Panel() {
   VORStateCommand* command = engine_->GetCommand();
-  if (!command) CannotRun("no command runs, so there is no panel");
+  if (!command)
+    CannotRun("no command runs, so there is no panel" +
+              (noCommandReason_.empty() ? std::string() : " (" + noCommandReason_ + ")"));
   auto* shapeCommand = dynamic_cast<VORZELUIStateCommand*>(command);
   VORDlgDialog* panel = shapeCommand ? shapeCommand->GetPanel() : nullptr;
   if (!panel) CannotRun(std::string("the running command ") + command->GetName().c_str() + " has no panel");
@@ -128,7 +142,13 @@ VORDialog* VORMacroHost::Widget(const std::string& path) {
   VORDlgDialog* panel = Panel();
   if (path == "OK" || path == "PREVIEW" || path == "CANCEL") return panel;
   VORDialog* widget = path.empty() ? nullptr : panel->FindByPath(path);
-  if (!widget) CannotRun("the panel has no widget " + path + "; its widgets:\n" + VORDialogDump::Describe(panel));
+  if (!widget) {
+    std::vector<std::string> paths;
+    for (const VORMacroWidget& known : VORMacroWidgets::Below(panel)) paths.push_back(known.path);
+    const std::string nearest = VORMacroNearest(path, paths);
+    CannotRun("the panel has no widget " + path + (nearest.empty() ? std::string() : "; did you mean " + nearest + "?") +
+              " (docs/macro-language.md lists the panel's widgets in each mode)");
+  }
   return widget;
 }
 

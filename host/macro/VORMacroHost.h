@@ -58,6 +58,13 @@ public:
   // path taken from the folder of the running macro when it is relative.
   std::string Resolve(const std::string& path) const;
 
+  // After a line that starts a command: when the command ended at once, remembers why, so that
+  // the first line that needs it says so; forgets it when the command runs.
+  void NoteCommandStart(const VORMacroLine& line);
+  // Why no command runs after the last start ("the command started at line 3 ended at once: ..."),
+  // empty when the last start ran or none was made.
+  const std::string& NoCommandReason() const { return noCommandReason_; }
+
   // The panel of the running command; fails (cannot run) when no command runs or it has none.
   VORDlgDialog* Panel();
   // The widget at path below the panel (OK, PREVIEW and CANCEL answer the panel itself); fails
@@ -104,4 +111,5 @@ private:
   std::size_t expectedMessages_ = 0;
   std::size_t echoedMessages_ = 0;
   std::vector<std::string> hostErrors_;
+  std::string noCommandReason_;
 };

@@ -20,7 +20,8 @@ std::string VORMacroPrinter::DirectionWord(const VORGridSetFeature& gridSet) {
   return VORMacroNumbers::Format(x) + "," + VORMacroNumbers::Format(y) + "," + VORMacroNumbers::Format(z);
 }
 
-void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out) {
+void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit) {
+  const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
   const VORGridFaceTable& table = gridSet.Table();
   std::vector<std::size_t> counts(table.prefixes.size(), 0);
   for (std::uint32_t subset : table.subsetOf)
@@ -29,17 +30,18 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out)
       << " orientation=" << (gridSet.Orientation() ? '+' : '-') << " subsets=";
   for (std::size_t i = 0; i < table.prefixes.size(); ++i)
     out << (i ? "," : "") << table.prefixes[i] << ':' << counts[i];
+  if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
   for (std::size_t i = 0; i < table.Size(); ++i)
-    out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i]) << '\n';
+    out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
-int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out) {
+int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit) {
   int printed = 0;
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
     VORGridSetFeature_var gridSet(feature);
     if (!gridSet) continue;
-    Print(*gridSet, out);
+    Print(*gridSet, out, unit);
     ++printed;
   }
   return printed;

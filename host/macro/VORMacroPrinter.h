@@ -5,7 +5,8 @@
 //     Grid.-2 -20
 //
 // A missing origin or direction prints as "none"; a direction given by coordinates prints its
-// vector as "DX,DY,DZ".
+// vector as "DX,DY,DZ". Positions are millimetres; printed in another length unit, they are in
+// that unit and the grid set's line ends with it ("... subsets=Grid:4,Sec:1 unit=m").
 #pragma once
 
 #include "VORExport.h"
@@ -18,9 +19,10 @@ class VORDocument;
 
 class VORHostAPI VORMacroPrinter {
 public:
-  static void Print(const VORGridSetFeature& gridSet, std::ostream& out);
+  // unit: empty for millimetres in the macros' form, else a symbol mm, cm, m, in or ft, shown.
+  static void Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit = std::string());
   // Every grid set of document, in tree order; answers how many were printed.
-  static int PrintAll(const VORDocument& document, std::ostream& out);
+  static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string());
   // The word the printed form and "expect direction" use for the grid set's direction.
   static std::string DirectionWord(const VORGridSetFeature& gridSet);
   static std::string OriginWord(const VORGridSetFeature& gridSet);

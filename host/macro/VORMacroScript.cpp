@@ -1,5 +1,7 @@
 #include "macro/VORMacroScript.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,10 +138,14 @@ bool VORMacroScript::Parse(const std::string& text, const std::string& source, c
 }
 
 bool VORMacroScript::Load(const std::string& path, VORMacroScript& script, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
   std::error_code code;
-  if (!in || std::filesystem::is_directory(path, code)) {
-    error = path + ": the macro cannot be read";
+  if (std::filesystem::is_directory(path, code)) {
+    error = path + ": the macro cannot be read (" + std::strerror(EISDIR) + ")";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": the macro cannot be read (" + std::strerror(errno) + ")";
     return false;
   }
   std::ostringstream text;

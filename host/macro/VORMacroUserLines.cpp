@@ -72,9 +72,10 @@ void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
 
 }  // namespace
 
-void Create(VORMacroHost& host, const VORMacroLine&) {
+void Create(VORMacroHost& host, const VORMacroLine& line) {
   RequireCommandFactory();
   host.Engine().StartCommand(CommandName);
+  host.NoteCommandStart(line);
 }
 
 void Edit(VORMacroHost& host, const VORMacroLine& line) {
@@ -85,12 +86,14 @@ void Edit(VORMacroHost& host, const VORMacroLine& line) {
   VORHandle<VORPathElement> path = editor.PathOf(line.Argument(0));
   host.SetLastGridSet(feature);
   host.Engine().StartEdit(path.get());
+  host.NoteCommandStart(line);
 }
 
-void RunCreate(VORMacroHost& host, const VORMacroLine&) {
+void RunCreate(VORMacroHost& host, const VORMacroLine& line) {
   if (!VORDictionary::FindExtension(GridSetComponent, VORIZELRunCommand::ClassId()))
     VORMacroHost::CannotRun(std::string("no run-command adapter is registered for ") + GridSetComponent);
   host.Engine().StartRunCreate(GridSetComponent, CommandName);
+  host.NoteCommandStart(line);
 }
 
 void RunEdit(VORMacroHost& host, const VORMacroLine& line) {
@@ -99,12 +102,16 @@ void RunEdit(VORMacroHost& host, const VORMacroLine& line) {
   if (!gridSet) VORMacroHost::CannotRun("run-edit " + line.Argument(0) + ": it is no grid set");
   host.SetLastGridSet(feature);
   host.Engine().StartRunEdit(VORBaseUnknown_var(feature), CommandName);
+  host.NoteCommandStart(line);
 }
 
 void Pick(VORMacroHost& host, const VORMacroLine& line) {
   host.Feature(line.Argument(0));
   VORDocumentEditor editor(host.Document());
   VORHandle<VORPathElement> path = editor.PathOf(line.Argument(0));
+  // A pick meant for a command that ended at once would go nowhere without a word.
+  if (!host.Engine().IsRunning() && !host.NoCommandReason().empty())
+    VORMacroHost::CannotRun("no command runs to take the pick (" + host.NoCommandReason() + ")");
   // A pick no agent takes is ignored, as the workbench ignores it.
   host.Engine().Pick(path.get());
 }

@@ -1,6 +1,7 @@
 #include "runtime/VORPluginLoader.h"
 
 #include "VORDictionary.h"
+#include "runtime/VORProgramName.h"
 #include "services/VORSettings.h"
 
 #include <dlfcn.h>
@@ -30,7 +31,7 @@ VORPluginDirectory VORPluginLoader::LoadDirectory(const std::string& directory, 
   std::filesystem::directory_iterator it(directory, error);
   if (error) {
     result.error = error.message();
-    errors << "gridset: cannot read the plug-in directory " << directory << ": " << result.error << "\n";
+    errors << VORProgramName() << ": cannot read the plug-in directory " << directory << ": " << result.error << "\n";
     return result;
   }
   for (const auto& entry : it)
@@ -56,7 +57,7 @@ VORPluginDirectory VORPluginLoader::LoadDirectory(const std::string& directory, 
     if (!handle) {
       const char* message = dlerror();
       library.error = message ? message : "unknown error";
-      errors << "gridset: cannot load plug-in " << library.name << ": " << library.error << "\n";
+      errors << VORProgramName() << ": cannot load plug-in " << library.name << ": " << library.error << "\n";
     } else {
       library.loaded = true;
       LoadedPaths().insert(library.path);

@@ -1,5 +1,6 @@
 #include "services/VORDefaultsStore.h"
 
+#include "runtime/VORProgramName.h"
 #include "services/VORAtomicFile.h"
 
 #include <cerrno>
@@ -51,7 +52,7 @@ void VORDefaultsStore::Report(const std::string& text) const {
   static std::set<std::string> reported;
   std::lock_guard<std::mutex> guard(lock);
   if (!reported.insert(path_ + '\n' + text).second) return;
-  std::fprintf(stderr, "gridset: %s\n", text.c_str());
+  std::fprintf(stderr, "%s: %s\n", VORProgramName(), text.c_str());
 }
 
 VORDefaultsStore::State VORDefaultsStore::Load() {

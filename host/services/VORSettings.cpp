@@ -1,7 +1,10 @@
 #include "services/VORSettings.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -9,7 +12,12 @@ std::string Env(const char* name) {
   const char* value = std::getenv(name);
   return value ? std::string(value) : std::string();
 }
-bool IsTrue(const std::string& value) { return value == "1" || value == "true" || value == "yes" || value == "on"; }
+
+bool OneOf(const std::string& value, std::initializer_list<const char*> allowed) {
+  for (const char* word : allowed)
+    if (value == word) return true;
+  return false;
+}
 }  // namespace
 
 VORSettings& VORSettings::Current() {
@@ -22,16 +30,46 @@ VORSettings& VORSettings::Current() {
 }
 
 void VORSettings::LoadFromEnvironment() {
-  if (auto v = Env("GRIDSET_LANG"); !v.empty()) language = v;
-  if (auto v = Env("GRIDSET_UNIT"); !v.empty()) unit = v;
-  if (auto v = Env("GRIDSET_MANIPULATOR"); !v.empty()) newManipulatorStyle = v == "new";
+  environmentProblems.clear();
+  const auto refuse = [this](const char* variable, const std::string& value, const char* expected) {
+    environmentProblems.push_back({variable, value, expected});
+  };
+  if (auto v = Env("GRIDSET_LANG"); !v.empty()) {
+    if (OneOf(v, {"en", "keys"}))
+      language = v;
+    else
+      refuse("GRIDSET_LANG", v, "en or keys");
+  }
+  if (auto v = Env("GRIDSET_UNIT"); !v.empty()) {
+    if (OneOf(v, {"mm", "cm", "m", "in", "ft"}))
+      unit = v;
+    else
+      refuse("GRIDSET_UNIT", v, "mm, cm, m, in or ft");
+  }
+  if (auto v = Env("GRIDSET_MANIPULATOR"); !v.empty()) {
+    if (OneOf(v, {"old", "new"}))
+      newManipulatorStyle = v == "new";
+    else
+      refuse("GRIDSET_MANIPULATOR", v, "old or new");
+  }
   if (auto v = Env("GRIDSET_PLUGIN_DIR"); !v.empty()) pluginDirectory = v;
   if (auto v = Env("GRIDSET_DEFAULTS"); !v.empty()) defaultsFile = v;
-  if (auto v = Env("GRIDSET_NO_MAIN_WINDOW"); !v.empty()) noMainWindow = IsTrue(v);
+  if (auto v = Env("GRIDSET_NO_MAIN_WINDOW"); !v.empty()) {
+    if (OneOf(v, {"1", "true", "yes", "on"}))
+      noMainWindow = true;
+    else if (OneOf(v, {"0", "false", "no", "off"}))
+      noMainWindow = false;
+    else
+      refuse("GRIDSET_NO_MAIN_WINDOW", v, "1, true, yes, on, 0, false, no or off");
+  }
   if (auto v = Env("GRIDSET_TOLERANCE"); !v.empty()) {
-    char* end = nullptr;
-    double t = std::strtod(v.c_str(), &end);
-    if (end != v.c_str() && t > 0.0) distanceTolerance = t;
+    // Read the same in every locale: the decimal point is always a point.
+    double t = 0.0;
+    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), t);
+    if (error == std::errc() && end == v.data() + v.size() && std::isfinite(t) && t > 0.0)
+      distanceTolerance = t;
+    else
+      refuse("GRIDSET_TOLERANCE", v, "a positive number of millimetres");
   }
 }
 

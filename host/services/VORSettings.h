@@ -6,6 +6,15 @@
 #include "VORExport.h"
 
 #include <string>
+#include <vector>
+
+// An environment variable whose value the settings could not take: the setting keeps its
+// built-in value, and the program says so.
+struct VORSettingsProblem {
+  std::string variable;  // "GRIDSET_UNIT"
+  std::string value;     // as it was set
+  std::string expected;  // what it may be: "mm, cm, m, in or ft"
+};
 
 struct VORHostAPI VORSettings {
   std::string language = "en";        // "en", or "keys": every text shows as its key
@@ -15,10 +24,13 @@ struct VORHostAPI VORSettings {
   std::string defaultsFile;           // empty: $XDG_CONFIG_HOME/gridset/defaults.json
   bool noMainWindow = false;          // run the host without main window
   double distanceTolerance = 0.001;   // model distance tolerance in mm
+  // The variables the last LoadFromEnvironment could not take, in the order above.
+  std::vector<VORSettingsProblem> environmentProblems;
 
   // The settings in force; the first call reads the environment.
   static VORSettings& Current();
-  // Re-reads the environment over the built-in values.
+  // Re-reads the environment over the built-in values. A variable set to a value it cannot take
+  // leaves its setting as it was and is listed in environmentProblems.
   void LoadFromEnvironment();
   // The plug-in directory in force (pluginDirectory, or the default).
   std::string PluginDirectory() const;

@@ -29,7 +29,7 @@ TEST(ExportCommand, ExportTsvWritesTheValueFileAndSaysNothing) {
   // The file is a value file the program itself reads back.
   const CliResult check = RunCli({Program, "values", out});
   EXPECT_EQ(check.status, 0) << check.err;
-  EXPECT_EQ(check.err, "");
+  EXPECT_EQ(check.err, "gridset values: " + out + ": 6 records read, 6 values kept, 0 skipped\n");
   EXPECT_EQ(Lines(check.out), std::vector<std::string>(lines.begin() + 1, lines.end()));
 }
 

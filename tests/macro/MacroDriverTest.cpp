@@ -165,7 +165,7 @@ TEST_F(MacroDriverTest, AnUnreadableMacroIsReportedAndNothingRuns) {
   options.loadPlugins = false;
   VORMacroDriver driver(out, err, options);
   EXPECT_EQ(driver.RunFiles({Path("missing.macro")}), 2);
-  EXPECT_EQ(err.str(), Path("missing.macro") + ": the macro cannot be read\n");
+  EXPECT_EQ(err.str(), Path("missing.macro") + ": the macro cannot be read (No such file or directory)\n");
 }
 
 }  // namespace

@@ -110,8 +110,9 @@ TEST(MacroScript, AFileThatCannotBeReadIsReportedByName) {
   VORMacroScript script;
   std::string error;
   EXPECT_FALSE(VORMacroScript::Load("/nonexistent/folder/m.macro", script, error));
-  EXPECT_EQ(error, "/nonexistent/folder/m.macro: the macro cannot be read");
+  EXPECT_EQ(error, "/nonexistent/folder/m.macro: the macro cannot be read (No such file or directory)");
   EXPECT_FALSE(VORMacroScript::Load("/tmp", script, error)) << "a folder is no macro";
+  EXPECT_EQ(error, "/tmp: the macro cannot be read (Is a directory)");
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(RunCommandTest, AFailedExpectationInsideACommandEndsWithStatusOneAndATidy
   const std::string macro = Write("m.macro", std::string(kOneGridSet) + "expect state State01\nok\n");
   const CliResult result = Run({"run", macro});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, macro + ":8: expected state State01, saw state State02\n");
+  EXPECT_EQ(result.err, "gridset run: " + macro + ":8: expected state State01, saw state State02\n");
   EXPECT_EQ(result.out, "");
 }
 
@@ -65,7 +65,17 @@ TEST_F(RunCommandTest, SaveWritesTheDocumentThatPrintShowsAsTheMacroPrintedIt) {
             "  Grid.1 10\n");
   const CliResult print = Run({"print", Path("out/doc.json")});
   EXPECT_EQ(print.status, 0) << print.err;
-  EXPECT_EQ(print.out, run.out);
+  // The same form; print says the unit, which macros (always millimetres) do not.
+  std::string printed = run.out;
+  printed.insert(printed.find('\n'), " unit=mm");
+  EXPECT_EQ(print.out, printed);
+  const CliResult inMetres = Run({"print", Path("out/doc.json"), "--unit", "m"});
+  EXPECT_EQ(inMetres.status, 0) << inMetres.err;
+  EXPECT_EQ(inMetres.out,
+            "Grid Set.1 origin=P1 direction=L1 orientation=+ subsets=Grid:3 unit=m\n"
+            "  Grid.-1 -0.01\n"
+            "  Grid.0 0\n"
+            "  Grid.1 0.01\n");
 }
 
 TEST_F(RunCommandTest, VerboseEchoesLinesStateChangesAndMessageBoxes) {
@@ -89,19 +99,26 @@ TEST_F(RunCommandTest, MacrosThatCannotRunOrAreNotGivenEndWithStatusTwo) {
   EXPECT_EQ(Run({"run"}).status, 2) << "no macro";
   const CliResult missing = Run({"run", Path("missing.macro")});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, Path("missing.macro") + ": the macro cannot be read\n");
+  EXPECT_EQ(missing.err, "gridset run: " + Path("missing.macro") + ": the macro cannot be read (No such file or directory)\n");
   const std::string macro = Write("m.macro", "create\nclick _FrmCartRegPriSub/NoSuchButton\n");
   const CliResult widget = Run({"run", macro});
   EXPECT_EQ(widget.status, 2);
-  EXPECT_EQ(widget.err.rfind(macro + ":2: the panel has no widget _FrmCartRegPriSub/NoSuchButton; its widgets:\n", 0), 0u)
-      << widget.err;
-  EXPECT_NE(widget.err.find("_FrmGridSetPanel VORFrmDialog"), std::string::npos) << "the panel's widgets are shown";
+  EXPECT_EQ(Lines(widget.err),
+            std::vector<std::string>{"gridset run: " + macro +
+                                     ":2: the panel has no widget _FrmCartRegPriSub/NoSuchButton (docs/macro-language.md "
+                                     "lists the panel's widgets in each mode)"});
+  // A near miss is named.
+  const std::string typo = Write("typo.macro", "create\nset _FrmCartRegPriSub/SpnSpacng 5\n");
+  EXPECT_EQ(Run({"run", typo}).err, "gridset run: " + typo +
+                                        ":2: the panel has no widget _FrmCartRegPriSub/SpnSpacng; did you mean "
+                                        "_FrmCartRegPriSub/SpnSpacing? (docs/macro-language.md lists the panel's "
+                                        "widgets in each mode)\n");
 }
 
 TEST_F(RunCommandTest, PrintRefusesADocumentItCannotRead) {
   const std::string damaged = Write("damaged.json", "{ \"format\": ");
   const CliResult result = Run({"print", damaged});
-  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.status, 1) << "a document that cannot be read is a failure of the work, not of the command line";
   EXPECT_NE(result.err.find(damaged), std::string::npos) << result.err;
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(Run({"print"}).status, 2) << "no document";

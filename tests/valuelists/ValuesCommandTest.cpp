@@ -1,5 +1,5 @@
-// gridset values FILE, run as a user runs it: positions and names on standard output, the
-// import's messages on standard error, exit status 1 when the import failed.
+// gridset values FILE, run as a user runs it: positions and names on standard output, a line per
+// skipped record and a summary on standard error, exit status 1 when the import failed.
 #include "TempFile.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -38,51 +39,71 @@ ProgramRun Values(const std::string& arguments) {
 
 const std::string Examples = std::string(VOR_TEST_SOURCE_DIR) + "/examples/values/";
 
-TEST(ValuesCommand, PrintsTheSortedPositionsAndNames) {
+TEST(ValuesCommand, PrintsTheSortedPositionsAndNamesAndASummary) {
   const ProgramRun run = Values(Examples + "deck.tsv");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "-1200\tTank\n0\tMain\n2400\tDeck1\n4800\tDeck2\n7350.5\tRoof\n");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, "gridset values: " + Examples + "deck.tsv: 5 records read, 5 values kept, 0 skipped\n");
 }
 
-TEST(ValuesCommand, AnswersEveryWarningGoOnAndPrintsItWithItsRecordNumber) {
-  const ProgramRun run = Values("--lang keys " + Examples + "with-warnings.tsv");
+TEST(ValuesCommand, SaysOfEachSkippedRecordItsNumberItsLineWhyAndItsText) {
+  // The record numbers do not count the comment line; the line numbers do, as an editor shows them.
+  const std::string file = Examples + "with-warnings.tsv";
+  for (const char* language : {"en", "keys"}) {
+    SCOPED_TRACE(language);
+    const ProgramRun run = Values(std::string("--lang ") + language + " " + file);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "7\tLeadingBlank\n10\tA\n12.5\tWithUnit\n100\tHundred\n");
+    const std::string program = "gridset values: " + file;
+    EXPECT_EQ(run.err, program + ":3: record 2 skipped: not two fields (a position, a TAB and a name): \"20\\tB\\tExtra\"\n" +
+                           program + ":4: record 3 skipped: not two fields (a position, a TAB and a name): \"30\"\n" +
+                           program + ":6: record 5 skipped: the position is not a number: \"abc\\tNotANumber\"\n" +
+                           program + ":7: record 6 skipped: the same position as an earlier record: \"10.0\\tRepeatOfA\"\n" +
+                           program + ": 8 records read, 4 values kept, 4 skipped\n");
+  }
+}
+
+TEST(ValuesCommand, LineNumbersFollowBlankAndCommentLinesAndLongLinesAreCut) {
+  const std::string longName(200, 'x');
+  TempFile file("# head\n\n# more\n1\tA\n\n\n1\t" + longName + "\n\x01\tB");
+  const ProgramRun run = Values(file.Path());
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "7\tLeadingBlank\n10\tA\n12.5\tWithUnit\n100\tHundred\n");
-  EXPECT_EQ(run.err,
-            "warning: ImportWarningMsg.1(2)\nwarning: ImportWarningMsg.1(3)\nwarning: ImportWarningMsg.2(5)\n"
-            "warning: ImportWarningMsg.3(6)\n");
+  EXPECT_EQ(run.out, "1\tA\n");
+  const std::vector<std::string> lines = [&] {
+    std::vector<std::string> all;
+    std::stringstream text(run.err);
+    for (std::string line; std::getline(text, line);) all.push_back(line);
+    return all;
+  }();
+  ASSERT_EQ(lines.size(), 3u) << run.err;
+  EXPECT_EQ(lines[0], "gridset values: " + file.Path() + ":7: record 2 skipped: the same position as an earlier record: \"1\\t" +
+                          longName.substr(0, 78) + "\"...");
+  EXPECT_EQ(lines[1], "gridset values: " + file.Path() + ":8: record 3 skipped: the position is not a number: \"\\x01\\tB\"");
+  EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 values kept, 2 skipped");
 }
 
-TEST(ValuesCommand, EnglishMessagesCarryTheRecordNumber) {
-  const ProgramRun run = Values(Examples + "with-warnings.tsv");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_NE(run.err.find("6"), std::string::npos);
-  EXPECT_EQ(run.err.find("NLS error"), std::string::npos);
-}
-
-TEST(ValuesCommand, FailuresExitWithOne) {
+TEST(ValuesCommand, FailuresAreOneLineAndExitWithOne) {
   TempFile empty("");
   struct Case {
     const char* title;
     std::string arguments;
     int status;
-    std::string out;
-    std::string firstError;
+    std::string err;
   };
   const std::vector<Case> cases = {
-      {"a file that cannot be opened", "--lang keys " + Examples + "no-such-file.tsv", 1, "",
-       "error: ImportErrMsg.1\n"},
-      {"without main window a warning stops the import", "--lang keys --no-main-window " + Examples +
-       "with-warnings.tsv", 1, "", "gridset values: "},
-      {"an empty file is a good file", "--unit in " + empty.Path(), 0, "", ""},
+      {"a file that cannot be opened", Examples + "no-such-file.tsv", 1,
+       "gridset values: " + Examples + "no-such-file.tsv: cannot be opened (No such file or directory)\n"},
+      {"a folder", Examples, 1, "gridset values: " + Examples + ": cannot be opened (Is a directory)\n"},
+      {"the panel's main window plays no part", "--no-main-window " + Examples + "deck.tsv", 0,
+       "gridset values: " + Examples + "deck.tsv: 5 records read, 5 values kept, 0 skipped\n"},
+      {"an empty file is a good file", "--unit in " + empty.Path(), 0,
+       "gridset values: " + empty.Path() + ": 0 records read, 0 values kept, 0 skipped\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     const ProgramRun run = Values(c.arguments);
     EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err.substr(0, c.firstError.size()), c.firstError);
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

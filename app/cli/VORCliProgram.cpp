@@ -1,0 +1,278 @@
+#include "VORCliProgram.h"
+
+#include "VORCliOutput.h"
+#include "macro/VORMacroNearest.h"
+#include "features/VORDocumentFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+#ifndef VOR_VERSION
+#define VOR_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr const char* Program = "gridset";
+
+const char* const ExitStatus =
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  the work failed: a file that cannot be read or written, a document or grid set that\n"
+    "     cannot be used, an expectation of a macro that does not hold, output that cannot be written\n"
+    "  2  bad command line: an unknown subcommand or option, a missing or bad argument, a GRIDSET_*\n"
+    "     variable with a bad value; for run, also a macro that cannot run\n";
+
+bool TakesValue(const CLI::Option& option) { return option.get_type_size_max() > 0; }
+
+// "--save FILE", "DOC", "--verbose".
+std::string Shown(const CLI::Option& option) {
+  if (option.get_positional()) return option.get_name();
+  std::string text = option.get_name(false, true);
+  if (TakesValue(option)) text += " " + option.get_type_name();
+  return text;
+}
+
+// "  left    right", right wrapped at blanks to keep lines within 100 columns.
+void WriteRow(std::ostream& out, const std::string& left, const std::string& right) {
+  constexpr std::size_t Column = 26;
+  constexpr std::size_t Width = 100 - Column;
+  out << "  " << left;
+  if (left.size() + 2 < Column)
+    out << std::string(Column - 2 - left.size(), ' ');
+  else
+    out << "\n" << std::string(Column, ' ');
+  std::string rest = right;
+  while (rest.size() > Width) {
+    std::size_t cut = rest.rfind(' ', Width);
+    if (cut == std::string::npos || cut == 0) break;
+    out << rest.substr(0, cut) << "\n" << std::string(Column, ' ');
+    rest.erase(0, cut + 1);
+  }
+  out << rest << "\n";
+}
+
+// A parse error's text without the library's capital: "--unit: ..." stays as it is.
+std::string Lowered(std::string text) {
+  if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+      std::islower(static_cast<unsigned char>(text[1])))
+    text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+}  // namespace
+
+void VORCliMessage(const std::string& subcommand, const std::string& text) {
+  std::cout.flush();
+  const std::string line = std::string(Program) + (subcommand.empty() ? "" : " " + subcommand) + ": " + text + "\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+int VORCliFail(const std::string& subcommand, const std::string& text, int status) {
+  VORCliMessage(subcommand, text);
+  return status;
+}
+
+std::string VORCliSystemReason() { return std::strerror(errno); }
+
+struct VORCliProgram::Scan {
+  CLI::App* subcommand = nullptr;
+  bool help = false;     // --help, -h, or the help subcommand
+  bool version = false;  // --version
+  int status = -1;       // set when the words are wrong: the status to end with
+};
+
+VORCliProgram::VORCliProgram()
+    : app_("Runs grid set macros and prints, checks and converts grid set documents headless.", Program) {
+  // Help and version are the program's own, for every subcommand alike.
+  app_.set_help_flag();
+  app_.fallthrough();
+  options_.AddTo(app_);
+}
+
+std::vector<std::string> VORCliProgram::SubcommandNames() const {
+  std::vector<std::string> names;
+  for (const CLI::App* subcommand : app_.get_subcommands([](const CLI::App*) { return true; }))
+    names.push_back(subcommand->get_name());
+  names.push_back("help");
+  return names;
+}
+
+std::string VORCliProgram::Usage(const CLI::App& subcommand) const {
+  std::string usage = std::string(Program) + " " + subcommand.get_name() + " [options]";
+  for (const CLI::Option* option : subcommand.get_options()) {
+    if (!option->get_positional()) continue;
+    std::string word = option->get_name();
+    if (option->get_items_expected_max() > 1) word += "...";
+    usage += " " + (option->get_required() ? word : "[" + word + "]");
+  }
+  return usage;
+}
+
+int VORCliProgram::UsageError(const CLI::App* subcommand, const std::string& text) const {
+  return VORCliFail(subcommand ? subcommand->get_name() : std::string(), text, 2);
+}
+
+VORCliProgram::Scan VORCliProgram::ScanWords(int argc, char** argv) {
+  Scan scan;
+  bool helpWord = false;  // the subcommand "help": the next word names its topic
+  bool options = true;    // before "--"
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (options && word == "--") {
+      options = false;
+      continue;
+    }
+    if (options && word.size() > 1 && word[0] == '-') {
+      const std::string name = word.substr(0, word.find('='));
+      if (name == "--help" || name == "-h") {
+        scan.help = true;
+        continue;
+      }
+      if (name == "--version") {
+        scan.version = true;
+        continue;
+      }
+      const CLI::Option* option = scan.subcommand ? scan.subcommand->get_option_no_throw(name) : nullptr;
+      if (!option) option = app_.get_option_no_throw(name);
+      if (!option || option->get_positional()) {
+        std::vector<std::string> known = {"--help", "--version"};
+        for (const CLI::App* scope : {static_cast<const CLI::App*>(&app_), static_cast<const CLI::App*>(scan.subcommand)})
+          if (scope)
+            for (const CLI::Option* candidate : scope->get_options())
+              if (!candidate->get_positional()) known.push_back(candidate->get_name(false, true));
+        const std::string nearest = VORMacroNearest(name, known);
+        scan.status = UsageError(scan.subcommand, "unknown option " + name +
+                                                      (nearest.empty() ? std::string() : "; did you mean " + nearest + "?"));
+        return scan;
+      }
+      if (TakesValue(*option) && word.find('=') == std::string::npos) {
+        if (i + 1 >= argc) {
+          scan.status = UsageError(scan.subcommand, name + " needs a value (" + option->get_type_name() + ")");
+          return scan;
+        }
+        ++i;
+      }
+      continue;
+    }
+    if (scan.subcommand && !helpWord) continue;  // the subcommand's own arguments
+    CLI::App* named = nullptr;
+    try {
+      named = app_.get_subcommand(word);
+    } catch (const CLI::OptionNotFound&) {
+    }
+    if (!named && !helpWord && word == "help") {
+      helpWord = true;
+      scan.help = true;
+      continue;
+    }
+    if (!named) {
+      const std::string nearest = VORMacroNearest(word, SubcommandNames());
+      scan.status = UsageError(nullptr, "unknown subcommand \"" + word + "\"" +
+                                            (nearest.empty() ? std::string("; gridset --help lists them")
+                                                             : "; did you mean " + nearest + "?"));
+      return scan;
+    }
+    if (helpWord && scan.subcommand) {
+      scan.status = UsageError(nullptr, "help takes one subcommand");
+      return scan;
+    }
+    scan.subcommand = named;
+  }
+  return scan;
+}
+
+void VORCliProgram::WriteHelp(std::ostream& out, const CLI::App* subcommand) const {
+  if (!subcommand) {
+    out << "usage: " << Program << " [options] SUBCOMMAND [arguments]\n"
+        << "       " << Program << " help [SUBCOMMAND] | " << Program << " SUBCOMMAND --help | " << Program
+        << " --version\n\n"
+        << app_.get_description() << "\n\nSubcommands:\n";
+    for (const CLI::App* sub : app_.get_subcommands([](const CLI::App*) { return true; }))
+      WriteRow(out, sub->get_name(), sub->get_description());
+    WriteRow(out, "help [SUBCOMMAND]", "this help, or the help of one subcommand");
+  } else {
+    out << "usage: " << Usage(*subcommand) << "\n\n" << subcommand->get_description() << "\n";
+    bool heading = false;
+    for (const CLI::Option* option : subcommand->get_options()) {
+      if (!option->get_positional()) continue;
+      if (!heading) out << "\nArguments:\n";
+      heading = true;
+      WriteRow(out, Shown(*option), option->get_description());
+    }
+    heading = false;
+    for (const CLI::Option* option : subcommand->get_options()) {
+      if (option->get_positional()) continue;
+      if (!heading) out << "\nOptions:\n";
+      heading = true;
+      WriteRow(out, Shown(*option), option->get_description());
+    }
+  }
+  out << "\nCommon options (before or after the subcommand; they win over the environment):\n";
+  for (const VORCliCommonOption& option : VORCliOptions::All())
+    WriteRow(out, std::string(option.name) + (option.value ? std::string(" ") + option.value : std::string()),
+             option.description);
+  WriteRow(out, "-h, --help", subcommand ? "this help" : "this help; with a subcommand, its help");
+  WriteRow(out, "--version", "the program's version");
+  out << "\nEnvironment:\n";
+  for (const VORCliCommonOption& option : VORCliOptions::All())
+    WriteRow(out, option.variable, std::string("as ") + option.name);
+  for (const VORCliCommonOption& variable : VORCliOptions::EnvironmentOnly())
+    WriteRow(out, std::string(variable.variable) + "=" + variable.value, variable.description);
+  out << "\n" << ExitStatus;
+  if (subcommand && !subcommand->get_footer().empty()) out << "\n" << subcommand->get_footer() << "\n";
+  out << "\nThe macro language, every line and the panel's widget paths: docs/macro-language.md\n";
+}
+
+int VORCliProgram::Main(int argc, char** argv) {
+  VORCliOutput output;
+  std::streambuf* const previous = std::cout.rdbuf(&output);
+  int status = [&] {
+    const Scan scan = ScanWords(argc, argv);
+    if (scan.status >= 0) return scan.status;
+    if (scan.version) {
+      std::cout << Program << " " << VOR_VERSION << " (documents of format version " << VORDocumentFile::FormatVersion
+                << ")\n";
+      return 0;
+    }
+    if (scan.help) {
+      WriteHelp(std::cout, scan.subcommand);
+      return 0;
+    }
+    if (!scan.subcommand) {
+      std::string names;
+      for (const std::string& name : SubcommandNames()) names += (names.empty() ? "" : ", ") + name;
+      return UsageError(nullptr, "a subcommand is required (" + names + "); gridset --help tells more");
+    }
+    try {
+      app_.parse(argc, argv);
+    } catch (const CLI::RequiredError&) {
+      std::string missing;
+      for (const CLI::Option* option : scan.subcommand->get_options())
+        if (option->get_required() && option->count() == 0) missing += (missing.empty() ? "" : " ") + option->get_name();
+      return UsageError(scan.subcommand, (missing.empty() ? std::string("an argument") : missing) +
+                                             " is missing; usage: " + Usage(*scan.subcommand));
+    } catch (const CLI::ExtrasError&) {
+      std::string extra;
+      for (const std::string& word : scan.subcommand->remaining()) extra += (extra.empty() ? "\"" : " \"") + word + "\"";
+      if (extra.empty())
+        for (const std::string& word : app_.remaining()) extra += (extra.empty() ? "\"" : " \"") + word + "\"";
+      return UsageError(scan.subcommand, "unexpected argument " + extra + "; usage: " + Usage(*scan.subcommand));
+    } catch (const CLI::ParseError& error) {
+      return UsageError(scan.subcommand, Lowered(error.what()));
+    }
+    if (!run_.action) return UsageError(scan.subcommand, "nothing to do");
+    if (const auto problems = options_.EnvironmentProblems(app_); !problems.empty())
+      return UsageError(nullptr, problems.front());
+    options_.Apply();
+    return run_.action();
+  }();
+  std::string reason;
+  if (!output.Finish(reason) && status != 2) status = VORCliFail("", "cannot write the output: " + reason, 1);
+  std::cout.rdbuf(previous);
+  return status;
+}
