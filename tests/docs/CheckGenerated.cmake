@@ -1,0 +1,15 @@
+# Runs a generator into a fresh folder and compares what it writes with the checked-in file.
+#   cmake -DGENERATOR=... -DDOC=... -DWORKDIR=... -P CheckGenerated.cmake
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}/home/.config" "${WORKDIR}/run")
+get_filename_component(name "${DOC}" NAME)
+set(made "${WORKDIR}/${name}")
+execute_process(COMMAND "${GENERATOR}" "${made}" RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed (${status}): ${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${DOC}" "${made}" RESULT_VARIABLE differs)
+if(differs)
+  execute_process(COMMAND diff -u "${DOC}" "${made}" OUTPUT_VARIABLE changes)
+  message(FATAL_ERROR "${DOC} is stale; write it again with\n  ${GENERATOR} ${DOC}\n${changes}")
+endif()
