@@ -26,7 +26,8 @@ const char* const ExitStatus =
     "  2  bad command line: an unknown subcommand or option, a missing or bad argument, a GRIDSET_*\n"
     "     variable with a bad value; for run, also a macro that cannot run\n";
 
-bool TakesValue(const CLI::Option& option) { return option.get_type_size_max() > 0; }
+// Flags expect no value; options one or more.
+bool TakesValue(const CLI::Option& option) { return option.get_expected_max() > 0 && option.get_type_size_max() > 0; }
 
 // "--save FILE", "DOC", "--verbose".
 std::string Shown(const CLI::Option& option) {

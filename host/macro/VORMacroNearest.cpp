@@ -31,9 +31,9 @@ std::string VORMacroNearest(const std::string& word, const std::vector<std::stri
       bestDistance = distance;
     }
   }
-  // Close: at most two edits, and fewer than half the letters of the longer word.
+  // Close: at most two edits, and no more than half the letters of the longer word.
   const std::size_t longer = std::max(word.size(), best.size());
-  if (!best.empty() && bestDistance <= 2 && bestDistance * 2 < longer) return best;
+  if (!best.empty() && bestDistance <= 2 && bestDistance * 2 <= longer) return best;
   // A start that only one candidate has ("exp" for "export-step" is two, so no hint).
   std::string started;
   int count = 0;

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,12 +71,42 @@ TEST(Settings, EnvironmentGivesEachSettingAndUnsetVariablesKeepTheBuiltInValues)
 
 TEST(Settings, ToleranceThatIsNoPositiveNumberIsIgnored) {
   EnvironmentGuard environment;
-  for (const char* text : {"abc", "0", "-0.5", ""}) {
+  for (const char* text : {"abc", "0", "-0.5", "", "0.01mm", "0,01", "inf", "nan"}) {
     environment.Set("GRIDSET_TOLERANCE", text);
     VORSettings settings;
     settings.LoadFromEnvironment();
     EXPECT_EQ(settings.distanceTolerance, 0.001) << "'" << text << "'";
+    // An empty variable is an unset one; anything else the settings cannot take is told.
+    EXPECT_EQ(settings.environmentProblems.size(), *text ? 1u : 0u) << "'" << text << "'";
   }
+}
+
+TEST(Settings, AValueASettingCannotTakeKeepsTheSettingAndIsListed) {
+  EnvironmentGuard environment;
+  for (const char* name : AllVariables) environment.Set(name, nullptr);
+  environment.Set("GRIDSET_LANG", "fr");
+  environment.Set("GRIDSET_UNIT", "yd");
+  environment.Set("GRIDSET_MANIPULATOR", "newest");
+  environment.Set("GRIDSET_NO_MAIN_WINDOW", "maybe");
+  environment.Set("GRIDSET_TOLERANCE", "1e-3");
+  VORSettings settings;
+  settings.noMainWindow = true;
+  settings.LoadFromEnvironment();
+  EXPECT_EQ(settings.language, "en");
+  EXPECT_EQ(settings.unit, "mm");
+  EXPECT_FALSE(settings.newManipulatorStyle);
+  EXPECT_TRUE(settings.noMainWindow) << "a switch the variable cannot set stays as it was";
+  EXPECT_EQ(settings.distanceTolerance, 1e-3) << "exponents are numbers too";
+  std::vector<std::string> listed;
+  for (const VORSettingsProblem& problem : settings.environmentProblems)
+    listed.push_back(problem.variable + "=" + problem.value + ": " + problem.expected);
+  EXPECT_EQ(listed, (std::vector<std::string>{"GRIDSET_LANG=fr: en or keys", "GRIDSET_UNIT=yd: mm, cm, m, in or ft",
+                                              "GRIDSET_MANIPULATOR=newest: old or new",
+                                              "GRIDSET_NO_MAIN_WINDOW=maybe: 1, true, yes, on, 0, false, no or off"}));
+  environment.Set("GRIDSET_UNIT", "cm");
+  settings.LoadFromEnvironment();
+  EXPECT_EQ(settings.unit, "cm");
+  EXPECT_EQ(settings.environmentProblems.size(), 3u) << "each load lists what it found";
 }
 
 TEST(Settings, SwitchesReadTheUsualWordsForOnAndOff) {

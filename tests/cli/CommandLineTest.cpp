@@ -1,0 +1,245 @@
+// The gridset command line as a table: each subcommand with good and bad arguments, the exit
+// status and the first line of what it says. Every run starts in a fresh folder of its own with
+// HOME and the XDG folders inside it and no GRIDSET_* variable but those a case sets.
+#include "../services/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string Program = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
+
+const char* const Variables[] = {"GRIDSET_LANG",     "GRIDSET_UNIT",       "GRIDSET_DEFAULTS",
+                                 "GRIDSET_MANIPULATOR", "GRIDSET_NO_MAIN_WINDOW", "GRIDSET_PLUGIN_DIR",
+                                 "GRIDSET_TOLERANCE"};
+
+std::string Quoted(const std::string& word) {
+  std::string quoted = "'";
+  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// Where the standard output of a run goes.
+enum class Output { Kept, FullDisk };
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder_.Path() / "home" / ".config");
+    std::filesystem::create_directories(folder_.Path() / "run");
+    folder_.Write("doc.json", TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/two-grid-sets.json"));
+    folder_.Write("good.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\nprint\n");
+    folder_.Write("fails.macro", "line L 0 0 0 1 0 0\nexpect count line 2\n");
+    folder_.Write("window.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\n");
+    folder_.Write("good.tsv", "# levels\n0\tMain\n2400\tDeck\n");
+    folder_.Write("warn.tsv", "0\tMain\nabc\tBad\n");
+  }
+
+  // Runs gridset with words from the test's folder; {dir} in a word stands for the folder.
+  Outcome Gridset(std::vector<std::string> words, const std::vector<std::string>& environment = {},
+              Output output = Output::Kept) {
+    const std::string dir = folder_.Path().string();
+    std::string command = "cd " + Quoted(dir) + " && env";
+    for (const char* variable : Variables) command += std::string(" -u ") + variable;
+    command += " HOME=" + Quoted(dir + "/home") + " XDG_CONFIG_HOME=" + Quoted(dir + "/home/.config") +
+               " XDG_RUNTIME_DIR=" + Quoted(dir + "/run");
+    for (const std::string& setting : environment) command += " " + Quoted(setting);
+    command += " " + Quoted(Program);
+    for (std::string& word : words) command += " " + Quoted(Substituted(word));
+    command += " 2>" + Quoted(dir + "/err.txt");
+    if (output == Output::FullDisk) command += " >/dev/full";
+    Outcome run;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = TempFolder::Read(dir + "/err.txt");
+    return run;
+  }
+
+  std::string Substituted(std::string text) const {
+    for (std::size_t at; (at = text.find("{dir}")) != std::string::npos;) text.replace(at, 5, folder_.Path().string());
+    return text;
+  }
+
+  TempFolder folder_;
+};
+
+struct Case {
+  std::vector<std::string> words;
+  int status;
+  std::string err;  // the first line of standard error ("" for none)
+  std::string out;  // the start of the first line of standard output ("" for any)
+  std::vector<std::string> environment = {};
+  Output output = Output::Kept;
+};
+
+const char* const Subcommands = "run, print, values, widgets, export-tsv, export-step, plugins, help";
+
+TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
+  const std::vector<Case> cases = {
+      // The program itself.
+      {{}, 2, std::string("gridset: a subcommand is required (") + Subcommands + "); gridset --help tells more", ""},
+      {{"--help"}, 0, "", "usage: gridset [options] SUBCOMMAND [arguments]"},
+      {{"help"}, 0, "", "usage: gridset [options] SUBCOMMAND [arguments]"},
+      {{"-h"}, 0, "", "usage: gridset [options] SUBCOMMAND [arguments]"},
+      {{"help", "print"}, 0, "", "usage: gridset print [options] DOC"},
+      {{"help", "frobnicate"}, 2, "gridset: unknown subcommand \"frobnicate\"; gridset --help lists them", ""},
+      {{"--version"}, 0, "", "gridset "},
+      {{"print", "--version"}, 0, "", "gridset "},
+      {{"frobnicate"}, 2, "gridset: unknown subcommand \"frobnicate\"; gridset --help lists them", ""},
+      {{"prnt", "doc.json"}, 2, "gridset: unknown subcommand \"prnt\"; did you mean print?", ""},
+      {{"--bogus", "plugins"}, 2, "gridset: unknown option --bogus", ""},
+      {{"--unit"}, 2, "gridset: --unit needs a value (mm|cm|m|in|ft)", ""},
+      {{"--lang", "fr", "plugins"}, 2, "gridset plugins: --lang: \"fr\" is not one of en, keys", ""},
+      {{"plugins"}, 0, "", "plug-in directory "},
+      {{"plugins", "extra"}, 2, "gridset plugins: unexpected argument \"extra\"; usage: gridset plugins [options]", ""},
+      {{"plugins", "--plugin-dir", "{dir}/none"}, 1, "gridset: cannot read the plug-in directory {dir}/none: No such file or directory", ""},
+      {{"plugins"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
+      {{"--help"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
+      // The environment: a bad value is refused unless an option replaces it.
+      {{"print", "doc.json"}, 2, "gridset: GRIDSET_UNIT=\"yd\" is not mm, cm, m, in or ft", "", {"GRIDSET_UNIT=yd"}},
+      {{"print", "doc.json", "--unit", "m"}, 0, "", "Grid Set.1 origin=Point.1", {"GRIDSET_UNIT=yd"}},
+      {{"plugins"}, 2, "gridset: GRIDSET_TOLERANCE=\"abc\" is not a positive number of millimetres", "", {"GRIDSET_TOLERANCE=abc"}},
+      {{"plugins"}, 2, "gridset: GRIDSET_NO_MAIN_WINDOW=\"maybe\" is not 1, true, yes, on, 0, false, no or off", "",
+       {"GRIDSET_NO_MAIN_WINDOW=maybe"}},
+      {{"print", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=in",
+       {"GRIDSET_UNIT=in"}},
+      // print
+      {{"print", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=mm"},
+      {{"print", "--unit", "m", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=m"},
+      {{"print", "--help"}, 0, "", "usage: gridset print [options] DOC"},
+      {{"print"}, 2, "gridset print: DOC is missing; usage: gridset print [options] DOC", ""},
+      {{"print", "a.json", "b.json"}, 2, "gridset print: unexpected argument \"b.json\"; usage: gridset print [options] DOC", ""},
+      {{"print", "doc.json", "--untis", "m"}, 2, "gridset print: unknown option --untis; did you mean --unit?", ""},
+      {{"print", "doc.json", "--unit", "yd"}, 2, "gridset print: --unit: \"yd\" is not one of mm, cm, m, in, ft", ""},
+      {{"print", "doc.json", "--unit", "mn"}, 2, "gridset print: --unit: \"mn\" is not one of mm, cm, m, in, ft; did you mean mm?", ""},
+      {{"print", "doc.json", "--unit"}, 2, "gridset print: --unit needs a value (mm|cm|m|in|ft)", ""},
+      {{"print", "missing.json"}, 1, "gridset print: missing.json: cannot be read (No such file or directory)", ""},
+      {{"print", "{dir}"}, 1, "gridset print: {dir}: cannot be read (Is a directory)", ""},
+      {{"print", "good.tsv"}, 1, "gridset print: good.tsv: not a valid JSON document (at byte 1)", ""},
+      {{"print", "doc.json"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
+      // run
+      {{"run", "good.macro"}, 0, "", "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:11"},
+      {{"run", "good.macro", "--save", "out/saved.json"}, 0, "", "Grid Set.1"},
+      {{"run"}, 2, "gridset run: MACRO is missing; usage: gridset run [options] MACRO...", ""},
+      {{"run", "--verbos", "good.macro"}, 2, "gridset run: unknown option --verbos; did you mean --verbose?", ""},
+      {{"run", "good.macro", "--save"}, 2, "gridset run: --save needs a value (FILE)", ""},
+      {{"run", "nofile.macro"}, 2, "gridset run: nofile.macro: the macro cannot be read (No such file or directory)", ""},
+      {{"run", "{dir}"}, 2, "gridset run: {dir}: the macro cannot be read (Is a directory)", ""},
+      {{"run", "fails.macro"}, 1, "gridset run: fails.macro:2: expected 2 line features, saw 1", ""},
+      {{"run", "fails.macro", "--save", "kept.json"}, 1,
+       "gridset run: fails.macro:2: expected 2 line features, saw 1; the document was not saved to kept.json", ""},
+      {{"run", "good.macro", "--save", "{dir}"}, 1, "gridset run: {dir}: not saved (Is a directory); the previous file is unchanged", "Grid Set.1"},
+      {{"run", "--no-main-window", "window.macro"}, 2,
+       "gridset run: window.macro:4: no command runs to take the pick (the command started at line 3 ended at once: "
+       "without main window (--no-main-window) the command cannot show its panel)",
+       ""},
+      {{"run", "good.macro"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
+      // values
+      {{"values", "good.tsv"}, 0, "gridset values: good.tsv: 2 records read, 2 values kept, 0 skipped", "0\tMain"},
+      {{"values", "warn.tsv"}, 0, "gridset values: warn.tsv:2: record 2 skipped: the position is not a number: \"abc\\tBad\"", "0\tMain"},
+      {{"values"}, 2, "gridset values: FILE is missing; usage: gridset values [options] FILE", ""},
+      {{"values", "nofile.tsv"}, 1, "gridset values: nofile.tsv: cannot be opened (No such file or directory)", ""},
+      {{"values", "{dir}"}, 1, "gridset values: {dir}: cannot be opened (Is a directory)", ""},
+      {{"values", "good.tsv"}, 1, "gridset values: good.tsv: 2 records read, 2 values kept, 0 skipped", "", {}, Output::FullDisk},
+      // widgets
+      {{"widgets", "--paths"}, 0, "", "FrmCommon"},
+      {{"widgets", "_FrmCartRegPriSub/SpnSpacing"}, 0, "", "PATH"},
+      {{"widgets", "--mode", "7"}, 2, "gridset widgets: --mode 7: the panel has modes 0 to 4", ""},
+      {{"widgets", "--mode", "two"}, 2, "gridset widgets: --mode: Value two not in range 0 to 99", ""},
+      {{"widgets", "_FrmCartRegPriSub/SpnSpacng"}, 2,
+       "gridset widgets: the panel has no widget _FrmCartRegPriSub/SpnSpacng; did you mean _FrmCartRegPriSub/SpnSpacing?", ""},
+      // export-tsv and export-step
+      {{"export-tsv", "doc.json", "Grid Set.1", "grid.tsv"}, 0, "", ""},
+      {{"export-tsv", "doc.json"}, 2,
+       "gridset export-tsv: GRIDSET FILE is missing; usage: gridset export-tsv [options] DOC GRIDSET FILE", ""},
+      {{"export-tsv", "doc.json", "Nope", "grid.tsv"}, 1, "gridset export-tsv: doc.json: the document has no feature named \"Nope\"", ""},
+      {{"export-tsv", "doc.json", "Grid Set.1", "."}, 1,
+       "gridset export-tsv: .: cannot be written (Is a directory); nothing was exported", ""},
+      {{"export-tsv", "nofile.json", "Grid Set.1", "grid.tsv"}, 1,
+       "gridset export-tsv: nofile.json: cannot be read (No such file or directory)", ""},
+      {{"export-step", "doc.json", "Levels"}, 2,
+       "gridset export-step: FILE is missing; usage: gridset export-step [options] DOC GRIDSET FILE", ""},
+      {{"export-step", "doc.json", "Levels", "{dir}"}, 1,
+       "gridset export-step: {dir}: cannot be written (Is a directory); nothing was exported", ""},
+  };
+  for (const Case& c : cases) {
+    std::string title = "gridset";
+    for (const std::string& word : c.words) title += " " + word;
+    for (const std::string& setting : c.environment) title = setting + " " + title;
+    if (c.output == Output::FullDisk) title += " >/dev/full";
+    SCOPED_TRACE(title);
+    const Outcome run = Gridset(c.words, c.environment, c.output);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(FirstLine(run.err), Substituted(c.err)) << run.err;
+    if (!c.out.empty()) {
+      EXPECT_EQ(FirstLine(run.out).substr(0, c.out.size()), c.out) << run.out;
+    }
+    if (c.status == 2) {
+      EXPECT_EQ(run.out, "") << "a usage error writes nothing on standard output";
+    }
+  }
+}
+
+// Every fault is one line: the usage errors and the failures above never add a second line.
+TEST_F(CommandLineTest, AFaultIsOneLine) {
+  for (const std::vector<std::string>& words :
+       std::vector<std::vector<std::string>>{{"frobnicate"}, {"print", "missing.json"}, {"values", "nofile.tsv"},
+                                             {"run", "nofile.macro"}, {"run", "fails.macro", "--save", "x.json"},
+                                             {"print", "--unit", "yd", "doc.json"}, {"export-tsv", "doc.json"}}) {
+    const Outcome run = Gridset(words);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST_F(CommandLineTest, AFailedMacroSavesNothingAndAGoodOneSavesWhereItIsTold) {
+  EXPECT_EQ(Gridset({"run", "fails.macro", "--save", "kept.json"}).status, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("kept.json")));
+  ASSERT_EQ(Gridset({"run", "good.macro", "--save", "out/saved.json"}).status, 0);
+  const Outcome print = Gridset({"print", "out/saved.json"});
+  EXPECT_EQ(print.status, 0) << print.err;
+  EXPECT_EQ(FirstLine(print.out), "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:11 unit=mm");
+}
+
+TEST_F(CommandLineTest, HelpListsTheCommonOptionsTheVariablesAndTheExitStatusForEverySubcommand) {
+  for (const char* subcommand : {"", "run", "print", "values", "widgets", "export-tsv", "export-step", "plugins"}) {
+    SCOPED_TRACE(subcommand);
+    const Outcome run = *subcommand ? Gridset({subcommand, "--help"}) : Gridset({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* word : {"--lang en|keys", "--unit mm|cm|m|in|ft", "--defaults FILE", "--manipulator old|new",
+                             "--no-main-window", "--plugin-dir DIR", "--version", "GRIDSET_LANG", "GRIDSET_UNIT",
+                             "GRIDSET_DEFAULTS", "GRIDSET_MANIPULATOR", "GRIDSET_NO_MAIN_WINDOW", "GRIDSET_PLUGIN_DIR",
+                             "GRIDSET_TOLERANCE", "Exit status:", "before or after the subcommand"})
+      EXPECT_NE(run.out.find(word), std::string::npos) << word << "\n" << run.out;
+    for (const std::string& line : [&] {
+           std::vector<std::string> lines;
+           std::stringstream text(run.out);
+           for (std::string line; std::getline(text, line);) lines.push_back(line);
+           return lines;
+         }())
+      EXPECT_LE(line.size(), 100u) << line;
+  }
+}
+
+}  // namespace
