@@ -7,8 +7,21 @@
 #include <QTimer>
 
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
+  // Answered before the window system is asked for: they work without a display.
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "--help" || word == "-h") {
+      std::cout << VORWbOptions::Usage();
+      return std::cout.flush() ? 0 : 1;
+    }
+    if (word == "--version") {
+      std::cout << "gridset-workbench " << VOR_VERSION << "\n";
+      return std::cout.flush() ? 0 : 1;
+    }
+  }
   QApplication application(argc, argv);
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
@@ -24,8 +37,9 @@ int main(int argc, char** argv) {
   {
     VORWbMainWindow window;
     if (!options.document.empty() && !window.OpenFile(options.document, error)) {
+      // A document that cannot be read is a failure of the work, as for gridset print.
       std::cerr << "gridset-workbench: " << error << "\n";
-      return 2;
+      return 1;
     }
     window.show();
     QTimer::singleShot(0, &window, [&] {

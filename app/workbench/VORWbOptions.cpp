@@ -80,5 +80,11 @@ const char* VORWbOptions::Usage() {
          "  --plugin-dir DIR        the plug-in directory\n"
          "  --run MACRO             replay a macro in the window\n"
          "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
-         "  --quit                  close when done\n";
+         "  --quit                  close when done\n"
+         "  -h, --help              this help\n"
+         "  --version               the program's version\n"
+         "The variables GRIDSET_LANG, GRIDSET_UNIT, GRIDSET_MANIPULATOR, GRIDSET_DEFAULTS and\n"
+         "GRIDSET_PLUGIN_DIR give the same settings; the options win. Exit status: 0 success,\n"
+         "1 a document that cannot be opened, a macro of --run that failed or a screenshot that\n"
+         "cannot be written, 2 bad command line.\n";
 }

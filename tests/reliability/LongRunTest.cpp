@@ -8,7 +8,10 @@
 // GRIDSET_LONG_RUN_COMMANDS sets any other count.
 #include "CommandRoad.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <malloc.h>
 
 #if defined(__has_feature)
@@ -40,12 +43,20 @@ std::size_t HeapInUse() {
 #endif
 }
 
-int CommandCount() {
-  if (const char* text = std::getenv("GRIDSET_LONG_RUN_COMMANDS")) {
-    const int count = std::atoi(text);
-    if (count >= 20) return count;
+// The number of commands to run: GRIDSET_LONG_RUN_COMMANDS, a whole number of at least 20, or
+// the built-in count when it is unset; 0 (with the reason in error) for any other value, which
+// must not quietly give a run of another length than the one asked for.
+int CommandCount(std::string& error) {
+  const char* text = std::getenv("GRIDSET_LONG_RUN_COMMANDS");
+  if (!text || !*text) return VOR_LONG_RUN_COMMANDS;
+  const std::string_view given(text);
+  int count = 0;
+  const auto [end, failure] = std::from_chars(given.data(), given.data() + given.size(), count);
+  if (failure != std::errc() || end != given.data() + given.size() || count < 20) {
+    error = "GRIDSET_LONG_RUN_COMMANDS=\"" + std::string(given) + "\" is not a whole number of at least 20";
+    return 0;
   }
-  return VOR_LONG_RUN_COMMANDS;
+  return count;
 }
 
 class LongRun : public CommandRoad {
@@ -58,7 +69,9 @@ protected:
 };
 
 TEST_F(LongRun, ThousandsOfCommandsLeaveTheHeapFlat) {
-  const int commands = CommandCount();
+  std::string error;
+  const int commands = CommandCount(error);
+  ASSERT_GT(commands, 0) << error;
   const int warmUp = commands / 10;
   std::size_t heapAfterWarmUp = 0;
   std::size_t largest = 0;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # program-test.sh WORKBENCH TOUR_MACRO WORK_DIR: the workbench replays the tour offscreen and
-# writes a picture of the window; a failing macro gives exit status 1 and still quits.
+# writes a picture of the window; a failing macro gives exit status 1 and still quits; help,
+# version and exit statuses.
 set -euo pipefail
 workbench=$1 tour=$2 work=$3
 rm -rf "$work"
@@ -16,4 +17,15 @@ status=0
 "$workbench" --run "$work/bad.macro" --quit >/dev/null 2>"$work/bad.txt" || status=$?
 [ "$status" -eq 1 ] || { echo "a failed expectation gave status $status"; cat "$work/bad.txt"; exit 1; }
 grep -q "bad.macro:2" "$work/bad.txt" || { echo "the failure does not name the macro and line"; cat "$work/bad.txt"; exit 1; }
+# Help and version work without a display; a document that cannot be read is a failure (1), a
+# bad option a usage error (2), and both messages name the program.
+QT_QPA_PLATFORM=none "$workbench" --help | grep -q "^usage: gridset-workbench" || { echo "no help"; exit 1; }
+QT_QPA_PLATFORM=none "$workbench" --version | grep -q "^gridset-workbench " || { echo "no version"; exit 1; }
+status=0
+"$workbench" "$work/missing.json" --quit >/dev/null 2>"$work/missing.txt" || status=$?
+[ "$status" -eq 1 ] || { echo "a missing document gave status $status"; exit 1; }
+grep -q "^gridset-workbench: .*missing.json" "$work/missing.txt" || { echo "the message names no file"; cat "$work/missing.txt"; exit 1; }
+status=0
+"$workbench" --bogus >/dev/null 2>"$work/bogus.txt" || status=$?
+[ "$status" -eq 2 ] || { echo "an unknown option gave status $status"; exit 1; }
 echo "workbench program: ok"
