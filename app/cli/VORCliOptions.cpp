@@ -39,7 +39,9 @@ CLI::Validator VORCliOneOf(std::vector<std::string> choices) {
 
 void VORCliOptions::AddTo(CLI::App& app) {
   const auto& all = All();
-  app.add_option(all[0].name, language, all[0].description)->type_name(all[0].value)->check(VORCliOneOf({"en", "keys"}));
+  app.add_option(all[0].name, language, all[0].description)
+      ->type_name(all[0].value)
+      ->check(VORCliOneOf({"en", "keys"}));
   app.add_option(all[1].name, unit, all[1].description)
       ->type_name(all[1].value)
       ->check(VORCliOneOf({"mm", "cm", "m", "in", "ft"}));

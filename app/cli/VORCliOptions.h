@@ -10,9 +10,9 @@
 
 // One common option as help shows it.
 struct VORCliCommonOption {
-  const char* name;         // "--unit"
-  const char* value;        // what it takes ("mm|cm|m|in|ft", "FILE"); null for a flag
-  const char* variable;     // the environment variable of the same setting
+  const char* name;      // "--unit"
+  const char* value;     // what it takes ("mm|cm|m|in|ft", "FILE"); null for a flag
+  const char* variable;  // the environment variable of the same setting
   const char* description;
 };
 

@@ -1,8 +1,8 @@
 #include "VORCliOutput.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 constexpr std::size_t BufferSize = 64 * 1024;

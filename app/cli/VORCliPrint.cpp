@@ -12,10 +12,12 @@
 
 void VORCliRegisterPrint(CLI::App& app, VORCliRun& run) {
   auto path = std::make_shared<std::string>();
-  CLI::App* command = app.add_subcommand("print", "print the grid sets of a saved document, positions in the current unit");
+  CLI::App* command =
+      app.add_subcommand("print", "print the grid sets of a saved document, positions in the current unit");
   command->add_option("DOC", *path, "the document (a JSON file)")->required();
-  command->footer("Each grid set is one line (name, origin, direction, orientation, subsets, unit), then one line\n"
-                  "per face ordered by position: its name and its position from the origin.");
+  command->footer(
+      "Each grid set is one line (name, origin, direction, orientation, subsets, unit), then one line\n"
+      "per face ordered by position: its name and its position from the origin.");
   command->callback([&run, path] {
     run.action = [path] {
       std::string error;

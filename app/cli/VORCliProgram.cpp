@@ -1,8 +1,8 @@
 #include "VORCliProgram.h"
 
 #include "VORCliOutput.h"
-#include "macro/VORMacroNearest.h"
 #include "features/VORDocumentFile.h"
+#include "macro/VORMacroNearest.h"
 
 #include <cctype>
 #include <cerrno>
@@ -142,13 +142,15 @@ VORCliProgram::Scan VORCliProgram::ScanWords(int argc, char** argv) {
       if (!option) option = app_.get_option_no_throw(name);
       if (!option || option->get_positional()) {
         std::vector<std::string> known = {"--help", "--version"};
-        for (const CLI::App* scope : {static_cast<const CLI::App*>(&app_), static_cast<const CLI::App*>(scan.subcommand)})
+        for (const CLI::App* scope :
+             {static_cast<const CLI::App*>(&app_), static_cast<const CLI::App*>(scan.subcommand)})
           if (scope)
             for (const CLI::Option* candidate : scope->get_options())
               if (!candidate->get_positional()) known.push_back(candidate->get_name(false, true));
         const std::string nearest = VORMacroNearest(name, known);
-        scan.status = UsageError(scan.subcommand, "unknown option " + name +
-                                                      (nearest.empty() ? std::string() : "; did you mean " + nearest + "?"));
+        scan.status =
+            UsageError(scan.subcommand, "unknown option " + name +
+                                            (nearest.empty() ? std::string() : "; did you mean " + nearest + "?"));
         return scan;
       }
       if (TakesValue(*option) && word.find('=') == std::string::npos) {
@@ -254,12 +256,14 @@ int VORCliProgram::Main(int argc, char** argv) {
     } catch (const CLI::RequiredError&) {
       std::string missing;
       for (const CLI::Option* option : scan.subcommand->get_options())
-        if (option->get_required() && option->count() == 0) missing += (missing.empty() ? "" : " ") + option->get_name();
+        if (option->get_required() && option->count() == 0)
+          missing += (missing.empty() ? "" : " ") + option->get_name();
       return UsageError(scan.subcommand, (missing.empty() ? std::string("an argument") : missing) +
                                              " is missing; usage: " + Usage(*scan.subcommand));
     } catch (const CLI::ExtrasError&) {
       std::string extra;
-      for (const std::string& word : scan.subcommand->remaining()) extra += (extra.empty() ? "\"" : " \"") + word + "\"";
+      for (const std::string& word : scan.subcommand->remaining())
+        extra += (extra.empty() ? "\"" : " \"") + word + "\"";
       if (extra.empty())
         for (const std::string& word : app_.remaining()) extra += (extra.empty() ? "\"" : " \"") + word + "\"";
       return UsageError(scan.subcommand, "unexpected argument " + extra + "; usage: " + Usage(*scan.subcommand));

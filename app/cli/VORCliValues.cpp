@@ -108,7 +108,7 @@ void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped)
     }
     if (found)
       VORCliMessage("values", path + ":" + std::to_string(lineNumber) + ": record " + std::to_string(skip.record) +
-                               " skipped: " + Why(skip.key) + ": " + Shown(line));
+                                  " skipped: " + Why(skip.key) + ": " + Shown(line));
     else
       VORCliMessage("values", path + ": record " + std::to_string(skip.record) + " skipped: " + Why(skip.key));
   }
@@ -204,15 +204,15 @@ int CheckValueFile(const std::string& path) {
       return VORCliFail("values", path + ": cannot be read at record " + std::to_string(messages.errorRecord) + " (" +
                                       std::strerror(messages.errorNumber ? messages.errorNumber : EIO) +
                                       "); no value was imported");
-    return VORCliFail("values", path + ": " +
-                                    (messages.errorKey.empty() ? std::string("no value was imported")
-                                                               : Why(messages.errorKey)));
+    return VORCliFail(
+        "values",
+        path + ": " + (messages.errorKey.empty() ? std::string("no value was imported") : Why(messages.errorKey)));
   }
   PrintValues(values, names);
   const std::size_t kept = static_cast<std::size_t>(values.Size());
   const std::size_t skipped = messages.skipped.size();
   VORCliMessage("values", path + ": " + std::to_string(kept + skipped) + " records read, " + std::to_string(kept) +
-                           " values kept, " + std::to_string(skipped) + " skipped");
+                              " values kept, " + std::to_string(skipped) + " skipped");
   return 0;
 }
 

@@ -30,8 +30,9 @@ int ListWidgets(const WidgetsOptions& options) {
   const std::vector<VORMacroPanelMode> modes = VORMacroWidgets::CreationPanel(std::cerr, error);
   if (modes.empty()) return VORCliFail("widgets", "the panel cannot be shown: " + error);
   if (options.mode >= static_cast<int>(modes.size()))
-    return VORCliFail("widgets", "--mode " + std::to_string(options.mode) + ": the panel has modes 0 to " +
-                                     std::to_string(modes.size() - 1), 2);
+    return VORCliFail(
+        "widgets",
+        "--mode " + std::to_string(options.mode) + ": the panel has modes 0 to " + std::to_string(modes.size() - 1), 2);
 
   // One row per widget, in the panel's order, with the modes that show it.
   std::vector<Row> rows;
@@ -53,8 +54,9 @@ int ListWidgets(const WidgetsOptions& options) {
     std::vector<std::string> paths;
     for (const VORMacroWidget& widget : modes.front().widgets) paths.push_back(widget.path);
     const std::string nearest = VORMacroNearest(options.path, paths);
-    return VORCliFail("widgets", "the panel has no widget " + options.path +
-                                     (nearest.empty() ? std::string() : "; did you mean " + nearest + "?"),
+    return VORCliFail("widgets",
+                      "the panel has no widget " + options.path +
+                          (nearest.empty() ? std::string() : "; did you mean " + nearest + "?"),
                       2);
   }
   const int asked = options.mode >= 0 ? 1 : static_cast<int>(modes.size());
@@ -71,8 +73,11 @@ int ListWidgets(const WidgetsOptions& options) {
     kindWidth = std::max(kindWidth, row.widget.kind.size());
     linesWidth = std::max(linesWidth, row.widget.lines.size());
   }
-  const auto pad = [](const std::string& text, std::size_t width) { return text + std::string(width - text.size() + 2, ' '); };
-  std::cout << pad("PATH", pathWidth) << pad("KIND", kindWidth) << pad("LINES", linesWidth) << "SHOWN IN MODES  TITLE\n";
+  const auto pad = [](const std::string& text, std::size_t width) {
+    return text + std::string(width - text.size() + 2, ' ');
+  };
+  std::cout << pad("PATH", pathWidth) << pad("KIND", kindWidth) << pad("LINES", linesWidth)
+            << "SHOWN IN MODES  TITLE\n";
   for (const Row& row : rows) {
     const std::string shown = row.shownIn == asked && asked > 1 ? "all" : row.shownIn == 0 ? "none" : row.modes;
     std::string line = pad(row.widget.path, pathWidth) + pad(row.widget.kind, kindWidth) +
@@ -91,7 +96,8 @@ int ListWidgets(const WidgetsOptions& options) {
 
 void VORCliRegisterWidgets(CLI::App& app, VORCliRun& run) {
   auto options = std::make_shared<WidgetsOptions>();
-  CLI::App* command = app.add_subcommand("widgets", "list the widgets of the grid set panel by the paths macro lines use");
+  CLI::App* command =
+      app.add_subcommand("widgets", "list the widgets of the grid set panel by the paths macro lines use");
   command->add_option("PATH", options->path, "only this widget and the widgets below it");
   command->add_option("--mode", options->mode, "only the widgets of this creation mode (0 to 4)")
       ->type_name("N")

@@ -12,8 +12,8 @@
 #include "VORDlgSelectorList.h"
 #include "VORDlgSpinner.h"
 #include "VORGuiDlgSeparatorWithLabel.h"
-#include "VORZELUISelector.h"
 #include "VORMetaClass.h"
+#include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "macro/VORMacroDocumentLines.h"
 #include "macro/VORMacroHost.h"
@@ -89,10 +89,14 @@ std::vector<VORMacroPanelMode> VORMacroWidgets::CreationPanel(std::ostream& erro
     // The road of a user: a line and a point picked, then each mode in turn.
     for (const char* text : {"line L 0 0 0 1 0 0", "point P 0 0 0", "create", "pick L", "pick P"}) {
       const VORMacroLine line = LineOf(text);
-      if (line.Command() == "line") VORMacroDocumentLines::Line(host, line);
-      else if (line.Command() == "point") VORMacroDocumentLines::Point(host, line);
-      else if (line.Command() == "create") VORMacroUserLines::Create(host, line);
-      else VORMacroUserLines::Pick(host, line);
+      if (line.Command() == "line")
+        VORMacroDocumentLines::Line(host, line);
+      else if (line.Command() == "point")
+        VORMacroDocumentLines::Point(host, line);
+      else if (line.Command() == "create")
+        VORMacroUserLines::Create(host, line);
+      else
+        VORMacroUserLines::Pick(host, line);
       VORTransaction::Flush();
     }
     auto* combo = host.WidgetAs<VORDlgCombo>("FrmCommon/CmbCreationMode", "combo");

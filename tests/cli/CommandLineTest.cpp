@@ -18,7 +18,7 @@ namespace {
 
 const std::string Program = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
 
-const char* const Variables[] = {"GRIDSET_LANG",     "GRIDSET_UNIT",       "GRIDSET_DEFAULTS",
+const char* const Variables[] = {"GRIDSET_LANG",        "GRIDSET_UNIT",           "GRIDSET_DEFAULTS",
                                  "GRIDSET_MANIPULATOR", "GRIDSET_NO_MAIN_WINDOW", "GRIDSET_PLUGIN_DIR",
                                  "GRIDSET_TOLERANCE"};
 
@@ -44,7 +44,8 @@ protected:
   void SetUp() override {
     std::filesystem::create_directories(folder_.Path() / "home" / ".config");
     std::filesystem::create_directories(folder_.Path() / "run");
-    folder_.Write("doc.json", TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/two-grid-sets.json"));
+    folder_.Write("doc.json",
+                  TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/two-grid-sets.json"));
     folder_.Write("good.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\nprint\n");
     folder_.Write("fails.macro", "line L 0 0 0 1 0 0\nexpect count line 2\n");
     folder_.Write("window.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\n");
@@ -54,7 +55,7 @@ protected:
 
   // Runs gridset with words from the test's folder; {dir} in a word stands for the folder.
   Outcome Gridset(std::vector<std::string> words, const std::vector<std::string>& environment = {},
-              Output output = Output::Kept) {
+                  Output output = Output::Kept) {
     const std::string dir = folder_.Path().string();
     std::string command = "cd " + Quoted(dir) + " && env";
     for (const char* variable : Variables) command += std::string(" -u ") + variable;
@@ -113,26 +114,51 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
       {{"--lang", "fr", "plugins"}, 2, "gridset plugins: --lang: \"fr\" is not one of en, keys", ""},
       {{"plugins"}, 0, "", "plug-in directory "},
       {{"plugins", "extra"}, 2, "gridset plugins: unexpected argument \"extra\"; usage: gridset plugins [options]", ""},
-      {{"plugins", "--plugin-dir", "{dir}/none"}, 1, "gridset: cannot read the plug-in directory {dir}/none: No such file or directory", ""},
+      {{"plugins", "--plugin-dir", "{dir}/none"},
+       1,
+       "gridset: cannot read the plug-in directory {dir}/none: No such file or directory",
+       ""},
       {{"plugins"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
       {{"--help"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
       // The environment: a bad value is refused unless an option replaces it.
       {{"print", "doc.json"}, 2, "gridset: GRIDSET_UNIT=\"yd\" is not mm, cm, m, in or ft", "", {"GRIDSET_UNIT=yd"}},
       {{"print", "doc.json", "--unit", "m"}, 0, "", "Grid Set.1 origin=Point.1", {"GRIDSET_UNIT=yd"}},
-      {{"plugins"}, 2, "gridset: GRIDSET_TOLERANCE=\"abc\" is not a positive number of millimetres", "", {"GRIDSET_TOLERANCE=abc"}},
-      {{"plugins"}, 2, "gridset: GRIDSET_NO_MAIN_WINDOW=\"maybe\" is not 1, true, yes, on, 0, false, no or off", "",
+      {{"plugins"},
+       2,
+       "gridset: GRIDSET_TOLERANCE=\"abc\" is not a positive number of millimetres",
+       "",
+       {"GRIDSET_TOLERANCE=abc"}},
+      {{"plugins"},
+       2,
+       "gridset: GRIDSET_NO_MAIN_WINDOW=\"maybe\" is not 1, true, yes, on, 0, false, no or off",
+       "",
        {"GRIDSET_NO_MAIN_WINDOW=maybe"}},
-      {{"print", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=in",
+      {{"print", "doc.json"},
+       0,
+       "",
+       "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=in",
        {"GRIDSET_UNIT=in"}},
       // print
-      {{"print", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=mm"},
-      {{"print", "--unit", "m", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=m"},
+      {{"print", "doc.json"},
+       0,
+       "",
+       "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=mm"},
+      {{"print", "--unit", "m", "doc.json"},
+       0,
+       "",
+       "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=m"},
       {{"print", "--help"}, 0, "", "usage: gridset print [options] DOC"},
       {{"print"}, 2, "gridset print: DOC is missing; usage: gridset print [options] DOC", ""},
-      {{"print", "a.json", "b.json"}, 2, "gridset print: unexpected argument \"b.json\"; usage: gridset print [options] DOC", ""},
+      {{"print", "a.json", "b.json"},
+       2,
+       "gridset print: unexpected argument \"b.json\"; usage: gridset print [options] DOC",
+       ""},
       {{"print", "doc.json", "--untis", "m"}, 2, "gridset print: unknown option --untis; did you mean --unit?", ""},
       {{"print", "doc.json", "--unit", "yd"}, 2, "gridset print: --unit: \"yd\" is not one of mm, cm, m, in, ft", ""},
-      {{"print", "doc.json", "--unit", "mn"}, 2, "gridset print: --unit: \"mn\" is not one of mm, cm, m, in, ft; did you mean mm?", ""},
+      {{"print", "doc.json", "--unit", "mn"},
+       2,
+       "gridset print: --unit: \"mn\" is not one of mm, cm, m, in, ft; did you mean mm?",
+       ""},
       {{"print", "doc.json", "--unit"}, 2, "gridset print: --unit needs a value (mm|cm|m|in|ft)", ""},
       {{"print", "missing.json"}, 1, "gridset print: missing.json: cannot be read (No such file or directory)", ""},
       {{"print", "{dir}"}, 1, "gridset print: {dir}: cannot be read (Is a directory)", ""},
@@ -144,44 +170,77 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
       {{"run"}, 2, "gridset run: MACRO is missing; usage: gridset run [options] MACRO...", ""},
       {{"run", "--verbos", "good.macro"}, 2, "gridset run: unknown option --verbos; did you mean --verbose?", ""},
       {{"run", "good.macro", "--save"}, 2, "gridset run: --save needs a value (FILE)", ""},
-      {{"run", "nofile.macro"}, 2, "gridset run: nofile.macro: the macro cannot be read (No such file or directory)", ""},
+      {{"run", "nofile.macro"},
+       2,
+       "gridset run: nofile.macro: the macro cannot be read (No such file or directory)",
+       ""},
       {{"run", "{dir}"}, 2, "gridset run: {dir}: the macro cannot be read (Is a directory)", ""},
       {{"run", "fails.macro"}, 1, "gridset run: fails.macro:2: expected 2 line features, saw 1", ""},
-      {{"run", "fails.macro", "--save", "kept.json"}, 1,
-       "gridset run: fails.macro:2: expected 2 line features, saw 1; the document was not saved to kept.json", ""},
-      {{"run", "good.macro", "--save", "{dir}"}, 1, "gridset run: {dir}: not saved (Is a directory); the previous file is unchanged", "Grid Set.1"},
-      {{"run", "--no-main-window", "window.macro"}, 2,
+      {{"run", "fails.macro", "--save", "kept.json"},
+       1,
+       "gridset run: fails.macro:2: expected 2 line features, saw 1; the document was not saved to kept.json",
+       ""},
+      {{"run", "good.macro", "--save", "{dir}"},
+       1,
+       "gridset run: {dir}: not saved (Is a directory); the previous file is unchanged",
+       "Grid Set.1"},
+      {{"run", "--no-main-window", "window.macro"},
+       2,
        "gridset run: window.macro:4: no command runs to take the pick (the command started at line 3 ended at once: "
        "without main window (--no-main-window) the command cannot show its panel)",
        ""},
       {{"run", "good.macro"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
       // values
       {{"values", "good.tsv"}, 0, "gridset values: good.tsv: 2 records read, 2 values kept, 0 skipped", "0\tMain"},
-      {{"values", "warn.tsv"}, 0, "gridset values: warn.tsv:2: record 2 skipped: the position is not a number: \"abc\\tBad\"", "0\tMain"},
+      {{"values", "warn.tsv"},
+       0,
+       "gridset values: warn.tsv:2: record 2 skipped: the position is not a number: \"abc\\tBad\"",
+       "0\tMain"},
       {{"values"}, 2, "gridset values: FILE is missing; usage: gridset values [options] FILE", ""},
       {{"values", "nofile.tsv"}, 1, "gridset values: nofile.tsv: cannot be opened (No such file or directory)", ""},
       {{"values", "{dir}"}, 1, "gridset values: {dir}: cannot be opened (Is a directory)", ""},
-      {{"values", "good.tsv"}, 1, "gridset values: good.tsv: 2 records read, 2 values kept, 0 skipped", "", {}, Output::FullDisk},
+      {{"values", "good.tsv"},
+       1,
+       "gridset values: good.tsv: 2 records read, 2 values kept, 0 skipped",
+       "",
+       {},
+       Output::FullDisk},
       // widgets
       {{"widgets", "--paths"}, 0, "", "FrmCommon"},
       {{"widgets", "_FrmCartRegPriSub/SpnSpacing"}, 0, "", "PATH"},
       {{"widgets", "--mode", "7"}, 2, "gridset widgets: --mode 7: the panel has modes 0 to 4", ""},
       {{"widgets", "--mode", "two"}, 2, "gridset widgets: --mode: Value two not in range 0 to 99", ""},
-      {{"widgets", "_FrmCartRegPriSub/SpnSpacng"}, 2,
-       "gridset widgets: the panel has no widget _FrmCartRegPriSub/SpnSpacng; did you mean _FrmCartRegPriSub/SpnSpacing?", ""},
+      {{"widgets", "_FrmCartRegPriSub/SpnSpacng"},
+       2,
+       "gridset widgets: the panel has no widget _FrmCartRegPriSub/SpnSpacng; did you mean "
+       "_FrmCartRegPriSub/SpnSpacing?",
+       ""},
       // export-tsv and export-step
       {{"export-tsv", "doc.json", "Grid Set.1", "grid.tsv"}, 0, "", ""},
-      {{"export-tsv", "doc.json"}, 2,
-       "gridset export-tsv: GRIDSET FILE is missing; usage: gridset export-tsv [options] DOC GRIDSET FILE", ""},
-      {{"export-tsv", "doc.json", "Nope", "grid.tsv"}, 1, "gridset export-tsv: doc.json: the document has no feature named \"Nope\"", ""},
-      {{"export-tsv", "doc.json", "Grid Set.1", "."}, 1,
-       "gridset export-tsv: .: cannot be written (Is a directory); nothing was exported", ""},
-      {{"export-tsv", "nofile.json", "Grid Set.1", "grid.tsv"}, 1,
-       "gridset export-tsv: nofile.json: cannot be read (No such file or directory)", ""},
-      {{"export-step", "doc.json", "Levels"}, 2,
-       "gridset export-step: FILE is missing; usage: gridset export-step [options] DOC GRIDSET FILE", ""},
-      {{"export-step", "doc.json", "Levels", "{dir}"}, 1,
-       "gridset export-step: {dir}: cannot be written (Is a directory); nothing was exported", ""},
+      {{"export-tsv", "doc.json"},
+       2,
+       "gridset export-tsv: GRIDSET FILE is missing; usage: gridset export-tsv [options] DOC GRIDSET FILE",
+       ""},
+      {{"export-tsv", "doc.json", "Nope", "grid.tsv"},
+       1,
+       "gridset export-tsv: doc.json: the document has no feature named \"Nope\"",
+       ""},
+      {{"export-tsv", "doc.json", "Grid Set.1", "."},
+       1,
+       "gridset export-tsv: .: cannot be written (Is a directory); nothing was exported",
+       ""},
+      {{"export-tsv", "nofile.json", "Grid Set.1", "grid.tsv"},
+       1,
+       "gridset export-tsv: nofile.json: cannot be read (No such file or directory)",
+       ""},
+      {{"export-step", "doc.json", "Levels"},
+       2,
+       "gridset export-step: FILE is missing; usage: gridset export-step [options] DOC GRIDSET FILE",
+       ""},
+      {{"export-step", "doc.json", "Levels", "{dir}"},
+       1,
+       "gridset export-step: {dir}: cannot be written (Is a directory); nothing was exported",
+       ""},
   };
   for (const Case& c : cases) {
     std::string title = "gridset";
@@ -204,9 +263,13 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
 // Every fault is one line: the usage errors and the failures above never add a second line.
 TEST_F(CommandLineTest, AFaultIsOneLine) {
   for (const std::vector<std::string>& words :
-       std::vector<std::vector<std::string>>{{"frobnicate"}, {"print", "missing.json"}, {"values", "nofile.tsv"},
-                                             {"run", "nofile.macro"}, {"run", "fails.macro", "--save", "x.json"},
-                                             {"print", "--unit", "yd", "doc.json"}, {"export-tsv", "doc.json"}}) {
+       std::vector<std::vector<std::string>>{{"frobnicate"},
+                                             {"print", "missing.json"},
+                                             {"values", "nofile.tsv"},
+                                             {"run", "nofile.macro"},
+                                             {"run", "fails.macro", "--save", "x.json"},
+                                             {"print", "--unit", "yd", "doc.json"},
+                                             {"export-tsv", "doc.json"}}) {
     const Outcome run = Gridset(words);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   }

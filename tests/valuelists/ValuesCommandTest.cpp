@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sys/wait.h>
 
 namespace {
 
@@ -21,8 +21,8 @@ struct ProgramRun {
 
 ProgramRun Values(const std::string& arguments) {
   TempFile errors("", ".err");
-  const std::string command = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset values " + arguments + " 2>" +
-                              errors.Path();
+  const std::string command =
+      std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset values " + arguments + " 2>" + errors.Path();
   ProgramRun run;
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -55,11 +55,12 @@ TEST(ValuesCommand, SaysOfEachSkippedRecordItsNumberItsLineWhyAndItsText) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "7\tLeadingBlank\n10\tA\n12.5\tWithUnit\n100\tHundred\n");
     const std::string program = "gridset values: " + file;
-    EXPECT_EQ(run.err, program + ":3: record 2 skipped: not two fields (a position, a TAB and a name): \"20\\tB\\tExtra\"\n" +
-                           program + ":4: record 3 skipped: not two fields (a position, a TAB and a name): \"30\"\n" +
-                           program + ":6: record 5 skipped: the position is not a number: \"abc\\tNotANumber\"\n" +
-                           program + ":7: record 6 skipped: the same position as an earlier record: \"10.0\\tRepeatOfA\"\n" +
-                           program + ": 8 records read, 4 values kept, 4 skipped\n");
+    EXPECT_EQ(run.err,
+              program + ":3: record 2 skipped: not two fields (a position, a TAB and a name): \"20\\tB\\tExtra\"\n" +
+                  program + ":4: record 3 skipped: not two fields (a position, a TAB and a name): \"30\"\n" + program +
+                  ":6: record 5 skipped: the position is not a number: \"abc\\tNotANumber\"\n" + program +
+                  ":7: record 6 skipped: the same position as an earlier record: \"10.0\\tRepeatOfA\"\n" + program +
+                  ": 8 records read, 4 values kept, 4 skipped\n");
   }
 }
 
@@ -76,9 +77,11 @@ TEST(ValuesCommand, LineNumbersFollowBlankAndCommentLinesAndLongLinesAreCut) {
     return all;
   }();
   ASSERT_EQ(lines.size(), 3u) << run.err;
-  EXPECT_EQ(lines[0], "gridset values: " + file.Path() + ":7: record 2 skipped: the same position as an earlier record: \"1\\t" +
+  EXPECT_EQ(lines[0], "gridset values: " + file.Path() +
+                          ":7: record 2 skipped: the same position as an earlier record: \"1\\t" +
                           longName.substr(0, 78) + "\"...");
-  EXPECT_EQ(lines[1], "gridset values: " + file.Path() + ":8: record 3 skipped: the position is not a number: \"\\x01\\tB\"");
+  EXPECT_EQ(lines[1],
+            "gridset values: " + file.Path() + ":8: record 3 skipped: the position is not a number: \"\\x01\\tB\"");
   EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 values kept, 2 skipped");
 }
 
