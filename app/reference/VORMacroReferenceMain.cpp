@@ -151,9 +151,24 @@ bool WritePanel(std::ostream& out) {
 
 }  // namespace
 
+const char* const Usage =
+    "usage: gridset-macro-reference [FILE]\n"
+    "Writes the reference of the macro language (Markdown) to FILE, or to standard output.\n"
+    "Exit status: 0 written, 1 the panel cannot be shown or FILE cannot be written, 2 bad command line.\n";
+
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
-    std::cerr << "usage: gridset-macro-reference [FILE]\n";
+  const std::string first = argc > 1 ? argv[1] : std::string();
+  if (argc == 2 && (first == "--help" || first == "-h")) {
+    std::cout << Usage;
+    return std::cout.flush() ? 0 : 1;
+  }
+  if (argc == 2 && first == "--version") {
+    std::cout << "gridset-macro-reference " << VOR_VERSION << "\n";
+    return std::cout.flush() ? 0 : 1;
+  }
+  if (argc > 2 || (argc == 2 && first[0] == '-')) {
+    std::cerr << "gridset-macro-reference: " << (argc > 2 ? "one FILE at most" : "unknown option " + first) << "\n"
+              << Usage;
     return 2;
   }
   // The reference shows the built-in texts and settings, whatever the environment says, and never

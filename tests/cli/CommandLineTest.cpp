@@ -148,6 +148,8 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "",
        "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=m"},
       {{"print", "--help"}, 0, "", "usage: gridset print [options] DOC"},
+      {{"print", "--unit=cm", "doc.json"}, 0, "", "Grid Set.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:2 unit=cm"},
+      {{"print", "--", "doc.json"}, 0, "", "Grid Set.1"},
       {{"print"}, 2, "gridset print: DOC is missing; usage: gridset print [options] DOC", ""},
       {{"print", "a.json", "b.json"},
        2,
