@@ -5,9 +5,7 @@
 #include "macro/VORMacroNearest.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 
 #ifndef VOR_VERSION
@@ -77,8 +75,6 @@ int VORCliFail(const std::string& subcommand, const std::string& text, int statu
   VORCliMessage(subcommand, text);
   return status;
 }
-
-std::string VORCliSystemReason() { return std::strerror(errno); }
 
 struct VORCliProgram::Scan {
   CLI::App* subcommand = nullptr;

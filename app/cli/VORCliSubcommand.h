@@ -22,6 +22,3 @@ struct VORCliRun {
 void VORCliMessage(const std::string& subcommand, const std::string& text);
 // The same for a failure; answers status.
 int VORCliFail(const std::string& subcommand, const std::string& text, int status = 1);
-
-// The reason the system gives for the last failed call (errno), for messages.
-std::string VORCliSystemReason();

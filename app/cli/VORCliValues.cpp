@@ -197,12 +197,13 @@ int CheckValueFile(const std::string& path) {
   CollectedMessages messages;
   VORRawColldouble values;
   VORListValVORUnicodeString names;
+  errno = 0;  // so that a read error the system did not report gives no stale reason
   const VORStatus status = VORZELUIGridSetValueFileImport::Run(reader, values, names, messages);
   if (!messages.skipped.empty()) ReportSkipped(path, messages.skipped);
   if (VORFailed(status)) {
     if (messages.errorKey == "ImportErrMsg.2")
       return VORCliFail("values", path + ": cannot be read at record " + std::to_string(messages.errorRecord) + " (" +
-                                      std::strerror(messages.errorNumber ? messages.errorNumber : EIO) +
+                                      (messages.errorNumber ? std::strerror(messages.errorNumber) : "a read error") +
                                       "); no value was imported");
     return VORCliFail(
         "values",
