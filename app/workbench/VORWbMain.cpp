@@ -2,6 +2,7 @@
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORSettings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,6 +29,17 @@ int main(int argc, char** argv) {
   std::string error;
   if (!options.Parse(QApplication::arguments(), error)) {
     std::cerr << "gridset-workbench: " << error << "\n" << VORWbOptions::Usage();
+    return 2;
+  }
+  // A variable the settings cannot take is refused as gridset refuses it, unless an option
+  // given replaces it.
+  for (const VORSettingsProblem& problem : VORSettings::Current().environmentProblems) {
+    const bool replaced = (problem.variable == "GRIDSET_LANG" && options.language) ||
+                          (problem.variable == "GRIDSET_UNIT" && options.unit) ||
+                          (problem.variable == "GRIDSET_MANIPULATOR" && options.manipulator);
+    if (replaced) continue;
+    std::cerr << "gridset-workbench: " << problem.variable << "=\"" << problem.value << "\" is not "
+              << problem.expected << "\n";
     return 2;
   }
   options.Apply();

@@ -28,4 +28,8 @@ grep -q "^gridset-workbench: .*missing.json" "$work/missing.txt" || { echo "the 
 status=0
 "$workbench" --bogus >/dev/null 2>"$work/bogus.txt" || status=$?
 [ "$status" -eq 2 ] || { echo "an unknown option gave status $status"; exit 1; }
+status=0
+GRIDSET_UNIT=yd "$workbench" --quit >/dev/null 2>"$work/variable.txt" || status=$?
+[ "$status" -eq 2 ] || { echo "a bad GRIDSET_UNIT gave status $status"; exit 1; }
+grep -q '^gridset-workbench: GRIDSET_UNIT="yd"' "$work/variable.txt" || { echo "the variable is not named"; cat "$work/variable.txt"; exit 1; }
 echo "workbench program: ok"
