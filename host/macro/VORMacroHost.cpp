@@ -122,7 +122,8 @@ void VORMacroHost::NoteCommandStart(const VORMacroLine& line) {
     noCommandReason_.clear();
     return;
   }
-  noCommandReason_ = "the command started at line " + std::to_string(line.number) + " ended at once";
+  const std::string where = script_ ? script_->path + ":" + std::to_string(line.number) : "line " + std::to_string(line.number);
+  noCommandReason_ = "the command started at " + where + " ended at once";
   if (VORSettings::Current().noMainWindow)
     noCommandReason_ += ": without main window (--no-main-window) the command cannot show its panel";
 }

@@ -61,7 +61,7 @@ public:
   // After a line that starts a command: when the command ended at once, remembers why, so that
   // the first line that needs it says so; forgets it when the command runs.
   void NoteCommandStart(const VORMacroLine& line);
-  // Why no command runs after the last start ("the command started at line 3 ended at once: ..."),
+  // Why no command runs after the last start ("the command started at m.macro:3 ended at once: ..."),
   // empty when the last start ran or none was made.
   const std::string& NoCommandReason() const { return noCommandReason_; }
 

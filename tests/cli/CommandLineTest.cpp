@@ -49,6 +49,7 @@ protected:
     folder_.Write("good.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\nprint\n");
     folder_.Write("fails.macro", "line L 0 0 0 1 0 0\nexpect count line 2\n");
     folder_.Write("window.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\n");
+    folder_.Write("set.macro", "create\nset _FrmCartRegPriSub/SpnSpacing 5\n");
     folder_.Write("good.tsv", "# levels\n0\tMain\n2400\tDeck\n");
     folder_.Write("warn.tsv", "0\tMain\nabc\tBad\n");
   }
@@ -188,9 +189,15 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "Grid Set.1"},
       {{"run", "--no-main-window", "window.macro"},
        2,
-       "gridset run: window.macro:4: no command runs to take the pick (the command started at line 3 ended at once: "
+       "gridset run: window.macro:4: no command runs to take the pick (the command started at window.macro:3 ended at once: "
        "without main window (--no-main-window) the command cannot show its panel)",
        ""},
+      {{"run", "set.macro"},
+       2,
+       "gridset run: set.macro:2: no command runs, so there is no panel (the command started at set.macro:1 ended at "
+       "once: without main window (--no-main-window) the command cannot show its panel)",
+       "",
+       {"GRIDSET_NO_MAIN_WINDOW=1"}},
       {{"run", "good.macro"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
       // values
       {{"values", "good.tsv"}, 0, "gridset values: good.tsv: 2 records read, 2 values kept, 0 skipped", "0\tMain"},
