@@ -58,13 +58,14 @@ std::string Why(const std::string& key) {
   return VORMsgCatalog::BuildMessage("VORZELUIGridSetFrameCartIrreg", key.c_str(), nullptr, 0, key.c_str()).str();
 }
 
+constexpr std::size_t Longest = 80;  // bytes of a line a message shows
+
 // The text of a line as a message shows it: quoted, TABs and other control bytes escaped, cut
-// after 80 bytes.
-std::string Shown(const std::vector<char>& line) {
-  constexpr std::size_t Longest = 80;
+// after Longest bytes (kept holds at most that many of the line's length bytes).
+std::string Shown(const std::string& kept, std::size_t length) {
   std::string text = "\"";
-  for (std::size_t i = 0; i < line.size() && i < Longest; ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
+  for (std::size_t i = 0; i < kept.size() && i < Longest; ++i) {
+    const auto byte = static_cast<unsigned char>(kept[i]);
     if (byte == '\t') {
       text += "\\t";
     } else if (byte == '"' || byte == '\\') {
@@ -80,35 +81,54 @@ std::string Shown(const std::vector<char>& line) {
     }
   }
   text += '"';
-  if (line.size() > Longest) text += "...";
+  if (length > Longest) text += "...";
   return text;
+}
+
+enum class LineRead { Line, End, Failed };
+
+// Reads the next line of the file (up to a LF, which is not kept) through the host's file
+// functions, keeping only its first Longest bytes, so that a line of any length costs no memory.
+LineRead NextLine(VORFileDescriptor descriptor, std::string& kept, std::size_t& length) {
+  kept.clear();
+  length = 0;
+  bool any = false;
+  for (;;) {
+    char byte = 0;
+    if (VORFailed(VORFGetc(descriptor, &byte))) return LineRead::Failed;
+    if (VORFEof(descriptor) == 0) return any ? LineRead::Line : LineRead::End;  // read past the last byte
+    any = true;
+    if (byte == '\n') return LineRead::Line;
+    if (kept.size() < Longest) kept += byte;
+    ++length;
+  }
 }
 
 // The line number and the text of each skipped record, found by reading the file again with the
 // host's file functions and the reader's rule for records (a line that is neither empty nor a
-// comment). Only done when some record was skipped.
+// comment). Only done when some record was skipped, and only up to the last of them.
 void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped) {
   VORFileDescriptor descriptor = 0;
   const bool open = VORSucceeded(VORFOpen(VORUnicodeString(path), "rt", &descriptor));
-  std::vector<char> line;
+  std::string kept;
+  std::size_t length = 0;
   int lineNumber = 0;
   int record = 0;
+  bool more = open;
   for (const Skipped& skip : skipped) {
     bool found = false;
-    while (open && record < skip.record) {
-      if (VORFailed(VORFReadLine(descriptor, line))) break;
-      ++lineNumber;
-      const bool atEnd = VORFEof(descriptor) == 0;
-      if (!line.empty() && line[0] != '#') ++record;
-      if (record == skip.record) {
-        found = true;
+    while (more && record < skip.record) {
+      if (NextLine(descriptor, kept, length) != LineRead::Line) {
+        more = false;
         break;
       }
-      if (atEnd) break;
+      ++lineNumber;
+      if (length > 0 && kept[0] != '#') ++record;
+      found = record == skip.record;
     }
     if (found)
       VORCliMessage("values", path + ":" + std::to_string(lineNumber) + ": record " + std::to_string(skip.record) +
-                                  " skipped: " + Why(skip.key) + ": " + Shown(line));
+                                  " skipped: " + Why(skip.key) + ": " + Shown(kept, length));
     else
       VORCliMessage("values", path + ": record " + std::to_string(skip.record) + " skipped: " + Why(skip.key));
   }
