@@ -32,4 +32,8 @@ status=0
 GRIDSET_UNIT=yd "$workbench" --quit >/dev/null 2>"$work/variable.txt" || status=$?
 [ "$status" -eq 2 ] || { echo "a bad GRIDSET_UNIT gave status $status"; exit 1; }
 grep -q '^gridset-workbench: GRIDSET_UNIT="yd"' "$work/variable.txt" || { echo "the variable is not named"; cat "$work/variable.txt"; exit 1; }
+# The host's own messages name the program too.
+"$workbench" --plugin-dir "$work/no-plugins" --quit >/dev/null 2>"$work/plugins.txt" || true
+grep -q "^gridset-workbench: cannot read the plug-in directory" "$work/plugins.txt" ||
+  { echo "the host's message does not name the workbench"; cat "$work/plugins.txt"; exit 1; }
 echo "workbench program: ok"
