@@ -144,11 +144,13 @@ protected:
 
   // Runs answer on the next modal dialog (a message box, a file dialog, any dialog) once it is
   // ready for the user: shown, the active window, and the keyboard focus inside it when it has
-  // something to focus. Before that a dialog may still be setting itself up (a file dialog puts
-  // its own name into its name field until that field has the focus) and an answer could be
-  // lost. It may be open already (a window-modal dialog; see WaitForAnswers); when arranged from
-  // another answer, it is the dialog after the one being answered. A dialog that does not open, or is not ready, within kModalWait fails the test; one
-  // the answer leaves open is closed, so that a test that went wrong does not hang.
+  // something to focus. So an answer always meets the dialog in the state a user meets it in: a
+  // file dialog, for one, takes a name given by selectFile into its name field only while that
+  // field has no focus, and keeps its own default name after (TypeFileName types it, as a user
+  // does). The dialog may be open already (a window-modal one; see WaitForAnswers); when this is
+  // called from another answer, it is the dialog that comes after the one being answered.
+  // A dialog that does not open, or is not ready, within kModalWait fails the test, and so does
+  // one that the answer leaves open; such a dialog is closed, so that the test does not hang.
   static void WhenModal(std::function<void(QWidget*)> answer) {
     auto* timer = new QTimer;
     PendingAnswers().push_back(timer);
