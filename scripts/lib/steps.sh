@@ -1,11 +1,11 @@
 # Steps of the project's jobs (scripts/run, scripts/test), sourced by them after setting `here`.
 # Each step prints one line: its name when it starts, how it ended when it is done. Its output
-# goes to a log of its own under build/logs/ (VOR_LOGS); a failed step also prints the command
+# goes to a log of its own under build/logs/<job>/ (VOR_LOGS); a failed step also prints the command
 # that failed, its log's path and the log's last lines (VOR_LOG_TAIL, 40 by default).
 #   step NAME COMMAND...    runs a step; a failure ends the job with the step's status
 #   check NAME COMMAND...   runs a step; a failure sets status=1 and the job goes on
 #   step_log NAME           the log's path of a step
-VOR_LOGS=${VOR_LOGS:-$here/build/logs}
+VOR_LOGS=${VOR_LOGS:-$here/build/logs/$(basename "$0")}
 mkdir -p "$VOR_LOGS"
 status=${status:-0}
 
