@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
-  VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;
   {

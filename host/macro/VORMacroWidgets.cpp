@@ -20,6 +20,7 @@
 #include "macro/VORMacroUserLines.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
+#include "services/VORSettings.h"
 
 #include <ostream>
 #include <sstream>
@@ -82,7 +83,7 @@ std::vector<VORMacroWidget> VORMacroWidgets::Below(VORDialog* panel) {
 
 std::vector<VORMacroPanelMode> VORMacroWidgets::CreationPanel(std::ostream& errors, std::string& error) {
   std::vector<VORMacroPanelMode> modes;
-  VORPluginLoader::LoadDefaultDirectory(errors);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), errors);
   std::ostringstream quiet;
   VORMacroHost host(quiet, false);
   try {

@@ -2,7 +2,6 @@
 
 #include "VORDictionary.h"
 #include "runtime/VORProgramName.h"
-#include "services/VORSettings.h"
 
 #include <dlfcn.h>
 
@@ -65,8 +64,4 @@ VORPluginDirectory VORPluginLoader::LoadDirectory(const std::string& directory, 
     result.libraries.push_back(library);
   }
   return result;
-}
-
-VORPluginDirectory VORPluginLoader::LoadDefaultDirectory(std::ostream& errors) {
-  return LoadDirectory(VORSettings::Current().PluginDirectory(), errors);
 }
