@@ -1,10 +1,24 @@
 # Bash completion for gridset: subcommands, options, their values, files, and the panel's widget
-# paths for gridset widgets. Load it with
+# paths for gridset widgets. The subcommands and options are read from the program's own help,
+# so that a new subcommand completes without a change here. Load it with
 #   source build/release/bin/gridset-completion.bash
 # (or copy it to ~/.local/share/bash-completion/completions/gridset).
 
-_gridset_subcommands="run print values widgets export-tsv export-step plugins help"
-_gridset_common="--lang --unit --defaults --manipulator --no-main-window --plugin-dir --help --version"
+# The words of the rows of one section of a help text ("Subcommands:", "Options:", ...): the
+# first word of each row, and the second when it is an option too ("-h, --help").
+_gridset_help_words() {
+  awk -v section="$1" '
+    index($0, section) == 1 { on = 1; next }
+    /^[^ ]/ || /^$/ { on = 0 }
+    on && /^  [^ ]/ {
+      for (i = 1; i <= 2 && i <= NF; ++i) {
+        word = $i
+        sub(/,$/, "", word)
+        if (i == 1 || word ~ /^-/) print word
+        if ($i !~ /,$/) break
+      }
+    }'
+}
 
 _gridset() {
   local cur prev words cword
@@ -16,6 +30,7 @@ _gridset() {
     words=("${COMP_WORDS[@]}")
     cword=$COMP_CWORD
   fi
+  local program=${words[0]}
 
   # The values an option takes.
   case $prev in
@@ -37,29 +52,30 @@ _gridset() {
     esac
   done
 
-  local options
-  case $subcommand in
-    run) options="--save --verbose" ;;
-    widgets) options="--mode --paths" ;;
-    *) options="" ;;
-  esac
   if [[ $cur == -* ]]; then
-    COMPREPLY=($(compgen -W "$options $_gridset_common" -- "$cur"))
+    local help
+    if [ -n "$subcommand" ] && [ "$subcommand" != help ]; then
+      help=$("$program" "$subcommand" --help 2>/dev/null)
+    else
+      help=$("$program" --help 2>/dev/null)
+    fi
+    local options
+    options="$(_gridset_help_words "Options:" <<<"$help") $(_gridset_help_words "Common options" <<<"$help")"
+    COMPREPLY=($(compgen -W "$options" -- "$cur"))
     return
   fi
   case $subcommand in
-    "") COMPREPLY=($(compgen -W "$_gridset_subcommands" -- "$cur")) ;;
-    help) COMPREPLY=($(compgen -W "$_gridset_subcommands" -- "$cur")) ;;
+    ""|help)
+      COMPREPLY=($(compgen -W "$("$program" --help 2>/dev/null | _gridset_help_words "Subcommands:")" -- "$cur"))
+      ;;
     run) COMPREPLY=($(compgen -f -X '!*.macro' -- "$cur") $(compgen -d -- "$cur")) ;;
     print) COMPREPLY=($(compgen -f -X '!*.json' -- "$cur") $(compgen -d -- "$cur")) ;;
     values) COMPREPLY=($(compgen -f -X '!*.@(tsv|txt)' -- "$cur") $(compgen -d -- "$cur")) ;;
     widgets)
       # The widget paths, from the panel itself; slashes do not break words.
-      local paths
-      paths=$("${words[0]}" widgets --paths 2>/dev/null)
-      COMPREPLY=($(compgen -W "$paths" -- "$cur"))
+      COMPREPLY=($(compgen -W "$("$program" widgets --paths 2>/dev/null)" -- "$cur"))
       ;;
-    export-tsv|export-step) COMPREPLY=($(compgen -f -- "$cur")) ;;
+    *) COMPREPLY=($(compgen -f -- "$cur")) ;;
   esac
 }
 complete -o filenames -F _gridset gridset
