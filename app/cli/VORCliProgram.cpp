@@ -136,6 +136,16 @@ VORCliProgram::Scan VORCliProgram::ScanWords(int argc, char** argv) {
       }
       const CLI::Option* option = scan.subcommand ? scan.subcommand->get_option_no_throw(name) : nullptr;
       if (!option) option = app_.get_option_no_throw(name);
+      if (!option && !scan.subcommand) {
+        // An option of a subcommand given before the subcommand's name.
+        std::string owners;
+        for (const CLI::App* sub : app_.get_subcommands([](const CLI::App*) { return true; }))
+          if (sub->get_option_no_throw(name)) owners += (owners.empty() ? "" : " and ") + sub->get_name();
+        if (!owners.empty()) {
+          scan.status = UsageError(nullptr, name + " is an option of " + owners + ": give it after the subcommand");
+          return scan;
+        }
+      }
       if (!option || option->get_positional()) {
         std::vector<std::string> known = {"--help", "--version"};
         for (const CLI::App* scope :

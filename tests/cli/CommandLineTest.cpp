@@ -112,6 +112,7 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
       {{"prnt", "doc.json"}, 2, "gridset: unknown subcommand \"prnt\"; did you mean print?", ""},
       {{"--bogus", "plugins"}, 2, "gridset: unknown option --bogus", ""},
       {{"--unit"}, 2, "gridset: --unit needs a value (mm|cm|m|in|ft)", ""},
+      {{"--verbose", "run", "good.macro"}, 2, "gridset: --verbose is an option of run: give it after the subcommand", ""},
       {{"--lang", "fr", "plugins"}, 2, "gridset plugins: --lang: \"fr\" is not one of en, keys", ""},
       {{"plugins"}, 0, "", "plug-in directory "},
       {{"plugins", "extra"}, 2, "gridset plugins: unexpected argument \"extra\"; usage: gridset plugins [options]", ""},
