@@ -122,7 +122,7 @@ private:
       if (!folder.empty()) settings.pluginDirectory = (folder.parent_path().parent_path() / "bin" / "plugins").string();
     }
     std::ostringstream errors;
-    VORPluginLoader::LoadDefaultDirectory(errors);
+    VORPluginLoader::LoadDirectory(settings.PluginDirectory(), errors);
     pluginErrors_ = errors.str();
     host_ = std::make_unique<VORMacroHost>(out_, false);
   }
