@@ -79,6 +79,8 @@ std::string VORStepText::RealText(double value) {
   if (mantissa.find('.') == std::string::npos) mantissa += '.';
   if (power.empty()) return mantissa;
   if (power[0] == '+') power.erase(0, 1);
+  const std::size_t sign = power[0] == '-' ? 1 : 0;
+  while (power.size() > sign + 1 && power[sign] == '0') power.erase(sign, 1);
   return mantissa + "E" + power;
 }
 

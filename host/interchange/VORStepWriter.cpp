@@ -50,7 +50,7 @@ VORStepText::Id Product(VORStepText& out, const std::string& name, VORStepText::
   out.Str("").Str("").Ref(product);
   out.End();
   const VORStepText::Id definition = out.Begin("PRODUCT_DEFINITION");
-  out.Str("design").Str("").Ref(formation).Ref(definitionContext);
+  out.Str("").Str("").Ref(formation).Ref(definitionContext);
   out.End();
   return definition;
 }
@@ -127,14 +127,15 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   const VORStepText::Id worldX = Direction(out, VORMathVector(1.0, 0.0, 0.0));
   const VORStepText::Id axes = Placement(out, zero, worldZ, worldX);
 
-  const VORStepText::Id normal = Direction(out, unit);
-  const VORMathVector a = SideOf(unit);
-  const VORStepText::Id side = Direction(out, a);
-  const VORMathVector b(unit.y * a.z - unit.z * a.y, unit.z * a.x - unit.x * a.z, unit.x * a.y - unit.y * a.x);
-  // The faces stand where they are in the model: every product in the assembly's own axes.
-  const VORStepText::Id identity = out.Begin("ITEM_DEFINED_TRANSFORMATION");
-  out.Str("").Str("").Ref(axes).Ref(axes);
+  // One square, in its own axes, that every face's product bounds its own face with; each face
+  // places it at its centre, the square's axes turned onto the face's plane.
+  const VORStepText::Id corners[4] = {Point(out, -half, -half, 0.0), Point(out, half, -half, 0.0),
+                                      Point(out, half, half, 0.0), Point(out, -half, half, 0.0)};
+  const VORStepText::Id plane = out.Begin("PLANE");
+  out.Str("").Ref(axes);
   out.End();
+  const VORStepText::Id normal = Direction(out, unit);
+  const VORStepText::Id side = Direction(out, SideOf(unit));
 
   const VORStepText::Id assembly = Product(out, gridSet.GetName().str(), productContext, definitionContext);
   const VORStepText::Id assemblyShape = out.Begin("SHAPE_REPRESENTATION");
@@ -147,19 +148,6 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
     const double p = table.positions[k];
     const VORStepText::Id part = Product(out, name, productContext, definitionContext);
 
-    // The square around the face's centre; its first corner places the face's plane.
-    const VORMathPoint centre(origin.x + p * unit.x, origin.y + p * unit.y, origin.z + p * unit.z);
-    VORStepText::Id corners[4];
-    const double signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
-    for (int c = 0; c < 4; ++c) {
-      const double sa = signs[c][0] * half, sb = signs[c][1] * half;
-      corners[c] = Point(out, centre.x + sa * a.x + sb * b.x, centre.y + sa * a.y + sb * b.y,
-                         centre.z + sa * a.z + sb * b.z);
-    }
-    const VORStepText::Id planeAxes = Placement(out, corners[0], normal, side);
-    const VORStepText::Id plane = out.Begin("PLANE");
-    out.Str("").Ref(planeAxes);
-    out.End();
     const VORStepText::Id loop = out.Begin("POLY_LOOP");
     out.Str("").Open().Ref(corners[0]).Ref(corners[1]).Ref(corners[2]).Ref(corners[3]).Close();
     out.End();
@@ -169,17 +157,16 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
     const VORStepText::Id face = out.Begin("FACE_SURFACE");
     out.Str("").Open().Ref(bound).Close().Ref(plane).Bool(true);
     out.End();
-    const VORStepText::Id shell = out.Begin("OPEN_SHELL");
-    out.Str("").Open().Ref(face).Close();
-    out.End();
-    const VORStepText::Id model = out.Begin("SHELL_BASED_SURFACE_MODEL");
-    out.Str("").Open().Ref(shell).Close();
-    out.End();
-    const VORStepText::Id shape = out.Begin("MANIFOLD_SURFACE_SHAPE_REPRESENTATION");
-    out.Str(name).Open().Ref(axes).Ref(model).Close().Ref(context);
+    const VORStepText::Id shape = out.Begin("SHAPE_REPRESENTATION");
+    out.Str("").Open().Ref(axes).Ref(face).Close().Ref(context);
     out.End();
     ShapeOf(out, part, shape);
 
+    const VORStepText::Id centre = Point(out, origin.x + p * unit.x, origin.y + p * unit.y, origin.z + p * unit.z);
+    const VORStepText::Id place = Placement(out, centre, normal, side);
+    const VORStepText::Id move = out.Begin("ITEM_DEFINED_TRANSFORMATION");
+    out.Str("").Str("").Ref(axes).Ref(place);
+    out.End();
     const VORStepText::Id usage = out.Begin("NEXT_ASSEMBLY_USAGE_OCCURRENCE");
     out.Str(std::to_string(k + 1)).Str(name).Str("").Ref(assembly).Ref(part).Unset();
     out.End();
@@ -188,7 +175,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
     out.End();
     const VORStepText::Id relation = out.Line(
         "(REPRESENTATION_RELATIONSHIP('','',#" + std::to_string(shape) + ",#" + std::to_string(assemblyShape) +
-        ")REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#" + std::to_string(identity) +
+        ")REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#" + std::to_string(move) +
         ")SHAPE_REPRESENTATION_RELATIONSHIP())");
     out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
     out.Ref(relation).Ref(usageShape);
