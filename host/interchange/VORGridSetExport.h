@@ -1,7 +1,8 @@
 // VORGridSetExport: a grid set's faces out to other tools, as a value file (the irregular modes
-// read it back) or as STEP (each face a named product under an assembly named after the grid set).
+// read it back) or as STEP (each face a named product under an assembly named after the grid set);
+// a document's grid sets as IFC (grids and storeys).
 //
-// Both exports refuse a grid set that has no faces, no origin or no defined direction, and write
+// The exports refuse a grid set that has no faces, no origin or no defined direction, and write
 // nothing then. The file is put together aside and takes the destination's place only once it is
 // whole, so a failed export leaves no partial file and the previous file, if any, as it was.
 // One call per export, each answering a status and, on failure, a message for the user.

@@ -451,10 +451,13 @@ std::string VORIfcWriter::PlanNamed(const VORDocument& document, const std::vect
 std::string VORIfcWriter::Text(const Plan& plan, const std::string& documentName, const std::string& fileName,
                                std::string& text, const VORExportProgress& progress) {
   text.clear();
-  std::size_t axes = 0;
+  // Enough for the whole file at once: an axis takes about 200 bytes beside its tag.
+  std::size_t size = 4096;
   for (const auto& grid : plan.grids)
-    for (const VORGridSetFeature_var& gridSet : grid) axes += gridSet->Table().Size();
-  text.reserve(4096 + axes * 200);
+    for (const VORGridSetFeature_var& gridSet : grid)
+      for (const std::string& name : gridSet->Table().names) size += 220 + name.size();
+  for (const VORGridSetFeature_var& gridSet : plan.levels) size += 400 * gridSet->Table().Size();
+  text.reserve(size);
   IfcFile file(text, documentName);
   std::string problem = file.Write(plan, fileName, progress);
   if (!problem.empty()) text.clear();

@@ -94,8 +94,11 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   const std::size_t step = std::max<std::size_t>(1, count / 100);
   if (progress && !progress(0, count)) return "cancelled";
 
+  // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
+  std::size_t names = 0;
+  for (const std::string& name : table.names) names += name.size();
   text.clear();
-  text.reserve(1024 + count * 720);
+  text.reserve(4096 + count * 960 + 3 * names);
   VORStepText out(text);
   out.Header("grid set " + gridSet.GetName().str(), fileName, "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }");
 
