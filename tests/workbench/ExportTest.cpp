@@ -49,6 +49,9 @@ protected:
       ASSERT_NE(dialog, nullptr) << "the file to write is asked for";
       EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
       if (filter) *filter = dialog->nameFilters().value(0);
+      // The dialog leaves its file name as it is while the name field has the focus, which it
+      // gets or not depending on when the window is activated: take the focus away first.
+      if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
       dialog->selectFile(QString::fromStdString(path));
       auto* buttons = dialog->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);

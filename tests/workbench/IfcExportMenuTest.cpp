@@ -72,6 +72,9 @@ TEST_F(IfcExportMenu, TwoCrossingGridSetsBecomeOneGridInTheChosenFile) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr) << "the file to write is asked for";
     filter = dialog->nameFilters().value(0);
+    // The dialog leaves its file name as it is while the name field has the focus, which it
+    // gets or not depending on when the window is activated: take the focus away first.
+    if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
     dialog->selectFile(QString::fromStdString(path.string()));
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
   });
