@@ -195,7 +195,7 @@ void VORWbMainWindow::BuildMenus() {
   exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, [this] { AskExport(VORWbExportFormat::Step); }),
                       "FileExportStep");
   exportIfc_ = named(exportMenu->addAction(tr("&IFC..."), this, &VORWbMainWindow::AskExportIfc), "FileExportIfc");
-  // Finding out whether STEP can be written loads its module: done when the user first looks.
+  // Whether STEP can be written is asked when the user first looks.
   connect(exportMenu, &QMenu::aboutToShow, this, [this] {
     if (!stepAvailable_) stepAvailable_ = VORGridSetExport::IsStepAvailable();
     UpdateActions();

@@ -145,8 +145,7 @@ private:
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
   QAction* exportIfc_ = nullptr;
-  // Whether this build can write STEP; known once the Export menu has been opened, since finding
-  // out loads the STEP module.
+  // Whether this build can write STEP; known once the Export menu has been opened.
   std::optional<bool> stepAvailable_;
   QAction* record_ = nullptr;
   QAction* stopRecord_ = nullptr;
