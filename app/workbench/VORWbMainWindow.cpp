@@ -49,12 +49,16 @@
 
 namespace {
 
-// The progress dialog of a long export: shown only when the export takes a while, its Cancel
-// stops the export, which then leaves nothing behind.
+// The progress dialog of a long export: shown only when the export takes a while, with a busy
+// cursor meanwhile; its Cancel stops the export, which then leaves nothing behind.
 class ExportProgress {
 public:
+  ExportProgress(const ExportProgress&) = delete;
+  ExportProgress& operator=(const ExportProgress&) = delete;
+  ~ExportProgress() { QApplication::restoreOverrideCursor(); }
   ExportProgress(QWidget* parent, const QString& title)
       : dialog_(QObject::tr("Exporting..."), QObject::tr("Cancel"), 0, 1000, parent) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     dialog_.setObjectName("ExportProgress");
     dialog_.setWindowTitle(title);
     dialog_.setWindowModality(Qt::WindowModal);
@@ -745,9 +749,14 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
                                      step ? "step" : "tsv", Q(name));
   if (path.isEmpty()) return;
 
-  ExportProgress progress(this, title);
-  if (!ExportGridSet(format, name, path.toStdString(), error, progress.Callback())) {
-    if (!progress.Cancelled()) QMessageBox::critical(this, title, Q(error));
+  bool written = false, cancelled = false;
+  {
+    ExportProgress progress(this, title);
+    written = ExportGridSet(format, name, path.toStdString(), error, progress.Callback());
+    cancelled = progress.Cancelled();
+  }
+  if (!written) {
+    if (!cancelled) QMessageBox::critical(this, title, Q(error));
     else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
     return;
   }
@@ -784,9 +793,14 @@ void VORWbMainWindow::AskExportIfc() {
   const QString name = filePath_.empty() ? tr("Untitled") : QFileInfo(Q(filePath_)).completeBaseName();
   const QString path = AskExportFile(title, tr("IFC files (*.ifc)"), "ifc", name);
   if (path.isEmpty()) return;
-  ExportProgress progress(this, title);
-  if (!ExportIfc(path.toStdString(), error, progress.Callback())) {
-    if (!progress.Cancelled()) QMessageBox::critical(this, title, Q(error));
+  bool written = false, cancelled = false;
+  {
+    ExportProgress progress(this, title);
+    written = ExportIfc(path.toStdString(), error, progress.Callback());
+    cancelled = progress.Cancelled();
+  }
+  if (!written) {
+    if (!cancelled) QMessageBox::critical(this, title, Q(error));
     else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
     return;
   }
