@@ -101,6 +101,8 @@ TEST_F(IfcExport, ASiteReadsBackTheSameInBothReaders) {
   const VORExportResult result = Export(*document, path);
   ASSERT_TRUE(result.Succeeded()) << result.message;
   EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"site.ifc"});
+  // The unit's dimensions are derived from its name: "*", which a reader needs to take it as a length.
+  EXPECT_NE(TempFolder::Read(path).find("=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);"), std::string::npos);
   ReadBoth(path);
 
   std::string message;
