@@ -53,7 +53,8 @@ public:
   // The escaped form of a string's content (without the quotes). Bytes that are not UTF-8 are
   // taken as Latin-1 characters, each byte its code point, so that nothing is lost.
   static std::string Escaped(std::string_view utf8);
-  // The text of a real in the encoding: 1000. 0.5 -2.5E-7 1.E100.
+  // The text of a real in the encoding: 1000. 0.5 -2.5E-7 1.E100. The encoding has no text for
+  // infinities and NaN: the writers check their numbers before they write them.
   static std::string RealText(double value);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -83,10 +84,11 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   VORMathVector unit;
   if (!gridSet.GetAxis(origin, unit)) return Quoted(gridSet) + " has no usable origin or direction";
   const VORGridFaceTable& table = gridSet.Table();
+  if (table.Size() == 0) return Quoted(gridSet) + " has no faces";
   const double half = gridSet.DisplayHalfSize();
   const double reach = Reach(origin, unit, table.positions, half);
-  // NaN fails the comparison too.
-  if (!(reach < LargestCoordinate))
+  if (!std::isfinite(reach)) return Quoted(gridSet) + " has faces whose coordinates are not finite";
+  if (reach >= LargestCoordinate)
     return Quoted(gridSet) + " reaches " + VORStepText::RealText(reach) +
            " mm from the model origin, beyond the 1E100 mm that STEP readers hold as finite";
 

@@ -12,13 +12,14 @@ TEST_F(ExportProgress, AGridSetReachingWhatStepReadersTakeAsInfiniteIsRefused) {
     const char* what;
     VORMathPoint origin;
     std::vector<double> positions;
-    bool refused;
+    const char* says;  // null: written
   };
   const Case cases[] = {
-      {"spanning 2e100 mm", {0, 0, 0}, {-1e100, 1e100}, true},
-      {"one face 1e100 mm away", {0, 0, 0}, {1e100}, true},
-      {"a far origin", {1.5e100, 0, 0}, {0}, true},
-      {"spanning 1e99 mm", {0, 0, 0}, {-5e98, 5e98}, false},
+      {"spanning 2e100 mm", {0, 0, 0}, {-1e100, 1e100}, "beyond the 1E100 mm"},
+      {"one face 1e100 mm away", {0, 0, 0}, {1e100}, "beyond the 1E100 mm"},
+      {"a far origin", {1.5e100, 0, 0}, {0}, "beyond the 1E100 mm"},
+      {"a span past the largest double", {0, 0, 0}, {-1.7e308, 1.7e308}, "not finite"},
+      {"spanning 1e99 mm", {0, 0, 0}, {-5e98, 5e98}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -26,10 +27,10 @@ TEST_F(ExportProgress, AGridSetReachingWhatStepReadersTakeAsInfiniteIsRefused) {
                                                 Texts(std::vector<std::string>(c.positions.size(), "G")));
     const std::string path = folder_.File("far.step");
     const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
-    if (c.refused) {
+    if (c.says) {
       EXPECT_FALSE(result.Succeeded());
       EXPECT_NE(result.message.find(gridSet->GetName().str()), std::string::npos) << result.message;
-      EXPECT_NE(result.message.find("beyond the 1E100 mm"), std::string::npos) << result.message;
+      EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
       EXPECT_TRUE(Entries(folder_.Path()).empty());
     } else {
       EXPECT_TRUE(result.Succeeded()) << result.message;

@@ -235,6 +235,18 @@ TEST_F(IfcExport, WhatCannotBeExportedIsRefusedByNameAndNothingIsWritten) {
   }
 }
 
+TEST_F(IfcExport, AxesWithoutFiniteEndsAreRefusedNotWritten) {
+  MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"X", "X"}));
+  VORGridSetFeature_var far = MakeGridSet({0, 0, 0}, {0, 1, 0}, true,
+                                          VORRawColldouble(std::vector<double>{-1.7e308, 1.7e308}), Texts({"Y", "Y"}));
+  const std::string path = folder_.File("far.ifc");
+  const VORExportResult result = Export(Document(), path);
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_NE(result.message.find("no finite end"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("nothing was exported"), std::string::npos) << result.message;
+  EXPECT_TRUE(Entries(folder_.Path()).empty());
+}
+
 TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
   // The encoding at its bounds.
   std::array<std::uint8_t, 16> bytes{};
