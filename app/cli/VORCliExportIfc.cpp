@@ -61,6 +61,7 @@ void VORCliRegisterExportIfc(CLI::App& app, VORCliRun& run) {
       ->required();
   command->add_option("--grids", arguments->grids,
                       "one grid: two or three crossing grid sets A,B[,C] (U, V, W axes), or one vertical grid set "
-                      "(storeys); repeat for more; without it every grid set, paired in tree order");
+                      "(storeys); repeat for more; without it every grid set, paired in tree order")
+      ->allow_extra_args(false);
   command->callback([&run, arguments] { run.action = [arguments] { return ExportIfc(*arguments); }; });
 }

@@ -179,8 +179,9 @@ TEST(ExportCommand, ExportIfcWritesEveryGridSetOrTheNamedGridsAndRefusesWhatItCa
                            "'L.1',$,$,#", ",.ELEMENT.,3000.);"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 
-  // Named: only the levels; the grid sets not named stay out.
-  result = RunCli({Program, "export-ifc", document, out, "--grids", "Levels"});
+  // Named: only the levels; the grid sets not named stay out. An option takes one list, so the
+  // file may follow it.
+  result = RunCli({Program, "export-ifc", document, "--grids", "Levels", out});
   EXPECT_EQ(result.status, 0) << result.err;
   text = TempFolder::Read(out);
   EXPECT_EQ(text.find("IFCGRIDAXIS"), std::string::npos);
