@@ -42,6 +42,14 @@ bool Parallel(const Axis& a, const Axis& b) {
   return std::fabs(a.unit.x * b.unit.y - a.unit.y * b.unit.x) <= VORIfcWriter::AngularTolerance;
 }
 
+// What an object's GlobalId is derived from: the kind of object and the names it comes from,
+// each after its length, so that different names never give the same key.
+std::string Key(std::initializer_list<std::string> parts) {
+  std::string key;
+  for (const std::string& part : parts) key += std::to_string(part.size()) + ":" + part;
+  return key;
+}
+
 std::string Joined(const std::vector<std::string>& problems) {
   std::string text;
   for (const std::string& problem : problems) text += (text.empty() ? "" : "; ") + problem;
@@ -137,7 +145,7 @@ std::string IfcFile::Write(const VORIfcWriter::Plan& plan, const std::string& fi
     Classify(*gridSet, axis);
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t k = 0; k < table.Size(); ++k)
-      storeys.push_back({table.names[k], "storey/" + gridSet->GetName().str() + "/" + table.names[k],
+      storeys.push_back({table.names[k], Key({"storey", gridSet->GetName().str(), table.names[k]}),
                          axis.origin.z + table.positions[k] * axis.unit.z});
   }
   std::stable_sort(storeys.begin(), storeys.end(),
@@ -215,7 +223,7 @@ std::string IfcFile::Write(const VORIfcWriter::Plan& plan, const std::string& fi
       const double sign = line.gridSet->Orientation() ? 1.0 : -1.0;
       line.along = {-sign * line.axis.unit.y, sign * line.axis.unit.x};
       gridName += (s ? ", " : "") + line.gridSet->GetName().str();
-      what += "/" + line.gridSet->GetName().str();
+      what = Key({what, line.gridSet->GetName().str()});
     }
     // The parameter along the line of face p of set a where it meets face q of set b.
     const auto meet = [](const GridLines& a, double p, const GridLines& b, double q) {

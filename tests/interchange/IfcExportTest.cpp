@@ -277,6 +277,16 @@ TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
     EXPECT_EQ(id.find_first_not_of(VORIfcGlobalId::Digits), std::string::npos) << id;
   }
   for (const std::string& id : c.globalIds) EXPECT_EQ(unique.count(id), 0u) << id;
+  // Names that would read alike once joined still give different identifiers.
+  VORGridSetFeature_var upper = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0}), Texts({"C"}));
+  VORGridSetFeature_var lower = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{5}), Texts({"B/C"}));
+  ASSERT_EQ(Document().Rename(*upper, "A/B"), VOR_S_OK);
+  ASSERT_EQ(Document().Rename(*lower, "A"), VOR_S_OK);
+  const std::string levels = folder_.File("levels.ifc");
+  ASSERT_TRUE(VORGridSetExport::ToIfc(Document(), "site", {}, levels).Succeeded());
+  const IfcFileRead l = ReadWithIfcPlusPlus(levels);
+  EXPECT_EQ(std::set<std::string>(l.globalIds.begin(), l.globalIds.end()).size(), l.globalIds.size());
+
   // The same file, byte for byte, apart from the name in its header.
   std::string textA = TempFolder::Read(first), textB = TempFolder::Read(second);
   textB.replace(textB.find("second.ifc"), 10, "first.ifc");
