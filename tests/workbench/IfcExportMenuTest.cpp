@@ -19,16 +19,7 @@ class IfcExportMenu : public WorkbenchTest {
 protected:
   void SetUp() override {
     WorkbenchTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("workbench-ifc-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     MakePart();
-  }
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    std::filesystem::remove_all(folder_);
   }
   // A second grid set across the first one: along y, from Point.1.
   VORGridSetFeature_var MakeCrossingGridSet() {
@@ -57,7 +48,6 @@ protected:
     text << in.rdbuf();
     return text.str();
   }
-  std::filesystem::path folder_;
 };
 
 TEST_F(IfcExportMenu, TwoCrossingGridSetsBecomeOneGridInTheChosenFile) {
@@ -72,10 +62,8 @@ TEST_F(IfcExportMenu, TwoCrossingGridSetsBecomeOneGridInTheChosenFile) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr) << "the file to write is asked for";
     filter = dialog->nameFilters().value(0);
-    // The dialog leaves its file name as it is while the name field has the focus, which it
-    // gets or not depending on when the window is activated: take the focus away first.
-    if (QWidget* focus = dialog->focusWidget()) focus->clearFocus();
-    dialog->selectFile(QString::fromStdString(path.string()));
+    TypeFileName(dialog, path.string());
+    if (::testing::Test::HasFatalFailure()) return;
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
   });
   Action()->trigger();
