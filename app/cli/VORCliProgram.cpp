@@ -54,6 +54,19 @@ void WriteRow(std::ostream& out, const std::string& left, const std::string& rig
   out << rest << "\n";
 }
 
+// text with its blanks turned into line ends where a line would pass 100 columns.
+std::string Wrapped(std::string text) {
+  constexpr std::size_t Width = 100;
+  std::size_t start = 0;
+  while (text.size() - start > Width) {
+    const std::size_t cut = text.rfind(' ', start + Width);
+    if (cut == std::string::npos || cut <= start) break;
+    text[cut] = '\n';
+    start = cut + 1;
+  }
+  return text;
+}
+
 // A parse error's text without the library's capital: "--unit: ..." stays as it is.
 std::string Lowered(std::string text) {
   if (text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
@@ -205,7 +218,7 @@ void VORCliProgram::WriteHelp(std::ostream& out, const CLI::App* subcommand) con
       WriteRow(out, sub->get_name(), sub->get_description());
     WriteRow(out, "help [SUBCOMMAND]", "this help, or the help of one subcommand");
   } else {
-    out << "usage: " << Usage(*subcommand) << "\n\n" << subcommand->get_description() << "\n";
+    out << "usage: " << Usage(*subcommand) << "\n\n" << Wrapped(subcommand->get_description()) << "\n";
     bool heading = false;
     for (const CLI::Option* option : subcommand->get_options()) {
       if (!option->get_positional()) continue;

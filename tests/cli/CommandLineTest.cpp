@@ -46,6 +46,7 @@ protected:
     std::filesystem::create_directories(folder_.Path() / "run");
     folder_.Write("doc.json",
                   TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/two-grid-sets.json"));
+    folder_.Write("site.json", TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/site.json"));
     folder_.Write("good.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\nprint\n");
     folder_.Write("fails.macro", "line L 0 0 0 1 0 0\nexpect count line 2\n");
     folder_.Write("window.macro", "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\n");
@@ -95,7 +96,7 @@ struct Case {
   Output output = Output::Kept;
 };
 
-const char* const Subcommands = "run, print, values, widgets, export-tsv, export-step, plugins, help";
+const char* const Subcommands = "run, print, values, widgets, export-tsv, export-step, export-ifc, plugins, help";
 
 TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
   const std::vector<Case> cases = {
@@ -243,6 +244,15 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        1,
        "gridset export-tsv: nofile.json: cannot be read (No such file or directory)",
        ""},
+      {{"export-ifc", "site.json", "site.ifc"}, 0, "", ""},
+      {{"export-ifc", "site.json"}, 2, "gridset export-ifc: FILE is missing; usage: gridset export-ifc [options] DOC FILE", ""},
+      {{"export-ifc", "site.json", "site.ifc", "--grids"}, 2, "gridset export-ifc: --grids needs a value (A,B[,C])", ""},
+      {{"export-ifc", "site.json", "{dir}"}, 1,
+       "gridset export-ifc: {dir}: cannot be written (Is a directory); nothing was exported", ""},
+      {{"export-ifc", "site.json", "site.json"}, 1,
+       "gridset export-ifc: site.json is the document itself: nothing was exported", ""},
+      {{"export-ifc", "nofile.json", "site.ifc"}, 1,
+       "gridset export-ifc: nofile.json: cannot be read (No such file or directory)", ""},
       {{"export-step", "doc.json", "Levels"},
        2,
        "gridset export-step: FILE is missing; usage: gridset export-step [options] DOC GRIDSET FILE",
@@ -295,7 +305,8 @@ TEST_F(CommandLineTest, AFailedMacroSavesNothingAndAGoodOneSavesWhereItIsTold) {
 }
 
 TEST_F(CommandLineTest, HelpListsTheCommonOptionsTheVariablesAndTheExitStatusForEverySubcommand) {
-  for (const char* subcommand : {"", "run", "print", "values", "widgets", "export-tsv", "export-step", "plugins"}) {
+  for (const char* subcommand :
+       {"", "run", "print", "values", "widgets", "export-tsv", "export-step", "export-ifc", "plugins"}) {
     SCOPED_TRACE(subcommand);
     const Outcome run = *subcommand ? Gridset({subcommand, "--help"}) : Gridset({"--help"});
     EXPECT_EQ(run.status, 0);
