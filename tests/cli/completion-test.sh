@@ -28,7 +28,7 @@ expect() {
 }
 
 expect "print" pr
-expect "export-step export-tsv" exp
+expect "export-ifc export-step export-tsv" exp
 expect "help" he
 expect "--unit" --un
 expect "cm ft in m mm" --unit ""
