@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
   VORCliRegisterValues(app, run);
   VORCliRegisterExportTsv(app, run);
   VORCliRegisterExportStep(app, run);
+  VORCliRegisterLocate(app, run);
+  VORCliRegisterWhere(app, run);
+  VORCliRegisterSpacing(app, run);
 
   try {
     app.parse(argc, argv);
