@@ -186,10 +186,19 @@ bool Parse(std::string_view text, std::vector<VORSpacingRow>& rows, VORGridTextE
   std::vector<Item> inward(before.rbegin(), before.rend());
   auto fits = [&error](const std::vector<Item>& items, int available, const char* side) {
     std::uint64_t planes = 0;
+    double extent = 0.0;
     for (const Item& item : items) {
       planes += item.count;
       if (planes > static_cast<std::uint64_t>(std::max(available, 0))) {
         error.message = Reader::TooMany(available, side, MaxIndex);
+        error.column = item.column;
+        return false;
+      }
+      // The outermost plane must have a position: lengths near the largest double would sum
+      // to infinity.
+      extent += static_cast<double>(item.count) * item.spacing;
+      if (!std::isfinite(extent)) {
+        error.message = std::string("the planes ") + side + " the origin reach beyond the largest length";
         error.column = item.column;
         return false;
       }

@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"abc", 1, "not \"abc\""}, ErrorCase{"2*600x", 6, "unknown unit \"x\""},
                       ErrorCase{"1e999", 1, "out of range"}, ErrorCase{"1e308m", 1, "out of range"},
                       ErrorCase{"600*", 5, "spacing is expected"},
+                      ErrorCase{"1e300 | 1e308 1e308", 15, "after the origin reach beyond the largest length"},
                       // Huge counts are refused as they are read, before anything is laid out.
                       ErrorCase{"1001*1", 1, "more than 1000"}, ErrorCase{"| 500*1 501*2", 9, "more than 1000"},
                       ErrorCase{"500*1 500*1 1", 13, "more than 1000"},
