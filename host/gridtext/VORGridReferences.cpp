@@ -212,6 +212,8 @@ bool VORGridReferences::Resolve(std::string_view text, VORGridLocation& location
     }
   }
   if (hits.empty()) {
+    if (only && !faceQuoted && faceAt == text.size())
+      return Fail(error, "a face of grid set " + sets_[*only].name + " is expected after the \":\"", faceAt);
     std::string shown = faceQuoted ? quotedFace : std::string(text.substr(faceAt));
     if (!faceQuoted) {
       // The word that was meant as a face: up to a blank or a sign.

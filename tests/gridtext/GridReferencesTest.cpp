@@ -105,6 +105,7 @@ TEST_F(GridReferencesTest, RefusalsNameWhatIsWrongAndWhere) {
       {"\"Deck A:Col.1", 1, "not closed"},
       {"\"Nope\":Col.1", 1, "unknown grid set \"Nope\""},
       {"Frames:\"Fr.9\"", 8, "grid set Frames has no face \"Fr.9\""},
+      {"Frames: ", 9, "a face of grid set Frames is expected"},
   };
   VORGridReferences references(*document_);
   for (const Refused& c : cases) {
