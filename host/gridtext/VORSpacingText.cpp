@@ -2,11 +2,11 @@
 
 #include "gridtext/VORGridTextLength.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 
 using namespace VORGridTextLength;
 
@@ -22,6 +22,15 @@ struct Item {
   double spacing = 0.0;
   std::size_t column = 0;
 };
+
+// What refuses a side that takes more intervals than room.
+std::string TooMany(int room, const char* side) {
+  if (room == MaxIndex)
+    return "more than " + std::to_string(MaxIndex) + " intervals " + side + " the origin (the chain holds planes " +
+           std::to_string(-MaxIndex) + " to " + std::to_string(MaxIndex) + ")";
+  return "more intervals " + std::string(side) + " the origin than the chain has room for (" + std::to_string(room) +
+         ")";
+}
 
 class Reader {
 public:
@@ -52,7 +61,7 @@ public:
       // Counted before any plane is laid out: a huge count costs nothing. Each side is held to
       // its own room once it is known which side a token is on (Parse).
       if (item.count > static_cast<std::uint64_t>(MaxIndex) - planes)
-        return Fail(TooMany(MaxIndex, sawBar ? "after" : "on one side of", MaxIndex), item.column - 1);
+        return Fail(TooMany(MaxIndex, sawBar ? "after" : "on one side of"), item.column - 1);
       planes += item.count;
       side->push_back(item);
     }
@@ -89,16 +98,6 @@ private:
     return ReadSpacing(at, length, item.spacing);
   }
 
-public:
-  static std::string TooMany(int room, const char* side, int maxIndex) {
-    if (room == maxIndex)
-      return "more than " + std::to_string(maxIndex) + " intervals " + side + " the origin (the chain holds planes " +
-             std::to_string(-maxIndex) + " to " + std::to_string(maxIndex) + ")";
-    return "more intervals " + std::string(side) + " the origin than the chain has room for (" +
-           std::to_string(room) + ")";
-  }
-
-private:
   bool ReadCount(std::size_t at, std::size_t length, std::uint64_t& count) {
     std::string_view digits = text_.substr(at, length);
     for (char c : digits)
@@ -190,7 +189,7 @@ bool Parse(std::string_view text, std::vector<VORSpacingRow>& rows, VORGridTextE
     for (const Item& item : items) {
       planes += item.count;
       if (planes > static_cast<std::uint64_t>(std::max(available, 0))) {
-        error.message = Reader::TooMany(available, side, MaxIndex);
+        error.message = TooMany(available, side);
         error.column = item.column;
         return false;
       }
