@@ -12,6 +12,8 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 
 #include <cmath>
 
@@ -89,6 +91,11 @@ QString ReferencesAt(const VORDocument& document, const VORMathPoint& point) {
 }
 
 bool GoTo(VORWbView3D& view, const VORDocument& document, const QString& reference, QString& message) {
+  if (reference.trimmed().isEmpty()) {
+    VORWbReferenceMark::Of(view).Clear();
+    message.clear();
+    return true;
+  }
   VORGridReferences references(document);
   VORGridLocation location;
   VORGridTextError error;
@@ -103,6 +110,7 @@ bool GoTo(VORWbView3D& view, const VORDocument& document, const QString& referen
   VORWbCamera& camera = view.Camera();
   const QPointF shown = camera.Project(location.point);
   camera.Pan(camera.Viewport().width() / 2.0 - shown.x(), camera.Viewport().height() / 2.0 - shown.y());
+  VORWbReferenceMark::Of(view).Set(location.point, reference.trimmed());
   view.update();
   const ShownUnit unit;
   const VORMathPoint& p = location.point;
@@ -113,6 +121,55 @@ bool GoTo(VORWbView3D& view, const VORDocument& document, const QString& referen
 }
 
 }  // namespace VORWbGridText
+
+VORWbReferenceMark& VORWbReferenceMark::Of(VORWbView3D& view) {
+  if (auto* mark = view.findChild<VORWbReferenceMark*>(QString(), Qt::FindDirectChildrenOnly)) return *mark;
+  return *new VORWbReferenceMark(view);
+}
+
+VORWbReferenceMark::VORWbReferenceMark(VORWbView3D& view) : QWidget(&view), view_(view) {
+  setObjectName("ReferenceMark");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setGeometry(view.rect());
+  view.installEventFilter(this);
+  hide();
+}
+
+void VORWbReferenceMark::Set(const VORMathPoint& point, const QString& text) {
+  point_ = point;
+  text_ = text;
+  set_ = true;
+  show();
+  raise();
+  update();
+}
+
+void VORWbReferenceMark::Clear() {
+  set_ = false;
+  hide();
+}
+
+bool VORWbReferenceMark::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &view_ && event->type() == QEvent::Resize) setGeometry(view_.rect());
+  return QWidget::eventFilter(watched, event);
+}
+
+void VORWbReferenceMark::paintEvent(QPaintEvent*) {
+  if (!set_) return;
+  // The view's camera as it is now: the mark follows orbits, pans and zooms.
+  const QPointF at = view_.Camera().Project(point_);
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QColor colour(255, 96, 64);
+  painter.setPen(QPen(colour, 2.0));
+  painter.drawEllipse(at, 7.0, 7.0);
+  painter.drawLine(at - QPointF(13, 0), at - QPointF(4, 0));
+  painter.drawLine(at + QPointF(4, 0), at + QPointF(13, 0));
+  painter.drawLine(at - QPointF(0, 13), at - QPointF(0, 4));
+  painter.drawLine(at + QPointF(0, 4), at + QPointF(0, 13));
+  painter.drawText(at + QPointF(12, -10), text_);
+}
 
 VORWbCursorReferences::VORWbCursorReferences(VORWbView3D* view, QLabel* label)
     : QObject(view), view_(view), label_(label) {

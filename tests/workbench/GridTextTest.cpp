@@ -71,8 +71,20 @@ TEST_F(GridText, GoToReferenceCentresTheViewOnIt) {
   ASSERT_TRUE(VORWbGridText::GoTo(view, *VORDocument::Current(), "Grid.2 + 5", message)) << message.toStdString();
   EXPECT_LT(Distance(view.Camera().Project({30, 0, 0}), centre), 1e-6);
   EXPECT_EQ(message.toStdString(), "Grid.2 + 5: " + Name() + ", position 30 mm, point (30, 0, 0) mm");
+  VORWbReferenceMark& mark = VORWbReferenceMark::Of(view);
+  ASSERT_TRUE(mark.IsSet());
+  EXPECT_DOUBLE_EQ(mark.Point().x, 30.0);
+  EXPECT_TRUE(mark.isVisible());
+  // The mark is drawn where the point is seen, in the mark's colour.
+  Settle();
+  const QImage marked = window_->View()->grab().toImage();
+  const QColor seen = marked.pixelColor(centre.toPoint() + QPoint(9, 0));
+  EXPECT_TRUE(seen.red() > 150 && seen.red() > seen.green() + 50 && seen.red() > seen.blue() + 50)
+      << seen.name().toStdString();
+  Screenshot("go-to-reference");
   EXPECT_FALSE(VORWbGridText::GoTo(view, *VORDocument::Current(), "Grid.9", message));
   EXPECT_EQ(message.toStdString(), "column 1: unknown face \"Grid.9\"");
+  EXPECT_DOUBLE_EQ(mark.Point().x, 30.0) << "a refused reference leaves the mark";
 
   // From the menu: the reference is asked for, the result shown in the status bar.
   WhenModal([](QWidget* modal) {
@@ -88,6 +100,10 @@ TEST_F(GridText, GoToReferenceCentresTheViewOnIt) {
   EXPECT_LT(Distance(view.Camera().Project({-13.5, 0, 0}), centre), 1e-6);
   EXPECT_TRUE(window_->statusBar()->currentMessage().contains("position -13.5 mm"))
       << window_->statusBar()->currentMessage().toStdString();
+  EXPECT_DOUBLE_EQ(mark.Point().x, -13.5);
+  ASSERT_TRUE(VORWbGridText::GoTo(view, *VORDocument::Current(), "  ", message));
+  EXPECT_FALSE(mark.IsSet()) << "an empty reference takes the mark away";
+  EXPECT_FALSE(mark.isVisible());
 }
 
 }  // namespace
