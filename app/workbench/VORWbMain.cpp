@@ -2,6 +2,7 @@
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORSettings.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
-  VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;
   {
