@@ -1,6 +1,7 @@
 // A document with grid sets for the grid text tests.
 #pragma once
 
+#include "VORHostStateGuard.h"
 #include "VORList.h"
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
@@ -51,5 +52,6 @@ protected:
     return 0;
   }
 
+  VORHostStateGuard guard_;
   VORDocument_var document_;
 };
