@@ -117,7 +117,8 @@ std::string VORCliProgram::Usage(const CLI::App& subcommand) const {
   for (const CLI::Option* option : subcommand.get_options()) {
     if (!option->get_positional()) continue;
     std::string word = option->get_name();
-    if (option->get_items_expected_max() > 1) word += "...";
+    // Only a list without bound is "WORD..."; a fixed count is in its name ("X Y Z").
+    if (option->get_items_expected_max() > 1000) word += "...";
     usage += " " + (option->get_required() ? word : "[" + word + "]");
   }
   return usage;
@@ -137,7 +138,10 @@ VORCliProgram::Scan VORCliProgram::ScanWords(int argc, char** argv) {
       options = false;
       continue;
     }
-    if (options && word.size() > 1 && word[0] == '-') {
+    // A word that starts with a minus and a digit is a negative number ("-1.4m"), not an option.
+    const bool negative =
+        word.size() > 1 && word[0] == '-' && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.');
+    if (options && word.size() > 1 && word[0] == '-' && !negative) {
       const std::string name = word.substr(0, word.find('='));
       if (name == "--help" || name == "-h") {
         scan.help = true;

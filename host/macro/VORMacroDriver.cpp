@@ -2,6 +2,7 @@
 
 #include "macro/VORMacroDocumentLines.h"
 #include "macro/VORMacroExpectLines.h"
+#include "macro/VORMacroGridTextLines.h"
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroUserLines.h"
 #include "runtime/VORPluginLoader.h"
@@ -32,104 +33,113 @@ struct LineKind {
 namespace D = VORMacroDocumentLines;
 namespace U = VORMacroUserLines;
 namespace E = VORMacroExpectLines;
-using G = VORMacroLineGroup;
+namespace G = VORMacroGridTextLines;
+using K = VORMacroLineGroup;
 
 constexpr LineKind Commands[] = {
-    {"new", 0, 0, D::New, G::Document, "new", "an empty document (the start state)"},
-    {"open", 1, 1, D::Open, G::Document, "open FILE", "reads a document (JSON) and makes it the current one"},
-    {"save", 1, 1, D::Save, G::Document, "save FILE", "writes the current document (JSON)"},
-    {"point", 4, 4, D::Point, G::Document, "point NAME X Y Z", "a point"},
-    {"line", 7, 7, D::Line, G::Document, "line NAME X Y Z DX DY DZ", "a line through the point along the vector"},
-    {"plane", 7, 8, D::Plane, G::Document, "plane NAME X Y Z NX NY NZ [no-origin]",
+    {"new", 0, 0, D::New, K::Document, "new", "an empty document (the start state)"},
+    {"open", 1, 1, D::Open, K::Document, "open FILE", "reads a document (JSON) and makes it the current one"},
+    {"save", 1, 1, D::Save, K::Document, "save FILE", "writes the current document (JSON)"},
+    {"point", 4, 4, D::Point, K::Document, "point NAME X Y Z", "a point"},
+    {"line", 7, 7, D::Line, K::Document, "line NAME X Y Z DX DY DZ", "a line through the point along the vector"},
+    {"plane", 7, 8, D::Plane, K::Document, "plane NAME X Y Z NX NY NZ [no-origin]",
      "a plane with origin point and normal; `no-origin`: a plane feature that has no origin point of its own (its "
      "geometry still has one)"},
-    {"axes", 4, 4, D::Axes, G::Document, "axes NAME X Y Z",
+    {"axes", 4, 4, D::Axes, K::Document, "axes NAME X Y Z",
      "an axis system at the point, axes parallel to the model's"},
-    {"file", 1, 1, D::File, G::Document, "file PATH ... end",
+    {"file", 1, 1, D::File, K::Document, "file PATH ... end",
      "writes the lines up to the line `end`, verbatim (`\\t` stands for a TAB), to PATH: for value files"},
-    {"rename", 1, 2, D::Rename, G::Document, "rename [OLD] NEW",
+    {"rename", 1, 2, D::Rename, K::Document, "rename [OLD] NEW",
      "renames a feature in the tree (without OLD: the grid set the last command worked on)"},
-    {"print", 0, 1, D::Print, G::Document, "print [NAME]",
+    {"print", 0, 1, D::Print, K::Document, "print [NAME]",
      "prints the grid set (default: the command's, or the last one a command worked on) in the printed form"},
-    {"create", 0, 0, U::Create, G::User, "create", "Insert > Grid Set: a creation command from the command factory"},
-    {"edit", 1, 1, U::Edit, G::User, "edit NAME",
+    {"create", 0, 0, U::Create, K::User, "create", "Insert > Grid Set: a creation command from the command factory"},
+    {"edit", 1, 1, U::Edit, K::User, "edit NAME",
      "double-click of grid set NAME in the tree: the edit extension with the path to it"},
-    {"run-create", 0, 0, U::RunCreate, G::User, "run-create", "starts a creation through the run-command adapter"},
-    {"run-edit", 1, 1, U::RunEdit, G::User, "run-edit NAME",
+    {"run-create", 0, 0, U::RunCreate, K::User, "run-create", "starts a creation through the run-command adapter"},
+    {"run-edit", 1, 1, U::RunEdit, K::User, "run-edit NAME",
      "starts an edition through the run-command adapter; a refused grid set leaves no command running (check with "
      "`expect state none`)"},
-    {"pick", 1, 1, U::Pick, G::User, "pick NAME", "picks feature NAME in the 3D view or the tree"},
-    {"direction-field", 0, 0, U::DirectionField, G::User, "direction-field", "clicks the direction field of the panel"},
-    {"origin-field", 0, 0, U::OriginField, G::User, "origin-field", "clicks the origin field of the panel"},
-    {"coords", 3, 3, U::Coords, G::User, "coords DX DY DZ",
+    {"pick", 1, 1, U::Pick, K::User, "pick NAME", "picks feature NAME in the 3D view or the tree"},
+    {"direction-field", 0, 0, U::DirectionField, K::User, "direction-field", "clicks the direction field of the panel"},
+    {"origin-field", 0, 0, U::OriginField, K::User, "origin-field", "clicks the origin field of the panel"},
+    {"coords", 3, 3, U::Coords, K::User, "coords DX DY DZ",
      "opens the direction-by-coordinates panel, types the vector, presses its OK"},
-    {"coords-open", 0, 0, U::CoordsOpen, G::User, "coords-open",
+    {"coords-open", 0, 0, U::CoordsOpen, K::User, "coords-open",
      "opens the direction-by-coordinates panel without OK (a `pick` of an axis system then goes to it)"},
-    {"coords-close", 0, 0, U::CoordsClose, G::User, "coords-close",
+    {"coords-close", 0, 0, U::CoordsClose, K::User, "coords-close",
      "closes the direction-by-coordinates panel without OK"},
-    {"arrow", 0, 0, U::Arrow, G::User, "arrow", "clicks the direction arrow in the 3D view"},
-    {"mode", 1, 1, U::Mode, G::User, "mode N", "picks line N (from 0) of the creation-mode combo"},
-    {"combo", 2, 2, U::Combo, G::User, "combo WIDGET N", "picks line N (from 0) of a combo"},
-    {"type", 2, 2, U::Type, G::User, "type WIDGET TEXT",
+    {"arrow", 0, 0, U::Arrow, K::User, "arrow", "clicks the direction arrow in the 3D view"},
+    {"mode", 1, 1, U::Mode, K::User, "mode N", "picks line N (from 0) of the creation-mode combo"},
+    {"combo", 2, 2, U::Combo, K::User, "combo WIDGET N", "picks line N (from 0) of a combo"},
+    {"type", 2, 2, U::Type, K::User, "type WIDGET TEXT",
      "replaces the text of an editor, as typing would (its reaction runs)"},
-    {"set", 2, 2, U::Set, G::User, "set WIDGET VALUE", "sets a spinner or parameter editor, as typing would"},
-    {"spin", 2, 3, U::Spin, G::User, "spin WIDGET up|down [N]", "steps a spinner N times (default 1) with its arrows"},
-    {"check", 2, 2, U::Check, G::User, "check WIDGET on|off", "ticks or unticks a check button"},
-    {"row", 2, 2, U::Row, G::User, "row WIDGET N|none", "selects line N (from 0) of a list, or clears the selection"},
-    {"click", 1, 1, U::Click, G::User, "click WIDGET", "presses a push button"},
-    {"choose", 1, 1, U::Choose, G::User, "choose PATH",
+    {"set", 2, 2, U::Set, K::User, "set WIDGET VALUE", "sets a spinner or parameter editor, as typing would"},
+    {"spin", 2, 3, U::Spin, K::User, "spin WIDGET up|down [N]", "steps a spinner N times (default 1) with its arrows"},
+    {"check", 2, 2, U::Check, K::User, "check WIDGET on|off", "ticks or unticks a check button"},
+    {"row", 2, 2, U::Row, K::User, "row WIDGET N|none", "selects line N (from 0) of a list, or clears the selection"},
+    {"click", 1, 1, U::Click, K::User, "click WIDGET", "presses a push button"},
+    {"choose", 1, 1, U::Choose, K::User, "choose PATH",
      "confirms the open file box with that file (`choose \"\"`: with no file)"},
-    {"dismiss", 0, 0, U::Dismiss, G::User, "dismiss", "cancels the open file box"},
-    {"answer", 1, 2, U::Answer, G::User, "answer go-on|stop|ok [N]",
+    {"dismiss", 0, 0, U::Dismiss, K::User, "dismiss", "cancels the open file box"},
+    {"answer", 1, 2, U::Answer, K::User, "answer go-on|stop|ok [N]",
      "the answer to the next N message boxes (default 1); unanswered boxes take the first button"},
-    {"preview", 0, 0, U::Preview, G::User, "preview", "the panel's Preview button"},
-    {"ok", 0, 0, U::Ok, G::User, "ok", "the panel's OK button"},
-    {"cancel", 0, 0, U::Cancel, G::User, "cancel", "the panel's Cancel button"},
-    {"undo", 0, 0, U::Undo, G::User, "undo", "Ctrl+Z"},
-    {"redo", 0, 0, U::Redo, G::User, "redo", "Ctrl+Y"},
+    {"preview", 0, 0, U::Preview, K::User, "preview", "the panel's Preview button"},
+    {"ok", 0, 0, U::Ok, K::User, "ok", "the panel's OK button"},
+    {"cancel", 0, 0, U::Cancel, K::User, "cancel", "the panel's Cancel button"},
+    {"undo", 0, 0, U::Undo, K::User, "undo", "Ctrl+Z"},
+    {"redo", 0, 0, U::Redo, K::User, "redo", "Ctrl+Y"},
+    {"intervals", 1, 1, G::Intervals, K::User, "intervals \"TEXT\"",
+     "lays a spacing text into the semi-regular frame's list through its Add button, interval after interval, "
+     "outward from the ends of the chain already there; a text that cannot be read or does not fit shows an error "
+     "box naming the column and changes nothing"},
 };
 
 // The counts are of the arguments after the expectation's own word.
 constexpr LineKind Expectations[] = {
-    {"state", 1, 1, E::State, G::Expectation, "expect state State00|State01|State02|none",
+    {"state", 1, 1, E::State, K::Expectation, "expect state State00|State01|State02|none",
      "the running command is in that state / no command runs"},
-    {"faces", 0, Many, E::Faces, G::Expectation, "expect faces [NAME] N:P ...",
+    {"faces", 0, Many, E::Faces, K::Expectation, "expect faces [NAME] N:P ...",
      "the grid set's faces, ordered by position, have exactly these names and positions (mm, within the model "
      "tolerance)"},
-    {"subsets", 0, Many, E::Subsets, G::Expectation, "expect subsets [NAME] PREFIX:COUNT ...",
+    {"subsets", 0, Many, E::Subsets, K::Expectation, "expect subsets [NAME] PREFIX:COUNT ...",
      "its subsets, in order, have these prefixes and face counts"},
-    {"origin", 1, 1, E::Origin, G::Expectation, "expect origin NAME", "the grid set's origin is that feature"},
-    {"direction", 1, 1, E::Direction, G::Expectation, "expect direction NAME|DX,DY,DZ",
+    {"origin", 1, 1, E::Origin, K::Expectation, "expect origin NAME", "the grid set's origin is that feature"},
+    {"direction", 1, 1, E::Direction, K::Expectation, "expect direction NAME|DX,DY,DZ",
      "the grid set's direction element is that feature, or its vector is that one"},
-    {"orientation", 1, 1, E::Orientation, G::Expectation, "expect orientation +|-", "the grid set's orientation"},
-    {"mode", 1, 1, E::Mode, G::Expectation, "expect mode N", "the panel's creation mode"},
-    {"text", 2, 2, E::Text, G::Expectation, "expect text WIDGET TEXT",
+    {"orientation", 1, 1, E::Orientation, K::Expectation, "expect orientation +|-", "the grid set's orientation"},
+    {"mode", 1, 1, E::Mode, K::Expectation, "expect mode N", "the panel's creation mode"},
+    {"text", 2, 2, E::Text, K::Expectation, "expect text WIDGET TEXT",
      "an editor's text, a combo's selected line, a label's or button's title"},
-    {"value", 2, 2, E::Value, G::Expectation, "expect value WIDGET NUMBER",
+    {"value", 2, 2, E::Value, K::Expectation, "expect value WIDGET NUMBER",
      "a spinner's or parameter editor's value (lengths in mm)"},
-    {"range", 3, 3, E::Range, G::Expectation, "expect range WIDGET MIN MAX", "a spinner's range"},
-    {"rows", 1, Many, E::Rows, G::Expectation, "expect rows WIDGET \"c0|c1|...\" ...",
+    {"range", 3, 3, E::Range, K::Expectation, "expect range WIDGET MIN MAX", "a spinner's range"},
+    {"rows", 1, Many, E::Rows, K::Expectation, "expect rows WIDGET \"c0|c1|...\" ...",
      "a list's lines, cells joined by `|`; a cell `*` matches any text, and a plain number matches a length cell "
      "whose text reads (in the current unit) as that many mm within the model tolerance; without rows: the list is "
      "empty"},
-    {"lines", 2, 2, E::Lines, G::Expectation, "expect lines WIDGET N", "a combo has N lines"},
-    {"sensitive", 2, 2, E::Sensitive, G::Expectation, "expect sensitive WIDGET on|off",
+    {"lines", 2, 2, E::Lines, K::Expectation, "expect lines WIDGET N", "a combo has N lines"},
+    {"sensitive", 2, 2, E::Sensitive, K::Expectation, "expect sensitive WIDGET on|off",
      "the widget is sensitive / insensitive"},
-    {"visible", 2, 2, E::Visible, G::Expectation, "expect visible WIDGET on|off", "the widget is shown / hidden"},
-    {"checked", 2, 2, E::Checked, G::Expectation, "expect checked WIDGET on|off",
+    {"visible", 2, 2, E::Visible, K::Expectation, "expect visible WIDGET on|off", "the widget is shown / hidden"},
+    {"checked", 2, 2, E::Checked, K::Expectation, "expect checked WIDGET on|off",
      "a check button is ticked / unticked"},
-    {"message", 2, 2, E::Message, G::Expectation, "expect message error|warning|info TEXT",
+    {"message", 2, 2, E::Message, K::Expectation, "expect message error|warning|info TEXT",
      "the oldest message box not yet expected had that kind and text"},
-    {"no-message", 0, 0, E::NoMessage, G::Expectation, "expect no-message",
+    {"no-message", 0, 0, E::NoMessage, K::Expectation, "expect no-message",
      "every message box shown so far has been expected"},
-    {"arrow", 1, 6, E::Arrow, G::Expectation, "expect arrow hidden | expect arrow X Y Z DX DY DZ",
+    {"arrow", 1, 6, E::Arrow, K::Expectation, "expect arrow hidden | expect arrow X Y Z DX DY DZ",
      "the direction arrow is hidden / placed at the point along the unit vector"},
-    {"defaults", 3, 3, E::Defaults, G::Expectation, "expect defaults SPACING BEFORE AFTER",
+    {"defaults", 3, 3, E::Defaults, K::Expectation, "expect defaults SPACING BEFORE AFTER",
      "the user's defaults store holds these"},
-    {"exists", 1, 1, E::Exists, G::Expectation, "expect exists NAME", "a feature of that name is in the document"},
-    {"gone", 1, 1, E::Gone, G::Expectation, "expect gone NAME", "no feature of that name is in the document"},
-    {"count", 2, 2, E::Count, G::Expectation, "expect count point|line|plane|axes|gridset N",
+    {"exists", 1, 1, E::Exists, K::Expectation, "expect exists NAME", "a feature of that name is in the document"},
+    {"gone", 1, 1, E::Gone, K::Expectation, "expect gone NAME", "no feature of that name is in the document"},
+    {"count", 2, 2, E::Count, K::Expectation, "expect count point|line|plane|axes|gridset N",
      "the document holds N features of that kind"},
+    {"locate", 4, 4, G::ExpectLocate, K::Expectation, "expect locate REF X Y Z",
+     "the grid reference REF (`FACE[+-OFFSET]`, `GRIDSET:FACE` where two grid sets use the name) is at that point"},
+    {"where", 6, 6, G::ExpectWhere, K::Expectation, "expect where X Y Z GRIDSET FACE OFFSET",
+     "the face of GRIDSET nearest to the point is FACE, the point lying OFFSET from it"},
 };
 
 template <std::size_t N>
@@ -149,7 +159,7 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   }
   if (arguments == 0) {
     reason = "expect what? (state, faces, subsets, origin, direction, orientation, mode, text, value, range, rows, "
-             "lines, sensitive, visible, checked, message, no-message, arrow, defaults, exists, gone, count)";
+             "lines, sensitive, visible, checked, message, no-message, arrow, defaults, exists, gone, count, locate, where)";
     return nullptr;
   }
   const LineKind* kind = Find(Expectations, line.Argument(0));

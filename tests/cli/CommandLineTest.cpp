@@ -96,7 +96,8 @@ struct Case {
   Output output = Output::Kept;
 };
 
-const char* const Subcommands = "run, print, values, widgets, export-tsv, export-step, export-ifc, plugins, help";
+const char* const Subcommands =
+    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, plugins, help";
 
 TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
   const std::vector<Case> cases = {
@@ -226,6 +227,15 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "gridset widgets: the panel has no widget _FrmCartRegPriSub/SpnSpacng; did you mean "
        "_FrmCartRegPriSub/SpnSpacing?",
        ""},
+      // locate, where and spacing
+      {{"locate", "doc.json", "Grid.1 + 5"}, 0, "", "Grid.1 + 5: Grid Set.1, position 1005 mm"},
+      {{"locate", "doc.json"}, 2, "gridset locate: REF is missing; usage: gridset locate [options] DOC REF...", ""},
+      {{"locate", "nofile.json", "Grid.0"}, 1, "gridset locate: nofile.json: cannot be read (No such file or directory)", ""},
+      {{"where", "doc.json", "1500", "0", "-1.4m"}, 0, "", "Grid Set.1: Grid.1 +500 mm"},
+      {{"where", "doc.json"}, 2, "gridset where: X Y Z is missing; usage: gridset where [options] DOC X Y Z", ""},
+      {{"where", "{dir}", "0", "0", "0"}, 1, "gridset where: {dir}: cannot be read (Is a directory)", ""},
+      {{"spacing", "2*600 | 700"}, 0, "", "text: 2*600 | 700"},
+      {{"spacing"}, 2, "gridset spacing: TEXT is missing; usage: gridset spacing [options] TEXT...", ""},
       // export-tsv and export-step
       {{"export-tsv", "doc.json", "Grid Set.1", "grid.tsv"}, 0, "", ""},
       {{"export-tsv", "doc.json"},
@@ -306,7 +316,8 @@ TEST_F(CommandLineTest, AFailedMacroSavesNothingAndAGoodOneSavesWhereItIsTold) {
 
 TEST_F(CommandLineTest, HelpListsTheCommonOptionsTheVariablesAndTheExitStatusForEverySubcommand) {
   for (const char* subcommand :
-       {"", "run", "print", "values", "widgets", "export-tsv", "export-step", "export-ifc", "plugins"}) {
+       {"", "run", "print", "values", "widgets", "locate", "where", "spacing", "export-tsv", "export-step", "export-ifc",
+        "plugins"}) {
     SCOPED_TRACE(subcommand);
     const Outcome run = *subcommand ? Gridset({subcommand, "--help"}) : Gridset({"--help"});
     EXPECT_EQ(run.status, 0);
