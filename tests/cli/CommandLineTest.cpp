@@ -263,6 +263,7 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "gridset export-ifc: site.json is the document itself: nothing was exported", ""},
       {{"export-ifc", "nofile.json", "site.ifc"}, 1,
        "gridset export-ifc: nofile.json: cannot be read (No such file or directory)", ""},
+      {{"export-step", "doc.json", "Levels", "levels.step"}, 0, "", ""},
       {{"export-step", "doc.json", "Levels"},
        2,
        "gridset export-step: FILE is missing; usage: gridset export-step [options] DOC GRIDSET FILE",
