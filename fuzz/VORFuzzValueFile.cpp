@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
+#include <regex>
+#include <cmath>
 #include <unistd.h>
 #include <vector>
 
@@ -51,11 +54,29 @@ struct Expected {
   int failedRecord = 0;
 };
 
+// A position: a decimal number, then blanks and a length unit symbol or nothing but blanks.
+bool ModelPosition(const std::string& field, double& millimetres) {
+  static const std::regex number(R"(^[ \t\n\v\f\r]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
+  static const std::regex rest(R"(^[ \t]*(mm|cm|m|in|ft)?[ \t]*$)");
+  std::smatch found;
+  if (!std::regex_search(field, found, number)) return false;
+  double value = 0.0;
+  if (VORUnicodeString(field).ConvertToNum(&value, "%le") == 0) return false;
+  std::smatch unit;
+  const std::string after = field.substr(static_cast<std::size_t>(found.length(0)));
+  if (!std::regex_match(after, unit, rest)) return false;
+  const std::map<std::string, double> factors = {{"", 1.0}, {"mm", 1.0}, {"cm", 10.0}, {"m", 1000.0},
+                                                 {"in", 25.4}, {"ft", 304.8}};
+  millimetres = value * factors.at(unit[1].str());
+  return std::isfinite(millimetres);
+}
+
 Expected Model(const std::string& content, std::int64_t failAt = -1) {
   const bool fails = failAt >= 0 && failAt <= static_cast<std::int64_t>(content.size());
   Expected expected;
   std::map<double, std::string> kept;  // 0 and -0 are one key; the first record keeps it
   int record = 0;
+  bool firstLine = true;
   std::string line;
   for (std::size_t i = 0; i <= content.size(); ++i) {
     const bool atEnd = i == content.size();
@@ -70,6 +91,8 @@ Expected Model(const std::string& content, std::int64_t failAt = -1) {
       expected.failedRecord = record + 1;
       break;
     }
+    // A byte-order mark opens the first line only.
+    if (std::exchange(firstLine, false) && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.empty() || line.front() == '#') {
       line.clear();
       continue;
@@ -78,7 +101,7 @@ Expected Model(const std::string& content, std::int64_t failAt = -1) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.1", record));
-    } else if (double value = 0.0; VORUnicodeString(line.substr(0, tab)).ConvertToNum(&value, "%le") == 0) {
+    } else if (double value = 0.0; !ModelPosition(line.substr(0, tab), value)) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.2", record));
     } else if (!kept.emplace(value, line.substr(tab + 1)).second) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.3", record));

@@ -343,7 +343,7 @@ void VORZELUIGridSetPanel::SetPrefix(int which, const VORUnicodeString& text) {
 bool VORZELUIGridSetPanel::HasValueFile() {
   const int mode = GetCreationMode();
   if (mode != IrregularSymmetric && mode != IrregularAsymmetric) return false;
-  return frmIrreg_ && !frmIrreg_->GetFilePath().IsEmpty();
+  return frmIrreg_ && frmIrreg_->HasImportedFile();
 }
 
 void VORZELUIGridSetPanel::SetSemiRegularValues(VORRawColldouble values) {

@@ -32,6 +32,9 @@ public:
 
   // The path shown in the path editor; empty when no file was imported (or without the editor).
   VORUnicodeString GetFilePath();
+  // True after a successful import while its path is shown; a failed or stopped import, or a
+  // file that cannot be opened, makes it false.
+  bool HasImportedFile();
   // Copies of the lists of the last successful import (empty after a failure).
   void GetValuesAndNames(VORRawColldouble& values, VORListValVORUnicodeString& names);
   // The same lists without a copy, for callers that only read them (a check of a large file).
@@ -65,6 +68,7 @@ private:
   VORDlgEditor* edtFilePath_ = nullptr;
   VORIFmuDialogBox* fileBox_ = nullptr;
   VORZELUIGridSetTextReader reader_;
+  bool imported_ = false;
   VORRawColldouble values_;
   VORListValVORUnicodeString names_;
 };

@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("gridset-workbench");
+  VORWbOptions::KeepNumbersLocaleFree();
   VORWbOptions options;
   std::string error;
   if (!options.Parse(QApplication::arguments(), error)) {

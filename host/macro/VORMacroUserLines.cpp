@@ -179,7 +179,11 @@ void Type(VORMacroHost& host, const VORMacroLine& line) {
   const std::string& path = line.Argument(0);
   VORDialog* widget = host.Widget(path);
   const VORUnicodeString text(line.Argument(1));
-  if (auto* editor = dynamic_cast<VORDlgEditor*>(widget)) return Done(VORUserActions::TypeText(editor, text), widget, line, path);
+  if (auto* editor = dynamic_cast<VORDlgEditor*>(widget)) {
+    if (editor->IsReadOnly())
+      VORMacroHost::CannotRun("type " + path + ": the field only shows its text and cannot be typed into");
+    return Done(VORUserActions::TypeText(editor, text), widget, line, path);
+  }
   if (auto* parm = dynamic_cast<VORKvxParmEditor*>(widget)) return Done(parm->TypeText(text), widget, line, path);
   VORMacroHost::CannotRun("type " + path + ": it is no editor (it is a " + VORMacroHost::ClassOf(widget) + ")");
 }
