@@ -126,7 +126,12 @@ bool VORZELUIGridSet::RefreshOKSensitivity(void*) {
 
   if (IsEditModeOn()) {
     const bool stepUnusable = panel_->IsSecondaryEnabled() && panel_->GetSecondaryStep() < 2;
-    const int sensitivity = stepUnusable ? VORDlg::Insensitive : VORDlg::Sensitive;
+    // An edited grid set whose direction has a null vector (read from a file so) is laid out along
+    // nothing until the user gives it a direction.
+    double x = 0.0, y = 0.0, z = 0.0;
+    const bool nullDirection = direction_ && direction_->IsDefined() && direction_->GetVector(x, y, z) >= 0 &&
+                               x == 0.0 && y == 0.0 && z == 0.0;
+    const int sensitivity = stepUnusable || nullDirection ? VORDlg::Insensitive : VORDlg::Sensitive;
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }

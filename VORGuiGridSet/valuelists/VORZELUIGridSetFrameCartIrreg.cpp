@@ -109,7 +109,7 @@ VORUnicodeString VORZELUIGridSetFrameCartIrreg::GetFilePath() {
 }
 
 bool VORZELUIGridSetFrameCartIrreg::HasImportedFile() {
-  return imported_ && !GetFilePath().IsEmpty();
+  return !importedPath_.IsEmpty() && GetFilePath() == importedPath_;
 }
 
 void VORZELUIGridSetFrameCartIrreg::GetValuesAndNames(VORRawColldouble& values, VORListValVORUnicodeString& names) {
@@ -175,7 +175,7 @@ void VORZELUIGridSetFrameCartIrreg::FileChosenCB(VORCommand*, VORNotification*, 
   VORUnicodeString path;
   fileBox_->GetSelectedPath(path);
   if (!path.IsEmpty()) {
-    imported_ = false;
+    importedPath_.Reset();
     if (VORFailed(reader_.Open(path))) {
       // The lists of the previous file go with its path: an empty path never shows old values.
       values_.RemoveAll();
@@ -184,7 +184,7 @@ void VORZELUIGridSetFrameCartIrreg::FileChosenCB(VORCommand*, VORNotification*, 
       edtFilePath_->SetText(VORUnicodeString(), VORDlg::Silent);
     } else if (VORSucceeded(ImportValueFile())) {
       edtFilePath_->SetText(path, VORDlg::Silent);
-      imported_ = true;
+      importedPath_ = path;
     } else {
       edtFilePath_->SetText(VORUnicodeString(), VORDlg::Silent);
     }
