@@ -296,7 +296,13 @@ bool VORWbMainWindow::StartEdition(const std::string& gridSetName) {
   if (!path) return false;
   Record("edit " + R::Word(gridSetName));
   const bool started = engine_->StartEdit(path.get());
-  if (!started) statusBar()->showMessage(tr("%1 cannot be edited.").arg(Q(gridSetName)), 8000);
+  if (!started) {
+    VORGridSetFeature_var gridSet(VORDocumentEditor(*document).Find(gridSetName));
+    const QString why = gridSet ? Q(gridSet->EditRefusal()) : QString();
+    statusBar()->showMessage(why.isEmpty() ? tr("%1 cannot be edited.").arg(Q(gridSetName))
+                                           : tr("%1 cannot be edited: %2.").arg(Q(gridSetName), why),
+                             8000);
+  }
   UpdateActions();
   return started;
 }
@@ -602,7 +608,8 @@ bool VORWbMainWindow::SaveFile(const std::string& path, std::string& error) {
     error = "there is no document";
     return false;
   }
-  if (engine_->IsRunning()) {
+  // The host's saving policy decides; the window words it.
+  if (std::string refused; !engine_->MaySaveDocument(refused)) {
     error = tr("Finish or cancel the running command before saving.").toStdString();
     return false;
   }

@@ -38,6 +38,7 @@ void Open(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void SaveTo(VORMacroHost& host, const std::string& path) {
+  if (std::string refused; !host.Engine().MaySaveDocument(refused)) VORMacroHost::CannotRun("save: " + refused);
   std::error_code code;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, code);
