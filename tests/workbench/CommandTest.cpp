@@ -27,7 +27,9 @@
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
 
@@ -299,6 +301,7 @@ TEST_F(Command, TheDirectionArrowOfEitherStyleIsDrawnAtTheOriginAndAClickReverse
 
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
+  window_->Recorder().Start();
   window_->findChild<QAction*>("InsertGridSet")->trigger();
   Settle();
   ClickInTree("Line.1");
@@ -334,6 +337,19 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   EXPECT_EQ(field->text(), "Mark");
   Click("CANCEL");
   EXPECT_FALSE(VORDocument::Current()->Find("Mark")) << "made inside the command, it goes with its Cancel";
+
+  // The recording replays: the point is made again inside the command, as the menu made it.
+  window_->Recorder().Stop();
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "point Mark 30 0 0"), lines.end()) << window_->Recorder().Text();
+  const std::filesystem::path macro =
+      std::filesystem::temp_directory_path() / ("workbench-menu-point-" + std::to_string(::getpid()) + ".macro");
+  std::string error;
+  ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
+  EXPECT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << window_->Recorder().Text();
+  std::filesystem::remove(macro);
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  EXPECT_FALSE(VORDocument::Current()->Find("Mark"));
 }
 
 TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
