@@ -250,6 +250,13 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  // The field shows the path; typing into it changes nothing of what OK builds.
+  EXPECT_TRUE(path->isReadOnly());
+  path->setFocus();
+  QTest::keyClicks(path, "other.tsv");
+  QTest::keyClick(path, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
   Click("PREVIEW");
   const FaceList faces = Faces();
   ASSERT_EQ(faces.size(), 4u);
