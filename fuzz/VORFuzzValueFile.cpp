@@ -4,6 +4,7 @@
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 #include "services/VORFileFaults.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <map>
 #include <utility>
-#include <regex>
 #include <cmath>
 #include <unistd.h>
 #include <vector>
@@ -56,18 +56,28 @@ struct Expected {
 
 // A position: a decimal number, then blanks and a length unit symbol or nothing but blanks.
 bool ModelPosition(const std::string& field, double& millimetres) {
-  static const std::regex number(R"(^[ \t\n\v\f\r]*[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?)");
-  static const std::regex rest(R"(^[ \t]*(mm|cm|m|in|ft)?[ \t]*$)");
-  std::smatch found;
-  if (!std::regex_search(field, found, number)) return false;
   double value = 0.0;
   if (VORUnicodeString(field).ConvertToNum(&value, "%le") == 0) return false;
-  std::smatch unit;
-  const std::string after = field.substr(static_cast<std::size_t>(found.length(0)));
-  if (!std::regex_match(after, unit, rest)) return false;
-  const std::map<std::string, double> factors = {{"", 1.0}, {"mm", 1.0}, {"cm", 10.0}, {"m", 1000.0},
-                                                 {"in", 25.4}, {"ft", 304.8}};
-  millimetres = value * factors.at(unit[1].str());
+  // Where the number ends: white space, a sign, digits with one point, an exponent with digits.
+  const std::string digits = "0123456789";
+  std::size_t at = std::min(field.find_first_not_of(" \t\n\v\f\r"), field.size());
+  if (at < field.size() && (field[at] == '+' || field[at] == '-')) ++at;
+  at = std::min(field.find_first_not_of(digits, at), field.size());
+  if (at < field.size() && field[at] == '.') at = std::min(field.find_first_not_of(digits, at + 1), field.size());
+  if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < field.size() && (field[exponent] == '+' || field[exponent] == '-')) ++exponent;
+    const std::size_t end = std::min(field.find_first_not_of(digits, exponent), field.size());
+    if (end > exponent) at = end;
+  }
+  std::string unit = field.substr(at);
+  unit.erase(0, std::min(unit.find_first_not_of(" \t"), unit.size()));
+  unit.erase(std::min(unit.find_last_not_of(" \t") + 1, unit.size()));
+  static const std::map<std::string, double> factors = {{"", 1.0},    {"mm", 1.0},  {"cm", 10.0},
+                                                        {"m", 1000.0}, {"in", 25.4}, {"ft", 304.8}};
+  const auto factor = factors.find(unit);
+  if (factor == factors.end()) return false;
+  millimetres = value * factor->second;
   return std::isfinite(millimetres);
 }
 
