@@ -471,3 +471,23 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grid set that the command cannot edit: the status bar says which rule it breaks.
+TEST_F(Command, ARefusedEditionSaysWhyInTheStatusBar) {
+  MakePart();
+  VORGridSetFeature_var gridSet = MakeGridSet(1, 10.0);
+  ASSERT_TRUE(gridSet);
+  ASSERT_EQ(gridSet->SetValuesAndNames(VORRawColldouble(std::vector<double>{-10, 0, 10}),
+                                       VORListValVORUnicodeString{"C", "A", "B"}),
+            VOR_S_OK);
+  Settle();
+  EXPECT_FALSE(window_->StartEdition(gridSet->GetName().str()));
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  const QString message = window_->statusBar()->currentMessage();
+  EXPECT_TRUE(message.startsWith(QString::fromStdString(gridSet->GetName().str()) + " cannot be edited: it has 3 subsets"))
+      << message.toStdString();
+}
+
+}  // namespace
