@@ -4,6 +4,9 @@
 #include "VORUnicodeString.h"
 #include "knowledge/VORKvxLengthMagnitude.h"
 #include "knowledge/VORKvxLengthUnit.h"
+#include "features/VORDocument.h"
+#include "features/VORDocumentEditor.h"
+#include "features/VORDocumentFile.h"
 #include "macro/VORMacroNumbers.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +57,18 @@ std::vector<std::string> Everything() {
     double metres = 0.0;
     all.push_back(std::to_string(mm->ParseValue(VORUnicodeString("1000.25mm"), metres)) + " " +
                   VORNumberText::Shortest(metres));
+  }
+  // A document written and read back.
+  {
+    VORDocument_var document = VORDocument::MakeNewCurrent();
+    VORDocumentEditor(*document).CreatePoint("P", VORMathPoint(0.5, -1.25, 1e-3));
+    std::string text, error;
+    EXPECT_TRUE(VORDocumentFile::Serialize(*document, text, error)) << error;
+    all.push_back(text);
+    VORDocument_var read = VORDocumentFile::Parse(text, "text", error);
+    std::string again;
+    if (read) VORDocumentFile::Serialize(*read, again, error);
+    all.push_back(again);
   }
   all.push_back(VORMacroNumbers::Format(2.5));
   all.push_back(VORNumberText::Shortest(VORMacroNumbers::ParseLength("2.5cm").value_or(-1.0)));
