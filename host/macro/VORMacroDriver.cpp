@@ -6,6 +6,7 @@
 #include "macro/VORMacroUserLines.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
+#include "services/VORSettings.h"
 
 #include <cstddef>
 #include <exception>
@@ -164,7 +165,7 @@ int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
       if (std::string reason = CheckLine(line); !reason.empty())
         return Report(2, script.path + ":" + std::to_string(line.number) + ": " + reason);
 
-  if (options_.loadPlugins) VORPluginLoader::LoadDefaultDirectory(err_);
+  if (options_.loadPlugins) VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), err_);
   std::unique_ptr<VORMacroHost> made = options_.engine ? std::make_unique<VORMacroHost>(out_, options_.verbose, *options_.engine)
                                                       : std::make_unique<VORMacroHost>(out_, options_.verbose);
   VORMacroHost& host = *made;
