@@ -359,6 +359,12 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
   EXPECT_FALSE(coordinates->isVisible());
   Click("FrmCommon/FrmDirection/PshCoords");
   ASSERT_TRUE(coordinates->isVisible()) << "the button opens the sub-panel";
+  auto* confirm = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords/PshOK"));
+  QWidget* nullMessage = window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords/LblNullVector");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_NE(nullMessage, nullptr);
+  EXPECT_FALSE(confirm->isEnabled()) << "a null vector cannot be confirmed";
+  EXPECT_TRUE(nullMessage->isVisible()) << "and the sub-panel says why";
   for (const char* axis : {"SpnX", "SpnY", "SpnZ"}) {
     auto* spin = qobject_cast<VORWbSpinBox*>(window_->Mirror()->WidgetAt(std::string("FrmCommon/FrmDirection/FrmCoords/") + axis));
     ASSERT_NE(spin, nullptr) << axis;
@@ -368,6 +374,8 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
     QTest::keyClick(spin, Qt::Key_Return);
   }
   Settle();
+  EXPECT_TRUE(confirm->isEnabled());
+  EXPECT_FALSE(nullMessage->isVisible());
   Click("FrmCommon/FrmDirection/FrmCoords/PshOK");
   EXPECT_FALSE(coordinates->isVisible()) << "OK closes the sub-panel";
   VORGridSetFeature* gridSet = GridSet();
