@@ -187,7 +187,8 @@ public:
       magnitude_ = VORParmDictionary::LengthType();
       if (magnitude_) model_ = magnitude_->GetModelUnit();
     }
-    if (!magnitude_ || !model_) return false;
+    // The host looks symbols up as C texts: one holding a NUL byte would be cut short there.
+    if (!magnitude_ || !model_ || symbol.find('\0') != std::string_view::npos) return false;
     const VORIKvxUnit_var unit = magnitude_->FindUnit(VORString(std::string(symbol)));
     if (!unit) return false;
     const VORString name = unit->GetSymbol();

@@ -95,6 +95,7 @@ VORStatus VORKvxLengthUnit::ParseValue(const VORUnicodeString& text, double& met
   double millimetresPerUnit = millimetresPerUnit_;
   std::string_view symbol = Trim(rest.substr(length));
   if (!symbol.empty()) {
+    if (symbol.find('\0') != std::string_view::npos) return VOR_E_INVALIDARG;
     const VORKvxLengthUnit* unit = VORKvxLengthMagnitude::Instance().FindLengthUnit(std::string(symbol).c_str());
     if (!unit) return VOR_E_INVALIDARG;
     millimetresPerUnit = unit->millimetresPerUnit_;

@@ -99,6 +99,8 @@ const std::vector<ImportCase>& Cases() {
        {6}, {"F"},
        {"warning ImportWarningMsg.2(1)", "warning ImportWarningMsg.2(2)", "warning ImportWarningMsg.2(3)",
         "warning ImportWarningMsg.2(4)", "warning ImportWarningMsg.2(5)"}},
+      {"a NUL byte after a unit", std::string("2m\0x\tA\n3\tB\n", 10), {}, VOR_S_OK, {3}, {"B"},
+       {"warning ImportWarningMsg.2(1)"}},
       {"a unit that makes the position too large", "1e308m\tA\n", {}, VOR_S_OK, {}, {},
        {"warning ImportWarningMsg.2(1)"}},
       {"a byte-order mark at the start of the file", "\xEF\xBB\xBF" "5\tA\n6\tB\n", {}, VOR_S_OK, {5, 6},
