@@ -11,8 +11,10 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("gridset-workbench");
+  // QApplication puts the C library in the user's locale; numbers must read the same in every
+  // locale.
   VORWbOptions::KeepNumbersLocaleFree();
+  QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;
   if (!options.Parse(QApplication::arguments(), error)) {
