@@ -2,6 +2,9 @@
 
 #include "services/VORSettings.h"
 
+#include <QLocale>
+
+#include <clocale>
 #include <set>
 
 bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
@@ -87,4 +90,9 @@ const char* VORWbOptions::Usage() {
          "GRIDSET_PLUGIN_DIR give the same settings; the options win. Exit status: 0 success,\n"
          "1 a document that cannot be opened, a macro of --run that failed or a screenshot that\n"
          "cannot be written, 2 bad command line.\n";
+}
+
+void VORWbOptions::KeepNumbersLocaleFree() {
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
 }

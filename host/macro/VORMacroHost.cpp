@@ -119,20 +119,21 @@ std::string VORMacroHost::Resolve(const std::string& path) const {
 
 void VORMacroHost::NoteCommandStart(const VORMacroLine& line) {
   if (engine_->IsRunning()) {
-    noCommandReason_.clear();
+    refusal_.clear();
     return;
   }
-  const std::string where = script_ ? script_->path + ":" + std::to_string(line.number) : "line " + std::to_string(line.number);
-  noCommandReason_ = "the command started at " + where + " ended at once";
+  // An edition refused with its reason keeps it; otherwise the start itself is the reason.
+  if (!refusal_.empty()) return;
+  const std::string where =
+      script_ ? script_->path + ":" + std::to_string(line.number) : "line " + std::to_string(line.number);
+  refusal_ = "the command started at " + where + " ended at once";
   if (VORSettings::Current().noMainWindow)
-    noCommandReason_ += ": without main window (--no-main-window) the command cannot show its panel";
+    refusal_ += ": without main window (--no-main-window) the command cannot show its panel";
 }
 
 VORDlgDialog* VORMacroHost::Panel() {
   VORStateCommand* command = engine_->GetCommand();
-  if (!command)
-    CannotRun("no command runs, so there is no panel" +
-              (noCommandReason_.empty() ? std::string() : " (" + noCommandReason_ + ")"));
+  if (!command) CannotRun(WithRefusal("no command runs, so there is no panel"));
   auto* shapeCommand = dynamic_cast<VORZELUIStateCommand*>(command);
   VORDlgDialog* panel = shapeCommand ? shapeCommand->GetPanel() : nullptr;
   if (!panel) CannotRun(std::string("the running command ") + command->GetName().c_str() + " has no panel");

@@ -58,12 +58,12 @@ public:
   // path taken from the folder of the running macro when it is relative.
   std::string Resolve(const std::string& path) const;
 
-  // After a line that starts a command: when the command ended at once, remembers why, so that
-  // the first line that needs it says so; forgets it when the command runs.
+  // After a line that starts a command: when the command ended at once without a refusal of its
+  // own, the start is the refusal ("the command started at m.macro:3 ended at once: ..."), so
+  // that the first line that needs a command says so; a command that runs clears it.
   void NoteCommandStart(const VORMacroLine& line);
-  // Why no command runs after the last start ("the command started at m.macro:3 ended at once: ..."),
-  // empty when the last start ran or none was made.
-  const std::string& NoCommandReason() const { return noCommandReason_; }
+  // Why no command runs after the last start; empty when it ran or none was made.
+  const std::string& Refusal() const { return refusal_; }
 
   // The panel of the running command; fails (cannot run) when no command runs or it has none.
   VORDlgDialog* Panel();
@@ -83,6 +83,12 @@ public:
   // worked on, else the document's only grid set. Fails (cannot run) when there is none.
   VORGridSetFeature_var GridSet(const std::string& name);
   void SetLastGridSet(const VORFeature_var& gridSet) { lastGridSet_ = gridSet; }
+  // Why the last edition asked for did not start ("Grid Set.1 cannot be edited: it has no
+  // origin"); empty once a command starts. Failures for want of a running command add it.
+  void SetRefusal(std::string refusal) { refusal_ = std::move(refusal); }
+  std::string WithRefusal(const std::string& reason) const {
+    return refusal_.empty() ? reason : reason + " (" + refusal_ + ")";
+  }
   // The feature of that name; fails (cannot run) when the document has none.
   VORFeature_var Feature(const std::string& name);
 
@@ -105,11 +111,11 @@ private:
   VORCommandEngine* engine_ = nullptr;
   VORDocument_var document_;
   int documentObserver_ = 0;
+  std::string refusal_;
   int engineObserver_ = 0;
   VORFeature_var lastGridSet_;
   const VORMacroScript* script_ = nullptr;
   std::size_t expectedMessages_ = 0;
   std::size_t echoedMessages_ = 0;
   std::vector<std::string> hostErrors_;
-  std::string noCommandReason_;
 };

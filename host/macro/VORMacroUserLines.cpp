@@ -74,6 +74,7 @@ void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
 
 void Create(VORMacroHost& host, const VORMacroLine& line) {
   RequireCommandFactory();
+  host.SetRefusal(std::string());
   host.Engine().StartCommand(CommandName);
   host.NoteCommandStart(line);
 }
@@ -85,13 +86,16 @@ void Edit(VORMacroHost& host, const VORMacroLine& line) {
   VORDocumentEditor editor(host.Document());
   VORHandle<VORPathElement> path = editor.PathOf(line.Argument(0));
   host.SetLastGridSet(feature);
-  host.Engine().StartEdit(path.get());
+  host.SetRefusal(std::string());
+  if (!host.Engine().StartEdit(path.get()) && !host.Engine().IsRunning())
+    host.SetRefusal(line.Argument(0) + " cannot be edited: " + gridSet->EditRefusal());
   host.NoteCommandStart(line);
 }
 
 void RunCreate(VORMacroHost& host, const VORMacroLine& line) {
   if (!VORDictionary::FindExtension(GridSetComponent, VORIZELRunCommand::ClassId()))
     VORMacroHost::CannotRun(std::string("no run-command adapter is registered for ") + GridSetComponent);
+  host.SetRefusal(std::string());
   host.Engine().StartRunCreate(GridSetComponent, CommandName);
   host.NoteCommandStart(line);
 }
@@ -101,7 +105,9 @@ void RunEdit(VORMacroHost& host, const VORMacroLine& line) {
   VORGridSetFeature_var gridSet(feature);
   if (!gridSet) VORMacroHost::CannotRun("run-edit " + line.Argument(0) + ": it is no grid set");
   host.SetLastGridSet(feature);
-  host.Engine().StartRunEdit(VORBaseUnknown_var(feature), CommandName);
+  host.SetRefusal(std::string());
+  if (!host.Engine().StartRunEdit(VORBaseUnknown_var(feature), CommandName) && !host.Engine().IsRunning())
+    host.SetRefusal(line.Argument(0) + " cannot be edited: " + gridSet->EditRefusal());
   host.NoteCommandStart(line);
 }
 
@@ -110,8 +116,8 @@ void Pick(VORMacroHost& host, const VORMacroLine& line) {
   VORDocumentEditor editor(host.Document());
   VORHandle<VORPathElement> path = editor.PathOf(line.Argument(0));
   // A pick meant for a command that ended at once would go nowhere without a word.
-  if (!host.Engine().IsRunning() && !host.NoCommandReason().empty())
-    VORMacroHost::CannotRun("no command runs to take the pick (" + host.NoCommandReason() + ")");
+  if (!host.Engine().IsRunning() && !host.Refusal().empty())
+    VORMacroHost::CannotRun(host.WithRefusal("no command runs to take the pick"));
   // A pick no agent takes is ignored, as the workbench ignores it.
   host.Engine().Pick(path.get());
 }
@@ -186,7 +192,11 @@ void Type(VORMacroHost& host, const VORMacroLine& line) {
   const std::string& path = line.Argument(0);
   VORDialog* widget = host.Widget(path);
   const VORUnicodeString text(line.Argument(1));
-  if (auto* editor = dynamic_cast<VORDlgEditor*>(widget)) return Done(VORUserActions::TypeText(editor, text), widget, line, path);
+  if (auto* editor = dynamic_cast<VORDlgEditor*>(widget)) {
+    if (editor->IsReadOnly())
+      VORMacroHost::CannotRun("type " + path + ": the field only shows its text and cannot be typed into");
+    return Done(VORUserActions::TypeText(editor, text), widget, line, path);
+  }
   if (auto* parm = dynamic_cast<VORKvxParmEditor*>(widget)) return Done(parm->TypeText(text), widget, line, path);
   VORMacroHost::CannotRun("type " + path + ": it is no editor (it is a " + VORMacroHost::ClassOf(widget) + ")");
 }

@@ -1,7 +1,7 @@
 #include "services/VORSettings.h"
 
-#include <charconv>
-#include <cmath>
+#include "runtime/VORNumberText.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -63,10 +63,9 @@ void VORSettings::LoadFromEnvironment() {
       refuse("GRIDSET_NO_MAIN_WINDOW", v, "1, true, yes, on, 0, false, no or off");
   }
   if (auto v = Env("GRIDSET_TOLERANCE"); !v.empty()) {
-    // Read the same in every locale: the decimal point is always a point.
+    // The host's one number reader: the same in every locale.
     double t = 0.0;
-    const auto [end, error] = std::from_chars(v.data(), v.data() + v.size(), t);
-    if (error == std::errc() && end == v.data() + v.size() && std::isfinite(t) && t > 0.0)
+    if (VORNumberText::ParseReal(v, t) && t > 0.0)
       distanceTolerance = t;
     else
       refuse("GRIDSET_TOLERANCE", v, "a positive number of millimetres");

@@ -47,7 +47,7 @@ TEST(ValuesCommand, PrintsTheSortedPositionsAndNamesAndASummary) {
 }
 
 TEST(ValuesCommand, SaysOfEachSkippedRecordItsNumberItsLineWhyAndItsText) {
-  // The record numbers do not count the comment line; the line numbers do, as an editor shows them.
+  // The record numbers do not count the comment lines; the line numbers do, as an editor shows them.
   const std::string file = Examples + "with-warnings.tsv";
   for (const char* language : {"en", "keys"}) {
     SCOPED_TRACE(language);
@@ -56,10 +56,10 @@ TEST(ValuesCommand, SaysOfEachSkippedRecordItsNumberItsLineWhyAndItsText) {
     EXPECT_EQ(run.out, "7\tLeadingBlank\n10\tA\n12.5\tWithUnit\n100\tHundred\n");
     const std::string program = "gridset values: " + file;
     EXPECT_EQ(run.err,
-              program + ":3: record 2 skipped: not two fields (a position, a TAB and a name): \"20\\tB\\tExtra\"\n" +
-                  program + ":4: record 3 skipped: not two fields (a position, a TAB and a name): \"30\"\n" + program +
-                  ":6: record 5 skipped: the position is not a number: \"abc\\tNotANumber\"\n" + program +
-                  ":7: record 6 skipped: the same position as an earlier record: \"10.0\\tRepeatOfA\"\n" + program +
+              program + ":5: record 2 skipped: not two fields (a position, a TAB and a name): \"20\\tB\\tExtra\"\n" +
+                  program + ":6: record 3 skipped: not two fields (a position, a TAB and a name): \"30\"\n" + program +
+                  ":8: record 5 skipped: the position is not a number: \"abc\\tNotANumber\"\n" + program +
+                  ":9: record 6 skipped: the same position as an earlier record: \"10.0\\tRepeatOfA\"\n" + program +
                   ": 8 records read, 4 values kept, 4 skipped\n");
   }
 }
