@@ -2,9 +2,14 @@
 #include "VORCliOptions.h"
 #include "VORCliSubcommand.h"
 
+#include "services/VORAtomicFile.h"
+
 #include <iostream>
+#include <new>
 
 int main(int argc, char** argv) {
+  // A file-size limit makes a save or an export fail with a message instead of killing the program.
+  VORFileSizeSignalGuard::IgnoreForProcess();
   CLI::App app("gridset: runs grid set macros and lists and converts documents headless", "gridset");
   app.require_subcommand(1);
   app.fallthrough();
@@ -27,5 +32,12 @@ int main(int argc, char** argv) {
     return status == 0 ? 0 : 2;
   }
   options.Apply();
-  return run.action ? run.action() : 2;
+  try {
+    return run.action ? run.action() : 2;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "gridset: there is not enough memory for this: nothing was written\n";
+  } catch (const std::exception& failure) {
+    std::cerr << "gridset: " << failure.what() << "\n";
+  }
+  return 1;
 }

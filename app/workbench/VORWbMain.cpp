@@ -2,14 +2,52 @@
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORAtomicFile.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <iostream>
+#include <new>
+
+namespace {
+
+// Every user action reaches the window through an event: an action that runs out of memory ends
+// there, the user is told, and the workbench goes on.
+class VORWbApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      Tell(tr("There is not enough memory for this action: it was stopped, and nothing of it was kept."));
+    } catch (const std::exception& failure) {
+      Tell(tr("The action failed: %1").arg(QString::fromUtf8(failure.what())));
+    }
+    return false;
+  }
+
+private:
+  void Tell(const QString& text) {
+    std::cerr << "gridset-workbench: " << text.toStdString() << "\n";
+    if (!reporting_) {
+      reporting_ = true;
+      QMessageBox::critical(activeWindow(), tr("Grid Set"), text);
+      reporting_ = false;
+    }
+  }
+  bool reporting_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  // A file-size limit makes a save fail with a message instead of killing the program.
+  VORFileSizeSignalGuard::IgnoreForProcess();
+  VORWbApplication application(argc, argv);
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;

@@ -6,6 +6,8 @@
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "features/VORPointFeature.h"
+#include "services/VORAtomicFile.h"
+#include "services/VORWholeFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -29,7 +31,8 @@ struct FileDefect {
   std::string message;
 };
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+// Names in messages are cut short: a file may hold a name of any length.
+std::string Quoted(const std::string& name) { return "\"" + VORTextChecks::Clipped(name) + "\""; }
 
 const Json& Member(const Json& object, const char* key, const std::string& where) {
   auto found = object.find(key);
@@ -269,47 +272,33 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
   return object;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read (" + std::strerror(errno) + ")";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  text = buffer.str();
-  return true;
-}
-
-// Writes all of text to fd; false on the first failure.
-bool WriteAll(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
+// What a value is, for a message: a short number or text as it is, anything else by its kind, so
+// that a message never grows with the file.
+std::string Shown(const Json& value) {
+  if (value.is_number() || value.is_boolean() || value.is_null()) return value.dump();
+  if (value.is_string()) return Quoted(VORTextChecks::Clipped(value.get<std::string>(), 40));
+  return value.is_array() ? "a list" : "an object";
 }
 }  // namespace
 
 VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
   std::string text;
-  if (!ReadWholeFile(path, text, error)) return VORDocument_var();
+  std::string reason;
+  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
+    error = path + ": cannot be read (" + reason + ")";
+    return VORDocument_var();
+  }
   return Parse(text, path, error);
 }
 
 VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
   error.clear();
+  // Arrays nested without end would make every recursive walk of the value overflow the stack.
+  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, MaximumDepth, at)) {
+    error = source + ": not a grid set document: lists or objects nested deeper than " +
+            std::to_string(MaximumDepth) + " levels (at byte " + std::to_string(at) + ")";
+    return VORDocument_var();
+  }
   Json root;
   try {
     root = Json::parse(text);
@@ -330,7 +319,7 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
       throw FileDefect{std::string("not a grid set document (the format must be \"") + FormatName + "\")"};
     const Json& version = Member(root, "version", "the document");
     if (!version.is_number_integer() || version.get<std::int64_t>() != FormatVersion)
-      throw FileDefect{"version " + version.dump() + " of the format is not supported (this program reads version " +
+      throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads version " +
                        std::to_string(FormatVersion) + ")"};
     const Json& list = Member(root, "features", "the document");
     if (!list.is_array()) throw FileDefect{"\"features\" must be a list"};
@@ -376,6 +365,8 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
     error = source + ": " + defect.message;
   } catch (const Json::exception& defect) {
     error = source + ": " + defect.what();
+  } catch (const std::bad_alloc&) {
+    error = source + ": there is not enough memory to open it";
   }
   return VORDocument_var();
 }
@@ -395,6 +386,10 @@ bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, 
     error = defect.message;
   } catch (const Json::exception& defect) {
     error = defect.what();
+  } catch (const std::bad_alloc&) {
+    text.clear();
+    text.shrink_to_fit();
+    error = "there is not enough memory to write it";
   }
   return false;
 }
@@ -405,57 +400,12 @@ bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, 
     error = requested + ": not saved: " + error;
     return false;
   }
-  // A link is written through, so that the file it leads to gets the document and the link stays.
-  std::string path = requested;
-  struct stat link {};
-  if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* target = ::realpath(requested.c_str(), nullptr)) {
-      path = target;
-      std::free(target);
-    }
-  }
-  std::string::size_type slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (base.empty()) {
-    error = path + ": not saved: the path names no file";
+  // A link to a regular file is written through; anything but a regular file or a new name in
+  // an existing folder is refused and left as it was.
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(requested, text, &reason))) {
+    error = requested + ": not saved (" + reason + ")";
     return false;
-  }
-  std::string temporary = folder + "/." + base + ".XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    error = path + ": not saved: cannot create a file in " + folder + " (" + std::strerror(errno) + ")";
-    return false;
-  }
-  // The saved file gets the permissions of the file it replaces, or the usual ones for a new file.
-  struct stat previous {};
-  mode_t mode;
-  if (::stat(path.c_str(), &previous) == 0) {
-    mode = previous.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  int reason = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    reason = errno;
-  }
-  if (!written || ::rename(name.data(), path.c_str()) != 0) {
-    if (written) reason = errno;
-    ::unlink(name.data());
-    error = path + ": not saved (" + std::strerror(reason) + "); the previous file is unchanged";
-    return false;
-  }
-  // The rename itself is made durable by syncing the folder.
-  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
   }
   document.UndoLog().MarkClean();
   return true;

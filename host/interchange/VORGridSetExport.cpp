@@ -7,24 +7,9 @@
 #include "interchange/VORValueFileWriter.h"
 #include "services/VORAtomicFile.h"
 
-#include <cstdlib>
-#include <sys/stat.h>
-
 namespace {
 
 std::string Quoted(const VORGridSetFeature& gridSet) { return "grid set \"" + gridSet.GetName().str() + "\""; }
-
-// A link is written through, as a document is saved: the file it leads to gets the export and
-// the link stays a link.
-std::string WrittenPath(const std::string& requested) {
-  struct stat link {};
-  if (::lstat(requested.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return requested;
-  char* target = ::realpath(requested.c_str(), nullptr);
-  if (!target) return requested;
-  std::string path = target;
-  std::free(target);
-  return path;
-}
 
 }  // namespace
 
@@ -54,7 +39,7 @@ VORExportResult VORGridSetExport::ToValueFile(const VORGridSetFeature& gridSet, 
     return VORExportResult::Failure(Quoted(gridSet) + " cannot be written as a value file: " + problem);
 
   std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(WrittenPath(path), text, &reason)))
+  if (VORFailed(VORAtomicFile::Replace(path, text, &reason)))
     return VORExportResult::Failure("cannot write " + path + ": " + reason);
   return VORExportResult();
 }
@@ -64,10 +49,12 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
     return VORExportResult::Failure("STEP export is not available: this program was built without Open CASCADE");
   if (std::string refusal = Refusal(gridSet); !refusal.empty()) return VORExportResult::Failure(std::move(refusal));
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
-  VORExportResult result = VORStepWriter::Write(gridSet, WrittenPath(path));
-  // The message names the file as the user gave it.
-  if (!result.Succeeded() && WrittenPath(path) != path) result.message += " (through the link " + path + ")";
-  return result;
+  // Refused before the work: a destination that may not be written (a special file, a missing
+  // folder) is checked again when the file takes its place.
+  std::string reason;
+  if (VORAtomicFile::Destination(path, reason).empty())
+    return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  return VORStepWriter::Write(gridSet, path);
 }
 
 bool VORGridSetExport::IsStepAvailable() { return VORStepWriter::IsAvailable(); }

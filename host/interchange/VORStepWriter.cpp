@@ -2,6 +2,7 @@
 #include "interchange/VORStepWriter.h"
 
 #include "services/VORAtomicFile.h"
+#include "services/VORWholeFile.h"
 
 #include <APIHeaderSection_MakeHeader.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
@@ -29,8 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -111,14 +111,6 @@ void PlaneBasis(const VORMathVector& n, gp_Dir& a) {
   a = gp_Dir(cross);
 }
 
-bool ReadWhole(const std::string& path, std::string& content) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  content = std::move(text).str();
-  return static_cast<bool>(in) || in.eof();
-}
 
 VORExportResult WriteChecked(const VORGridSetFeature& gridSet, const std::string& path) {
   VORMathPoint origin;
@@ -168,12 +160,17 @@ VORExportResult WriteChecked(const VORGridSetFeature& gridSet, const std::string
   APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
   header.SetName(new TCollection_HAsciiString(name.c_str()));
   header.SetOriginatingSystem(new TCollection_HAsciiString("gridset"));
-  if (writer.Write(scratchFile.c_str()) != IFSelect_RetDone)
-    return VORExportResult::Failure("the STEP writer could not write the file");
+  IFSelect_ReturnStatus wrote;
+  {
+    VORFileSizeSignalGuard quietLimit;  // a file-size limit fails the write instead of killing the program
+    wrote = writer.Write(scratchFile.c_str());
+  }
+  if (wrote != IFSelect_RetDone) return VORExportResult::Failure("the STEP writer could not write the file");
 
   std::string content;
-  if (!ReadWhole(scratchFile, content)) return VORExportResult::Failure("cannot read back the written STEP file");
   std::string reason;
+  if (!VORWholeFile::Read(scratchFile, std::numeric_limits<std::size_t>::max(), content, reason, path))
+    return VORExportResult::Failure("cannot read back the written STEP file (" + reason + "): nothing was exported");
   if (VORFailed(VORAtomicFile::Replace(path, content, &reason)))
     return VORExportResult::Failure("cannot write " + path + ": " + reason);
   return VORExportResult();

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <new>
 #include <limits>
 #include <string_view>
 
@@ -198,6 +199,9 @@ int VORMacroDriver::RunLine(VORMacroHost& host, const VORMacroScript& script, co
   } catch (const VORMacroFailure& failure) {
     status = static_cast<int>(failure.status);
     message = failure.reason;
+  } catch (const std::bad_alloc&) {
+    status = 2;
+    message = "there is not enough memory for this line: the macro stops here";
   } catch (const std::exception& error) {
     status = 2;
     message = std::string("the host failed: ") + error.what();

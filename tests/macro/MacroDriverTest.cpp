@@ -126,6 +126,7 @@ TEST_F(MacroDriverTest, EveryMacroIsCheckedBeforeTheFirstLineRuns) {
 TEST_F(MacroDriverTest, MacrosShareOneDocumentAndRelativePathsStartAtTheMacrosFolder) {
   VORMacroOptions options;
   options.saveFile = Path("out/final.json");
+  std::filesystem::create_directories(folder_ / "out");  // saves make no folder
   const int status = Run({{"one.macro",
                            "point P 1 2 3\n"
                            "file data/values.tsv\n"
@@ -165,7 +166,7 @@ TEST_F(MacroDriverTest, AnUnreadableMacroIsReportedAndNothingRuns) {
   options.loadPlugins = false;
   VORMacroDriver driver(out, err, options);
   EXPECT_EQ(driver.RunFiles({Path("missing.macro")}), 2);
-  EXPECT_EQ(err.str(), Path("missing.macro") + ": the macro cannot be read\n");
+  EXPECT_EQ(err.str(), Path("missing.macro") + ": the macro cannot be read (No such file or directory)\n");
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(MacroScript, AFileThatCannotBeReadIsReportedByName) {
   VORMacroScript script;
   std::string error;
   EXPECT_FALSE(VORMacroScript::Load("/nonexistent/folder/m.macro", script, error));
-  EXPECT_EQ(error, "/nonexistent/folder/m.macro: the macro cannot be read");
+  EXPECT_EQ(error, "/nonexistent/folder/m.macro: the macro cannot be read (No such file or directory)");
   EXPECT_FALSE(VORMacroScript::Load("/tmp", script, error)) << "a folder is no macro";
 }
 

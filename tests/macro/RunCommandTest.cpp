@@ -56,6 +56,7 @@ TEST_F(RunCommandTest, AFailedExpectationInsideACommandEndsWithStatusOneAndATidy
 
 TEST_F(RunCommandTest, SaveWritesTheDocumentThatPrintShowsAsTheMacroPrintedIt) {
   const std::string macro = Write("m.macro", std::string(kOneGridSet) + "ok\nprint\n");
+  fs::create_directories(folder_ / "out");
   const CliResult run = Run({"run", macro, "--save", Path("out/doc.json")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
@@ -89,7 +90,7 @@ TEST_F(RunCommandTest, MacrosThatCannotRunOrAreNotGivenEndWithStatusTwo) {
   EXPECT_EQ(Run({"run"}).status, 2) << "no macro";
   const CliResult missing = Run({"run", Path("missing.macro")});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, Path("missing.macro") + ": the macro cannot be read\n");
+  EXPECT_EQ(missing.err, Path("missing.macro") + ": the macro cannot be read (No such file or directory)\n");
   const std::string macro = Write("m.macro", "create\nclick _FrmCartRegPriSub/NoSuchButton\n");
   const CliResult widget = Run({"run", macro});
   EXPECT_EQ(widget.status, 2);
