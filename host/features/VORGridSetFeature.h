@@ -59,6 +59,8 @@ public:
   // are refused.
   static std::shared_ptr<VORGridFaceTable> BuildTable(const std::vector<double>& positions,
                                                       const std::vector<std::string>& prefixes);
+  // The name a face gets when its value-file record names none: the default primary name.
+  static std::string DefaultPrefix();
   // Checks and installs a table read from a file (names, subsets as given); false when the
   // table is not consistent. Not recorded in the undo log.
   bool LoadTable(std::shared_ptr<VORGridFaceTable> table);
