@@ -1,5 +1,7 @@
 #include "VORFuzzValueFile.h"
 
+#include "VORFile.h"
+
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 #include "services/VORFileFaults.h"
@@ -70,6 +72,8 @@ Expected Model(const std::string& content, std::int64_t failAt = -1) {
       expected.failedRecord = record + 1;
       break;
     }
+    // A line beyond the maximum is read as the one byte 0: a record of one field.
+    if (line.size() > VORFMaximumLine) line.assign(1, '\0');
     if (line.empty() || line.front() == '#') {
       line.clear();
       continue;

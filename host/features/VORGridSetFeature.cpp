@@ -344,10 +344,10 @@ bool VORGridSetFeature::GetAxis(VORMathPoint& origin, VORMathVector& unit) const
   if (point->GetCoordinates(where.x, where.y, where.z) < 0 || !VORIsFinite(where)) return false;
   VORMathVector vector;
   if (direction_->GetVector(vector.x, vector.y, vector.z) < 0 || !VORIsUsableVector(vector)) return false;
-  double norm = vector.Norm();
+  const VORMathVector along = VORUnitOf(vector);
   double sign = orientation_ ? 1.0 : -1.0;
   origin = where;
-  unit = VORMathVector(sign * vector.x / norm, sign * vector.y / norm, sign * vector.z / norm);
+  unit = VORMathVector(sign * along.x, sign * along.y, sign * along.z);
   return true;
 }
 
