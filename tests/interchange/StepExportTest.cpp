@@ -5,7 +5,13 @@
 
 #include "InterchangeTestSupport.h"
 
+#include "services/VORFileFaults.h"
 #include "services/VORSettings.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
 #include "../../app/workbench/VORWbGeometry.h"
@@ -186,6 +192,40 @@ TEST_F(StepExport, NamesComeBackAsTheyWere) {
     EXPECT_EQ(file.topNames, std::vector<std::string>{c.gridSet});
     EXPECT_EQ(file.faces[0].name, std::string(c.prefix) + ".1");
   }
+}
+
+// The written file is read back whole before it takes the destination's place: a read error
+// there fails the export and leaves the previous file; a file-size limit fails it without
+// killing the program or leaving its scratch folder.
+TEST_F(StepExport, AFailedReadBackOrAFileSizeLimitLeavesThePreviousFile) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"G", "G"}));
+  const std::string path = folder_.Write("levels.step", "previous");
+  VORFileFaults::FailReadAt(path, 300);
+  const VORExportResult failed = VORGridSetExport::ToStep(*gridSet, path);
+  VORFileFaults::Clear();
+  EXPECT_FALSE(failed.Succeeded());
+  EXPECT_NE(failed.message.find("Input/output error"), std::string::npos) << failed.message;
+  EXPECT_EQ(TempFolder::Read(path), "previous");
+
+  const std::string scratch = folder_.File("scratch");
+  std::filesystem::create_directories(scratch);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    ::setenv("TMPDIR", scratch.c_str(), 1);
+    struct rlimit small {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+    ::_exit(result.Succeeded() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(TempFolder::Read(path), "previous");
+  EXPECT_TRUE(std::filesystem::is_empty(scratch)) << "the scratch folder is gone";
+  EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"levels.step", "scratch"}));
 }
 
 TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {
