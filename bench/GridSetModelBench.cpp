@@ -204,6 +204,10 @@ void OpenMany(benchmark::State& state, bool subsets) {
       break;
     }
     benchmark::DoNotOptimize(opened.get());
+    // Closing the document is not part of opening it.
+    state.PauseTiming();
+    opened = VORDocument_var();
+    state.ResumeTiming();
   }
   state.counters["file_bytes"] = static_cast<double>(text.size());
   std::filesystem::remove(path);

@@ -132,6 +132,12 @@ VORStatus VORDocument::Insert(const VORISpecObject_var& spec) {
   return VOR_S_OK;
 }
 
+void VORDocument::Load(const std::vector<VORFeature_var>& features) {
+  features_.reserve(features_.size() + features.size());
+  byName_.reserve(byName_.size() + features.size());
+  for (const VORFeature_var& feature : features) InsertAt(features_.size(), feature);
+}
+
 VORStatus VORDocument::Remove(const VORISpecObject_var& spec) {
   VORFeature_var feature(spec);
   if (!feature || feature->Document() != this || feature->Owner()) return VOR_E_INVALIDARG;

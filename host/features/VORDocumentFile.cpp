@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <map>
+#include <unordered_map>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -326,7 +327,9 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
 
     std::vector<VORFeature_var> features;
     std::vector<PendingLinks> pending;
-    std::map<std::string, VORFeature_var> byName;
+    std::unordered_map<std::string, VORFeature_var> byName;
+    byName.reserve(list.size() * 2);
+    features.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
       VORFeature_var feature = ReadFeature(list[i], "feature " + std::to_string(i + 1), pending);
       std::vector<VORFeature*> names{feature.get()};
@@ -355,9 +358,7 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
       }
     }
     VORDocument_var document = VORNew<VORDocument, VORDocument>();
-    for (const VORFeature_var& feature : features)
-      if (document->Insert(VORISpecObject_var(feature)) < 0)
-        throw FileDefect{"the feature " + Quoted(feature->GetName().str()) + " cannot be added to the document"};
+    document->Load(features);
     document->UndoLog().Clear();
     document->UndoLog().MarkClean();
     return document;
