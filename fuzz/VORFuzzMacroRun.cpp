@@ -70,7 +70,7 @@ std::string VORFuzzMacroRun::Check(const std::uint8_t* data, std::size_t size) {
   static bool loaded = false;
   std::ostringstream out, err;
   if (!loaded) {
-    VORPluginLoader::LoadDefaultDirectory(err);
+    VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), err);
     loaded = true;
   }
   VORMacroOptions options;

@@ -3,6 +3,7 @@
 #include "VORWbOptions.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORAtomicFile.h"
+#include "services/VORSettings.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
-  VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;
   {

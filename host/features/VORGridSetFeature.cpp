@@ -7,7 +7,6 @@
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSubsetObject.h"
 #include "services/VORWholeFile.h"
-#include "toolkit/VORResourceCatalog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -279,10 +278,7 @@ VORStatus VORGridSetFeature::SetValuesAndNames(const VORRawColldouble& positions
 }
 
 std::string VORGridSetFeature::DefaultPrefix() {
-  std::string name;
-  if (VORResourceCatalog::Instance().Find("VORZELUIGridSetFrameCartRegPriSub", "EdtPrimNaming.Text", name) &&
-      !name.empty())
-    return name;
+  // The primary name the panel gives a new grid set (its resource "EdtPrimNaming.Text").
   return "Grid";
 }
 
