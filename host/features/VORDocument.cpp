@@ -225,7 +225,7 @@ bool SplitGenerated(const std::string& name, std::string& base, unsigned long lo
 }  // namespace
 
 void VORDocument::IndexName(VORFeature& feature) {
-  const std::string name = feature.GetName().str();
+  const std::string& name = feature.NameText();
   if (name.empty()) return;
   byName_.emplace(name, &feature);
   std::string base;
@@ -234,7 +234,7 @@ void VORDocument::IndexName(VORFeature& feature) {
 }
 
 void VORDocument::UnindexName(VORFeature& feature) {
-  const std::string name = feature.GetName().str();
+  const std::string& name = feature.NameText();
   if (name.empty()) return;
   auto [first, last] = byName_.equal_range(name);
   for (auto it = first; it != last; ++it)

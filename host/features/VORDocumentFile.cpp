@@ -327,33 +327,34 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
 
     std::vector<VORFeature_var> features;
     std::vector<PendingLinks> pending;
-    std::unordered_map<std::string, VORFeature_var> byName;
+    // The features keep themselves alive in features; the table only points at them.
+    std::unordered_map<std::string, VORFeature*> byName;
     byName.reserve(list.size() * 2);
     features.reserve(list.size());
+    std::vector<VORFeature*> names;
     for (std::size_t i = 0; i < list.size(); ++i) {
       VORFeature_var feature = ReadFeature(list[i], "feature " + std::to_string(i + 1), pending);
-      std::vector<VORFeature*> names{feature.get()};
+      names.assign(1, feature.get());
       feature->ForEachOwned([&names](VORFeature& owned) { names.push_back(&owned); });
       for (VORFeature* each : names) {
-        const std::string name = each->GetName().str();
-        if (!byName.emplace(name, VORFeature_var(each)).second)
-          throw FileDefect{"the name " + Quoted(name) + " is used twice"};
+        if (!byName.emplace(each->NameText(), each).second)
+          throw FileDefect{"the name " + Quoted(each->NameText()) + " is used twice"};
       }
-      features.push_back(feature);
+      features.push_back(std::move(feature));
     }
     for (PendingLinks& links : pending) {
       if (!links.element.empty()) {
         auto found = byName.find(links.element);
         if (found == byName.end())
           throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is not in the document"};
-        if (links.direction->SetElement(VORISpecObject_var(found->second)) < 0)
+        if (links.direction->SetElement(VORISpecObject_var(VORFeature_var(found->second))) < 0)
           throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is no line or plane"};
       }
       if (!links.origin.empty()) {
         auto found = byName.find(links.origin);
         if (found == byName.end())
           throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is not in the document"};
-        if (links.gridSet->SetOrigin(VORISpecObject_var(found->second)) < 0)
+        if (links.gridSet->SetOrigin(VORISpecObject_var(VORFeature_var(found->second))) < 0)
           throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is no point"};
       }
     }

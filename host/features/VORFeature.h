@@ -31,6 +31,8 @@ class VORHostAPI VORFeature : public virtual VORISpecObject,
   VORFeatureKind Kind() const { return kind_; }
 
   VORString GetName() const override { return VORString(name_); }
+  // The name without a copy, for the host's own bookkeeping.
+  const std::string& NameText() const { return name_; }
   VORStatus SetName(const VORString& name) override;
   VORStatus Update() override;
   VORIPrtPart_var GetPart() const override;
