@@ -41,30 +41,32 @@ const Json& Member(const Json& object, const char* key, const std::string& where
   return *found;
 }
 
-std::string Text(const Json& value, const std::string& where) {
-  if (!value.is_string()) throw FileDefect{where + " must be a text"};
+// The readers of values name the value as where followed by member (".name", ".point"); the
+// text is put together only for a message, not for every value read.
+std::string Text(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_string()) throw FileDefect{where + member + " must be a text"};
   return value.get<std::string>();
 }
 
-bool Flag(const Json& value, const std::string& where) {
-  if (!value.is_boolean()) throw FileDefect{where + " must be true or false"};
+bool Flag(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_boolean()) throw FileDefect{where + member + " must be true or false"};
   return value.get<bool>();
 }
 
-double Number(const Json& value, const std::string& where) {
-  if (!value.is_number()) throw FileDefect{where + " must be a number"};
+double Number(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_number()) throw FileDefect{where + member + " must be a number"};
   double number = value.get<double>();
-  if (!std::isfinite(number)) throw FileDefect{where + " must be a finite number"};
+  if (!std::isfinite(number)) throw FileDefect{where + member + " must be a finite number"};
   return number;
 }
 
-VORMathVector Triple(const Json& value, const std::string& where) {
-  if (!value.is_array() || value.size() != 3) throw FileDefect{where + " must be a list of three numbers"};
-  return {Number(value[0], where), Number(value[1], where), Number(value[2], where)};
+VORMathVector Triple(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_array() || value.size() != 3) throw FileDefect{where + member + " must be a list of three numbers"};
+  return {Number(value[0], where, member), Number(value[1], where, member), Number(value[2], where, member)};
 }
 
-VORMathPoint TriplePoint(const Json& value, const std::string& where) {
-  VORMathVector v = Triple(value, where);
+VORMathPoint TriplePoint(const Json& value, const std::string& where, const char* member = "") {
+  VORMathVector v = Triple(value, where, member);
   return {v.x, v.y, v.z};
 }
 
@@ -88,9 +90,9 @@ VORDirectionFeature_var ReadDirection(const Json& object, const std::string& whe
   if (vector != object.end() && hasElement) throw FileDefect{where + " has both an element and a vector"};
   VORDirectionFeature_var direction;
   if (vector != object.end()) {
-    direction = VORDirectionFeature::MakeStandalone(Triple(*vector, where + ".vector"));
+    direction = VORDirectionFeature::MakeStandalone(Triple(*vector, where, ".vector"));
   } else {
-    if (hasElement) element = Text(*link, where + ".element");
+    if (hasElement) element = Text(*link, where, ".element");
     direction = VORDirectionFeature::Make(VORISpecObject_var());
   }
   if (!direction) throw FileDefect{where + " is not a valid direction"};
@@ -119,45 +121,51 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
   table->positions.reserve(count);
   table->subsetOf.reserve(count);
   table->names.reserve(count);
+  // The face's place, for a message only: a document may hold millions of faces.
+  const auto at = [&where](std::size_t k) { return where + ".faces[" + std::to_string(k) + "]"; };
   for (std::size_t k = 0; k < count; ++k) {
-    std::string at = where + ".faces[" + std::to_string(k) + "]";
-    double position = Number(positions[k], at + ".position");
+    const Json& positionValue = positions[k];
+    if (!positionValue.is_number() || !std::isfinite(positionValue.get<double>()))
+      Number(positionValue, at(k), ".position");  // says what is wrong
+    const double position = positionValue.get<double>();
     if (k > 0 && !(table->positions.back() < position))
-      throw FileDefect{at + ": the positions must be in increasing order, each once"};
+      throw FileDefect{at(k) + ": the positions must be in increasing order, each once"};
     table->positions.push_back(position);
     const Json& subset = subsetOf[k];
     if (!subset.is_number_unsigned() || subset.get<std::uint64_t>() >= table->prefixes.size())
-      throw FileDefect{at + ": the subset must be the number of one of the grid set's subsets"};
+      throw FileDefect{at(k) + ": the subset must be the number of one of the grid set's subsets"};
     table->subsetOf.push_back(static_cast<std::uint32_t>(subset.get<std::uint64_t>()));
-    std::string name = Text(names[k], at + ".name");
-    if (name.empty()) throw FileDefect{at + ": the name is empty"};
-    table->names.push_back(std::move(name));
+    const Json& nameValue = names[k];
+    if (!nameValue.is_string()) Text(nameValue, at(k), ".name");  // says what is wrong
+    const std::string& name = nameValue.get_ref<const std::string&>();
+    if (name.empty()) throw FileDefect{at(k) + ": the name is empty"};
+    table->names.push_back(name);
   }
   return table;
 }
 
 VORFeature_var ReadFeature(const Json& object, const std::string& where, std::vector<PendingLinks>& pending) {
   if (!object.is_object()) throw FileDefect{where + " must be an object"};
-  std::string kindWord = Text(Member(object, "kind", where), where + ".kind");
+  std::string kindWord = Text(Member(object, "kind", where), where, ".kind");
   std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
-  std::string name = Text(Member(object, "name", where), where + ".name");
+  std::string name = Text(Member(object, "name", where), where, ".name");
   if (name.empty()) throw FileDefect{where + ": the name is empty"};
   std::string named = where + " (" + Quoted(name) + ")";
   VORFeature_var feature;
   if (!kind) throw FileDefect{named + ": unknown kind " + Quoted(kindWord)};
   switch (*kind) {
     case VORFeatureKind::Point:
-      feature = VORPointFeature::Make(TriplePoint(Member(object, "point", named), named + ".point"));
+      feature = VORPointFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"));
       break;
     case VORFeatureKind::Line:
-      feature = VORLineFeature::Make(TriplePoint(Member(object, "point", named), named + ".point"),
-                                     Triple(Member(object, "vector", named), named + ".vector"));
+      feature = VORLineFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"),
+                                     Triple(Member(object, "vector", named), named, ".vector"));
       if (!feature) throw FileDefect{named + ": the vector of a line must not be null"};
       break;
     case VORFeatureKind::Plane: {
-      bool own = Flag(Member(object, "originPoint", named), named + ".originPoint");
-      feature = VORPlaneFeature::Make(TriplePoint(Member(object, "origin", named), named + ".origin"),
-                                      Triple(Member(object, "normal", named), named + ".normal"),
+      bool own = Flag(Member(object, "originPoint", named), named, ".originPoint");
+      feature = VORPlaneFeature::Make(TriplePoint(Member(object, "origin", named), named, ".origin"),
+                                      Triple(Member(object, "normal", named), named, ".normal"),
                                       own ? VORPlaneOriginPoint::Own : VORPlaneOriginPoint::None);
       if (!feature) throw FileDefect{named + ": the normal of a plane must not be null"};
       break;
@@ -165,9 +173,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
     case VORFeatureKind::AxisSystem: {
       const Json& axes = Member(object, "axes", named);
       if (!axes.is_array() || axes.size() != 3) throw FileDefect{named + ".axes must be a list of three vectors"};
-      feature = VORAxisSystemFeature::Make(TriplePoint(Member(object, "origin", named), named + ".origin"),
-                                           Triple(axes[0], named + ".axes[0]"), Triple(axes[1], named + ".axes[1]"),
-                                           Triple(axes[2], named + ".axes[2]"));
+      feature = VORAxisSystemFeature::Make(TriplePoint(Member(object, "origin", named), named, ".origin"),
+                                           Triple(axes[0], named, ".axes[0]"), Triple(axes[1], named, ".axes[1]"),
+                                           Triple(axes[2], named, ".axes[2]"));
       if (!feature) throw FileDefect{named + ": the axes must be unit vectors, perpendicular and right-handed"};
       break;
     }
@@ -184,12 +192,12 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
       links.where = named;
       const Json& direction = Member(object, "direction", named);
       links.direction = ReadDirection(direction, named + ".direction", links.element);
-      std::string directionName = Text(Member(direction, "name", named + ".direction"), named + ".direction.name");
+      std::string directionName = Text(Member(direction, "name", named + ".direction"), named, ".direction.name");
       if (directionName.empty()) throw FileDefect{named + ".direction: the name is empty"};
       links.direction->SetNameUnchecked(directionName);
       const Json& origin = Member(object, "origin", named);
-      if (!origin.is_null()) links.origin = Text(origin, named + ".origin");
-      bool orientation = Flag(Member(object, "orientation", named), named + ".orientation");
+      if (!origin.is_null()) links.origin = Text(origin, named, ".origin");
+      bool orientation = Flag(Member(object, "orientation", named), named, ".orientation");
       links.gridSet = VORGridSetFeature::Make(VORISpecObject_var(), VORIZELDirection_var(links.direction),
                                               orientation ? 1 : 0);
       if (!links.gridSet || !links.gridSet->LoadTable(ReadFaces(object, named)))
@@ -203,9 +211,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
       throw FileDefect{named + ": a " + kindWord + " is stored inside its grid set"};
   }
   if (!feature) throw FileDefect{named + ": the coordinates must be finite numbers"};
-  feature->SetNameUnchecked(name);
+  feature->SetNameUnchecked(std::move(name));
   if (auto contextual = object.find("contextual"); contextual != object.end())
-    feature->SetContextualUnchecked(Flag(*contextual, named + ".contextual"));
+    feature->SetContextualUnchecked(Flag(*contextual, named, ".contextual"));
   return feature;
 }
 
