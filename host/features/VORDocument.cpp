@@ -230,7 +230,11 @@ void VORDocument::IndexName(VORFeature& feature) {
   byName_.emplace(name, &feature);
   std::string base;
   unsigned long long number = 0;
-  if (SplitGenerated(name, base, number)) generated_[base].insert(number);
+  if (!SplitGenerated(name, base, number)) return;
+  // Names usually come in increasing order (a file, the next free name): the hint at the end
+  // makes such an insertion constant time.
+  std::multiset<unsigned long long>& numbers = generated_[base];
+  numbers.insert(numbers.end(), number);
 }
 
 void VORDocument::UnindexName(VORFeature& feature) {
