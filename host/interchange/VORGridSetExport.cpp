@@ -3,13 +3,33 @@
 #include "VORIZELDirection.h"
 #include "VORIZELPoint.h"
 #include "features/VORGeometryChecks.h"
+#include "interchange/VORIfcWriter.h"
 #include "interchange/VORStepWriter.h"
 #include "interchange/VORValueFileWriter.h"
 #include "services/VORAtomicFile.h"
 
+#include <filesystem>
+
 namespace {
 
 std::string Quoted(const VORGridSetFeature& gridSet) { return "grid set \"" + gridSet.GetName().str() + "\""; }
+
+// Puts text in the place of the file at path, or of the regular file a link there leads to (the
+// link stays a link); a special file, a dangling link or a missing folder is refused and left as
+// it was.
+VORExportResult WriteWhole(const std::string& path, const std::string& text) {
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(path, text, &reason)))
+    return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  return VORExportResult();
+}
+
+// Why path may not be written, checked before the work of an export; empty when it may.
+std::string DestinationRefusal(const std::string& path) {
+  std::string reason;
+  if (VORAtomicFile::Destination(path, reason).empty()) return "cannot write " + path + ": " + reason;
+  return std::string();
+}
 
 }  // namespace
 
@@ -38,26 +58,48 @@ VORExportResult VORGridSetExport::ToValueFile(const VORGridSetFeature& gridSet, 
   if (std::string problem = VORValueFileWriter::Text(gridSet, text); !problem.empty())
     return VORExportResult::Failure(Quoted(gridSet) + " cannot be written as a value file: " + problem);
 
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(path, text, &reason)))
-    return VORExportResult::Failure("cannot write " + path + ": " + reason);
-  return VORExportResult();
+  return WriteWhole(path, text);
 }
 
-VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const std::string& path) {
-  if (!VORStepWriter::IsAvailable())
-    return VORExportResult::Failure("STEP export is not available: this program was built without Open CASCADE");
+VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const std::string& path,
+                                         const VORExportProgress& progress) {
   if (std::string refusal = Refusal(gridSet); !refusal.empty()) return VORExportResult::Failure(std::move(refusal));
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
-  // Refused before the work: a destination that may not be written (a special file, a missing
-  // folder) is checked again when the file takes its place.
-  std::string reason;
-  if (VORAtomicFile::Destination(path, reason).empty())
-    return VORExportResult::Failure("cannot write " + path + ": " + reason);
-  return VORStepWriter::Write(gridSet, path);
+  if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
+  bool cancelled = false;
+  const VORExportProgress told = [&](std::size_t done, std::size_t total) {
+    cancelled = progress && !progress(done, total);
+    return !cancelled;
+  };
+  std::string name = std::filesystem::path(path).filename().string();
+  std::string text;
+  const std::string problem = VORStepWriter::Text(gridSet, name, text, told);
+  if (cancelled) return VORExportResult::Cancelled();
+  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
+  return WriteWhole(path, text);
 }
 
-bool VORGridSetExport::IsStepAvailable() { return VORStepWriter::IsAvailable(); }
+VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::string& documentName,
+                                        const std::vector<std::vector<std::string>>& groups, const std::string& path,
+                                        const VORExportProgress& progress) {
+  VORIfcWriter::Plan plan;
+  const std::string refusal =
+      groups.empty() ? VORIfcWriter::PlanAll(document, plan) : VORIfcWriter::PlanNamed(document, groups, plan);
+  if (!refusal.empty()) return VORExportResult::Failure(refusal);
+  if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
+  if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
+  bool cancelled = false;
+  const VORExportProgress told = [&](std::size_t done, std::size_t total) {
+    cancelled = progress && !progress(done, total);
+    return !cancelled;
+  };
+  std::string text;
+  const std::string problem =
+      VORIfcWriter::Text(plan, documentName, std::filesystem::path(path).filename().string(), text, told);
+  if (cancelled) return VORExportResult::Cancelled();
+  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
+  return WriteWhole(path, text);
+}
 
 VORGridSetFeature_var VORGridSetExport::FindGridSet(const VORDocument& document, const std::string& name,
                                                     std::string& message) {

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,7 +91,8 @@ ReadFile Read(const std::string& path) {
       int count = 0;
       for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next(), ++count) {
         Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(e.Current())));
-        if (!plane.IsNull()) face.plane = plane->Pln().Transformed(shape.Location().Transformation());
+        // The surface of a face explored in the placed component comes placed already.
+        if (!plane.IsNull()) face.plane = plane->Pln();
       }
       for (TopExp_Explorer v(shape, TopAbs_VERTEX); v.More(); v.Next()) {
         const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));
@@ -194,26 +196,28 @@ TEST_F(StepExport, NamesComeBackAsTheyWere) {
   }
 }
 
-// The written file is read back whole before it takes the destination's place: a read error
-// there fails the export and leaves the previous file; a file-size limit fails it without
-// killing the program or leaving its scratch folder.
-TEST_F(StepExport, AFailedReadBackOrAFileSizeLimitLeavesThePreviousFile) {
+// A failing write, a file-size limit or a destination that is no regular file fails the export
+// and leaves what was there as it was; the limit does not kill the program.
+TEST_F(StepExport, AFailedWriteOrAFileSizeLimitLeavesThePreviousFile) {
   VORGridSetFeature_var gridSet =
       MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"G", "G"}));
   const std::string path = folder_.Write("levels.step", "previous");
-  VORFileFaults::FailReadAt(path, 300);
+  VORFileFaults::FailWrite(path, VORFileFaults::WriteStep::Write, 300);
   const VORExportResult failed = VORGridSetExport::ToStep(*gridSet, path);
   VORFileFaults::Clear();
   EXPECT_FALSE(failed.Succeeded());
   EXPECT_NE(failed.message.find("Input/output error"), std::string::npos) << failed.message;
   EXPECT_EQ(TempFolder::Read(path), "previous");
 
-  const std::string scratch = folder_.File("scratch");
-  std::filesystem::create_directories(scratch);
+  const std::string pipe = folder_.File("pipe.step");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const VORExportResult refused = VORGridSetExport::ToStep(*gridSet, pipe);
+  EXPECT_FALSE(refused.Succeeded());
+  EXPECT_NE(refused.message.find("a named pipe"), std::string::npos) << refused.message;
+
   const pid_t child = ::fork();
   if (child == 0) {
     std::signal(SIGXFSZ, SIG_DFL);
-    ::setenv("TMPDIR", scratch.c_str(), 1);
     struct rlimit small {1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &small);
     const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
@@ -224,8 +228,7 @@ TEST_F(StepExport, AFailedReadBackOrAFileSizeLimitLeavesThePreviousFile) {
   ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(TempFolder::Read(path), "previous");
-  EXPECT_TRUE(std::filesystem::is_empty(scratch)) << "the scratch folder is gone";
-  EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"levels.step", "scratch"}));
+  EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"levels.step", "pipe.step"}));
 }
 
 TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {
