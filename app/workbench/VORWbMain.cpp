@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <clocale>
 #include <iostream>
 #include <new>
 
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
   // A file-size limit makes a save fail with a message instead of killing the program.
   VORFileSizeSignalGuard::IgnoreForProcess();
   VORWbApplication application(argc, argv);
+  // QApplication puts the C library in the user's locale; the host writes and reads numbers
+  // with it ("%.3f" in the lengths' texts), and they must read the same in every locale.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;

@@ -3,6 +3,7 @@
 // and then, so that an ordinary test run under the sanitizers repeats all of them.
 #include "VORFuzzDefaults.h"
 #include "VORFuzzDocument.h"
+#include "VORFuzzGridText.h"
 #include "VORFuzzMacro.h"
 #include "VORFuzzMacroRun.h"
 #include "VORFuzzValueFile.h"
@@ -44,6 +45,7 @@ void ReplayCorpus(const char* target, const Check& check) {
 TEST(FuzzCorpus, ValueFile) { ReplayCorpus("value_file", VORFuzzValueFile::Check); }
 TEST(FuzzCorpus, Document) { ReplayCorpus("document", VORFuzzDocument::Check); }
 TEST(FuzzCorpus, Macro) { ReplayCorpus("macro", VORFuzzMacro::Check); }
+TEST(FuzzCorpus, GridText) { ReplayCorpus("grid_text", VORFuzzGridText::Check); }
 TEST(FuzzCorpus, MacroRun) { ReplayCorpus("macro_run", VORFuzzMacroRun::Check); }
 TEST(FuzzCorpus, Defaults) { ReplayCorpus("defaults", VORFuzzDefaults::Check); }
 
