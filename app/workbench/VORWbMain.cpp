@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <clocale>
 #include <iostream>
 #include <new>
 
@@ -50,9 +49,9 @@ int main(int argc, char** argv) {
   // A file-size limit makes a save fail with a message instead of killing the program.
   VORFileSizeSignalGuard::IgnoreForProcess();
   VORWbApplication application(argc, argv);
-  // QApplication puts the C library in the user's locale; the host writes and reads numbers
-  // with it ("%.3f" in the lengths' texts), and they must read the same in every locale.
-  std::setlocale(LC_NUMERIC, "C");
+  // QApplication puts the C library in the user's locale; numbers must read the same in every
+  // locale.
+  VORWbOptions::KeepNumbersLocaleFree();
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;
