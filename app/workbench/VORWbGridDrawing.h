@@ -1,0 +1,42 @@
+// VORWbGridDrawing: one grid set in the 3D view. Each face is its bounded square; where the
+// faces are seen edge-on (plan and elevation views) each is a grid line with a bubble carrying
+// its name at the ends the grid set asks for, staggered outwards where neighbours are close.
+// A dimension chain beside the set gives the spacing between adjacent drawn faces and, further
+// out, the overall length. The texts go to the view's layout; the geometry is painted at once.
+#pragma once
+
+#include "VORWbViewTexts.h"
+
+#include <QColor>
+
+#include <string>
+
+class QPainter;
+class VORWbCamera;
+struct VORWbSceneGridSet;
+
+// How the view shows a grid set.
+enum class VORWbGridState { Normal, Selected, Active, Preview, Stale };
+
+struct VORWbGridLook {
+  VORWbGridState state = VORWbGridState::Normal;
+  bool dimensions = false;
+  // The length unit of the dimensions: its symbol and how many millimetres it is.
+  std::string unit = "mm";
+};
+
+class VORWbGridDrawing {
+public:
+  // A face's normal within this angle of the screen's plane counts as seen edge-on (sine).
+  static constexpr double EdgeOnSine = 0.09;
+  // Bubbles may step outwards up to this many rows where neighbours are close.
+  static constexpr int BubbleRows = 8;
+
+  static void Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
+                    const VORWbGridLook& look, VORWbViewTexts& texts);
+
+  // A length in millimetres written in a unit with the unit's decimals, trailing zeros dropped,
+  // the same in every locale.
+  static std::string FormatLength(double millimetres, const std::string& unit);
+  static double MillimetresPer(const std::string& unit);
+};
