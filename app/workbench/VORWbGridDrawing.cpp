@@ -94,6 +94,68 @@ std::string VORWbGridDrawing::FormatLength(double millimetres, const std::string
   return text;
 }
 
+namespace {
+// The ends of a face's square seen edge-on, relative to its centre: those of the longer
+// diagonal, the start being the left end (the lower end of an upright line).
+void LineEnds(const QPointF (&corners)[4], QPointF& startEnd, QPointF& finishEnd) {
+  startEnd = corners[0];
+  finishEnd = corners[2];
+  if (Length(corners[3] - corners[1]) > Length(corners[2] - corners[0])) {
+    startEnd = corners[1];
+    finishEnd = corners[3];
+  }
+  const QPointF s = finishEnd - startEnd;
+  if (std::fabs(s.x()) >= std::fabs(s.y()) ? s.x() < 0.0 : s.y() > 0.0) std::swap(startEnd, finishEnd);
+}
+
+void ProjectedCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
+  const QPointF origin = camera.Project(set.origin);
+  corners[0] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin;
+  corners[1] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin;
+  corners[2] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin;
+  corners[3] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin;
+}
+}  // namespace
+
+bool VORWbGridDrawing::IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridSet& set) {
+  return std::fabs(Dot(set.unit, camera.Forward())) < EdgeOnSine;
+}
+
+bool VORWbGridDrawing::MeasureBubbles(const VORWbCamera& camera, const VORWbSceneGridSet& set,
+                                      const QFontMetricsF& metrics, VORWbBubbleMeasure& measure) {
+  const auto bubbles = static_cast<VORGridBubbles>(set.bubbles);
+  const std::size_t n = set.positions.size();
+  if (n == 0 || bubbles == VORGridBubbles::None || !IsEdgeOn(camera, set)) return false;
+  QPointF corners[4];
+  ProjectedCorners(camera, set, corners);
+  QPointF startEnd, finishEnd;
+  LineEnds(corners, startEnd, finishEnd);
+  const double length = Length(finishEnd - startEnd);
+  measure.out = length > 1e-9 ? (finishEnd - startEnd) / length : QPointF(0.0, -1.0);
+  const QPointF lateral(-measure.out.y(), measure.out.x());
+  measure.lateral = measure.along = 0.0;
+  // A set of more faces than that has more bubbles than rows can hold at any readable scale.
+  const std::size_t sampled = std::min<std::size_t>(n, 400);
+  for (std::size_t k = 0; k < sampled; ++k) {
+    const QSizeF box = BubbleBox(metrics, QString::fromStdString(set.names[k * n / sampled]));
+    measure.lateral = std::max(measure.lateral, Along(lateral, box));
+    measure.along = std::max(measure.along, Along(measure.out, box));
+  }
+  const QPointF step = camera.Project(Add(set.origin, set.unit)) - camera.Project(set.origin);
+  measure.spacing = n > 1 ? std::fabs(set.positions.back() - set.positions.front()) * Length(step) / (n - 1)
+                          : std::numeric_limits<double>::infinity();
+  measure.ends = bubbles == VORGridBubbles::Both ? 2 : 1;
+  return true;
+}
+
+double VORWbBubbleMeasure::Reach(double zoom) const {
+  // More rows than there are cannot be filled: the bubbles beyond are dropped, so that a set
+  // too dense for its bubbles does not shrink the view to nothing.
+  const double rows = std::clamp(std::ceil((lateral + 2.0) / std::max(1e-9, spacing * zoom)), 1.0,
+                                 static_cast<double>(VORWbGridDrawing::BubbleRows));
+  return 5.0 + rows * (along + 2.0);
+}
+
 void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
                              const VORWbGridLook& look, VORWbViewTexts& texts) {
   const std::size_t n = set.positions.size();
@@ -103,20 +165,18 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
   // screen step of one millimetre.
   const QPointF origin = camera.Project(set.origin);
   const QPointF step = camera.Project(Add(set.origin, set.unit)) - origin;
-  const QPointF corners[4] = {
-      camera.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin,
-      camera.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin,
-      camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin,
-      camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin,
-  };
+  QPointF corners[4];
+  ProjectedCorners(camera, set, corners);
   auto centreOf = [&](std::size_t i) { return origin + set.positions[i] * step; };
 
-  // Faces that fall within a pixel or two of the face drawn before them would draw the same
-  // lines again: only the first of such a run is drawn, and the origin face always is. Faces whose
-  // square lies wholly outside the view are not drawn at all.
-  std::vector<std::size_t> drawn;
-  const double stepLength = Length(step);
-  double lastDrawn = -std::numeric_limits<double>::infinity();
+  // The face the others are counted from: the origin face, else the one nearest to the origin.
+  std::size_t reference = set.originFace;
+  if (reference >= n) {
+    reference = 0;
+    for (std::size_t i = 1; i < n; ++i)
+      if (std::fabs(set.positions[i]) < std::fabs(set.positions[reference])) reference = i;
+  }
+  // Faces whose square lies wholly outside the view are not drawn at all.
   double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
   for (const QPointF& corner : corners) {
     left = std::min(left, corner.x());
@@ -126,40 +186,41 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
   }
   const QSize viewport = camera.Viewport();
   const double width = viewport.width(), height = viewport.height();
-  for (std::size_t i = 0; i < n; ++i) {
+  auto visible = [&](std::size_t i) {
     const QPointF centre = centreOf(i);
-    if (centre.x() + right < 0.0 || centre.x() + left > width || centre.y() + bottom < 0.0 || centre.y() + top > height)
-      continue;
-    const double along = set.positions[i] * stepLength;
-    if (along - lastDrawn >= MergePixels || i == set.originFace) {
-      drawn.push_back(i);
-      lastDrawn = along;
-    }
+    return !(centre.x() + right < 0.0 || centre.x() + left > width || centre.y() + bottom < 0.0 ||
+             centre.y() + top > height);
+  };
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < n; ++i) shown += visible(i) ? 1 : 0;
+  // Faces closer on screen than a pixel or two would draw the same lines again, and more faces
+  // than the eye can follow cost time for nothing: every stride-th face counted from the
+  // reference is drawn (a power of two, from the average spacing on screen), so that what is
+  // drawn, and named, stays evenly spread; the reference face and the ends of the set always are.
+  const double stepLength = Length(step);
+  const double average = n > 1 ? std::fabs(set.positions.back() - set.positions.front()) * stepLength / (n - 1)
+                               : std::numeric_limits<double>::infinity();
+  std::size_t stride = 1;
+  while (stride < n && (stride * average < MergePixels || shown / stride > MaxDrawnFaces)) stride *= 2;
+  std::vector<std::size_t> drawn;
+  std::size_t firstShown = n, lastShown = n;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!visible(i)) continue;
+    if (firstShown == n) firstShown = i;
+    lastShown = i;
+    const std::size_t distance = i > reference ? i - reference : reference - i;
+    if (distance % stride == 0 || i == 0 || i + 1 == n) drawn.push_back(i);
   }
-  // More faces than the eye can follow are thinned evenly (the origin face stays), so that a
-  // repaint costs the same however many faces cross the view.
-  if (drawn.size() > MaxDrawnFaces) {
-    const std::size_t every = (drawn.size() + MaxDrawnFaces - 1) / MaxDrawnFaces;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < drawn.size(); ++k)
-      if (k % every == 0 || drawn[k] == set.originFace) drawn[kept++] = drawn[k];
-    drawn.resize(kept);
-  }
+  // The first and last face in view close the drawing where the set leaves the view.
+  if (firstShown < n && (drawn.empty() || drawn.front() != firstShown)) drawn.insert(drawn.begin(), firstShown);
+  if (lastShown < n && drawn.back() != lastShown) drawn.push_back(lastShown);
   if (drawn.empty()) return;
   const std::size_t m = drawn.size();
 
-  // Seen edge-on, a face's square is a segment: its ends are those of the longer diagonal. The
-  // start is its left end (its lower end for an upright line).
-  const bool edgeOn = std::fabs(Dot(set.unit, camera.Forward())) < EdgeOnSine;
-  QPointF startEnd = corners[0], finishEnd = corners[2];
-  if (Length(corners[3] - corners[1]) > Length(corners[2] - corners[0])) {
-    startEnd = corners[1];
-    finishEnd = corners[3];
-  }
-  {
-    const QPointF s = finishEnd - startEnd;
-    if (std::fabs(s.x()) >= std::fabs(s.y()) ? s.x() < 0.0 : s.y() > 0.0) std::swap(startEnd, finishEnd);
-  }
+  // Seen edge-on, a face's square is a segment from its start (left, or lower) to its finish.
+  const bool edgeOn = IsEdgeOn(camera, set);
+  QPointF startEnd, finishEnd;
+  LineEnds(corners, startEnd, finishEnd);
 
   // The geometry. Faces are parallel and ordered along the axis: drawing from the far end needs
   // no sort.
@@ -199,24 +260,15 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
   // Which texts stay when there is no room for all: the origin face's, the secondary faces', the
   // ends', then every k-th face's counted from the origin face, so that those shown are evenly
   // spread.
-  std::size_t originK = m;
-  for (std::size_t k = 0; k < m && originK == m; ++k)
-    if (drawn[k] == set.originFace) originK = k;
-  if (originK == m) {
-    // The origin face is not drawn (out of view, or there is none): the face nearest to it leads.
-    double nearest = std::numeric_limits<double>::infinity();
-    for (std::size_t k = 0; k < m; ++k)
-      if (std::fabs(set.positions[drawn[k]]) < nearest) {
-        nearest = std::fabs(set.positions[drawn[k]]);
-        originK = k;
-      }
-  }
+  std::size_t originK = 0;
+  for (std::size_t k = 0; k < m; ++k)
+    if (drawn[k] <= reference) originK = k;
   std::vector<std::uint64_t> group(m), rank(m);
   std::size_t secondary = 0;
   for (std::size_t k = 0; k < m; ++k) {
     const std::size_t i = drawn[k];
-    const std::size_t distance = k > originK ? k - originK : originK - k;
-    if (k == originK) {
+    const std::size_t distance = (i > reference ? i - reference : reference - i) / stride;
+    if (i == reference) {
       group[k] = 0;
       rank[k] = 0;
     } else if (set.subsetOf[i] != 0) {
@@ -294,18 +346,61 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       const QPointF out = length > 1e-9 ? (end - other) / length : QPointF(0.0, side == 0 ? 1.0 : -1.0);
       // Past the dimension chain when it lies on this side.
       const double extra = chain && DotScreen(out, across) > 0.7 ? reach + OverallOffset + 12.0 - DotScreen(end, across) : 0.0;
+      // Rows outwards at one pitch for the whole set.
+      const QPointF lateral(-out.y(), out.x());
+      std::vector<QString> names(m);
+      std::vector<QSizeF> boxes(m);
+      double pitch = 0.0;
       for (std::size_t k = 0; k < m; ++k) {
+        names[k] = QString::fromStdString(set.names[drawn[k]]);
+        boxes[k] = BubbleBox(texts.Small(), names[k]);
+        pitch = std::max(pitch, Along(out, boxes[k]) + 2.0);
+      }
+      // Each bubble prefers the first row where it clears the bubble before it in that row, which
+      // staggers evenly spaced neighbours regularly. With more bubbles than the rows can hold,
+      // only every q-th drawn face asks for one (and the origin face and the ends), so that those
+      // shown stay evenly spread.
+      const bool increasing = DotScreen(step, lateral) >= 0.0;
+      std::vector<bool> asks(m, true);
+      std::vector<int> preferred(m, 0);
+      for (std::size_t every = 1;; every *= 2) {
+        double rowEdge[BubbleRows];
+        std::fill(std::begin(rowEdge), std::end(rowEdge), -std::numeric_limits<double>::infinity());
+        bool all = true;
+        for (std::size_t j = 0; j < m; ++j) {
+          const std::size_t k = increasing ? j : m - 1 - j;
+          const std::size_t i = drawn[k];
+          const std::size_t distance = (i > reference ? i - reference : reference - i) / stride;
+          asks[k] = distance % every == 0 || group[k] == 0 || group[k] == 2;
+          if (!asks[k]) continue;
+          const double at = DotScreen(centreOf(i), lateral);
+          const double half = Along(lateral, boxes[k]) / 2.0;
+          preferred[k] = -1;
+          for (int row = 0; row < BubbleRows && preferred[k] < 0; ++row)
+            if (at - half >= rowEdge[row] + 2.0) {
+              preferred[k] = row;
+              rowEdge[row] = at + half;
+            }
+          if (preferred[k] < 0) {
+            all = false;
+            preferred[k] = 0;
+          }
+        }
+        if (all || every >= m) break;
+      }
+      for (std::size_t k = 0; k < m; ++k) {
+        if (!asks[k]) continue;
         const std::size_t i = drawn[k];
-        const QString text = QString::fromStdString(set.names[i]);
-        const QSizeF box = BubbleBox(texts.Small(), text);
-        const double size = Along(out, box);
         const QPointF anchor = centreOf(i) + end;
         std::vector<QRectF> candidates;
         candidates.reserve(BubbleRows);
+        auto rowRect = [&](int row) {
+          return VORWbViewTexts::At(anchor + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k], Qt::AlignCenter);
+        };
+        candidates.push_back(rowRect(preferred[k]));
         for (int row = 0; row < BubbleRows; ++row)
-          candidates.push_back(VORWbViewTexts::At(
-              anchor + out * (BubbleGap + extra + size / 2.0 + row * (size + 3.0)), box, Qt::AlignCenter));
-        texts.Add({VORWbTextKind::Bubble, text, set.name, FaceColour(look, set.subsetOf[i]), anchor},
+          if (row != preferred[k]) candidates.push_back(rowRect(row));
+        texts.Add({VORWbTextKind::Bubble, names[k], set.name, FaceColour(look, set.subsetOf[i]), anchor},
                   VORWbTextBand::Priority(VORWbTextBand::Bubble, group[k], rank[k]), std::move(candidates));
       }
     }

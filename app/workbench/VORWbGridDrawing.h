@@ -8,6 +8,8 @@
 #include "VORWbViewTexts.h"
 
 #include <QColor>
+#include <QFontMetricsF>
+#include <QPointF>
 
 #include <string>
 
@@ -25,12 +27,27 @@ struct VORWbGridLook {
   std::string unit = "mm";
 };
 
+// What the bubbles of a grid set need on screen: their largest box across and along the grid
+// lines, the screen direction of the lines (start to finish) and the average spacing of the faces.
+struct VORWbBubbleMeasure {
+  QPointF out;
+  double lateral = 0.0, along = 0.0, spacing = 0.0;
+  int ends = 0;
+  // Pixels the bubbles take past a line's end, with the view zoomed by that factor.
+  double Reach(double zoom) const;
+};
+
 class VORWbGridDrawing {
 public:
   // A face's normal within this angle of the screen's plane counts as seen edge-on (sine).
   static constexpr double EdgeOnSine = 0.09;
   // Bubbles may step outwards up to this many rows where neighbours are close.
-  static constexpr int BubbleRows = 8;
+  static constexpr int BubbleRows = 10;
+
+  static bool IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridSet& set);
+  // False when the set shows no bubbles in this view.
+  static bool MeasureBubbles(const VORWbCamera& camera, const VORWbSceneGridSet& set, const QFontMetricsF& metrics,
+                             VORWbBubbleMeasure& measure);
 
   static void Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
                     const VORWbGridLook& look, VORWbViewTexts& texts);

@@ -119,10 +119,46 @@ void VORWbView3D::SetDimensioned(const std::set<std::string>& names) {
 
 void VORWbView3D::FitAll() {
   camera_.SetViewport(size());
-  VORMathPoint low, high;
-  if (scene_ && scene_->Bounds(low, high)) camera_.Fit(low, high, FitMarginPixels);
   followFit_ = true;
   update();
+  VORMathPoint low, high;
+  if (!scene_ || !scene_->Bounds(low, high)) return;
+  camera_.Fit(low, high, FitMarginPixels);
+  // The bubbles past the grid lines' ends are part of what is shown: the view zooms out until
+  // the model and its bubbles, staggered as they will be at that scale, fit.
+  std::vector<VORWbBubbleMeasure> measures;
+  for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+    VORWbBubbleMeasure measure;
+    if (VORWbGridDrawing::MeasureBubbles(camera_, set, texts_.Small(), measure)) measures.push_back(measure);
+  }
+  if (measures.empty()) return;
+  const QPointF centre(width() / 2.0, height() / 2.0);
+  double halfWidth = 0.0, halfHeight = 0.0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const QPointF p = camera_.Project({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+    halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
+    halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
+  }
+  // Zooming out makes room past the lines but packs the bubbles closer, which takes more rows:
+  // the first zoom from the fitted one down that fits, else the one that overflows least.
+  double zoom = 1.0, best = 1.0, leastOverflow = std::numeric_limits<double>::infinity();
+  for (int attempt = 0; attempt < 40; ++attempt, zoom *= 0.96) {
+    double reachX = 0.0, reachY = 0.0;
+    for (const VORWbBubbleMeasure& measure : measures) {
+      const double reach = measure.Reach(zoom);
+      reachX = std::max(reachX, std::fabs(measure.out.x()) * reach);
+      reachY = std::max(reachY, std::fabs(measure.out.y()) * reach);
+    }
+    const double overflow = std::max(2.0 * (halfWidth * zoom + reachX) - (width() - 8.0),
+                                     2.0 * (halfHeight * zoom + reachY) - (height() - 8.0));
+    if (overflow < leastOverflow) {
+      leastOverflow = overflow;
+      best = zoom;
+    }
+    if (overflow <= 0.0) break;
+  }
+  zoom = best;
+  if (zoom < 1.0) camera_.Zoom(zoom, centre);
 }
 
 void VORWbView3D::SetStandardView(VORWbStandardView view) {
@@ -286,7 +322,7 @@ void VORWbView3D::PaintItems(QPainter& painter) {
     const QString name = QString::fromStdString(item.name);
     const QSizeF nameBox(std::ceil(texts_.Normal().horizontalAdvance(name)) + 4.0, std::ceil(texts_.Normal().height()));
     texts_.Add({VORWbTextKind::Feature, name, item.name, colour, labelAt},
-               VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 5.0));
+               VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 7.0));
     if (auto label = labels_.find(item.name); label != labels_.end()) {
       // The selector's label sits in a box beside the feature: left of a point (the arrow leaves
       // it to the right), along a line where it is in view.

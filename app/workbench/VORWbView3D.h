@@ -41,12 +41,14 @@ public:
   // The grid set the running command works on, and how it is shown (Active, Preview, Stale);
   // an empty name when no command runs.
   void SetActiveGridSet(const std::string& name, VORWbGridState state);
+  const std::string& ActiveGridSet() const { return activeGridSet_; }
+  VORWbGridState ActiveState() const { return activeState_; }
   // The grid sets whose dimension chain the user switched on (the active one always has it).
   void SetDimensioned(const std::set<std::string>& names);
   const std::set<std::string>& Dimensioned() const { return dimensioned_; }
 
   VORWbCamera& Camera() { return camera_; }
-  // Frames everything the scene holds, leaving room at the sides for the bubbles. Until the user
+  // Frames everything the scene holds, leaving room at the sides for names and bubbles. Until the user
   // moves the camera, a change of the view's size frames it again; after that, a change of size
   // keeps the model's centre where it was and what was in view in view.
   void FitAll();
@@ -55,8 +57,9 @@ public:
 
   // The texts the last repaint drew, with their kind and rectangle in the view's pixels.
   const std::vector<VORWbDrawnText>& DrawnTexts() const { return texts_.Drawn(); }
-  // Pixels kept free around the fitted model, for bubbles and dimension chains.
-  static constexpr double FitMarginPixels = 110.0;
+  // Pixels kept free around the fitted model, for names and dimension chains (bubbles get what
+  // they need on top).
+  static constexpr double FitMarginPixels = 48.0;
 
   // What a click at that point of the widget would pick.
   VORWbPick PickAt(QPointF point) const;

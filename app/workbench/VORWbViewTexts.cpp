@@ -59,6 +59,13 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
   drawn_.clear();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
+  // The leaders first: the bubbles, opaque, cover the leaders that pass under them.
+  for (std::size_t i = 0; i < layout_.Size(); ++i) {
+    if (layout_.Placed(i) < 0 || layout_.Requests()[i].kind != VORWbTextKind::Bubble) continue;
+    const VORWbTextItem& item = items_[static_cast<std::size_t>(layout_.Requests()[i].tag)];
+    painter.setPen(QPen(item.colour, 1.0));
+    painter.drawLine(item.anchor, layout_.PlacedRect(i).center());
+  }
   for (std::size_t i = 0; i < layout_.Size(); ++i) {
     if (layout_.Placed(i) < 0) continue;
     const QRectF rect = layout_.PlacedRect(i);
@@ -66,10 +73,8 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
     drawn_.push_back({item.kind, item.text.toStdString(), item.owner, rect});
     switch (item.kind) {
       case VORWbTextKind::Bubble: {
-        // The leader runs from the end of the grid line to the bubble, which covers its end.
         const double radius = std::min(rect.width(), rect.height()) / 2.0;
         painter.setPen(QPen(item.colour, 1.0));
-        painter.drawLine(item.anchor, rect.center());
         painter.setBrush(BubbleBackground);
         painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.setFont(small_);

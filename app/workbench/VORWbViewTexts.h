@@ -36,7 +36,7 @@ struct VORWbDrawnText {
 
 // Priority bands, most important first; within a band the drawer's rank orders the texts.
 namespace VORWbTextBand {
-constexpr std::uint64_t Tag = 0, Feature = 1, Bubble = 2, Overall = 3, Spacing = 4, Face = 5;
+constexpr std::uint64_t Tag = 0, Bubble = 1, Feature = 2, Overall = 3, Spacing = 4, Face = 5;
 // A band, a class inside it (the origin face, secondary faces, ends, others) and a rank.
 constexpr std::uint64_t Priority(std::uint64_t band, std::uint64_t group = 0, std::uint64_t rank = 0) {
   return (band << 56) | (group << 48) | (rank << 40);
