@@ -1,6 +1,8 @@
 // The workbench's 3D view at scale: one repaint of the view (1280 x 800 pixels, all fitted)
-// with a grid set of 1,000 to 100,000 faces, and the rebuild of what the view draws after the
-// document changed. Run offscreen.
+// with a grid set of 1,000 to 100,000 faces; the same as a grid drawing, with the bubbles of the
+// plan, the names of the faces, the selectors' tags and the dimension chain, all through the
+// label layout; and the rebuild of what the view draws after the document changed. Run
+// offscreen.
 #include "VORWbScene.h"
 #include "VORWbView3D.h"
 #include "features/VORDocument.h"
@@ -15,11 +17,11 @@
 
 namespace {
 struct Part {
-  explicit Part(long faces) {
+  explicit Part(long faces, VORMathVector direction = {1, 0.3, 0.2}) {
     document = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document);
     VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
-    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {1, 0.3, 0.2}).feature;
+    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, direction).feature;
     editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
     VORIZELFactory_var factory = document->GetFeatureFactory();
     VORGridSetFeature_var gridSet =
@@ -63,6 +65,34 @@ void BM_Repaint(benchmark::State& state) {
 BENCHMARK(BM_Repaint)
     ->ArgsProduct({{1000, 10000, 100000}, {1, 40}})
     ->ArgNames({"faces", "zoom"})
+    ->Unit(benchmark::kMillisecond);
+
+// state.range(1): 0 the plan (the faces seen edge-on: grid lines with a bubble at each end), 1
+// the isometric view (squares with their names). The dimension chain is on in both.
+void BM_RepaintDrawing(benchmark::State& state) {
+  Part part(state.range(0), {1, 0.3, 0});
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.SetDimensioned({scene.GridSets().front().name});
+  view.SetLabels({{"O", "Origin"}, {"L", "Direction"}});
+  view.SetStandardView(state.range(1) == 0 ? VORWbStandardView::Top : VORWbStandardView::Iso);
+  QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+  std::size_t texts = 0;
+  for (auto _ : state) {
+    QPainter painter(&image);
+    view.PaintScene(painter);
+    painter.end();
+    texts = view.DrawnTexts().size();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["texts"] = static_cast<double>(texts);
+}
+BENCHMARK(BM_RepaintDrawing)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"faces", "iso"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_SceneBuild(benchmark::State& state) {

@@ -1,8 +1,8 @@
 // VORWbLabelLayout: the one placement step for every text the 3D view draws. Each text comes
 // with the rectangles it may take, best first, and a priority; the step places them by priority
 // (then in the order given), each in the first of its rectangles that lies inside the view and
-// overlaps neither a text placed before it nor an obstacle (the direction arrow, a picked point,
-// the axes triad). A text with no such rectangle is dropped. Placed rectangles are kept in a grid
+// overlaps neither a text placed before it nor an obstacle (the direction arrow, the points).
+// A text with no such rectangle is dropped. Placed rectangles are kept in a grid
 // of buckets, so the step costs about one look-up per rectangle tried: it grows linearly with the
 // number of texts.
 #pragma once

@@ -190,13 +190,14 @@ void VORWbView3D::PaintScene(QPainter& painter) {
     PaintItems(painter);
   }
   PaintArrows(painter);
-  texts_.PlaceAndPaint(painter);
+  // The triad is drawn under the texts: a bubble may sit over it, and the view need not give up
+  // a corner for it.
   PaintTriad(painter);
+  texts_.PlaceAndPaint(painter);
 }
 
 void VORWbView3D::AddObstacles() {
   VORWbLabelLayout& layout = texts_.Layout();
-  layout.AddObstacle(TriadRect());
   // The arrows: a chain of small squares along the shaft and the head, so that texts may come
   // close to a slanted arrow.
   for (const VORManipulatorRegistry::Entry& entry : VORManipulatorRegistry::Live()) {

@@ -89,7 +89,7 @@ private:
   void PaintGridSets(QPainter& painter);
   void PaintArrows(QPainter& painter);
   void PaintTriad(QPainter& painter);
-  // What no text may cover: the arrows, the points, the triad.
+  // What no text may cover: the arrows and the points.
   void AddObstacles();
   QRectF TriadRect() const;
 
