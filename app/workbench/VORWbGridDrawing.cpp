@@ -63,8 +63,8 @@ QSizeF TextBox(const QFontMetricsF& metrics, const QString& text) {
 QSizeF BubbleBox(const QFontMetricsF& metrics, const QString& text) {
   const double width = std::ceil(metrics.horizontalAdvance(text));
   const double height = std::ceil(metrics.height());
-  if (width <= 1.3 * height) return QSizeF(height + 7.0, height + 7.0);
-  return QSizeF(width + 10.0, height + 4.0);
+  if (width <= 1.3 * height) return QSizeF(height + 6.0, height + 6.0);
+  return QSizeF(width + 9.0, height + 3.0);
 }
 }  // namespace
 
@@ -148,11 +148,15 @@ bool VORWbGridDrawing::MeasureBubbles(const VORWbCamera& camera, const VORWbScen
   return true;
 }
 
+double VORWbBubbleMeasure::Rows(double zoom) const {
+  return std::max(1.0, std::ceil((lateral + 2.0) / std::max(1e-9, spacing * zoom)));
+}
+
 double VORWbBubbleMeasure::Reach(double zoom) const {
-  // More rows than there are cannot be filled: the bubbles beyond are dropped, so that a set
-  // too dense for its bubbles does not shrink the view to nothing.
-  const double rows = std::clamp(std::ceil((lateral + 2.0) / std::max(1e-9, spacing * zoom)), 1.0,
-                                 static_cast<double>(VORWbGridDrawing::BubbleRows));
+  // A set too dense for its bubbles shows some of them whatever room it gets: two rows are kept
+  // for it, so that it does not shrink the view for nothing.
+  double rows = Rows(zoom);
+  if (rows > VORWbGridDrawing::BubbleRows) rows = 2.0;
   return 5.0 + rows * (along + 2.0);
 }
 
@@ -361,47 +365,67 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       // only every q-th drawn face asks for one (and the origin face and the ends), so that those
       // shown stay evenly spread.
       const bool increasing = DotScreen(step, lateral) >= 0.0;
+      // The rows that lie inside the view: the lines' ends all lie alike across the view.
+      int rows = BubbleRows;
+      {
+        const QPointF anchor = centreOf(drawn[originK]) + end;
+        double room = std::numeric_limits<double>::infinity();
+        if (out.x() > 1e-9) room = std::min(room, (width - anchor.x()) / out.x());
+        if (out.x() < -1e-9) room = std::min(room, -anchor.x() / out.x());
+        if (out.y() > 1e-9) room = std::min(room, (height - anchor.y()) / out.y());
+        if (out.y() < -1e-9) room = std::min(room, -anchor.y() / out.y());
+        const double fit = std::floor((room - BubbleGap - extra) / pitch);
+        rows = static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(BubbleRows)));
+      }
       std::vector<bool> asks(m, true);
       std::vector<int> preferred(m, 0);
+      bool crowded = false;  // not every face gets a bubble: the set yields to those that fit
       for (std::size_t every = 1;; every *= 2) {
         double rowEdge[BubbleRows];
         std::fill(std::begin(rowEdge), std::end(rowEdge), -std::numeric_limits<double>::infinity());
-        bool all = true;
-        for (std::size_t j = 0; j < m; ++j) {
-          const std::size_t k = increasing ? j : m - 1 - j;
+        std::size_t asked = 0, failed = 0;
+        for (std::size_t k = 0; k < m; ++k) {
           const std::size_t i = drawn[k];
           const std::size_t distance = (i > reference ? i - reference : reference - i) / stride;
           asks[k] = distance % every == 0 || group[k] == 0 || group[k] == 2;
           if (!asks[k]) continue;
-          const double at = DotScreen(centreOf(i), lateral);
+          ++asked;
+          // Along the set, whichever way the lateral direction points: both ends stagger alike.
+          const double at = DotScreen(centreOf(i), lateral) * (increasing ? 1.0 : -1.0);
           const double half = Along(lateral, boxes[k]) / 2.0;
           preferred[k] = -1;
-          for (int row = 0; row < BubbleRows && preferred[k] < 0; ++row)
+          for (int row = 0; row < rows && preferred[k] < 0; ++row)
             if (at - half >= rowEdge[row] + 2.0) {
               preferred[k] = row;
               rowEdge[row] = at + half;
             }
           if (preferred[k] < 0) {
-            all = false;
+            ++failed;
             preferred[k] = 0;
           }
         }
-        if (all || every >= m) break;
+        // A few bubbles without a row of their own find a place among the others, or are
+        // dropped; more than that and the set is too dense for all its bubbles.
+        if (failed * 8 <= asked || every >= m) {
+          crowded = failed > 0 || every > 1;
+          break;
+        }
       }
       for (std::size_t k = 0; k < m; ++k) {
         if (!asks[k]) continue;
         const std::size_t i = drawn[k];
         const QPointF anchor = centreOf(i) + end;
         std::vector<QRectF> candidates;
-        candidates.reserve(BubbleRows);
+        candidates.reserve(static_cast<std::size_t>(rows));
         auto rowRect = [&](int row) {
           return VORWbViewTexts::At(anchor + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k], Qt::AlignCenter);
         };
         candidates.push_back(rowRect(preferred[k]));
-        for (int row = 0; row < BubbleRows; ++row)
+        for (int row = 0; row < rows; ++row)
           if (row != preferred[k]) candidates.push_back(rowRect(row));
         texts.Add({VORWbTextKind::Bubble, names[k], set.name, FaceColour(look, set.subsetOf[i]), anchor},
-                  VORWbTextBand::Priority(VORWbTextBand::Bubble, group[k], rank[k]), std::move(candidates));
+                  VORWbTextBand::Priority(VORWbTextBand::Bubble, group[k] + (crowded ? 4 : 0), rank[k]),
+                  std::move(candidates));
       }
     }
     return;

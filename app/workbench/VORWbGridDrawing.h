@@ -33,7 +33,9 @@ struct VORWbBubbleMeasure {
   QPointF out;
   double lateral = 0.0, along = 0.0, spacing = 0.0;
   int ends = 0;
-  // Pixels the bubbles take past a line's end, with the view zoomed by that factor.
+  // The rows the bubbles take with the view zoomed by that factor (more than BubbleRows: they
+  // cannot all be shown), and the pixels they take past a line's end.
+  double Rows(double zoom) const;
   double Reach(double zoom) const;
 };
 

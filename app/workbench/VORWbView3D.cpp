@@ -144,13 +144,16 @@ void VORWbView3D::FitAll() {
   double zoom = 1.0, best = 1.0, leastOverflow = std::numeric_limits<double>::infinity();
   for (int attempt = 0; attempt < 40; ++attempt, zoom *= 0.96) {
     double reachX = 0.0, reachY = 0.0;
+    bool lost = false;  // a set whose bubbles fit at the fitted scale would no longer fit
     for (const VORWbBubbleMeasure& measure : measures) {
+      lost |= measure.Rows(1.0) <= VORWbGridDrawing::BubbleRows && measure.Rows(zoom) > VORWbGridDrawing::BubbleRows;
       const double reach = measure.Reach(zoom);
       reachX = std::max(reachX, std::fabs(measure.out.x()) * reach);
       reachY = std::max(reachY, std::fabs(measure.out.y()) * reach);
     }
     const double overflow = std::max(2.0 * (halfWidth * zoom + reachX) - (width() - 8.0),
                                      2.0 * (halfHeight * zoom + reachY) - (height() - 8.0));
+    if (lost) break;
     if (overflow < leastOverflow) {
       leastOverflow = overflow;
       best = zoom;
@@ -326,10 +329,10 @@ void VORWbView3D::PaintItems(QPainter& painter) {
                VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 7.0));
     if (auto label = labels_.find(item.name); label != labels_.end()) {
       // The selector's label sits in a box beside the feature: left of a point (the arrow leaves
-      // it to the right), along a line where it is in view.
+      // it to the right), along a line within the model, short of the bubbles past its ends.
       const QString text = QString::fromStdString(label->second);
       const QSizeF box(std::ceil(texts_.Tag().horizontalAdvance(text)) + 8.0, std::ceil(texts_.Tag().height()) + 2.0);
-      const QPointF at = item.kind == VORWbItemKind::Line ? camera_.Project(Add(item.origin, item.u, 0.6)) : o;
+      const QPointF at = item.kind == VORWbItemKind::Line ? camera_.Project(Add(item.origin, item.u, 0.3)) : o;
       std::vector<QRectF> candidates = {VORWbViewTexts::At(at + QPointF(-8, 4), box, Qt::AlignRight | Qt::AlignTop),
                                         VORWbViewTexts::At(at + QPointF(-8, -4), box, Qt::AlignRight | Qt::AlignBottom)};
       for (const QRectF& around : AroundPoint(at, box, 8.0)) candidates.push_back(around);

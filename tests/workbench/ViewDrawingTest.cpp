@@ -14,6 +14,7 @@
 #include <QJsonObject>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 class ViewDrawing : public WorkbenchTest {
 protected:
   // A grid set along line from point, faces at k * spacing for k in [-before, after], every
-  // secondaryEvery-th face (when not 0) in a second subset.
+  // secondaryEvery-th face (when not 0) in a second subset named "Main".
   VORGridSetFeature_var MakeSet(const std::string& line, const std::string& point, int before, int after,
                                 double spacing, const std::string& prefix, int secondaryEvery = 0) {
     VORDocument& document = *VORDocument::Current();
@@ -36,7 +37,7 @@ protected:
     for (int k = -before; k <= after; ++k) {
       positions.push_back(k * spacing);
       const bool secondary = secondaryEvery > 0 && k != 0 && k % secondaryEvery == 0;
-      prefixes.Append(VORUnicodeString(secondary ? prefix + "Main" : prefix));
+      prefixes.Append(VORUnicodeString(secondary ? std::string("Main") : prefix));
     }
     EXPECT_EQ(gridSet->SetValuesAndNames(VORRawColldouble(positions), prefixes), VOR_S_OK);
     Settle();
@@ -80,9 +81,9 @@ protected:
 
 TEST_F(ViewDrawing, InThePlanEveryFaceOfCrossingSetsHasABubbleAtEachEndAndNoTextsOverlap) {
   MakeCrossingPart();
-  // 49 faces across x, 25 along y with long names, and the Origin tag at the crossing.
+  // 49 faces across x, every fourth a main one, 25 along y, and the tags at the crossing.
   VORGridSetFeature_var columns = MakeSet("Line.1", "Point.1", 24, 24, 800.0, "Col", 4);
-  VORGridSetFeature_var rows = MakeSet("Line.Y", "Point.1", 12, 12, 1500.0, "Row.Line.Long");
+  VORGridSetFeature_var rows = MakeSet("Line.Y", "Point.1", 12, 12, 1500.0, "Row");
   ASSERT_TRUE(columns && rows);
   const std::vector<VORWbDrawnText> texts = Draw(VORWbStandardView::Top, {{"Point.1", "Origin"}, {"Line.Y", "Direction"}});
   ExpectNoOverlap(texts, window_->View()->rect());
@@ -103,6 +104,31 @@ TEST_F(ViewDrawing, InThePlanEveryFaceOfCrossingSetsHasABubbleAtEachEndAndNoText
   ASSERT_TRUE(window_->View()->ScreenPointOf("Point.1", point));
   for (const VORWbDrawnText& text : texts) EXPECT_FALSE(text.rect.contains(point)) << text.text;
   Screenshot("view-plan-bubbles");
+}
+
+TEST_F(ViewDrawing, LongNamesGetBubblesThatFitThemInThePlanAndTheElevation) {
+  MakePart();
+  VORDocumentEditor editor(*VORDocument::Current());
+  ASSERT_TRUE(editor.CreateLine("Up", {0, 0, 0}, {0, 0, 1}));
+  VORGridSetFeature_var levels = MakeSet("Up", "Point.1", 3, 8, 3200.0, "Level.Basement.North.Wing");
+  VORGridSetFeature_var bays = MakeSet("Line.1", "Point.1", 5, 5, 6000.0, "Bay.Of.The.Long.Hall");
+  ASSERT_TRUE(levels && bays);
+  for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Front, VORWbStandardView::Iso}) {
+    const std::vector<VORWbDrawnText> texts = Draw(standard);
+    ExpectNoOverlap(texts, window_->View()->rect());
+    // The levels lie flat: seen edge-on from the front only; the bays from the top and the front.
+    const bool levelsEdgeOn = standard == VORWbStandardView::Front;
+    const bool baysEdgeOn = standard != VORWbStandardView::Iso;
+    for (const auto& [set, edgeOn] : {std::pair{levels, levelsEdgeOn}, std::pair{bays, baysEdgeOn}}) {
+      const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+      EXPECT_EQ(bubbles.size(), edgeOn ? set->Table().Size() : 0u) << set->GetName().str();
+      for (const auto& [name, count] : bubbles) EXPECT_EQ(count, 2) << name;
+      for (const VORWbDrawnText& text : texts)
+        if (text.kind == VORWbTextKind::Bubble && text.owner == set->GetName().str()) {
+          EXPECT_GT(text.rect.width(), 100.0) << "the bubble holds its name";
+        }
+    }
+  }
 }
 
 TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithTheDocument) {
@@ -143,11 +169,33 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   // Seen along their normal the faces are squares: no bubbles there, their names instead.
   EXPECT_TRUE(Count(Draw(VORWbStandardView::Left), VORWbTextKind::Bubble, name).empty());
 
+  // View > Bubbles acts on the grid set selected in the tree and is recorded as its macro line,
+  // which replays.
+  window_->Recorder().Start();
+  ClickInTree(name);
+  auto* none = window_->findChild<QAction*>("ViewBubblesnone");
+  ASSERT_NE(none, nullptr);
+  none->trigger();
+  Settle();
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::None);
+  EXPECT_EQ(window_->Recorder().Lines().back(), "bubbles \"" + name + "\" none");
+  window_->Recorder().Stop();
+  const std::filesystem::path macros = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
+                                       ("bubbles-macro-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(macros);
+  std::ofstream((macros / "start.macro").string()) << "bubbles \"" << name << "\" start\n";
+  std::ofstream((macros / "bad.macro").string()) << "bubbles \"" << name << "\" sometimes\n";
   std::string error;
+  EXPECT_TRUE(window_->RunMacro((macros / "start.macro").string(), error)) << error;
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::Start);
+  EXPECT_FALSE(window_->RunMacro((macros / "bad.macro").string(), error));
+  EXPECT_NE(error.find("sometimes"), std::string::npos) << error;
+  std::filesystem::remove_all(macros);
+
   ASSERT_TRUE(window_->SetBubbles(name, VORGridBubbles::End, error)) << error;
   EXPECT_TRUE(window_->IsModified());
   ASSERT_TRUE(window_->Undo());
-  EXPECT_EQ(set->Bubbles(), VORGridBubbles::Both);
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::Start) << "as the macro left it";
   ASSERT_TRUE(window_->Redo());
   EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
   const std::filesystem::path folder = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
