@@ -3,6 +3,7 @@
 // plan, the names of the faces, the selectors' tags and the dimension chain, all through the
 // label layout; and the rebuild of what the view draws after the document changed. Run
 // offscreen.
+#include "VORWbLabelLayout.h"
 #include "VORWbScene.h"
 #include "VORWbView3D.h"
 #include "features/VORDocument.h"
@@ -14,6 +15,8 @@
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 namespace {
 struct Part {
@@ -94,6 +97,35 @@ BENCHMARK(BM_RepaintDrawing)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->ArgNames({"faces", "iso"})
     ->Unit(benchmark::kMillisecond);
+
+// The label layout alone: state.range(0) texts of 40 x 12 pixels, four places each, over a view
+// of 1280 x 800; its time grows with the number of texts, not with its square.
+void BM_LabelLayout(benchmark::State& state) {
+  const long count = state.range(0);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> x(0, 1240), y(0, 788);
+  std::vector<QPointF> anchors;
+  for (long i = 0; i < count; ++i) anchors.emplace_back(x(random), y(random));
+  VORWbLabelLayout layout;
+  std::size_t placed = 0;
+  for (auto _ : state) {
+    layout.Reset(QRectF(0, 0, 1280, 800));
+    for (long i = 0; i < count; ++i) {
+      VORWbLabelRequest request;
+      request.priority = VORWbLabelLayout::SpreadRank(static_cast<std::size_t>(i));
+      for (int c = 0; c < 4; ++c)
+        request.candidates.emplace_back(anchors[static_cast<std::size_t>(i)] + QPointF(c % 2 * -44.0, c / 2 * -16.0),
+                                        QSizeF(40, 12));
+      layout.Add(std::move(request));
+    }
+    layout.Run();
+    placed = 0;
+    for (std::size_t i = 0; i < layout.Size(); ++i) placed += layout.Placed(i) >= 0 ? 1 : 0;
+    benchmark::DoNotOptimize(placed);
+  }
+  state.counters["placed"] = static_cast<double>(placed);
+}
+BENCHMARK(BM_LabelLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SceneBuild(benchmark::State& state) {
   Part part(state.range(0));
