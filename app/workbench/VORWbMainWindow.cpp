@@ -289,8 +289,10 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
 }
 
 void VORWbMainWindow::SetDimensioned(const std::string& gridSetName, bool on) {
-  if (gridSetName.empty()) return;
-  if (on) {
+  if (gridSetName.empty()) {
+    // Another document: its grid sets start without chains.
+    dimensioned_.clear();
+  } else if (on) {
     dimensioned_.insert(gridSetName);
   } else {
     dimensioned_.erase(gridSetName);
@@ -711,6 +713,7 @@ void VORWbMainWindow::NewDocument() {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::MakeNewCurrent();
   filePath_.clear();
+  SetDimensioned(std::string(), false);
   Record("new");
   Refresh();
   view_->FitAll();
@@ -731,6 +734,7 @@ bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::SetCurrent(document);
   filePath_ = path;
+  SetDimensioned(std::string(), false);
   Record("open " + R::Word(path));
   Refresh();
   view_->FitAll();

@@ -80,7 +80,8 @@ public:
   // The bubbles of a grid set (View > Bubbles, the tree's context menu): one step of the
   // document's undo, refused while a command runs; false with error set.
   bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
-  // Whether the view draws the grid set's dimension chain (the one under the command always has it).
+  // Whether the view draws the grid set's dimension chain (the one under the command always has
+  // it); an empty name switches every chain off.
   void SetDimensioned(const std::string& gridSetName, bool on);
   // The grid set the View menu's Bubbles and Dimension Chain act on: as for File > Export.
   std::string ViewedGridSet() const;

@@ -416,6 +416,19 @@ VORWbPick VORWbView3D::PickAt(QPointF p) const {
     }
   }
   if (!scene_) return pick;
+  // A bubble stands for its face: a click on it picks the face's grid set.
+  for (const VORWbDrawnText& text : texts_.Drawn()) {
+    if (text.kind != VORWbTextKind::Bubble || !text.rect.contains(p)) continue;
+    for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+      if (set.name != text.owner) continue;
+      const auto face = std::find(set.names.begin(), set.names.end(), text.text);
+      if (face == set.names.end()) continue;
+      pick.kind = VORWbPick::Kind::Feature;
+      pick.name = set.name;
+      pick.face = static_cast<int>(face - set.names.begin());
+      return pick;
+    }
+  }
   // Small things first: a point on a line or a plane is what the user aims at. Pass 0 looks for
   // points, pass 1 for lines and axis systems, pass 2 for planes and grid faces.
   double best = std::numeric_limits<double>::infinity();

@@ -1,6 +1,7 @@
 // VORWbView3D: the 3D view, drawn with QPainter. Left drag orbits, middle drag (or Shift + left)
 // pans, the wheel zooms about the cursor; a click picks what lies within a few pixels of it: the
-// direction arrow first, then points, lines and axis systems, then planes and grid faces.
+// direction arrow first, then the bubbles drawn last, points, lines and axis systems, then planes
+// and grid faces.
 #pragma once
 
 #include "VORWbCamera.h"

@@ -144,6 +144,14 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   };
   const std::vector<double> both = bubbleCentres();
   ASSERT_EQ(both.size(), 2u);
+  // A click on a bubble picks its face.
+  for (const VORWbDrawnText& text : window_->View()->DrawnTexts())
+    if (text.kind == VORWbTextKind::Bubble && text.text == "Grid.1") {
+      const VORWbPick pick = window_->View()->PickAt(text.rect.center());
+      EXPECT_EQ(pick.name, name);
+      ASSERT_GE(pick.face, 0);
+      EXPECT_EQ(set->Table().names[static_cast<std::size_t>(pick.face)], "Grid.1");
+    }
   struct Case {
     VORGridBubbles bubbles;
     std::size_t perFace;
