@@ -302,6 +302,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
     const QPointF overallShift = across * (reach + OverallOffset);
     const QPointF tick = (e + across) * 3.5;
     QPen pen(look.state == VORWbGridState::Stale ? StaleColour : DimensionColour, 1.0);
+    const QColor dimensionText = look.state == VORWbGridState::Stale ? textColour : DimensionColour;
     pen.setCosmetic(true);
     painter.setPen(pen);
     painter.setRenderHint(QPainter::Antialiasing, m <= SmoothFaceLimit);
@@ -325,7 +326,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       if (Along(e, box) > Length(b - a) - 2.0) continue;
       const QPointF middle = (a + b) / 2.0 + chainShift;
       const std::size_t distance = k >= originK ? k - originK : originK - k - 1;
-      texts.Add({VORWbTextKind::Dimension, text, set.name, DimensionColour, middle},
+      texts.Add({VORWbTextKind::Dimension, text, set.name, dimensionText, middle},
                 VORWbTextBand::Priority(VORWbTextBand::Spacing, 0, VORWbLabelLayout::SpreadRank(distance + 1)),
                 {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
     }
@@ -333,7 +334,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         FormatLength(set.positions[drawn.back()] - set.positions[drawn.front()], look.unit));
     const QSizeF box = TextBox(texts.Small(), overall);
     const QPointF middle = (first + last) / 2.0 + overallShift;
-    texts.Add({VORWbTextKind::Dimension, overall, set.name, DimensionColour, middle},
+    texts.Add({VORWbTextKind::Dimension, overall, set.name, dimensionText, middle},
               VORWbTextBand::Priority(VORWbTextBand::Overall),
               {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter),
                VORWbViewTexts::At(middle - across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});

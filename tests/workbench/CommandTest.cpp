@@ -297,6 +297,7 @@ TEST_F(Command, TheGridSetUnderTheCommandStandsOutAndItsOldFacesFadeUntilPreview
   TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "4");
   EXPECT_EQ(Faces().size(), 5u) << "the faces stay as they were until Preview";
   EXPECT_EQ(view->ActiveState(), VORWbGridState::Stale);
+  Screenshot("edition-stale");
   Click("PREVIEW");
   EXPECT_EQ(Faces().size(), 9u);
   EXPECT_EQ(view->ActiveState(), VORWbGridState::Preview);
