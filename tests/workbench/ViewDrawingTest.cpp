@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,27 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   EXPECT_FALSE(window_->RunMacro((macros / "bad.macro").string(), error));
   EXPECT_NE(error.find("sometimes"), std::string::npos) << error;
   std::filesystem::remove_all(macros);
+
+  // The tree's context menu on the grid set offers the same, and the dimension chain.
+  QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+  ASSERT_NE(item, nullptr);
+  bool offered = false;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    offered = true;
+    auto* end = menu->findChild<QAction*>("ViewBubblesend");
+    auto* dimensions = menu->findChild<QAction*>("TreeDimensions");
+    if (end) end->trigger();
+    if (dimensions) dimensions->trigger();
+    menu->close();
+  });
+  emit window_->Tree()->customContextMenuRequested(window_->Tree()->visualItemRect(item).center());
+  Settle();
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
+  EXPECT_EQ(window_->View()->Dimensioned().count(name), 1u);
+  window_->SetDimensioned(name, false);
 
   ASSERT_TRUE(window_->SetBubbles(name, VORGridBubbles::End, error)) << error;
   EXPECT_TRUE(window_->IsModified());
