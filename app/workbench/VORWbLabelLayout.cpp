@@ -46,7 +46,7 @@ bool VORWbLabelLayout::Fits(const QRectF& rectangle) const {
   Buckets(rectangle, c0, r0, c1, r1);
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c)
-      for (const QRectF& taken : buckets_[static_cast<std::size_t>(r * columns_ + c)])
+      for (const QRectF& taken : Bucket(r, c))
         if (grown.intersects(taken)) return false;
   return true;
 }
@@ -55,7 +55,7 @@ void VORWbLabelLayout::Insert(const QRectF& rectangle) {
   int c0, r0, c1, r1;
   Buckets(rectangle, c0, r0, c1, r1);
   for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) buckets_[static_cast<std::size_t>(r * columns_ + c)].push_back(rectangle);
+    for (int c = c0; c <= c1; ++c) Bucket(r, c).push_back(rectangle);
 }
 
 void VORWbLabelLayout::AddObstacle(const QRectF& rectangle) {

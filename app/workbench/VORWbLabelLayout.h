@@ -55,6 +55,12 @@ private:
   void Insert(const QRectF& rectangle);
   // The range of buckets a rectangle covers (inclusive), clamped to the grid.
   void Buckets(const QRectF& rectangle, int& c0, int& r0, int& c1, int& r1) const;
+  std::vector<QRectF>& Bucket(int row, int column) {
+    return buckets_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+  }
+  const std::vector<QRectF>& Bucket(int row, int column) const {
+    return buckets_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
+  }
 
   static constexpr double BucketSize = 48.0;
   QRectF bounds_;
