@@ -65,9 +65,10 @@ private:
   VORMfFeaturizeMode featurization_;
   VORBaseUnknown_var reference_;
   int implicitSelection_;
-  int connexSelection_;
-  int selectionLevel_;
-  int contextualCreation_;
+  // Selection options given at construction, kept as given: the stand-in host does not act on them.
+  [[maybe_unused]] int connexSelection_;
+  [[maybe_unused]] int selectionLevel_;
+  [[maybe_unused]] int contextualCreation_;
   VORAcquisitionFlags flags_ = 0;
   std::vector<VORString> removedMenus_;
   VORHandle<VORPathElement> highlighted_;

@@ -85,5 +85,6 @@ private:
   VORZELUIStateCmdInfo* info_ = nullptr;
   VORPathElement* firstElement_ = nullptr;
   VORPathElement* secondElement_ = nullptr;
-  int option_ = 0;
+  // The host's placement option given at construction, kept as given: nothing reads it yet.
+  [[maybe_unused]] int option_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "VORWbView3D.h"
 #include "VORWbViewDump.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORSettings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
-  VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;
   {

@@ -42,17 +42,8 @@ protected:
     }();
     (void)loaded;
     VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
-    defaults_ = std::filesystem::temp_directory_path() /
-                ("workbench-defaults-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::filesystem::remove(defaults_);
-    VORSettings::Current().defaultsFile = defaults_.string();
     WorkbenchTest::SetUp();
     VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
-    VORSettings::Current().defaultsFile = defaults_.string();
-  }
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    std::filesystem::remove(defaults_);
   }
   // Typing into a Qt line edit (a parameter editor's or a text editor's) and Enter.
   void TypeInto(const std::string& path, const QString& text) {
@@ -110,7 +101,6 @@ protected:
     ClickInView("Point.1");
     ASSERT_EQ(State(), "State02");
   }
-  std::filesystem::path defaults_;
 };
 
 using FaceList = std::vector<std::pair<std::string, double>>;
@@ -230,20 +220,21 @@ TEST_F(Command, SemiRegularIntervalsAddedWithTheButtonShowInTheList) {
 
 TEST_F(Command, AValueFileChosenInTheFileDialog) {
   MakePart();
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "workbench-values.tsv";
+  const std::filesystem::path file = folder_ / "values.tsv";
   std::ofstream(file) << "-15\tWest\n0\tAxis\n20\tEast\n45\tEast\n";
   StartAndPick();
   ChooseMode(4);
   EXPECT_TRUE(window_->Mirror()->WidgetAt("_FrmCartIrreg")->isVisible());
   EXPECT_FALSE(window_->Mirror()->WidgetAt("_FrmCartRegPriSub")->isVisible());
   Click("_FrmCartIrreg/PshFileBrowse");
-  QFileDialog* dialog = window_->FileDialog();
-  ASSERT_NE(dialog, nullptr);
-  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-  ASSERT_NE(name, nullptr);
-  name->setFocus();
-  QTest::keyClicks(name, QString::fromStdString(file.string()));
-  QTest::keyClick(name, Qt::Key_Return);
+  ASSERT_NE(window_->FileDialog(), nullptr);
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_EQ(dialog, window_->FileDialog());
+    TypeFileName(dialog, file.string());
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  WaitForAnswers();
   Settle();
   auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
   ASSERT_NE(path, nullptr);
@@ -256,7 +247,6 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   Screenshot("mode-irregular-asymmetric");
   Click("OK");
   EXPECT_EQ(Faces().size(), 4u);
-  std::filesystem::remove(file);
 }
 
 TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
@@ -479,7 +469,7 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
 
   std::string original, error;
   ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), original, error)) << error;
-  const std::filesystem::path macro = std::filesystem::temp_directory_path() / "workbench-recorded.macro";
+  const std::filesystem::path macro = folder_ / "recorded.macro";
   ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
 
   VORDocument::MakeNewCurrent();
@@ -491,7 +481,6 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   EXPECT_EQ(replayed, original) << window_->Recorder().Text();
   EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr) << "the window shows what the macro made";
   EXPECT_GT(window_->Scene().FaceCount(), 0u);
-  std::filesystem::remove(macro);
 }
 
 }  // namespace

@@ -19,22 +19,6 @@ namespace {
 
 class Documents : public WorkbenchTest {
 protected:
-  void SetUp() override {
-    WorkbenchTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("workbench-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    std::filesystem::remove_all(folder_);
-  }
-  QAction* Action(const char* name) {
-    auto* action = window_->findChild<QAction*>(name);
-    EXPECT_NE(action, nullptr) << name;
-    return action;
-  }
   static void Answer(QMessageBox::StandardButton button) {
     WhenModal([button](QWidget* modal) {
       auto* box = qobject_cast<QMessageBox*>(modal);
@@ -43,8 +27,6 @@ protected:
     });
   }
   std::size_t FeatureCount() const { return VORDocument::Current()->Features().size(); }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(Documents, InsertPointByItsDialogThenUndoAndRedoIt) {

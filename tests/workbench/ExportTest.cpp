@@ -27,20 +27,7 @@ class Exports : public WorkbenchTest {
 protected:
   void SetUp() override {
     WorkbenchTest::SetUp();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("workbench-export-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     MakePart();
-  }
-  void TearDown() override {
-    WorkbenchTest::TearDown();
-    std::filesystem::remove_all(folder_);
-  }
-  QAction* Action(const char* name) {
-    auto* action = window_->findChild<QAction*>(name);
-    EXPECT_NE(action, nullptr) << name;
-    return action;
   }
   // Answers the export's file dialog with path; filter receives the dialog's first name filter.
   static void ChooseFile(const std::string& path, QString* filter = nullptr) {
@@ -49,7 +36,8 @@ protected:
       ASSERT_NE(dialog, nullptr) << "the file to write is asked for";
       EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
       if (filter) *filter = dialog->nameFilters().value(0);
-      dialog->selectFile(QString::fromStdString(path));
+      TypeFileName(dialog, path);
+      if (::testing::Test::HasFatalFailure()) return;
       auto* buttons = dialog->findChild<QDialogButtonBox*>();
       ASSERT_NE(buttons, nullptr);
       ASSERT_NE(buttons->button(QDialogButtonBox::Save), nullptr);
@@ -70,8 +58,6 @@ protected:
     for (int i = 1; i <= faces.Size(); ++i) names.push_back(faces[i]->GetName().str());
     return names;
   }
-
-  std::filesystem::path folder_;
 };
 
 TEST_F(Exports, ValueFileOfTheOnlyGridSetFromTheMenuReadsBackAsItsFaces) {

@@ -101,9 +101,7 @@ struct Browser {
 };
 
 TEST_F(HostBoxes, TheFileBoxIsAQtFileDialogWithTheFramesFilterAndTheChoiceReachesTheFrame) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "workbench-filebox";
-  std::filesystem::create_directories(folder);
-  const std::string file = (folder / "values.tsv").string();
+  const std::string file = (folder_ / "values.tsv").string();
   std::ofstream(file) << "0\tA\n10\tB\n";
 
   Browser browser;
@@ -115,11 +113,12 @@ TEST_F(HostBoxes, TheFileBoxIsAQtFileDialogWithTheFramesFilterAndTheChoiceReache
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->nameFilters(), QStringList{"Value files (*.tsv *.txt)"});
   // The user types the file's path into the dialog's name field and presses Enter.
-  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-  ASSERT_NE(name, nullptr);
-  name->setFocus();
-  QTest::keyClicks(name, QString::fromStdString(file));
-  QTest::keyClick(name, Qt::Key_Return);
+  WhenModal([&](QWidget* modal) {
+    ASSERT_EQ(modal, dialog);
+    TypeFileName(dialog, file);
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  WaitForAnswers();
   Settle();
   ASSERT_EQ(browser.chosen.size(), 1u);
   EXPECT_EQ(std::filesystem::path(browser.chosen.front()), std::filesystem::path(file));
@@ -135,7 +134,6 @@ TEST_F(HostBoxes, TheFileBoxIsAQtFileDialogWithTheFramesFilterAndTheChoiceReache
   ASSERT_EQ(window_->Recorder().Lines().size(), 2u);
   EXPECT_EQ(window_->Recorder().Lines()[0], "choose " + file);
   EXPECT_EQ(window_->Recorder().Lines()[1], "dismiss");
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -16,21 +16,41 @@
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORMessageBoxes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <stdlib.h>
 
 class WorkbenchTest : public ::testing::Test {
 protected:
   void SetUp() override {
     saved_ = VORSettings::Current();
+    // A folder of the test's own for what it writes, and a defaults store in it: a test never
+    // reads what another test, or the user, left in a shared place.
+    std::string pattern = (std::filesystem::temp_directory_path() / "gridset-workbench-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << "cannot make a temporary folder from " << pattern;
+    root_ = pattern;
+    folder_ = root_ / "files";
+    std::filesystem::create_directory(folder_);
+    VORSettings::Current().defaultsFile = (root_ / "defaults.json").string();
     VORMessageBoxes::ClearAnswers();
     VORMessageBoxes::ClearLog();
     VORDocument::MakeNewCurrent();
@@ -38,9 +58,17 @@ protected:
     window_->resize(1200, 760);
     window_->show();
     Settle();
+    StartModalWatch();
   }
 
   void TearDown() override {
+    // An answer arranged for a dialog that never came would answer a later one.
+    for (QPointer<QTimer>& pending : PendingAnswers()) {
+      if (pending && pending->isActive()) ADD_FAILURE() << "an answer was arranged for a dialog that did not open";
+      delete pending.data();
+    }
+    PendingAnswers().clear();
+    delete watch_.data();
     window_.reset();
     VORMainWindow::Destroy();
     VORTransaction::Flush();
@@ -49,6 +77,8 @@ protected:
     VORMessageBoxes::ClearAnswers();
     VORMessageBoxes::ClearLog();
     VORSettings::Current() = saved_;
+    std::error_code ignored;
+    if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
   }
 
   // The small part most tests work on; its creation is not part of what they check.
@@ -89,6 +119,13 @@ protected:
     window_->Refresh();
   }
 
+  // A menu entry of the window by its object name.
+  QAction* Action(const char* name) {
+    auto* action = window_->findChild<QAction*>(name);
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+
   // A click of the left button at a model feature's place in the 3D view.
   void ClickInView(const std::string& name) {
     QPointF point;
@@ -105,19 +142,67 @@ protected:
     Settle();
   }
 
-  // Runs answer on the next modal widget that appears (a message box, a dialog), then closes
-  // whatever is still open so that a test that went wrong does not hang.
+  // Runs answer on the next modal dialog (a message box, a file dialog, any dialog) once it is
+  // ready for the user: shown, the active window, and the keyboard focus inside it when it has
+  // something to focus. So an answer always meets the dialog in the state a user meets it in: a
+  // file dialog, for one, takes a name given by selectFile into its name field only while that
+  // field has no focus, and keeps its own default name after (TypeFileName types it, as a user
+  // does). The dialog may be open already (a window-modal one; see WaitForAnswers); when this is
+  // called from another answer, it is the dialog that comes after the one being answered.
+  // A dialog that does not open, or is not ready, within kModalWait fails the test, and so does
+  // one that the answer leaves open; such a dialog is closed, so that the test does not hang.
   static void WhenModal(std::function<void(QWidget*)> answer) {
     auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(300);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, tries] {
+    PendingAnswers().push_back(timer);
+    QPointer<QWidget> previous = Answering();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer, previous, clock] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal && --*tries > 0) return;
+      if (modal && modal == previous.data()) modal = nullptr;
+      const bool ready = modal && IsReady(modal);
+      if (!ready && clock->elapsed() < kModalWait) return;
       timer->stop();
       timer->deleteLater();
-      if (modal) answer(modal);
+      if (!modal) {
+        ADD_FAILURE() << "no dialog opened within " << kModalWait << " ms";
+        return;
+      }
+      if (!ready) ADD_FAILURE() << Describe(modal) << " was not ready within " << kModalWait << " ms";
+      const QPointer<QWidget> answered = modal;
+      if (ready) {
+        const QPointer<QWidget> outer = Answering();
+        Answering() = modal;
+        answer(modal);
+        Answering() = outer;
+      }
+      if (answered && answered->isVisible()) {
+        if (ready) ADD_FAILURE() << "the answer left " << Describe(answered) << " open";
+        Close(answered);
+      }
     });
     timer->start(10);
+  }
+
+  // Lets the event loop run until every answer arranged by WhenModal has been given: for a dialog
+  // that opens without blocking the test (a window-modal one).
+  static void WaitForAnswers() {
+    EXPECT_TRUE(QTest::qWaitFor([] { return !HasPending(); }, kModalWait + 1000)) << "an answer was not given";
+  }
+
+  // Types path into a file dialog's name field, as the user does once the dialog is ready, and
+  // checks that the dialog now holds that file (with the dialog's default suffix when path has
+  // none); the caller then presses Save or Open.
+  static void TypeFileName(QFileDialog* dialog, const std::string& path) {
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr) << "the file dialog's name field";
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, QString::fromStdString(path));
+    QString expected = QString::fromStdString(path);
+    if (QFileInfo(expected).suffix().isEmpty() && !dialog->defaultSuffix().isEmpty())
+      expected += "." + dialog->defaultSuffix();
+    ASSERT_EQ(dialog->selectedFiles().value(0), expected) << "the file dialog holds another file";
   }
 
   // The share of the view's pixels that are not the background: a picture with drawn content.
@@ -141,4 +226,68 @@ protected:
 
   std::unique_ptr<VORWbMainWindow> window_;
   VORSettings saved_;
+  std::filesystem::path folder_;  // the test's own, empty at the start, removed when it ends
+
+private:
+  static constexpr qint64 kModalWait = 20000;  // ms: generous, for a loaded machine
+
+  static std::vector<QPointer<QTimer>>& PendingAnswers() {
+    static std::vector<QPointer<QTimer>> pending;
+    return pending;
+  }
+  // The modal whose answer runs now: an answer arranged from it is for the next dialog.
+  static QPointer<QWidget>& Answering() {
+    static QPointer<QWidget> modal;
+    return modal;
+  }
+  static bool HasPending() {
+    for (const QPointer<QTimer>& timer : PendingAnswers())
+      if (timer && timer->isActive()) return true;
+    return false;
+  }
+
+  static bool IsReady(QWidget* modal) {
+    if (!modal->isVisible() || !modal->isActiveWindow()) return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == modal || modal->isAncestorOf(focus))) return true;
+    // A dialog without anything to focus is ready once it is shown and active.
+    for (QWidget* child : modal->findChildren<QWidget*>())
+      if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus)) return false;
+    return true;
+  }
+  static std::string Describe(QWidget* modal) {
+    return std::string(modal->metaObject()->className()) + " \"" + modal->windowTitle().toStdString() + "\"";
+  }
+  static void Close(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    else modal->close();
+  }
+
+  // A modal dialog that stays open with no answer arranged (a confirmation the test did not
+  // expect) fails the test and is closed instead of waiting forever.
+  void StartModalWatch() {
+    watch_ = new QTimer;
+    auto since = std::make_shared<QElapsedTimer>();
+    auto seen = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(watch_.data(), &QTimer::timeout, watch_.data(), [since, seen] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || HasPending()) {
+        *seen = nullptr;
+        return;
+      }
+      if (seen->data() != modal) {
+        *seen = modal;
+        since->start();
+        return;
+      }
+      if (since->elapsed() < kModalWait) return;
+      ADD_FAILURE() << Describe(modal) << " opened with no answer arranged for it";
+      *seen = nullptr;
+      Close(modal);
+    });
+    watch_->start(100);
+  }
+
+  QPointer<QTimer> watch_;
+  std::filesystem::path root_;  // holds folder_ and the defaults store
 };
