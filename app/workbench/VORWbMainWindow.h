@@ -9,6 +9,7 @@
 #include "VORWbMacroRecorder.h"
 #include "VORWbScene.h"
 #include "features/VORGridSetFeature.h"
+#include "interchange/VORGridSetExport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,7 +73,10 @@ public:
   // error set (nothing is written then). Refused while a command runs and onto the document's
   // own file.
   bool ExportGridSet(VORWbExportFormat format, const std::string& gridSetName, const std::string& path,
-                     std::string& error);
+                     std::string& error, const VORExportProgress& progress = VORExportProgress());
+  // Writes every grid set of the document to path as one IFC file, as File > Export > IFC does
+  // once it has asked; false with error set, nothing written (refusals name each grid set).
+  bool ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress = VORExportProgress());
   // The grid set File > Export works on without asking: the one selected in the tree, else the
   // document's only one; empty when there is none or the user has to choose.
   std::string ExportedGridSet() const;
@@ -140,6 +144,9 @@ private:
   void StopRecording();
   void AskRunMacro();
   void AskExport(VORWbExportFormat format);
+  void AskExportIfc();
+  // The file dialog of an export, with its filters; empty when the user cancels.
+  QString AskExportFile(const QString& title, const QString& filter, const QString& suffix, const QString& name);
   std::vector<std::string> GridSetNames() const;
   void Record(const std::string& line) { recorder_.Record(line); }
 
@@ -161,8 +168,8 @@ private:
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
-  // Whether this build can write STEP; known once the Export menu has been opened, since finding
-  // out loads the STEP module.
+  QAction* exportIfc_ = nullptr;
+  // Whether this build can write STEP; known once the Export menu has been opened.
   std::optional<bool> stepAvailable_;
   class QMenu* bubblesMenu_ = nullptr;
   QAction* dimensions_ = nullptr;
@@ -172,7 +179,6 @@ private:
   std::string startGridSet_;
   std::uint64_t startGeneration_ = 0;
   std::optional<std::uint64_t> staleGeneration_;
-  bool commandWasRunning_ = false;
   QAction* record_ = nullptr;
   QAction* stopRecord_ = nullptr;
   std::string filePath_;
