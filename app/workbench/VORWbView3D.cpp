@@ -121,9 +121,11 @@ void VORWbView3D::FitAll() {
   camera_.SetViewport(size());
   followFit_ = true;
   update();
+  fittedCamera_ = camera_;
   VORMathPoint low, high;
   if (!scene_ || !scene_->Bounds(low, high)) return;
   camera_.Fit(low, high, FitMarginPixels);
+  fittedCamera_ = camera_;
   // The bubbles past the grid lines' ends are part of what is shown: the view zooms out until
   // the model and its bubbles, staggered as they will be at that scale, fit.
   std::vector<VORWbBubbleMeasure> measures;
@@ -162,6 +164,17 @@ void VORWbView3D::FitAll() {
   }
   zoom = best;
   if (zoom < 1.0) camera_.Zoom(zoom, centre);
+  fittedCamera_ = camera_;
+}
+
+bool VORWbView3D::CameraAsFitted() const {
+  // Anything that moved the camera since the fit (a drag, the wheel, a reference gone to) makes
+  // the camera the user's.
+  const VORWbCamera& f = fittedCamera_;
+  return followFit_ && f.Scale() == camera_.Scale() && f.Target().x == camera_.Target().x &&
+         f.Target().y == camera_.Target().y && f.Target().z == camera_.Target().z &&
+         f.Forward().x == camera_.Forward().x && f.Forward().y == camera_.Forward().y &&
+         f.Forward().z == camera_.Forward().z;
 }
 
 void VORWbView3D::SetStandardView(VORWbStandardView view) {
@@ -173,8 +186,9 @@ void VORWbView3D::SetStandardView(VORWbStandardView view) {
 void VORWbView3D::resizeEvent(QResizeEvent* event) {
   // Until the user moves the camera the picture stays fitted (a document opened before the
   // window has its size, a panel docked in); after that the centre and what was in view stay.
+  const bool fitted = CameraAsFitted();
   camera_.Resize(size());
-  if (followFit_) FitAll();
+  if (fitted) FitAll();
   QWidget::resizeEvent(event);
 }
 

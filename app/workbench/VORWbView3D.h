@@ -104,7 +104,10 @@ private:
   std::set<std::string> dimensioned_;
   VORWbViewTexts texts_;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;
-  bool followFit_ = false;  // the camera is as FitAll left it: a resize fits again
+  bool followFit_ = false;  // no drag or wheel since FitAll
+  VORWbCamera fittedCamera_;  // the camera as FitAll left it
+  // The camera is as FitAll left it: a resize fits again.
+  bool CameraAsFitted() const;
   QPointF pressPoint_;
   QPointF lastPoint_;
   Qt::MouseButton dragButton_ = Qt::NoButton;

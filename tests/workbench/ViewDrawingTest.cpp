@@ -341,6 +341,15 @@ TEST_F(ViewDrawing, AnOpenedDocumentIsFittedAndDockingThePanelKeepsItsCentreAndA
   Settle();
   frame(centre, share);
   EXPECT_GT(share, 0.45) << "taking the panel away gives the picture back";
+
+  // A camera moved elsewhere (a pan, a reference gone to) stays where it is when the panel docks.
+  view->Camera().Pan(40.0, 0.0);
+  const VORMathPoint target = view->Camera().Target();
+  window_->PanelDock()->show();
+  Settle();
+  const VORMathPoint after = view->Camera().Target();
+  EXPECT_NEAR(std::hypot(after.x - target.x, after.y - target.y, after.z - target.z), 0.0, 1e-9);
+  window_->PanelDock()->hide();
   std::filesystem::remove_all(folder);
 }
 
