@@ -2,6 +2,9 @@
 
 #include "services/VORSettings.h"
 
+#include <QLocale>
+
+#include <clocale>
 #include <set>
 
 bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
@@ -88,4 +91,9 @@ const char* VORWbOptions::Usage() {
          "                          the standard view, fitted, once the document or macro is loaded\n"
          "  --dump-view FILE        write what the 3D view drew as JSON (texts, rectangles, status)\n"
          "  --quit                  close when done\n";
+}
+
+void VORWbOptions::KeepNumbersLocaleFree() {
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
 }
