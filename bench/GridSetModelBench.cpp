@@ -5,12 +5,14 @@
 #include "features/VORDocumentEditor.h"
 #include "features/VORDocumentFile.h"
 #include "features/VORGridSetFeature.h"
+#include "services/VORAtomicFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <malloc.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 // Regular symmetric positions with a secondary face every fifth, as the panel would hand them.
@@ -157,6 +159,61 @@ void SaveAndOpen(benchmark::State& state, bool open) {
 }
 void Save(benchmark::State& state) { SaveAndOpen(state, false); }
 void Open(benchmark::State& state) { SaveAndOpen(state, true); }
+
+// Opening a document written once: range(0) points (each a feature of the tree), or one grid
+// set of range(0) subsets of one face each. Every name and prefix is checked on the way in.
+void OpenMany(benchmark::State& state, bool subsets) {
+  const long count = state.range(0);
+  std::string text = R"({"format":"gridset-document","version":1,"features":[)";
+  if (!subsets) {
+    for (long i = 0; i < count; ++i)
+      text += (i ? "," : "") + std::string(R"({"kind":"point","name":"Point.)") + std::to_string(i + 1) +
+              R"(","point":[)" + std::to_string(i) + ",0,0]}";
+  } else {
+    std::string prefixes, positions, numbers, names;
+    for (long i = 0; i < count; ++i) {
+      const std::string sep = i ? "," : "";
+      prefixes += sep + "\"S" + std::to_string(i) + "\"";
+      positions += sep + std::to_string(i * 10);
+      numbers += sep + std::to_string(i);
+      names += sep + "\"S" + std::to_string(i) + "." + std::to_string(i) + "\"";
+    }
+    text += R"({"kind":"point","name":"O","point":[0,0,0]},)"
+            R"({"kind":"gridset","name":"Grid Set.1","origin":"O","orientation":true,)"
+            R"("direction":{"name":"Direction.1","vector":[0,0,1]},"subsets":[)" +
+            prefixes + R"(],"faces":{"positions":[)" + positions + R"(],"subsets":[)" + numbers +
+            R"(],"names":[)" + names + "]}}";
+  }
+  text += "]}\n";
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("vor-bench-open-" + std::string(subsets ? "subsets-" : "points-") +
+                             std::to_string(count) + "-" + std::to_string(::getpid()) + ".json"))
+                               .string();
+  {
+    std::string reason;
+    if (VORFailed(VORAtomicFile::Replace(path, text, &reason))) {
+      state.SkipWithError(reason.c_str());
+      return;
+    }
+  }
+  for (auto _ : state) {
+    std::string error;
+    VORDocument_var opened = VORDocumentFile::Open(path, error);
+    if (!opened) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(opened.get());
+    // Closing the document is not part of opening it.
+    state.PauseTiming();
+    opened = VORDocument_var();
+    state.ResumeTiming();
+  }
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+  std::filesystem::remove(path);
+}
+void OpenPoints(benchmark::State& state) { OpenMany(state, false); }
+void OpenSubsets(benchmark::State& state) { OpenMany(state, true); }
 }  // namespace
 
 BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -165,4 +222,6 @@ BENCHMARK(GetSideValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 BENCHMARK(MemoryPerFace)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPoints)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSubsets)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -11,12 +11,16 @@
 
 namespace {
 
-// Both counts step by whole faces and never go below 0.
+// The most faces on one side of the origin: a grid set holds at most 10,000,001 faces, and a
+// count typed beyond it must not ask for more memory than the machine has.
+constexpr double MaximumCount = 5'000'000.0;
+
+// Both counts step by whole faces, never go below 0 and never above MaximumCount.
 void GiveCountSpinSettings(const VORIKvxParmFactory_var& factory, const VORIKvxParm_var& count) {
   VORIKvxSpinSettings_var settings = factory->CreateSpinSettings();
   if (!settings) return;
   settings->SetSpinStep(1.0);
-  settings->SetSpinRange(0.0, 1, 1.0, 0);
+  settings->SetSpinRange(0.0, 1, MaximumCount, 1);
   count->SetSpinSettings(settings);
   count->ValuateInteger(0);
 }

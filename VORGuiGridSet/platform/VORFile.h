@@ -7,6 +7,7 @@
 #include "VORStatus.h"
 #include "VORUnicodeString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +39,10 @@ VORHostAPI VORStatus VORFGetc(VORFileDescriptor descriptor, char* byte);
 // repeated VORFGetc calls would: a read past the last byte ends the line, sets the end state and
 // is not kept; a read error answers its status at once (line then holds what was read before it).
 // One call per line instead of one per byte, for readers of large text files.
+// A line longer than VORFMaximumLine bytes is read to its end but not kept: line then holds the
+// single byte 0, a record no reader of values can use, so that a file of one endless line
+// cannot take all memory.
+inline constexpr std::size_t VORFMaximumLine = std::size_t{1} << 20;
 VORHostAPI VORStatus VORFReadLine(VORFileDescriptor descriptor, std::vector<char>& line);
 
 // Moves to offset bytes from origin (VORFSeekSet, VORFSeekCurrent, VORFSeekEnd) in the file's

@@ -44,4 +44,5 @@ private:
 
   VORBaseUnknown_var feature_;
   Values values_;
+  unsigned set_ = 0;  // the fields this object was given (1 spacing, 2 before, 4 after)
 };

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <new>
 
 #ifndef VOR_VERSION
 #define VOR_VERSION "unknown"
@@ -297,7 +298,13 @@ int VORCliProgram::Main(int argc, char** argv) {
     if (const auto problems = options_.EnvironmentProblems(app_); !problems.empty())
       return UsageError(nullptr, problems.front());
     options_.Apply();
-    return run_.action();
+    try {
+      return run_.action();
+    } catch (const std::bad_alloc&) {
+      return VORCliFail(scan.subcommand->get_name(), "there is not enough memory for this: nothing was written");
+    } catch (const std::exception& failure) {
+      return VORCliFail(scan.subcommand->get_name(), failure.what());
+    }
   }();
   std::string reason;
   if (!output.Finish(reason) && status != 2) status = VORCliFail("", "cannot write the output: " + reason, 1);

@@ -3,6 +3,8 @@
 
 #include "VORMath.h"
 
+#include <cmath>
+
 namespace VORWb {
 inline VORMathVector Sub(const VORMathPoint& a, const VORMathPoint& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 inline VORMathPoint Add(const VORMathPoint& p, const VORMathVector& v, double t = 1.0) {
@@ -14,8 +16,11 @@ inline VORMathVector Cross(const VORMathVector& a, const VORMathVector& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline VORMathVector Unit(const VORMathVector& v) {
-  const double n = v.Norm();
-  return n > 0.0 ? Scaled(v, 1.0 / n) : VORMathVector(1.0, 0.0, 0.0);
+  // Scaled first, so that a vector whose square length overflows still has its direction.
+  const double largest = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+  if (!(largest > 0.0) || !std::isfinite(largest)) return VORMathVector(1.0, 0.0, 0.0);
+  const VORMathVector scaled(v.x / largest, v.y / largest, v.z / largest);
+  return Scaled(scaled, 1.0 / scaled.Norm());
 }
 // Two unit vectors that make a right-handed frame with the unit normal n.
 inline void PlaneBasis(const VORMathVector& n, VORMathVector& a, VORMathVector& b) {

@@ -1,8 +1,7 @@
 #include "VORWbMacroRecorder.h"
 
 #include "runtime/VORNumberText.h"
-
-#include <fstream>
+#include "services/VORAtomicFile.h"
 
 void VORWbMacroRecorder::Start() {
   lines_.clear();
@@ -30,15 +29,11 @@ std::string VORWbMacroRecorder::Text() const {
 }
 
 bool VORWbMacroRecorder::Save(const std::string& path, std::string& error) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = "cannot write the macro file " + path;
-    return false;
-  }
-  out << Text();
-  out.flush();
-  if (!out) {
-    error = "cannot write the macro file " + path;
+  // Saved as documents are: whole or not at all, only to a regular file or a new name in an
+  // existing folder.
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(path, Text(), &reason))) {
+    error = "cannot write the macro file " + path + " (" + reason + ")";
     return false;
   }
   return true;

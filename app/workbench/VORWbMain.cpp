@@ -1,16 +1,56 @@
 // gridset-workbench: the Qt 6 workbench on the grid set host.
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
+#include "VORWbView3D.h"
+#include "VORWbViewDump.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORAtomicFile.h"
 #include "services/VORSettings.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <iostream>
+#include <new>
 #include <string>
 
+namespace {
+
+// Every user action reaches the window through an event: an action that runs out of memory ends
+// there, the user is told, and the workbench goes on.
+class VORWbApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc&) {
+      Tell(tr("There is not enough memory for this action: it was stopped, and nothing of it was kept."));
+    } catch (const std::exception& failure) {
+      Tell(tr("The action failed: %1").arg(QString::fromUtf8(failure.what())));
+    }
+    return false;
+  }
+
+private:
+  void Tell(const QString& text) {
+    std::cerr << "gridset-workbench: " << text.toStdString() << "\n";
+    if (!reporting_) {
+      reporting_ = true;
+      QMessageBox::critical(activeWindow(), tr("Grid Set"), text);
+      reporting_ = false;
+    }
+  }
+  bool reporting_ = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A file-size limit makes a save fail with a message instead of killing the program.
+  VORFileSizeSignalGuard::IgnoreForProcess();
   // Answered before the window system is asked for: they work without a display.
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
@@ -23,7 +63,7 @@ int main(int argc, char** argv) {
       return std::cout.flush() ? 0 : 1;
     }
   }
-  QApplication application(argc, argv);
+  VORWbApplication application(argc, argv);
   // QApplication puts the C library in the user's locale; numbers must read the same in every
   // locale.
   VORWbOptions::KeepNumbersLocaleFree();
@@ -63,6 +103,19 @@ int main(int argc, char** argv) {
         status = 1;
       }
       window.Refresh();
+      VORWbStandardView view = VORWbStandardView::Iso;
+      if (VORWbViewDump::FromWord(options.view, view)) window.View()->SetStandardView(view);
+      if (!options.dumpView.empty()) {
+        QApplication::processEvents();
+        // A repaint at the view's size makes what the dump describes.
+        window.View()->grab();
+        std::string dumpError;
+        const QByteArray json = VORWbViewDump::Json(*window.View(), window.StatusMessage(), window.StatusState());
+        if (!VORWbViewDump::Write(options.dumpView, json, dumpError)) {
+          std::cerr << "gridset-workbench: " << dumpError << "\n";
+          status = 1;
+        }
+      }
       if (!options.screenshot.empty()) {
         QApplication::processEvents();
         if (!window.grab().save(QString::fromStdString(options.screenshot), "PNG")) {

@@ -132,6 +132,12 @@ VORStatus VORDocument::Insert(const VORISpecObject_var& spec) {
   return VOR_S_OK;
 }
 
+void VORDocument::Load(const std::vector<VORFeature_var>& features) {
+  features_.reserve(features_.size() + features.size());
+  byName_.reserve(byName_.size() + features.size());
+  for (const VORFeature_var& feature : features) InsertAt(features_.size(), feature);
+}
+
 VORStatus VORDocument::Remove(const VORISpecObject_var& spec) {
   VORFeature_var feature(spec);
   if (!feature || feature->Document() != this || feature->Owner()) return VOR_E_INVALIDARG;
@@ -162,7 +168,9 @@ VORStatus VORDocument::Rename(VORFeature& feature, const std::string& name) {
   if (IsNameTaken(name, &feature)) return VOR_E_INVALIDARG;
   VORFeature* target = &feature;
   auto apply = [this, target](const std::string& value) {
+    UnindexName(*target);
     target->SetNameUnchecked(value);
+    IndexName(*target);
     Notify(VORDocumentEvent::Renamed, *target);
   };
   apply(name);
@@ -180,6 +188,10 @@ std::vector<VORFeature_var> VORDocument::FeaturesOfKind(VORFeatureKind kind) con
 
 VORFeature_var VORDocument::Find(const std::string& name) const {
   VORFeature_var found;
+  const auto count = byName_.count(name);
+  if (count == 0) return found;
+  if (count == 1) return VORFeature_var(byName_.find(name)->second);
+  // The first of that name in tree order, as a walk of the tree finds it.
   ForEachName([&found, &name](const VORFeature& feature) {
     if (!found && feature.GetName().str() == name) found = VORFeature_var(const_cast<VORFeature*>(&feature));
   });
@@ -187,18 +199,65 @@ VORFeature_var VORDocument::Find(const std::string& name) const {
 }
 
 bool VORDocument::IsNameTaken(const std::string& name, const VORFeature* except) const {
-  bool taken = false;
-  ForEachName([&](const VORFeature& feature) {
-    if (&feature != except && feature.GetName().str() == name) taken = true;
-  });
-  return taken;
+  auto [first, last] = byName_.equal_range(name);
+  for (auto it = first; it != last; ++it)
+    if (it->second != except) return true;
+  return false;
 }
 
 std::string VORDocument::NextName(VORFeatureKind kind) const {
-  const std::string_view base = VORFeatureKindNameBase(kind);
+  const std::string base(VORFeatureKindNameBase(kind));
   unsigned long long highest = 0;
-  ForEachName([&](const VORFeature& feature) { highest = std::max(highest, GeneratedNumber(feature.GetName().str(), base)); });
-  return std::string(base) + "." + std::to_string(highest + 1);
+  if (auto found = generated_.find(base); found != generated_.end() && !found->second.empty())
+    highest = *found->second.rbegin();
+  return base + "." + std::to_string(highest + 1);
+}
+
+namespace {
+// The base and number of a generated name "base.n" (n > 0); false for any other name.
+bool SplitGenerated(const std::string& name, std::string& base, unsigned long long& number) {
+  const std::string::size_type dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  base = name.substr(0, dot);
+  number = GeneratedNumber(name, base);
+  return number != 0;
+}
+}  // namespace
+
+void VORDocument::IndexName(VORFeature& feature) {
+  const std::string& name = feature.NameText();
+  if (name.empty()) return;
+  byName_.emplace(name, &feature);
+  std::string base;
+  unsigned long long number = 0;
+  if (!SplitGenerated(name, base, number)) return;
+  // Names usually come in increasing order (a file, the next free name): the hint at the end
+  // makes such an insertion constant time.
+  std::multiset<unsigned long long>& numbers = generated_[base];
+  numbers.insert(numbers.end(), number);
+}
+
+void VORDocument::UnindexName(VORFeature& feature) {
+  const std::string& name = feature.NameText();
+  if (name.empty()) return;
+  auto [first, last] = byName_.equal_range(name);
+  for (auto it = first; it != last; ++it)
+    if (it->second == &feature) {
+      byName_.erase(it);
+      break;
+    }
+  std::string base;
+  unsigned long long number = 0;
+  if (!SplitGenerated(name, base, number)) return;
+  auto found = generated_.find(base);
+  if (found == generated_.end()) return;
+  if (auto one = found->second.find(number); one != found->second.end()) found->second.erase(one);
+  if (found->second.empty()) generated_.erase(found);
+}
+
+void VORDocument::IndexTree(VORFeature& feature, bool add) {
+  add ? IndexName(feature) : UnindexName(feature);
+  feature.ForEachOwned([this, add](VORFeature& owned) { add ? IndexName(owned) : UnindexName(owned); });
 }
 
 VORPathElement* VORDocument::PathTo(const VORFeature& feature) const {
@@ -226,14 +285,16 @@ void VORDocument::Notify(VORDocumentEvent event, VORFeature& feature) {
   for (const ObserverEntry& entry : observers) entry.observer(event, feature);
 }
 
-void VORDocument::Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo) {
+void VORDocument::Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
+                         std::size_t bytes) {
   if (undoLog_.IsReplaying()) return;
-  undoLog_.Record([keep, undo = std::move(undo)] { undo(); }, [keep, redo = std::move(redo)] { redo(); });
+  undoLog_.Record([keep, undo = std::move(undo)] { undo(); }, [keep, redo = std::move(redo)] { redo(); }, bytes);
 }
 
 void VORDocument::InsertAt(std::size_t position, const VORFeature_var& feature) {
   position = std::min(position, features_.size());
   features_.insert(features_.begin() + static_cast<std::ptrdiff_t>(position), feature);
+  IndexTree(*feature, true);
   feature->SetDocument(this);
   Notify(VORDocumentEvent::Added, *feature);
 }
@@ -242,6 +303,7 @@ void VORDocument::RemoveAt(std::size_t position) {
   if (position >= features_.size()) return;
   VORFeature_var feature = features_[position];
   features_.erase(features_.begin() + static_cast<std::ptrdiff_t>(position));
+  IndexTree(*feature, false);
   feature->SetDocument(nullptr);
   if (currentFeature_ == feature) currentFeature_ = nullptr;
   Notify(VORDocumentEvent::Removed, *feature);

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <set>
+#include <unordered_map>
 
 class VORPathElement;
 
@@ -54,6 +56,9 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   VORStatus Insert(const VORISpecObject_var& feature);
   // Takes a top-level feature out of the tree; every link other features had to it is dropped.
   VORStatus Remove(const VORISpecObject_var& feature);
+  // Appends features read from a file, in order, without undo entries: the reader has checked
+  // that they and the features they own have names, each used once, none in the document yet.
+  void Load(const std::vector<VORFeature_var>& features);
   // Renames a feature of this document; VOR_E_INVALIDARG for an empty or taken name.
   VORStatus Rename(VORFeature& feature, const std::string& name);
 
@@ -81,14 +86,24 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
 
   // Records a change that has just been made; keep stays alive as long as the entry. The
   // actions tell the observers themselves. Ignored while the log replays.
-  void Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo);
+  void Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
+              std::size_t bytes = 0);
 
 private:
   void InsertAt(std::size_t position, const VORFeature_var& feature);
   void RemoveAt(std::size_t position);
   void ForEachName(const std::function<void(const VORFeature&)>& visit) const;
+  // The index of the names of the features in the document (top-level and owned), kept in step
+  // with insertions, removals and renames, so that a name is checked or made in constant or
+  // logarithmic time whatever the size of the document.
+  void IndexName(VORFeature& feature);
+  void UnindexName(VORFeature& feature);
+  void IndexTree(VORFeature& feature, bool add);
 
   std::vector<VORFeature_var> features_;
+  std::unordered_multimap<std::string, VORFeature*> byName_;
+  // For each name base ("Point"), the numbers n of the names "base.n" in use.
+  std::unordered_map<std::string, std::multiset<unsigned long long>> generated_;
   VORFeature_var currentFeature_;
   VORUndoLog undoLog_;
   VORGeometricFactory_var geoFactory_;

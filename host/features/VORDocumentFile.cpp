@@ -6,6 +6,8 @@
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "features/VORPointFeature.h"
+#include "services/VORAtomicFile.h"
+#include "services/VORWholeFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +17,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <map>
+#include <unordered_map>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +32,8 @@ struct FileDefect {
   std::string message;
 };
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+// Names in messages are cut short: a file may hold a name of any length.
+std::string Quoted(const std::string& name) { return "\"" + VORTextChecks::Clipped(name) + "\""; }
 
 const Json& Member(const Json& object, const char* key, const std::string& where) {
   auto found = object.find(key);
@@ -38,30 +41,32 @@ const Json& Member(const Json& object, const char* key, const std::string& where
   return *found;
 }
 
-std::string Text(const Json& value, const std::string& where) {
-  if (!value.is_string()) throw FileDefect{where + " must be a text"};
+// The readers of values name the value as where followed by member (".name", ".point"); the
+// text is put together only for a message, not for every value read.
+std::string Text(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_string()) throw FileDefect{where + member + " must be a text"};
   return value.get<std::string>();
 }
 
-bool Flag(const Json& value, const std::string& where) {
-  if (!value.is_boolean()) throw FileDefect{where + " must be true or false"};
+bool Flag(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_boolean()) throw FileDefect{where + member + " must be true or false"};
   return value.get<bool>();
 }
 
-double Number(const Json& value, const std::string& where) {
-  if (!value.is_number()) throw FileDefect{where + " must be a number"};
+double Number(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_number()) throw FileDefect{where + member + " must be a number"};
   double number = value.get<double>();
-  if (!std::isfinite(number)) throw FileDefect{where + " must be a finite number"};
+  if (!std::isfinite(number)) throw FileDefect{where + member + " must be a finite number"};
   return number;
 }
 
-VORMathVector Triple(const Json& value, const std::string& where) {
-  if (!value.is_array() || value.size() != 3) throw FileDefect{where + " must be a list of three numbers"};
-  return {Number(value[0], where), Number(value[1], where), Number(value[2], where)};
+VORMathVector Triple(const Json& value, const std::string& where, const char* member = "") {
+  if (!value.is_array() || value.size() != 3) throw FileDefect{where + member + " must be a list of three numbers"};
+  return {Number(value[0], where, member), Number(value[1], where, member), Number(value[2], where, member)};
 }
 
-VORMathPoint TriplePoint(const Json& value, const std::string& where) {
-  VORMathVector v = Triple(value, where);
+VORMathPoint TriplePoint(const Json& value, const std::string& where, const char* member = "") {
+  VORMathVector v = Triple(value, where, member);
   return {v.x, v.y, v.z};
 }
 
@@ -85,9 +90,9 @@ VORDirectionFeature_var ReadDirection(const Json& object, const std::string& whe
   if (vector != object.end() && hasElement) throw FileDefect{where + " has both an element and a vector"};
   VORDirectionFeature_var direction;
   if (vector != object.end()) {
-    direction = VORDirectionFeature::MakeStandalone(Triple(*vector, where + ".vector"));
+    direction = VORDirectionFeature::MakeStandalone(Triple(*vector, where, ".vector"));
   } else {
-    if (hasElement) element = Text(*link, where + ".element");
+    if (hasElement) element = Text(*link, where, ".element");
     direction = VORDirectionFeature::Make(VORISpecObject_var());
   }
   if (!direction) throw FileDefect{where + " is not a valid direction"};
@@ -116,45 +121,51 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
   table->positions.reserve(count);
   table->subsetOf.reserve(count);
   table->names.reserve(count);
+  // The face's place, for a message only: a document may hold millions of faces.
+  const auto at = [&where](std::size_t k) { return where + ".faces[" + std::to_string(k) + "]"; };
   for (std::size_t k = 0; k < count; ++k) {
-    std::string at = where + ".faces[" + std::to_string(k) + "]";
-    double position = Number(positions[k], at + ".position");
+    const Json& positionValue = positions[k];
+    if (!positionValue.is_number() || !std::isfinite(positionValue.get<double>()))
+      Number(positionValue, at(k), ".position");  // says what is wrong
+    const double position = positionValue.get<double>();
     if (k > 0 && !(table->positions.back() < position))
-      throw FileDefect{at + ": the positions must be in increasing order, each once"};
+      throw FileDefect{at(k) + ": the positions must be in increasing order, each once"};
     table->positions.push_back(position);
     const Json& subset = subsetOf[k];
     if (!subset.is_number_unsigned() || subset.get<std::uint64_t>() >= table->prefixes.size())
-      throw FileDefect{at + ": the subset must be the number of one of the grid set's subsets"};
+      throw FileDefect{at(k) + ": the subset must be the number of one of the grid set's subsets"};
     table->subsetOf.push_back(static_cast<std::uint32_t>(subset.get<std::uint64_t>()));
-    std::string name = Text(names[k], at + ".name");
-    if (name.empty()) throw FileDefect{at + ": the name is empty"};
-    table->names.push_back(std::move(name));
+    const Json& nameValue = names[k];
+    if (!nameValue.is_string()) Text(nameValue, at(k), ".name");  // says what is wrong
+    const std::string& name = nameValue.get_ref<const std::string&>();
+    if (name.empty()) throw FileDefect{at(k) + ": the name is empty"};
+    table->names.push_back(name);
   }
   return table;
 }
 
 VORFeature_var ReadFeature(const Json& object, const std::string& where, std::vector<PendingLinks>& pending) {
   if (!object.is_object()) throw FileDefect{where + " must be an object"};
-  std::string kindWord = Text(Member(object, "kind", where), where + ".kind");
+  std::string kindWord = Text(Member(object, "kind", where), where, ".kind");
   std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
-  std::string name = Text(Member(object, "name", where), where + ".name");
+  std::string name = Text(Member(object, "name", where), where, ".name");
   if (name.empty()) throw FileDefect{where + ": the name is empty"};
   std::string named = where + " (" + Quoted(name) + ")";
   VORFeature_var feature;
   if (!kind) throw FileDefect{named + ": unknown kind " + Quoted(kindWord)};
   switch (*kind) {
     case VORFeatureKind::Point:
-      feature = VORPointFeature::Make(TriplePoint(Member(object, "point", named), named + ".point"));
+      feature = VORPointFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"));
       break;
     case VORFeatureKind::Line:
-      feature = VORLineFeature::Make(TriplePoint(Member(object, "point", named), named + ".point"),
-                                     Triple(Member(object, "vector", named), named + ".vector"));
+      feature = VORLineFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"),
+                                     Triple(Member(object, "vector", named), named, ".vector"));
       if (!feature) throw FileDefect{named + ": the vector of a line must not be null"};
       break;
     case VORFeatureKind::Plane: {
-      bool own = Flag(Member(object, "originPoint", named), named + ".originPoint");
-      feature = VORPlaneFeature::Make(TriplePoint(Member(object, "origin", named), named + ".origin"),
-                                      Triple(Member(object, "normal", named), named + ".normal"),
+      bool own = Flag(Member(object, "originPoint", named), named, ".originPoint");
+      feature = VORPlaneFeature::Make(TriplePoint(Member(object, "origin", named), named, ".origin"),
+                                      Triple(Member(object, "normal", named), named, ".normal"),
                                       own ? VORPlaneOriginPoint::Own : VORPlaneOriginPoint::None);
       if (!feature) throw FileDefect{named + ": the normal of a plane must not be null"};
       break;
@@ -162,9 +173,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
     case VORFeatureKind::AxisSystem: {
       const Json& axes = Member(object, "axes", named);
       if (!axes.is_array() || axes.size() != 3) throw FileDefect{named + ".axes must be a list of three vectors"};
-      feature = VORAxisSystemFeature::Make(TriplePoint(Member(object, "origin", named), named + ".origin"),
-                                           Triple(axes[0], named + ".axes[0]"), Triple(axes[1], named + ".axes[1]"),
-                                           Triple(axes[2], named + ".axes[2]"));
+      feature = VORAxisSystemFeature::Make(TriplePoint(Member(object, "origin", named), named, ".origin"),
+                                           Triple(axes[0], named, ".axes[0]"), Triple(axes[1], named, ".axes[1]"),
+                                           Triple(axes[2], named, ".axes[2]"));
       if (!feature) throw FileDefect{named + ": the axes must be unit vectors, perpendicular and right-handed"};
       break;
     }
@@ -181,16 +192,23 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
       links.where = named;
       const Json& direction = Member(object, "direction", named);
       links.direction = ReadDirection(direction, named + ".direction", links.element);
-      std::string directionName = Text(Member(direction, "name", named + ".direction"), named + ".direction.name");
+      std::string directionName = Text(Member(direction, "name", named + ".direction"), named, ".direction.name");
       if (directionName.empty()) throw FileDefect{named + ".direction: the name is empty"};
       links.direction->SetNameUnchecked(directionName);
       const Json& origin = Member(object, "origin", named);
-      if (!origin.is_null()) links.origin = Text(origin, named + ".origin");
-      bool orientation = Flag(Member(object, "orientation", named), named + ".orientation");
+      if (!origin.is_null()) links.origin = Text(origin, named, ".origin");
+      bool orientation = Flag(Member(object, "orientation", named), named, ".orientation");
       links.gridSet = VORGridSetFeature::Make(VORISpecObject_var(), VORIZELDirection_var(links.direction),
                                               orientation ? 1 : 0);
       if (!links.gridSet || !links.gridSet->LoadTable(ReadFaces(object, named)))
         throw FileDefect{named + ": the faces are not consistent (each prefix once, positions in increasing order)"};
+      // Written only when it is not the default: files of before it open with bubbles at both ends.
+      if (auto bubbles = object.find("bubbles"); bubbles != object.end()) {
+        VORGridBubbles value = VORGridBubbles::Both;
+        if (!VORGridBubblesFromWord(Text(*bubbles, named + ".bubbles"), value))
+          throw FileDefect{named + ".bubbles must be \"both\", \"start\", \"end\" or \"none\""};
+        links.gridSet->LoadBubbles(value);
+      }
       feature = links.gridSet;
       pending.push_back(std::move(links));
       break;
@@ -200,9 +218,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
       throw FileDefect{named + ": a " + kindWord + " is stored inside its grid set"};
   }
   if (!feature) throw FileDefect{named + ": the coordinates must be finite numbers"};
-  feature->SetNameUnchecked(name);
+  feature->SetNameUnchecked(std::move(name));
   if (auto contextual = object.find("contextual"); contextual != object.end())
-    feature->SetContextualUnchecked(Flag(*contextual, named + ".contextual"));
+    feature->SetContextualUnchecked(Flag(*contextual, named, ".contextual"));
   return feature;
 }
 
@@ -266,57 +284,38 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
     faces["subsets"] = table.subsetOf;
     faces["names"] = table.names;
     object["faces"] = std::move(faces);
+    if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
   }
   return object;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& error) {
-  std::error_code ignored;
-  // A folder opens as a stream that reads nothing: it would read as a document that is no JSON.
-  if (std::filesystem::is_directory(path, ignored)) {
-    error = path + ": cannot be read (" + std::strerror(EISDIR) + ")";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read (" + std::strerror(errno) + ")";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  text = buffer.str();
-  return true;
-}
-
-// Writes all of text to fd; false on the first failure.
-bool WriteAll(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  return true;
+// What a value is, for a message: a short number or text as it is, anything else by its kind, so
+// that a message never grows with the file.
+std::string Shown(const Json& value) {
+  if (value.is_number() || value.is_boolean() || value.is_null()) return value.dump();
+  if (value.is_string()) return Quoted(VORTextChecks::Clipped(value.get<std::string>(), 40));
+  return value.is_array() ? "a list" : "an object";
 }
 }  // namespace
 
 VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
   std::string text;
-  if (!ReadWholeFile(path, text, error)) return VORDocument_var();
+  std::string reason;
+  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
+    error = path + ": cannot be read (" + reason + ")";
+    return VORDocument_var();
+  }
   return Parse(text, path, error);
 }
 
 VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
   error.clear();
+  // Arrays nested without end would make every recursive walk of the value overflow the stack.
+  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, MaximumDepth, at)) {
+    error = source + ": not a grid set document: lists or objects nested deeper than " +
+            std::to_string(MaximumDepth) + " levels (at byte " + std::to_string(at) + ")";
+    return VORDocument_var();
+  }
   Json root;
   try {
     root = Json::parse(text);
@@ -337,45 +336,46 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
       throw FileDefect{std::string("not a grid set document (the format must be \"") + FormatName + "\")"};
     const Json& version = Member(root, "version", "the document");
     if (!version.is_number_integer() || version.get<std::int64_t>() != FormatVersion)
-      throw FileDefect{"version " + version.dump() + " of the format is not supported (this program reads version " +
+      throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads version " +
                        std::to_string(FormatVersion) + ")"};
     const Json& list = Member(root, "features", "the document");
     if (!list.is_array()) throw FileDefect{"\"features\" must be a list"};
 
     std::vector<VORFeature_var> features;
     std::vector<PendingLinks> pending;
-    std::map<std::string, VORFeature_var> byName;
+    // The features keep themselves alive in features; the table only points at them.
+    std::unordered_map<std::string, VORFeature*> byName;
+    byName.reserve(list.size() * 2);
+    features.reserve(list.size());
+    std::vector<VORFeature*> names;
     for (std::size_t i = 0; i < list.size(); ++i) {
       VORFeature_var feature = ReadFeature(list[i], "feature " + std::to_string(i + 1), pending);
-      std::vector<VORFeature*> names{feature.get()};
+      names.assign(1, feature.get());
       feature->ForEachOwned([&names](VORFeature& owned) { names.push_back(&owned); });
       for (VORFeature* each : names) {
-        const std::string name = each->GetName().str();
-        if (!byName.emplace(name, VORFeature_var(each)).second)
-          throw FileDefect{"the name " + Quoted(name) + " is used twice"};
+        if (!byName.emplace(each->NameText(), each).second)
+          throw FileDefect{"the name " + Quoted(each->NameText()) + " is used twice"};
       }
-      features.push_back(feature);
+      features.push_back(std::move(feature));
     }
     for (PendingLinks& links : pending) {
       if (!links.element.empty()) {
         auto found = byName.find(links.element);
         if (found == byName.end())
           throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is not in the document"};
-        if (links.direction->SetElement(VORISpecObject_var(found->second)) < 0)
+        if (links.direction->SetElement(VORISpecObject_var(VORFeature_var(found->second))) < 0)
           throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is no line or plane"};
       }
       if (!links.origin.empty()) {
         auto found = byName.find(links.origin);
         if (found == byName.end())
           throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is not in the document"};
-        if (links.gridSet->SetOrigin(VORISpecObject_var(found->second)) < 0)
+        if (links.gridSet->SetOrigin(VORISpecObject_var(VORFeature_var(found->second))) < 0)
           throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is no point"};
       }
     }
     VORDocument_var document = VORNew<VORDocument, VORDocument>();
-    for (const VORFeature_var& feature : features)
-      if (document->Insert(VORISpecObject_var(feature)) < 0)
-        throw FileDefect{"the feature " + Quoted(feature->GetName().str()) + " cannot be added to the document"};
+    document->Load(features);
     document->UndoLog().Clear();
     document->UndoLog().MarkClean();
     return document;
@@ -383,6 +383,8 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
     error = source + ": " + defect.message;
   } catch (const Json::exception& defect) {
     error = source + ": " + defect.what();
+  } catch (const std::bad_alloc&) {
+    error = source + ": there is not enough memory to open it";
   }
   return VORDocument_var();
 }
@@ -402,6 +404,10 @@ bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, 
     error = defect.message;
   } catch (const Json::exception& defect) {
     error = defect.what();
+  } catch (const std::bad_alloc&) {
+    text.clear();
+    text.shrink_to_fit();
+    error = "there is not enough memory to write it";
   }
   return false;
 }
@@ -412,57 +418,12 @@ bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, 
     error = requested + ": not saved: " + error;
     return false;
   }
-  // A link is written through, so that the file it leads to gets the document and the link stays.
-  std::string path = requested;
-  struct stat link {};
-  if (::lstat(requested.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-    if (char* target = ::realpath(requested.c_str(), nullptr)) {
-      path = target;
-      std::free(target);
-    }
-  }
-  std::string::size_type slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (base.empty()) {
-    error = path + ": not saved: the path names no file";
+  // A link to a regular file is written through; anything but a regular file or a new name in
+  // an existing folder is refused and left as it was.
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(requested, text, &reason))) {
+    error = requested + ": not saved (" + reason + ")";
     return false;
-  }
-  std::string temporary = folder + "/." + base + ".XXXXXX";
-  std::vector<char> name(temporary.begin(), temporary.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
-  if (fd < 0) {
-    error = path + ": not saved: cannot create a file in " + folder + " (" + std::strerror(errno) + ")";
-    return false;
-  }
-  // The saved file gets the permissions of the file it replaces, or the usual ones for a new file.
-  struct stat previous {};
-  mode_t mode;
-  if (::stat(path.c_str(), &previous) == 0) {
-    mode = previous.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, text) && ::fsync(fd) == 0;
-  int reason = errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    reason = errno;
-  }
-  if (!written || ::rename(name.data(), path.c_str()) != 0) {
-    if (written) reason = errno;
-    ::unlink(name.data());
-    error = path + ": not saved (" + std::strerror(reason) + "); the previous file is unchanged";
-    return false;
-  }
-  // The rename itself is made durable by syncing the folder.
-  int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (folderFd >= 0) {
-    ::fsync(folderFd);
-    ::close(folderFd);
   }
   document.UndoLog().MarkClean();
   return true;

@@ -5,19 +5,25 @@
 // orientation, its subsets' prefixes and its faces (positions, subset numbers, names). Reading
 // is all or nothing: a file that is not JSON, has another format or version, holds a value of
 // the wrong type or out of range, or links to a feature it does not hold gives no document and
-// a message that names the file and what is wrong. Saving writes a temporary file in the same
+// a message that names the file and what is wrong. Only regular files are read, none larger
+// than MaximumSize, and a read error is reported as one. Saving writes a temporary file in the same
 // folder and renames it over the target, so a failed save leaves the previous file as it was.
 #pragma once
 
 #include "VORExport.h"
 #include "features/VORDocument.h"
 
+#include <cstddef>
 #include <string>
 
 class VORHostAPI VORDocumentFile {
 public:
   static constexpr const char* FormatName = "gridset-document";
   static constexpr int FormatVersion = 1;
+  // The largest file opened (a document of ten million faces takes about 400 MB) and the
+  // deepest nesting of lists and objects read (the format needs five levels).
+  static constexpr std::size_t MaximumSize = std::size_t{1} << 30;
+  static constexpr int MaximumDepth = 32;
 
   // The document read from path (its undo log empty and clean), or empty with error set.
   static VORDocument_var Open(const std::string& path, std::string& error);

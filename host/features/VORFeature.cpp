@@ -59,12 +59,12 @@ void VORFeature::SetDocument(VORDocument* document) {
   ForEachOwned([document](VORFeature& owned) { owned.SetDocument(document); });
 }
 
-void VORFeature::Change(std::function<void()> redo, std::function<void()> undo) {
+void VORFeature::Change(std::function<void()> redo, std::function<void()> undo, std::size_t bytes) {
   redo();
   if (!document_) return;
   document_->Record(
       VORFeature_var(this), [this, undo = std::move(undo)] { undo(), NotifyChanged(); },
-      [this, redo = std::move(redo)] { redo(), NotifyChanged(); });
+      [this, redo = std::move(redo)] { redo(), NotifyChanged(); }, bytes);
   NotifyChanged();
 }
 

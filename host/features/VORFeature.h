@@ -10,6 +10,7 @@
 #include "VORISpecObject.h"
 #include "features/VORFeatureKind.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -30,6 +31,8 @@ class VORHostAPI VORFeature : public virtual VORISpecObject,
   VORFeatureKind Kind() const { return kind_; }
 
   VORString GetName() const override { return VORString(name_); }
+  // The name without a copy, for the host's own bookkeeping.
+  const std::string& NameText() const { return name_; }
   VORStatus SetName(const VORString& name) override;
   VORStatus Update() override;
   VORIPrtPart_var GetPart() const override;
@@ -64,7 +67,8 @@ class VORHostAPI VORFeature : public virtual VORISpecObject,
 protected:
   // Runs redo now and records the change in the document's undo log (when the feature is in a
   // document), so that undo and redo replay it. Observers hear of the change each time.
-  void Change(std::function<void()> redo, std::function<void()> undo);
+  // bytes: about how much memory the undo of the change keeps alive.
+  void Change(std::function<void()> redo, std::function<void()> undo, std::size_t bytes = 0);
   void NotifyChanged();
 
 private:

@@ -7,9 +7,17 @@
 
 inline bool VORIsFinite(const VORMathPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 inline bool VORIsFinite(const VORMathVector& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-// A vector that can stand for a direction: finite, and long enough that its square length is a
-// positive finite number, so that it can be normalised.
-inline bool VORIsUsableVector(const VORMathVector& v) {
-  double square = v.SquareNorm();
-  return VORIsFinite(v) && std::isfinite(square) && square > 0.0;
+// The largest absolute coordinate of v.
+inline double VORLargestCoordinate(const VORMathVector& v) {
+  return std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+}
+// A vector that can stand for a direction: finite, and long enough that its square length is
+// not 0. The square may overflow (a vector of 1e308 in each coordinate): VORUnitOf scales first.
+inline bool VORIsUsableVector(const VORMathVector& v) { return VORIsFinite(v) && v.SquareNorm() > 0.0; }
+// The unit vector along a usable vector, computed without overflow or underflow.
+inline VORMathVector VORUnitOf(const VORMathVector& v) {
+  const double largest = VORLargestCoordinate(v);
+  const VORMathVector scaled(v.x / largest, v.y / largest, v.z / largest);
+  const double norm = scaled.Norm();
+  return VORMathVector(scaled.x / norm, scaled.y / norm, scaled.z / norm);
 }

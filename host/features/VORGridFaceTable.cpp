@@ -25,6 +25,17 @@ void VORGridFaceTable::DropParkedFaces() {
   }
 }
 
+std::size_t VORGridFaceTable::ApproximateBytes() const {
+  std::size_t bytes = sizeof(*this) + positions.capacity() * sizeof(double) +
+                      subsetOf.capacity() * sizeof(std::uint32_t) + names.capacity() * sizeof(std::string) +
+                      prefixes.capacity() * sizeof(std::string) + faceObjects.capacity() * sizeof(void*);
+  // A name longer than the text kept inside the string itself lives on the heap.
+  constexpr std::size_t inside = 15;
+  for (const std::string& name : names)
+    if (name.capacity() > inside) bytes += name.capacity() + 1;
+  return bytes;
+}
+
 std::uint64_t VORGridFaceTable::NextGeneration() {
   static std::uint64_t next = 1;
   return next++;

@@ -25,6 +25,8 @@ struct VORGridFaceTable {
 
   // Unique among all tables of the process: a face object belongs to the table of its generation.
   std::uint64_t generation = 0;
+  // The most faces a grid set is given: 5,000,000 on each side of the origin and the origin face.
+  static constexpr std::size_t MaximumFaces = 10'000'001;
   std::vector<double> positions;        // ascending, no two equal, the origin face at 0.0
   std::vector<std::uint32_t> subsetOf;  // index into prefixes
   std::vector<std::string> names;
@@ -46,6 +48,8 @@ struct VORGridFaceTable {
   std::vector<VORGridSubsetObject*> subsetObjects;
 
   std::size_t Size() const { return positions.size(); }
+  // About how much memory the table takes: its lists and the texts of its names.
+  std::size_t ApproximateBytes() const;
   std::size_t FirstAfter() const { return before + (hasOriginFace ? 1 : 0); }
   std::size_t After() const { return Size() - FirstAfter(); }
   // The face's number on its side counted outward from the origin (0 for the origin face).

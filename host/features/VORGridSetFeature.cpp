@@ -6,6 +6,7 @@
 #include "features/VORGeometryChecks.h"
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSubsetObject.h"
+#include "services/VORWholeFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -172,7 +174,7 @@ VORStatus VORGridSetFeature::GetSideValues(VORListValVORISpecObject_var& before,
 std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vector<double>& positions,
                                                                 const std::vector<std::string>& prefixes) {
   const std::size_t count = positions.size();
-  if (prefixes.size() != count || count > 0xFFFFFFFFu) return nullptr;
+  if (prefixes.size() != count || count > VORGridFaceTable::MaximumFaces) return nullptr;
   for (std::size_t i = 0; i < count; ++i)
     if (!std::isfinite(positions[i]) || prefixes[i].empty()) return nullptr;
 
@@ -255,11 +257,29 @@ VORStatus VORGridSetFeature::SetValuesAndNames(const VORRawColldouble& positions
                                                const VORListValVORUnicodeString& prefixes) {
   std::vector<std::string> texts;
   texts.reserve(static_cast<std::size_t>(prefixes.Size()));
-  for (const VORUnicodeString& prefix : prefixes) texts.push_back(prefix.str());
+  // Names come from the panel or from a value file. A value-file record may hold an empty name
+  // (its faces take the default primary name) or bytes that are not UTF-8 (read as Latin-1, so
+  // that the document stays saveable).
+  std::string defaultName;
+  for (const VORUnicodeString& prefix : prefixes) {
+    if (prefix.str().empty()) {
+      if (defaultName.empty()) defaultName = DefaultPrefix();
+      texts.push_back(defaultName);
+    } else if (VORTextChecks::IsUtf8(prefix.str())) {
+      texts.push_back(prefix.str());
+    } else {
+      texts.push_back(VORTextChecks::Utf8OrLatin1(prefix.str()));
+    }
+  }
   std::shared_ptr<VORGridFaceTable> table = BuildTable(positions.Items(), texts);
   if (!table) return VOR_E_INVALIDARG;
   ReplaceTable(std::move(table));
   return VOR_S_OK;
+}
+
+std::string VORGridSetFeature::DefaultPrefix() {
+  // The primary name the panel gives a new grid set (its resource "EdtPrimNaming.Text").
+  return "Grid";
 }
 
 bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
@@ -273,11 +293,10 @@ bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
     if (k > 0 && !(table->positions[k - 1] < position)) return false;
     if (table->subsetOf[k] >= table->prefixes.size() || table->names[k].empty()) return false;
   }
-  for (std::size_t s = 0; s < table->prefixes.size(); ++s) {
-    if (table->prefixes[s].empty()) return false;
-    for (std::size_t t = 0; t < s; ++t)
-      if (table->prefixes[t] == table->prefixes[s]) return false;
-  }
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(table->prefixes.size());
+  for (const std::string& prefix : table->prefixes)
+    if (prefix.empty() || !seen.insert(prefix).second) return false;
   table->before = static_cast<std::size_t>(
       std::lower_bound(table->positions.begin(), table->positions.end(), 0.0) - table->positions.begin());
   table->hasOriginFace = table->before < count && table->positions[table->before] == 0.0;
@@ -298,7 +317,9 @@ void VORGridSetFeature::ReplaceTable(std::shared_ptr<VORGridFaceTable> table) {
   // The same faces again keep the faces handed out so far.
   if (SameFaces(*table, *table_)) return;
   std::shared_ptr<VORGridFaceTable> old = table_;
-  Change([this, table] { SwitchTo(table); }, [this, old] { SwitchTo(old); });
+  // The entry keeps both tables: the one undone to and the one redone to.
+  const std::size_t bytes = old->ApproximateBytes() + table->ApproximateBytes();
+  Change([this, table] { SwitchTo(table); }, [this, old] { SwitchTo(old); }, bytes);
 }
 
 bool VORGridSetFeature::Uses(const VORFeature& other) const { return SameFeature(origin_, other); }
@@ -319,11 +340,36 @@ bool VORGridSetFeature::GetAxis(VORMathPoint& origin, VORMathVector& unit) const
   if (point->GetCoordinates(where.x, where.y, where.z) < 0 || !VORIsFinite(where)) return false;
   VORMathVector vector;
   if (direction_->GetVector(vector.x, vector.y, vector.z) < 0 || !VORIsUsableVector(vector)) return false;
-  double norm = vector.Norm();
+  const VORMathVector along = VORUnitOf(vector);
   double sign = orientation_ ? 1.0 : -1.0;
   origin = where;
-  unit = VORMathVector(sign * vector.x / norm, sign * vector.y / norm, sign * vector.z / norm);
+  unit = VORMathVector(sign * along.x, sign * along.y, sign * along.z);
   return true;
+}
+
+const char* VORGridBubblesWord(VORGridBubbles bubbles) {
+  switch (bubbles) {
+    case VORGridBubbles::Both: return "both";
+    case VORGridBubbles::Start: return "start";
+    case VORGridBubbles::End: return "end";
+    case VORGridBubbles::None: return "none";
+  }
+  return "both";
+}
+
+bool VORGridBubblesFromWord(const std::string& word, VORGridBubbles& bubbles) {
+  for (VORGridBubbles each : {VORGridBubbles::Both, VORGridBubbles::Start, VORGridBubbles::End, VORGridBubbles::None})
+    if (word == VORGridBubblesWord(each)) {
+      bubbles = each;
+      return true;
+    }
+  return false;
+}
+
+void VORGridSetFeature::SetBubbles(VORGridBubbles bubbles) {
+  const VORGridBubbles before = bubbles_;
+  if (bubbles == before) return;
+  Change([this, bubbles] { bubbles_ = bubbles; }, [this, before] { bubbles_ = before; });
 }
 
 double VORGridSetFeature::DisplayHalfSize() const {

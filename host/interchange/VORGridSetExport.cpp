@@ -8,37 +8,27 @@
 #include "interchange/VORValueFileWriter.h"
 #include "services/VORAtomicFile.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 
 namespace {
 
 std::string Quoted(const VORGridSetFeature& gridSet) { return "grid set \"" + gridSet.GetName().str() + "\""; }
 
-// A link is written through, as a document is saved: the file it leads to gets the export and
-// the link stays a link.
-std::string WrittenPath(const std::string& requested) {
-  struct stat link {};
-  if (::lstat(requested.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return requested;
-  char* target = ::realpath(requested.c_str(), nullptr);
-  if (!target) return requested;
-  std::string path = target;
-  std::free(target);
-  return path;
+// Puts text in the place of the file at path, or of the regular file a link there leads to (the
+// link stays a link); a special file, a dangling link or a missing folder is refused and left as
+// it was.
+VORExportResult WriteWhole(const std::string& path, const std::string& text) {
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(path, text, &reason)))
+    return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  return VORExportResult();
 }
 
-// Puts text in the place of the file at path (or of the file a link there leads to).
-VORExportResult WriteWhole(const std::string& path, const std::string& text) {
-  const std::string written = WrittenPath(path);
+// Why path may not be written, checked before the work of an export; empty when it may.
+std::string DestinationRefusal(const std::string& path) {
   std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(written, text, &reason))) {
-    // The message names the file as the user gave it.
-    std::string message = "cannot write " + written + ": " + reason;
-    if (written != path) message += " (through the link " + path + ")";
-    return VORExportResult::Failure(message);
-  }
-  return VORExportResult();
+  if (VORAtomicFile::Destination(path, reason).empty()) return "cannot write " + path + ": " + reason;
+  return std::string();
 }
 
 }  // namespace
@@ -75,6 +65,7 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
                                          const VORExportProgress& progress) {
   if (std::string refusal = Refusal(gridSet); !refusal.empty()) return VORExportResult::Failure(std::move(refusal));
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
+  if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
   bool cancelled = false;
   const VORExportProgress told = [&](std::size_t done, std::size_t total) {
     cancelled = progress && !progress(done, total);
@@ -96,6 +87,7 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
       groups.empty() ? VORIfcWriter::PlanAll(document, plan) : VORIfcWriter::PlanNamed(document, groups, plan);
   if (!refusal.empty()) return VORExportResult::Failure(refusal);
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
+  if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
   bool cancelled = false;
   const VORExportProgress told = [&](std::size_t done, std::size_t total) {
     cancelled = progress && !progress(done, total);

@@ -5,9 +5,8 @@
 #include "features/VORDocumentFile.h"
 #include "macro/VORMacroArguments.h"
 #include "macro/VORMacroPrinter.h"
+#include "services/VORAtomicFile.h"
 
-#include <filesystem>
-#include <fstream>
 
 namespace VORMacroDocumentLines {
 
@@ -47,9 +46,6 @@ void Open(VORMacroHost& host, const VORMacroLine& line) {
 
 void SaveTo(VORMacroHost& host, const std::string& path) {
   if (std::string refused; !host.Engine().MaySaveDocument(refused)) VORMacroHost::CannotRun("save: " + refused);
-  std::error_code code;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, code);
   std::string error;
   if (!VORDocumentFile::Save(host.Document(), path, error)) VORMacroHost::CannotRun(error);
 }
@@ -84,13 +80,15 @@ void Axes(VORMacroHost& host, const VORMacroLine& line) {
 
 void File(VORMacroHost& host, const VORMacroLine& line) {
   const std::string path = host.Resolve(line.Argument(0));
-  std::error_code code;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, code);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (const std::string& text : line.body) out << text << '\n';
-  out.close();
-  if (!out) VORMacroHost::CannotRun("file " + path + " cannot be written");
+  std::string content;
+  for (const std::string& text : line.body) {
+    content += text;
+    content += '\n';
+  }
+  // The macro's own fixture: its folders are made, but only a regular file is replaced.
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(path, content, &reason, VORAtomicFile::Folders::Create)))
+    VORMacroHost::CannotRun("file " + path + " cannot be written (" + reason + ")");
 }
 
 void Rename(VORMacroHost& host, const VORMacroLine& line) {
@@ -103,6 +101,17 @@ void Rename(VORMacroHost& host, const VORMacroLine& line) {
   }
   VORDocumentEditor editor(host.Document());
   const std::string error = editor.Rename(oldName, line.Argument(line.ArgumentCount() - 1));
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
+void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  const std::string word = line.Argument(line.ArgumentCount() - 1);
+  VORGridBubbles bubbles = VORGridBubbles::Both;
+  if (!VORGridBubblesFromWord(word, bubbles))
+    VORMacroHost::CannotRun("bubbles takes both, start, end or none, not \"" + word + "\"");
+  VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());
+  const std::string error = VORDocumentEditor(host.Document()).SetBubbles(gridSet->GetName().str(), bubbles);
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 

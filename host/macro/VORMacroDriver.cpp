@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <new>
 #include <limits>
 #include <string_view>
 
@@ -51,6 +52,9 @@ constexpr LineKind Commands[] = {
      "writes the lines up to the line `end`, verbatim (`\\t` stands for a TAB), to PATH: for value files"},
     {"rename", 1, 2, D::Rename, K::Document, "rename [OLD] NEW",
      "renames a feature in the tree (without OLD: the grid set the last command worked on)"},
+    {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
+     "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
+     "start, at the end, or none"},
     {"print", 0, 1, D::Print, K::Document, "print [NAME]",
      "prints the grid set (default: the command's, or the last one a command worked on) in the printed form"},
     {"create", 0, 0, U::Create, K::User, "create", "Insert > Grid Set: a creation command from the command factory"},
@@ -272,6 +276,9 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
   } catch (const VORMacroFailure& failure) {
     status = static_cast<int>(failure.status);
     message = failure.reason;
+  } catch (const std::bad_alloc&) {
+    status = 2;
+    message = "there is not enough memory for this line: the macro stops here";
   } catch (const std::exception& error) {
     status = 2;
     message = std::string("the host failed: ") + error.what();

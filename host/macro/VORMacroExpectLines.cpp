@@ -8,6 +8,7 @@
 #include "VORMath.h"
 #include "VORStateCommand.h"
 #include "commands/VORCommandEngine.h"
+#include "features/VORGeometryChecks.h"
 #include "knowledge/VORKvxLengthMagnitude.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "macro/VORMacroArguments.h"
@@ -75,9 +76,8 @@ std::optional<VORMathVector> ParseVectorWord(const std::string& word) {
 }
 
 std::optional<VORMathVector> Unit(const VORMathVector& v) {
-  const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  if (!(length > 0.0) || !std::isfinite(length)) return std::nullopt;
-  return VORMathVector(v.x / length, v.y / length, v.z / length);
+  if (!VORIsUsableVector(v)) return std::nullopt;
+  return VORUnitOf(v);
 }
 
 std::string VectorWord(const VORMathVector& v) {

@@ -60,7 +60,8 @@ std::string Format(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
   // Positions computed by sums carry noise in the last bits; a millionth of a millimetre is far
   // below any tolerance the host uses.
-  double rounded = std::round(value * 1e6) / 1e6;
+  // Beyond about 1.8e302 the scaled value would overflow; such a number has no digits that fine.
+  double rounded = std::isfinite(value * 1e6) ? std::round(value * 1e6) / 1e6 : value;
   if (rounded == 0.0) rounded = 0.0;
   return VORNumberText::Shortest(rounded);
 }

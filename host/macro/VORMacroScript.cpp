@@ -1,7 +1,7 @@
 #include "macro/VORMacroScript.h"
 
-#include <cerrno>
-#include <cstring>
+#include "services/VORWholeFile.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -113,6 +113,9 @@ bool VORMacroScript::Parse(const std::string& text, const std::string& source, c
   }
   for (std::size_t i = 0; i < raw.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
+    // A command line that is not UTF-8 is read as Latin-1, so that the names it brings in
+    // can be saved; a file block's lines are written as they are.
+    raw[i] = VORTextChecks::Utf8OrLatin1(raw[i]);
     const std::string trimmed = Trimmed(raw[i]);
     if (trimmed.empty() || trimmed.front() == '#') continue;
     VORMacroLine line;
@@ -141,23 +144,13 @@ bool VORMacroScript::Parse(const std::string& text, const std::string& source, c
 }
 
 bool VORMacroScript::Load(const std::string& path, VORMacroScript& script, std::string& error) {
-  std::error_code code;
-  if (std::filesystem::is_directory(path, code)) {
-    error = path + ": the macro cannot be read (" + std::strerror(EISDIR) + ")";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": the macro cannot be read (" + std::strerror(errno) + ")";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) {
-    error = path + ": the macro cannot be read";
+  std::string text;
+  std::string reason;
+  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
+    error = path + ": the macro cannot be read (" + reason + ")";
     return false;
   }
   std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (folder.empty()) folder = ".";
-  return Parse(text.str(), path, folder.string(), script, error);
+  return Parse(text, path, folder.string(), script, error);
 }

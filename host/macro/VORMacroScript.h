@@ -34,6 +34,9 @@ struct VORMacroScript {
   std::string folder;  // where relative paths of the macro are taken from
   std::vector<VORMacroLine> lines;
 
+  // The largest macro read (only regular files are read).
+  static constexpr std::size_t MaximumSize = std::size_t{256} << 20;
+
   // Reads the macro at path. False with error set ("PATH:LINE: reason", or "PATH: reason"
   // when the file cannot be read).
   static bool Load(const std::string& path, VORMacroScript& script, std::string& error);

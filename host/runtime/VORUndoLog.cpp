@@ -1,11 +1,17 @@
 #include "runtime/VORUndoLog.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
 class LambdaEntry final : public VORUndoEntry {
 public:
-  LambdaEntry(std::function<void()> undo, std::function<void()> redo) : undo_(std::move(undo)), redo_(std::move(redo)) {}
+  LambdaEntry(std::function<void()> undo, std::function<void()> redo, std::size_t bytes)
+      : undo_(std::move(undo)), redo_(std::move(redo)), bytes_(bytes) {}
+  std::size_t Bytes() const override { return bytes_; }
   void Undo() override {
     if (undo_) undo_();
   }
@@ -16,7 +22,25 @@ public:
 private:
   std::function<void()> undo_;
   std::function<void()> redo_;
+  std::size_t bytes_;
 };
+
+// The bound of every new log: GRIDSET_UNDO_MEMORY_MB megabytes, 1024 when it is not set, none
+// for 0.
+std::size_t DefaultMemoryLimit() {
+  static const std::size_t limit = [] {
+    std::size_t megabytes = 1024;
+    if (const char* text = std::getenv("GRIDSET_UNDO_MEMORY_MB")) {
+      std::size_t value = 0;
+      const char* end = text + std::strlen(text);
+      auto [stop, error] = std::from_chars(text, end, value);
+      if (error == std::errc() && stop == end && value <= (std::numeric_limits<std::size_t>::max() >> 20))
+        megabytes = value;
+    }
+    return megabytes << 20;
+  }();
+  return limit;
+}
 
 VORUndoLog*& CurrentLog() {
   static VORUndoLog* current = nullptr;
@@ -26,7 +50,7 @@ VORUndoLog*& CurrentLog() {
 
 VORUndoEntry::~VORUndoEntry() = default;
 
-VORUndoLog::VORUndoLog() {
+VORUndoLog::VORUndoLog() : memoryLimit_(DefaultMemoryLimit()) {
   static unsigned long long next = 1;
   identity_ = next++;
 }
@@ -38,19 +62,21 @@ VORUndoLog::~VORUndoLog() {
 void VORUndoLog::Record(std::unique_ptr<VORUndoEntry> entry) {
   if (replaying_ || !entry) return;
   Truncate();
+  heldBytes_ += entry->Bytes();
   entries_.push_back(std::move(entry));
   serials_.push_back(nextSerial_++);
   cursor_ = entries_.size();
   Notify();
 }
 
-void VORUndoLog::Record(std::function<void()> undo, std::function<void()> redo) {
-  Record(std::make_unique<LambdaEntry>(std::move(undo), std::move(redo)));
+void VORUndoLog::Record(std::function<void()> undo, std::function<void()> redo, std::size_t bytes) {
+  Record(std::make_unique<LambdaEntry>(std::move(undo), std::move(redo), bytes));
 }
 
 void VORUndoLog::UndoTo(std::size_t position) {
   if (position >= cursor_) return;
   replaying_ = true;
+  if (position < floor_) position = floor_;  // dropped entries cannot be undone
   while (cursor_ > position) entries_[--cursor_]->Undo();
   replaying_ = false;
   Notify();
@@ -60,13 +86,18 @@ void VORUndoLog::RedoTo(std::size_t position) {
   if (position > entries_.size()) position = entries_.size();
   if (position <= cursor_) return;
   replaying_ = true;
-  while (cursor_ < position) entries_[cursor_++]->Redo();
+  while (cursor_ < position) {
+    if (entries_[cursor_]) entries_[cursor_]->Redo();
+    ++cursor_;
+  }
   replaying_ = false;
   Notify();
 }
 
 void VORUndoLog::Truncate() {
   if (cursor_ < entries_.size()) {
+    for (std::size_t i = cursor_; i < entries_.size(); ++i)
+      if (entries_[i]) heldBytes_ -= entries_[i]->Bytes();
     entries_.resize(cursor_);
     serials_.resize(cursor_);
   }
@@ -79,10 +110,34 @@ void VORUndoLog::CommitStep(std::size_t from, const std::string& label) {
   Truncate();
   steps_.push_back({from, cursor_, label});
   stepCursor_ = steps_.size();
+  DropOldSteps();
   Notify();
 }
 
-bool VORUndoLog::CanUndo() const { return stepCursor_ > 0 && steps_[stepCursor_ - 1].to == cursor_; }
+void VORUndoLog::SetMemoryLimit(std::size_t bytes) {
+  memoryLimit_ = bytes;
+  DropOldSteps();
+}
+
+void VORUndoLog::DropOldSteps() {
+  if (memoryLimit_ == 0) return;
+  // The oldest undoable step goes first; the newest committed step always stays.
+  std::size_t step = 0;
+  while (heldBytes_ > memoryLimit_ && stepCursor_ >= 2 && step + 1 < stepCursor_) {
+    const std::size_t to = steps_[step].to;
+    for (std::size_t i = floor_; i < to && i < entries_.size(); ++i) {
+      if (!entries_[i]) continue;
+      heldBytes_ -= entries_[i]->Bytes();
+      entries_[i].reset();
+    }
+    if (to > floor_) floor_ = to;
+    ++step;
+  }
+}
+
+bool VORUndoLog::CanUndo() const {
+  return stepCursor_ > 0 && steps_[stepCursor_ - 1].to == cursor_ && steps_[stepCursor_ - 1].from >= floor_;
+}
 
 bool VORUndoLog::CanRedo() const { return stepCursor_ < steps_.size() && steps_[stepCursor_].from == cursor_; }
 
@@ -108,6 +163,8 @@ bool VORUndoLog::Redo() {
 
 void VORUndoLog::Clear() {
   entries_.clear();
+  floor_ = 0;
+  heldBytes_ = 0;
   serials_.clear();
   steps_.clear();
   cursor_ = 0;

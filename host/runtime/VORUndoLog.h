@@ -18,6 +18,8 @@ public:
   virtual ~VORUndoEntry();
   virtual void Undo() = 0;
   virtual void Redo() = 0;
+  // About how much memory the entry keeps alive (what it would give back if dropped).
+  virtual std::size_t Bytes() const { return 0; }
 };
 
 class VORHostAPI VORUndoLog {
@@ -32,7 +34,7 @@ public:
   // Records a change that has just been made. Ignored while the log replays (undo or redo).
   // Recording after an undo drops what could have been redone.
   void Record(std::unique_ptr<VORUndoEntry> entry);
-  void Record(std::function<void()> undo, std::function<void()> redo);
+  void Record(std::function<void()> undo, std::function<void()> redo, std::size_t bytes = 0);
   bool IsReplaying() const { return replaying_; }
   // Tells this log from any other, even one made later at the same address.
   unsigned long long Identity() const { return identity_; }
@@ -56,6 +58,14 @@ public:
   std::string RedoLabel() const;
   bool Undo();
   bool Redo();
+
+  // The memory the undoable steps may keep (0: no bound). When a committed step takes the
+  // entries beyond it, the oldest steps are dropped until they fit again; the newest step is
+  // always kept. Dropped steps can no longer be undone.
+  void SetMemoryLimit(std::size_t bytes);
+  std::size_t MemoryLimit() const { return memoryLimit_; }
+  // The memory the entries still held keep, as they estimate it.
+  std::size_t HeldBytes() const { return heldBytes_; }
 
   // Forgets everything (a new or opened document).
   void Clear();
@@ -81,8 +91,13 @@ private:
     std::string label;
   };
   void Notify();
+  void DropOldSteps();
 
   std::vector<std::unique_ptr<VORUndoEntry>> entries_;
+  // Entries before floor_ were dropped (their slots stay, so that positions keep their meaning).
+  std::size_t floor_ = 0;
+  std::size_t heldBytes_ = 0;
+  std::size_t memoryLimit_;
   std::size_t cursor_ = 0;
   std::vector<Step> steps_;
   std::size_t stepCursor_ = 0;

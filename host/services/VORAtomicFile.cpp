@@ -1,20 +1,37 @@
 #include "services/VORAtomicFile.h"
 
-#include <atomic>
+#include "services/VORFileFaults.h"
+
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-bool WriteWhole(int fd, const std::string& content) {
+// Temporary files are ".<name>.gridset-<pid>-XXXXXX" next to the file they replace; earlier
+// versions of the host named them "<name>.tmp-<pid>-<n>". Either way the pid tells whether the
+// save that made one may still be running.
+constexpr const char* TemporaryMark = ".gridset-";
+
+bool WriteWhole(int fd, const std::string& content, std::int64_t failAt) {
   std::size_t done = 0;
   while (done < content.size()) {
-    ssize_t wrote = ::write(fd, content.data() + done, content.size() - done);
+    std::size_t wanted = content.size() - done;
+    if (failAt >= 0) {
+      if (static_cast<std::int64_t>(done) >= failAt) {
+        errno = EIO;
+        return false;
+      }
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(failAt) - done);
+    }
+    ssize_t wrote = ::write(fd, content.data() + done, wanted);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote < 0) return false;
     if (wrote == 0) {
@@ -30,44 +47,210 @@ bool WriteWhole(int fd, const std::string& content) {
 mode_t ModeFor(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
-  return 0644;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string::size_type slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string BaseOf(const std::string& path) {
+  const std::string::size_type slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool AllDigits(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// The pid in a temporary name of base, or 0 when name is none.
+long TemporaryPid(const std::string& name, const std::string& base) {
+  const std::string current = "." + base + TemporaryMark;
+  std::string rest;
+  if (name.compare(0, current.size(), current) == 0) {
+    rest = name.substr(current.size());  // <pid>-XXXXXX
+    const std::string::size_type dash = rest.find('-');
+    if (dash == std::string::npos || rest.size() - dash - 1 != 6) return 0;
+    rest.resize(dash);
+  } else {
+    const std::string earlier = base + ".tmp-";
+    if (name.compare(0, earlier.size(), earlier) != 0) return 0;
+    rest = name.substr(earlier.size());  // <pid>-<n>
+    const std::string::size_type dash = rest.find('-');
+    if (dash == std::string::npos || !AllDigits(rest.substr(dash + 1))) return 0;
+    rest.resize(dash);
+  }
+  if (!AllDigits(rest) || rest.size() > 9) return 0;
+  return std::strtol(rest.c_str(), nullptr, 10);
+}
+
+// Removes the temporary files that saves of base killed half-way left in folder. A file whose
+// save may still run (its process is alive, or is this one) stays.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& base) {
+  DIR* listing = ::opendir(folder.c_str());
+  if (!listing) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    const long pid = TemporaryPid(name, base);
+    if (pid <= 0 || pid == static_cast<long>(::getpid())) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    stale.push_back(name);
+  }
+  ::closedir(listing);
+  for (const std::string& name : stale) {
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path.c_str());
+  }
 }
 
 }  // namespace
 
-VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& content, std::string* reason) {
-  auto fail = [reason](int error) {
-    if (reason) *reason = std::strerror(error);
+bool VORAtomicFile::IsTemporaryOf(const std::string& name, const std::string& base) {
+  return TemporaryPid(name, base) > 0;
+}
+
+std::string VORAtomicFile::Destination(const std::string& path, std::string& reason, Folders folders) {
+  reason.clear();
+  if (path.empty()) {
+    reason = "no file was named";
+    return std::string();
+  }
+  if (BaseOf(path).empty()) {
+    reason = "the path names a folder, not a file";
+    return std::string();
+  }
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) {
+    if (S_ISREG(info.st_mode)) return path;
+    if (folders == Folders::Create) {
+      // The host's own file: anything in its place but a folder or a device is replaced.
+      if (!S_ISDIR(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode)) return path;
+      reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";
+      return std::string();
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";
+      return std::string();
+    }
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) {
+      if (errno == ELOOP)
+        reason = "it is a loop of symbolic links: it was left as it was";
+      else if (errno == ENOENT)
+        reason = "it is a symbolic link that leads to no file: it was left as it was";
+      else
+        reason = std::strerror(errno);
+      return std::string();
+    }
+    if (!S_ISREG(target.st_mode)) {
+      reason = std::string("it is a symbolic link to ") + KindOf(target.st_mode) +
+               ", not to a regular file: it was left as it was";
+      return std::string();
+    }
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved) {
+      reason = std::strerror(errno);
+      return std::string();
+    }
+    std::string written = resolved;
+    std::free(resolved);
+    return written;
+  }
+  if (errno != ENOENT) {
+    reason = std::strerror(errno);
+    return std::string();
+  }
+  const std::string folder = FolderOf(path);
+  if (::stat(folder.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return path;
+    reason = "the folder " + folder + " is not a folder";
+    return std::string();
+  }
+  if (errno == ENOENT && folders == Folders::Create) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return path;
+    reason = "the folder " + folder + " cannot be made (" + error.message() + ")";
+    return std::string();
+  }
+  if (errno == ENOENT)
+    reason = "the folder " + folder + " does not exist";
+  else
+    reason = "the folder " + folder + " cannot be used (" + std::strerror(errno) + ")";
+  return std::string();
+}
+
+VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& content, std::string* reason,
+                                 Folders folders) {
+  std::string why;
+  auto fail = [reason](const std::string& text) {
+    if (reason) *reason = text;
     return VOR_E_FAIL;
   };
-  if (path.empty()) return fail(EINVAL);
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code ignored;
-  fs::create_directories(folder, ignored);
+  const std::string destination = Destination(path, why, folders);
+  if (destination.empty()) return fail(why);
+  const VORFileFaults::ArmedWrite fault = VORFileFaults::WriteFaultFor(path);
+  auto injected = [&fault](VORFileFaults::WriteStep step) { return fault.armed && fault.step == step; };
 
-  static std::atomic<unsigned> counter{0};
-  const std::string temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ModeFor(path));
-  if (fd < 0) return fail(errno);
+  const std::string folder = FolderOf(destination);
+  const std::string base = BaseOf(destination);
+  RemoveStaleTemporaries(folder, base);
+
+  std::string temporary = folder + "/." + base + TemporaryMark + std::to_string(::getpid()) + "-XXXXXX";
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return fail(std::string("cannot make a file in ") + folder + " (" + std::strerror(errno) + ")");
 
   // A file-size limit would kill the program with SIGXFSZ on the first byte too many; a write
   // that does not fit must fail like a full disk instead.
-  struct sigaction ignore {}, previous {};
-  ignore.sa_handler = SIG_IGN;
-  ::sigaction(SIGXFSZ, &ignore, &previous);
-  bool written = WriteWhole(fd, content) && ::fsync(fd) == 0;
-  int error = errno;
-  ::sigaction(SIGXFSZ, &previous, nullptr);
+  bool written;
+  int error = 0;
+  {
+    VORFileSizeSignalGuard quiet;
+    written = ::fchmod(fd, ModeFor(destination)) == 0 &&
+              WriteWhole(fd, content, injected(VORFileFaults::WriteStep::Write) ? fault.offset : -1);
+    if (written && injected(VORFileFaults::WriteStep::Sync)) {
+      errno = EIO;
+      written = false;
+    }
+    written = written && ::fsync(fd) == 0;
+    error = errno;
+  }
   if (::close(fd) != 0 && written) {
     written = false;
     error = errno;
   }
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    if (written) error = errno;
+  if (written && injected(VORFileFaults::WriteStep::Close)) {
+    written = false;
+    error = EIO;
+  }
+  if (written && injected(VORFileFaults::WriteStep::Rename)) {
+    written = false;
+    error = EXDEV;
+  }
+  if (written && ::rename(temporary.c_str(), destination.c_str()) != 0) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
     ::unlink(temporary.c_str());
-    return fail(error);
+    return fail(std::strerror(error));
   }
   // Make the rename itself durable; the file is whole either way.
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -77,3 +260,18 @@ VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& con
   }
   return VOR_S_OK;
 }
+
+VORFileSizeSignalGuard::VORFileSizeSignalGuard() : previous_(new struct sigaction()) {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, static_cast<struct sigaction*>(previous_));
+}
+
+VORFileSizeSignalGuard::~VORFileSizeSignalGuard() {
+  auto* previous = static_cast<struct sigaction*>(previous_);
+  ::sigaction(SIGXFSZ, previous, nullptr);
+  delete previous;
+}
+
+void VORFileSizeSignalGuard::IgnoreForProcess() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -2,6 +2,12 @@
 // same folder, is flushed to the disk, and then takes the file's place with a rename, so that a
 // full disk, a missing permission or a program killed half-way leaves the previous file exactly
 // as it was, and a reader never sees a mixture of old and new.
+//
+// For the user's files, only a regular file, or a new name in an existing folder, is written. A
+// symbolic link is written through when it leads to a regular file (the link stays a link); a
+// link that leads nowhere, a loop of links, a folder, a device, a named pipe or a socket is
+// refused and left as it was. Temporary files of earlier saves that were killed half-way are removed at the next
+// save of the same file.
 #pragma once
 
 #include "VORExport.h"
@@ -11,8 +17,40 @@
 
 class VORHostAPI VORAtomicFile {
 public:
-  // Writes content as the whole of the file at path (made, with its missing folders, if need
-  // be). Answers 0, or VOR_E_FAIL with the system's reason in reason (when given); on failure
-  // nothing is left behind and the previous file is untouched.
-  static VORStatus Replace(const std::string& path, const std::string& content, std::string* reason = nullptr);
+  enum class Folders {
+    // The user's saves and exports: a missing folder is refused (a typing error must not make
+    // folders), and only a regular file, or a link to one, is replaced.
+    MustExist,
+    // The host's own files (the defaults store, a macro's fixture files): missing folders are
+    // made, and whatever stands at the path is replaced by the file, save a folder or a device.
+    Create
+  };
+
+  // Writes content as the whole of the file at path. Answers 0, or VOR_E_FAIL with the reason
+  // in reason (when given); on failure nothing is left behind and the previous file is untouched.
+  static VORStatus Replace(const std::string& path, const std::string& content, std::string* reason = nullptr,
+                           Folders folders = Folders::MustExist);
+
+  // The file that a write to path would replace: path itself or, for a link, the regular file
+  // it leads to. Empty, with the reason, when path may not be written.
+  static std::string Destination(const std::string& path, std::string& reason, Folders folders = Folders::MustExist);
+
+  // True when name (a file name, without folder) is a temporary file that a save of base makes.
+  static bool IsTemporaryOf(const std::string& name, const std::string& base);
+};
+
+// Keeps a file-size limit from killing the program: while an object lives, SIGXFSZ is ignored
+// and a write beyond the limit fails with EFBIG like any other write error.
+class VORHostAPI VORFileSizeSignalGuard {
+public:
+  VORFileSizeSignalGuard();
+  ~VORFileSizeSignalGuard();
+  VORFileSizeSignalGuard(const VORFileSizeSignalGuard&) = delete;
+  VORFileSizeSignalGuard& operator=(const VORFileSizeSignalGuard&) = delete;
+
+  // For programs: ignores SIGXFSZ for the life of the process.
+  static void IgnoreForProcess();
+
+private:
+  void* previous_;
 };

@@ -2,6 +2,7 @@
 
 #include "runtime/VORProgramName.h"
 #include "services/VORAtomicFile.h"
+#include "services/VORWholeFile.h"
 
 #include <cerrno>
 #include <cmath>
@@ -20,6 +21,10 @@ namespace {
 // A store is a few hundred bytes; anything much larger is not one, and is not read into memory.
 constexpr std::size_t MaximumSize = 1 << 20;
 constexpr const char* Format = "gridset-defaults";
+// A store nests three levels; deeper values are not kept (each copy and print of them recurses).
+constexpr int MaximumDepth = 16;
+// The panel takes no count above this (a grid set holds at most 10,000,001 faces).
+constexpr std::int64_t MaximumCount = 5'000'000;
 
 bool ReadWhole(int fd, std::string& content) {
   char block[4096];
@@ -37,7 +42,7 @@ bool ReadCount(const nlohmann::json& object, const char* key, int& count) {
   auto found = object.find(key);
   if (found == object.end() || !found->is_number_integer()) return false;
   const auto value = found->get<std::int64_t>();
-  if (value < 0 || value > std::numeric_limits<int>::max()) return false;
+  if (value < 0 || value > MaximumCount) return false;
   count = static_cast<int>(value);
   return true;
 }
@@ -92,6 +97,10 @@ VORDefaultsStore::State VORDefaultsStore::Parse(const std::string& content, std:
     reason = "too large";
     return State::Damaged;
   }
+  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(content, MaximumDepth, at)) {
+    reason = "nested deeper than " + std::to_string(MaximumDepth) + " levels";
+    return State::Damaged;
+  }
   nlohmann::json document = nlohmann::json::parse(content, nullptr, false);
   if (document.is_discarded()) {
     reason = content.empty() ? "empty" : "not JSON";
@@ -144,7 +153,7 @@ bool VORDefaultsStore::Save(const GridSetDefaults& values) {
   const std::string content = document.dump(2) + "\n";
 
   std::string reason;
-  if (VORAtomicFile::Replace(path_, content, &reason) == VOR_S_OK) {
+  if (VORAtomicFile::Replace(path_, content, &reason, VORAtomicFile::Folders::Create) == VOR_S_OK) {
     gridSet_ = values;
     document_ = std::move(document);
     state_ = State::Valid;

@@ -6,6 +6,7 @@
 namespace {
 struct Registry {
   std::map<std::string, VORFileFaults::Armed> reads;
+  std::map<std::string, VORFileFaults::ArmedWrite> writes;
   std::set<std::string> vanish;
 };
 Registry& TheRegistry() {
@@ -26,8 +27,13 @@ void VORFileFaults::GrowWhileRead(const std::string& path, std::int64_t offset, 
   armed.growData = data;
 }
 
+void VORFileFaults::FailWrite(const std::string& path, WriteStep step, std::int64_t offset) {
+  TheRegistry().writes[path] = ArmedWrite{true, step, offset < 0 ? 0 : offset};
+}
+
 void VORFileFaults::Clear() {
   TheRegistry().reads.clear();
+  TheRegistry().writes.clear();
   TheRegistry().vanish.clear();
 }
 
@@ -39,3 +45,8 @@ bool VORFileFaults::ReadFaultsFor(const std::string& path, Armed& armed) {
 }
 
 bool VORFileFaults::TakeVanish(const std::string& path) { return TheRegistry().vanish.erase(path) != 0; }
+
+VORFileFaults::ArmedWrite VORFileFaults::WriteFaultFor(const std::string& path) {
+  auto found = TheRegistry().writes.find(path);
+  return found == TheRegistry().writes.end() ? ArmedWrite() : found->second;
+}

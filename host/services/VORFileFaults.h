@@ -1,6 +1,7 @@
 // VORFileFaults: faults that tests inject into the host's file functions, to show how their
 // callers cope with failing disks and changing files. A fault is armed for a path (as given to
-// VORFOpen) and applies to the files opened on that path after it was armed.
+// VORFOpen, to VORWholeFile::Read or to VORAtomicFile::Replace) and applies to the files opened
+// on that path after it was armed.
 #pragma once
 
 #include "VORExport.h"
@@ -18,6 +19,12 @@ public:
   static void VanishBeforeOpen(const std::string& path);
   // When reading reaches byte offset, data is appended to the file on disk (once per open).
   static void GrowWhileRead(const std::string& path, std::int64_t offset, const std::string& data);
+
+  // What fails when a file is written to path: the write of byte offset and later (EIO), the
+  // flush to the disk, the close, or the rename into place.
+  enum class WriteStep { Write, Sync, Close, Rename };
+  static void FailWrite(const std::string& path, WriteStep step, std::int64_t offset = 0);
+
   // Disarms every fault.
   static void Clear();
 
@@ -31,4 +38,11 @@ public:
   static bool ReadFaultsFor(const std::string& path, Armed& armed);
   // True once when the file at path must vanish now (the fault is then spent).
   static bool TakeVanish(const std::string& path);
+
+  struct ArmedWrite {
+    bool armed = false;
+    WriteStep step = WriteStep::Write;
+    std::int64_t offset = 0;
+  };
+  static ArmedWrite WriteFaultFor(const std::string& path);
 };

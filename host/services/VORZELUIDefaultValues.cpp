@@ -3,7 +3,12 @@
 #include "services/VORDefaultsStore.h"
 #include "services/VORSettings.h"
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <unistd.h>
 
 VORZELUIDefaultValues::VORZELUIDefaultValues(const VORBaseUnknown_var& feature) : feature_(feature) {
   VORDefaultsStore store(VORSettings::Current().DefaultsFile());
@@ -55,17 +60,50 @@ VORStatus VORZELUIDefaultValues::SetGridSetNbFacesAftOrg(int count) {
   return Store(values, count >= 0 ? Field::After : Field::None);
 }
 
+namespace {
+
+// Holds the store's folder locked while it lives, so that the read and the write of one change
+// of the defaults are not mixed with another process's. The folder itself is locked: no lock
+// file is left next to the store. Without a folder to lock, the change goes on unlocked.
+class FolderLock {
+public:
+  explicit FolderLock(const std::string& path) {
+    std::string folder = std::filesystem::path(path).parent_path().string();
+    if (folder.empty()) folder = ".";
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ >= 0)
+      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+      }
+  }
+  ~FolderLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
 VORStatus VORZELUIDefaultValues::Store(const Values& wanted, Field changed) {
   // Another command (or another run of the host) may have stored defaults since this object
-  // read them: start from what the file holds now, so that only the field being set changes.
-  VORDefaultsStore store(VORSettings::Current().DefaultsFile());
+  // read them: start from what the file holds now, and write over it every field this object
+  // was given, so that the three values of one OK land together whatever other processes do.
+  if (changed == Field::Spacing) set_ |= 1u;
+  if (changed == Field::Before) set_ |= 2u;
+  if (changed == Field::After) set_ |= 4u;
+  const std::string path = VORSettings::Current().DefaultsFile();
+  FolderLock lock(path);
+  VORDefaultsStore store(path);
   Values values = wanted;
   if (store.Load() == VORDefaultsStore::State::Valid) {
     const auto& stored = store.GetGridSet();
     values = {stored.spacing, stored.before, stored.after};
-    if (changed == Field::Spacing) values.spacing = wanted.spacing;
-    if (changed == Field::Before) values.before = wanted.before;
-    if (changed == Field::After) values.after = wanted.after;
+    if (set_ & 1u) values.spacing = wanted.spacing;
+    if (set_ & 2u) values.before = wanted.before;
+    if (set_ & 4u) values.after = wanted.after;
     const VORDefaultsStore::GridSetDefaults next{values.spacing, values.before, values.after};
     values_ = values;
     if (next == stored) return VOR_S_OK;

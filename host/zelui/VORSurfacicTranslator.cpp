@@ -2,6 +2,7 @@
 
 #include "VORCleaner.h"
 #include "VORNotification.h"
+#include "features/VORGeometryChecks.h"
 #include "runtime/VORTransaction.h"
 
 #include <cmath>
@@ -35,9 +36,7 @@ void VORSurfacicTranslator::SetOriginPosition(const VORMathPoint& origin, bool r
 }
 
 void VORSurfacicTranslator::SetReferenceDirection(const VORMathVector& direction, bool refresh, bool withInvertArrow) {
-  double norm = direction.Norm();
-  if (norm > 0.0 && std::isfinite(norm))
-    direction_ = VORMathVector(direction.x / norm, direction.y / norm, direction.z / norm);
+  if (VORIsUsableVector(direction)) direction_ = VORUnitOf(direction);
   if (withInvertArrow) arrowDirection_ = direction_;
   if (refresh) Refresh();
 }

@@ -167,12 +167,13 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        ""},
       {{"print", "doc.json", "--unit"}, 2, "gridset print: --unit needs a value (mm|cm|m|in|ft)", ""},
       {{"print", "missing.json"}, 1, "gridset print: missing.json: cannot be read (No such file or directory)", ""},
-      {{"print", "{dir}"}, 1, "gridset print: {dir}: cannot be read (Is a directory)", ""},
+      {{"print", "{dir}"}, 1, "gridset print: {dir}: cannot be read (it is a folder, not a regular file)", ""},
       {{"print", "good.tsv"}, 1, "gridset print: good.tsv: not a valid JSON document (at byte 1)", ""},
       {{"print", "doc.json"}, 1, "gridset: cannot write the output: No space left on device", "", {}, Output::FullDisk},
       // run
       {{"run", "good.macro"}, 0, "", "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:11"},
-      {{"run", "good.macro", "--save", "out/saved.json"}, 0, "", "Grid Set.1"},
+      {{"run", "good.macro", "--save", "saved.json"}, 0, "", "Grid Set.1"},
+      {{"run", "good.macro", "--save", "out/saved.json"}, 1, "gridset run: out/saved.json: not saved (the folder out does not exist)", "Grid Set.1"},
       {{"run"}, 2, "gridset run: MACRO is missing; usage: gridset run [options] MACRO...", ""},
       {{"run", "--verbos", "good.macro"}, 2, "gridset run: unknown option --verbos; did you mean --verbose?", ""},
       {{"run", "good.macro", "--save"}, 2, "gridset run: --save needs a value (FILE)", ""},
@@ -180,7 +181,7 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        2,
        "gridset run: nofile.macro: the macro cannot be read (No such file or directory)",
        ""},
-      {{"run", "{dir}"}, 2, "gridset run: {dir}: the macro cannot be read (Is a directory)", ""},
+      {{"run", "{dir}"}, 2, "gridset run: {dir}: the macro cannot be read (it is a folder, not a regular file)", ""},
       {{"run", "fails.macro"}, 1, "gridset run: fails.macro:2: expected 2 line features, saw 1", ""},
       {{"run", "fails.macro", "--save", "kept.json"},
        1,
@@ -188,7 +189,7 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        ""},
       {{"run", "good.macro", "--save", "{dir}"},
        1,
-       "gridset run: {dir}: not saved (Is a directory); the previous file is unchanged",
+       "gridset run: {dir}: not saved (it is a folder, not a regular file: it was left as it was)",
        "Grid Set.1"},
       {{"run", "--no-main-window", "window.macro"},
        2,
@@ -233,7 +234,7 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
       {{"locate", "nofile.json", "Grid.0"}, 1, "gridset locate: nofile.json: cannot be read (No such file or directory)", ""},
       {{"where", "doc.json", "1500", "0", "-1.4m"}, 0, "", "Grid Set.1: Grid.1 +500 mm"},
       {{"where", "doc.json"}, 2, "gridset where: X Y Z is missing; usage: gridset where [options] DOC X Y Z", ""},
-      {{"where", "{dir}", "0", "0", "0"}, 1, "gridset where: {dir}: cannot be read (Is a directory)", ""},
+      {{"where", "{dir}", "0", "0", "0"}, 1, "gridset where: {dir}: cannot be read (it is a folder, not a regular file)", ""},
       {{"spacing", "2*600 | 700"}, 0, "", "text: 2*600 | 700"},
       {{"spacing"}, 2, "gridset spacing: TEXT is missing; usage: gridset spacing [options] TEXT...", ""},
       // export-tsv and export-step
@@ -309,8 +310,8 @@ TEST_F(CommandLineTest, AFaultIsOneLine) {
 TEST_F(CommandLineTest, AFailedMacroSavesNothingAndAGoodOneSavesWhereItIsTold) {
   EXPECT_EQ(Gridset({"run", "fails.macro", "--save", "kept.json"}).status, 1);
   EXPECT_FALSE(std::filesystem::exists(folder_.File("kept.json")));
-  ASSERT_EQ(Gridset({"run", "good.macro", "--save", "out/saved.json"}).status, 0);
-  const Outcome print = Gridset({"print", "out/saved.json"});
+  ASSERT_EQ(Gridset({"run", "good.macro", "--save", "saved.json"}).status, 0);
+  const Outcome print = Gridset({"print", "saved.json"});
   EXPECT_EQ(print.status, 0) << print.err;
   EXPECT_EQ(FirstLine(print.out), "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:11 unit=mm");
 }

@@ -190,7 +190,6 @@ TEST_F(GridSetFacesTest, RefusedInputLeavesTheFacesAsTheyWere) {
       {"infinite", {0, -inf}, {"G", "G"}},
       {"same position twice", {0, 10, 10}, {"G", "G", "G"}},
       {"zero and minus zero", {0.0, -0.0}, {"G", "G"}},
-      {"empty prefix", {0, 10}, {"G", ""}},
   };
   VORGridSetFeature_var gridSet = MakeGridSet();
   ASSERT_EQ(gridSet->SetValuesAndNames(Positions({-10, 0, 10}), Prefixes({"G", "G", "G"})), VOR_S_OK);

@@ -6,6 +6,7 @@
 #include "VORIZELPoint.h"
 #include "VORPlane.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -39,6 +40,24 @@ TEST_F(ReferenceGeometryTest, BadCoordinatesAndNullVectorsAreRefusedWithAClearMe
   EXPECT_EQ(Document().UndoLog().Size(), 0u);
   // The factory refuses the same coordinates.
   EXPECT_FALSE(Document().GetFeatureFactory()->CreatePoint(nan, 0, 0));
+}
+
+TEST_F(ReferenceGeometryTest, AVectorWhoseSquareLengthOverflowsStillHasItsDirection) {
+  VORDocumentEditor editor = Editor();
+  const VORFeatureOutcome line = editor.CreateLine("L", {0, 0, 0}, {1e308, 1e308, 1e308});
+  ASSERT_TRUE(line) << line.error;
+  ASSERT_TRUE(editor.CreatePoint("O", {0, 0, 0}));
+  VORIZELFactory_var factory = Document().GetFeatureFactory();
+  VORGridSetFeature_var gridSet = factory->CreateGridSet(
+      VORISpecObject_var(editor.Find("O")), factory->CreateDirection(VORISpecObject_var(line.feature)), 1);
+  ASSERT_TRUE(gridSet);
+  VORMathPoint origin;
+  VORMathVector unit;
+  ASSERT_TRUE(gridSet->GetAxis(origin, unit));
+  const double third = 1.0 / std::sqrt(3.0);
+  EXPECT_NEAR(unit.x, third, 1e-15);
+  EXPECT_NEAR(unit.y, third, 1e-15);
+  EXPECT_NEAR(unit.z, third, 1e-15);
 }
 
 TEST_F(ReferenceGeometryTest, EachKindAnswersItsGeometry) {

@@ -5,7 +5,14 @@
 
 #include "InterchangeTestSupport.h"
 
+#include "services/VORFileFaults.h"
 #include "services/VORSettings.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
 #include "../../app/workbench/VORWbGeometry.h"
@@ -187,6 +194,41 @@ TEST_F(StepExport, NamesComeBackAsTheyWere) {
     EXPECT_EQ(file.topNames, std::vector<std::string>{c.gridSet});
     EXPECT_EQ(file.faces[0].name, std::string(c.prefix) + ".1");
   }
+}
+
+// A failing write, a file-size limit or a destination that is no regular file fails the export
+// and leaves what was there as it was; the limit does not kill the program.
+TEST_F(StepExport, AFailedWriteOrAFileSizeLimitLeavesThePreviousFile) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"G", "G"}));
+  const std::string path = folder_.Write("levels.step", "previous");
+  VORFileFaults::FailWrite(path, VORFileFaults::WriteStep::Write, 300);
+  const VORExportResult failed = VORGridSetExport::ToStep(*gridSet, path);
+  VORFileFaults::Clear();
+  EXPECT_FALSE(failed.Succeeded());
+  EXPECT_NE(failed.message.find("Input/output error"), std::string::npos) << failed.message;
+  EXPECT_EQ(TempFolder::Read(path), "previous");
+
+  const std::string pipe = folder_.File("pipe.step");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const VORExportResult refused = VORGridSetExport::ToStep(*gridSet, pipe);
+  EXPECT_FALSE(refused.Succeeded());
+  EXPECT_NE(refused.message.find("a named pipe"), std::string::npos) << refused.message;
+
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit small {1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+    ::_exit(result.Succeeded() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(TempFolder::Read(path), "previous");
+  EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"levels.step", "pipe.step"}));
 }
 
 TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {

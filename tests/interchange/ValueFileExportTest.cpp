@@ -146,6 +146,55 @@ TEST_F(ValueFileExport, APrefixTheImportCouldNotGiveBackIsRefused) {
   }
 }
 
+// Grid sets made by hand (in a file, or renamed face by face) hold what a value file cannot: the
+// export refuses them, saying what would be lost, rather than write a file that imports as
+// another grid set.
+TEST_F(ValueFileExport, WhatAnImportWouldNotGiveBackIsRefusedWithTheReason) {
+  struct Case {
+    const char* what;
+    const char* subsets;  // the JSON lists of the grid set
+    const char* positions;
+    const char* faceSubsets;
+    const char* names;
+    const char* said;  // in the message; empty: exported
+  } cases[] = {
+      {"as the import makes it", R"(["Grid", "Sec"])", "[-10, 0, 10]", "[1, 0, 0]", R"(["Sec.-1", "Grid.0", "Grid.1"])", ""},
+      {"two subsets in file order, no origin face", R"(["B", "A"])", "[-10, 10]", "[0, 1]", R"(["B.-1", "A.1"])", ""},
+      {"subsets against the order of their faces", R"(["B", "A"])", "[-10, 10]", "[1, 0]", R"(["A.-1", "B.1"])",
+       "would come back in another order (A, B)"},
+      {"a secondary subset at the origin", R"(["Grid", "Sec"])", "[0, 10]", "[1, 0]", R"(["Sec.0", "Grid.1"])",
+       "another order"},
+      {"an empty subset", R"(["Grid", "Empty"])", "[0, 10]", "[0, 0]", R"(["Grid.0", "Grid.1"])",
+       "\"Empty\" has no face"},
+      {"a face renamed", R"(["Grid"])", "[0, 10]", "[0, 0]", R"(["Grid.0", "Top"])",
+       "\"Top\" would come back as \"Grid.1\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = std::string(R"({"format": "gridset-document", "version": 1, "features": [
+      {"kind": "point", "name": "Point.1", "point": [0, 0, 0]},
+      {"kind": "gridset", "name": "G", "origin": "Point.1", "orientation": true,
+       "direction": {"name": "Direction.1", "vector": [0, 0, 1]}, "subsets": )") +
+                             c.subsets + R"(, "faces": {"positions": )" + c.positions + R"(, "subsets": )" +
+                             c.faceSubsets + R"(, "names": )" + c.names + "}}]}";
+    std::string error;
+    VORDocument_var document = VORDocumentFile::Parse(text, "hand-made", error);
+    ASSERT_TRUE(document) << error;
+    VORGridSetFeature_var gridSet = document->Find("G");
+    ASSERT_TRUE(gridSet);
+    const std::string path = folder_.File("g.tsv");
+    const VORExportResult result = VORGridSetExport::ToValueFile(*gridSet, path);
+    if (*c.said == '\0') {
+      EXPECT_TRUE(result.Succeeded()) << result.message;
+      std::filesystem::remove(path);
+      continue;
+    }
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_NE(result.message.find(c.said), std::string::npos) << result.message;
+    EXPECT_TRUE(Entries(folder_.Path()).empty());
+  }
+}
+
 TEST_F(ValueFileExport, AnUnwritableDestinationIsReportedAndLeavesNothing) {
   VORGridSetFeature_var gridSet = MakeGridSet({0, 0, 0}, {0, 0, 1}, true,
                                               VORRawColldouble(std::vector<double>{-5, 0, 5}), Texts({"G", "G", "G"}));

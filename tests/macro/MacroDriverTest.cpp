@@ -126,6 +126,7 @@ TEST_F(MacroDriverTest, EveryMacroIsCheckedBeforeTheFirstLineRuns) {
 TEST_F(MacroDriverTest, MacrosShareOneDocumentAndRelativePathsStartAtTheMacrosFolder) {
   VORMacroOptions options;
   options.saveFile = Path("out/final.json");
+  std::filesystem::create_directories(folder_ / "out");  // saves make no folder
   const int status = Run({{"one.macro",
                            "point P 1 2 3\n"
                            "file data/values.tsv\n"

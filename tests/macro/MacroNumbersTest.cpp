@@ -47,6 +47,9 @@ TEST(MacroNumbers, FormatsTheShortestTextAtAMillionthOfAMillimetre) {
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(Format(value), text) << value;
   EXPECT_EQ(Format(std::numeric_limits<double>::quiet_NaN()), "nan");
+  // Finite numbers print finite, the largest ones included.
+  EXPECT_EQ(Format(1e303), "1e+303");
+  EXPECT_EQ(Format(-std::numeric_limits<double>::max()), "-1.7976931348623157e+308");
 }
 
 }  // namespace

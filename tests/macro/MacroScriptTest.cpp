@@ -1,5 +1,9 @@
 // Reading macros: words, quotes and escapes, comments, file blocks, and the messages of bad lines.
 #include "macro/VORMacroScript.h"
+#include "services/VORFileFaults.h"
+#include "../services/TempFolder.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -129,7 +133,29 @@ TEST(MacroScript, AFileThatCannotBeReadIsReportedByName) {
   EXPECT_FALSE(VORMacroScript::Load("/nonexistent/folder/m.macro", script, error));
   EXPECT_EQ(error, "/nonexistent/folder/m.macro: the macro cannot be read (No such file or directory)");
   EXPECT_FALSE(VORMacroScript::Load("/tmp", script, error)) << "a folder is no macro";
-  EXPECT_EQ(error, "/tmp: the macro cannot be read (Is a directory)");
+  EXPECT_EQ(error, "/tmp: the macro cannot be read (it is a folder, not a regular file)");
+}
+
+// A read error part-way is an error, not the end of the macro: its later lines (an expectation,
+// a save) would otherwise be silently left out.
+TEST(MacroScript, AReadErrorAnywhereRefusesTheWholeMacro) {
+  TempFolder folder;
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "point P" + std::to_string(i) + " 0 0 0\n";
+  text += "expect count point 100\n";
+  const std::string path = folder.Write("m.macro", text);
+  VORMacroScript script;
+  std::string error;
+  ASSERT_TRUE(VORMacroScript::Load(path, script, error)) << error;
+  for (std::int64_t at : {std::int64_t{0}, std::int64_t{500}, static_cast<std::int64_t>(text.size()) - 1}) {
+    VORFileFaults::FailReadAt(path, at);
+    EXPECT_FALSE(VORMacroScript::Load(path, script, error)) << at;
+    EXPECT_EQ(error, path + ": the macro cannot be read (Input/output error)");
+    VORFileFaults::Clear();
+  }
+  ASSERT_EQ(::mkfifo(folder.File("pipe.macro").c_str(), 0600), 0);
+  EXPECT_FALSE(VORMacroScript::Load(folder.File("pipe.macro"), script, error)) << "without blocking";
+  EXPECT_NE(error.find("a named pipe"), std::string::npos) << error;
 }
 
 }  // namespace

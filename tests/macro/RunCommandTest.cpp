@@ -56,6 +56,7 @@ TEST_F(RunCommandTest, AFailedExpectationInsideACommandEndsWithStatusOneAndATidy
 
 TEST_F(RunCommandTest, SaveWritesTheDocumentThatPrintShowsAsTheMacroPrintedIt) {
   const std::string macro = Write("m.macro", std::string(kOneGridSet) + "ok\nprint\n");
+  fs::create_directories(folder_ / "out");
   const CliResult run = Run({"run", macro, "--save", Path("out/doc.json")});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,

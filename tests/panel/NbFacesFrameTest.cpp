@@ -36,7 +36,10 @@ TEST_F(NbFacesFrame, BuiltFrameHoldsTwoZeroCountsInTwoRows) {
   EXPECT_EQ(after->GetStep(), 1.0);
   EXPECT_TRUE(after->HasMinimum());
   EXPECT_EQ(after->GetMinimum(), 0.0);
-  EXPECT_FALSE(after->HasMaximum());
+  // A count beyond 5,000,000 would ask for more memory than a machine has: it is not taken.
+  EXPECT_TRUE(after->HasMaximum());
+  EXPECT_EQ(after->GetMaximum(), 5e6);
+  EXPECT_EQ(before->GetMaximum(), 5e6);
   EXPECT_EQ(lblAfter->GetTitle().str(), "Faces after origin:");
   EXPECT_EQ(lblBefore->GetTitle().str(), "Faces before origin:");
   EXPECT_EQ(lblBefore->GetSensitivity(), VORDlg::Sensitive);

@@ -1,9 +1,11 @@
 // The fuzz targets' checks, run on every input of their corpora (the seeds and every input that
 // once made a target fail) and on the very large value files that the fuzzer reaches only now
 // and then, so that an ordinary test run under the sanitizers repeats all of them.
+#include "VORFuzzDefaults.h"
 #include "VORFuzzDocument.h"
 #include "VORFuzzGridText.h"
 #include "VORFuzzMacro.h"
+#include "VORFuzzMacroRun.h"
 #include "VORFuzzValueFile.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,8 @@ TEST(FuzzCorpus, ValueFile) { ReplayCorpus("value_file", VORFuzzValueFile::Check
 TEST(FuzzCorpus, Document) { ReplayCorpus("document", VORFuzzDocument::Check); }
 TEST(FuzzCorpus, Macro) { ReplayCorpus("macro", VORFuzzMacro::Check); }
 TEST(FuzzCorpus, GridText) { ReplayCorpus("grid_text", VORFuzzGridText::Check); }
+TEST(FuzzCorpus, MacroRun) { ReplayCorpus("macro_run", VORFuzzMacroRun::Check); }
+TEST(FuzzCorpus, Defaults) { ReplayCorpus("defaults", VORFuzzDefaults::Check); }
 
 // An input that builds a large file: head, fragment repeated 2^power times, tail.
 std::string Repeat(int power, const std::string& head, const std::string& fragment, const std::string& tail) {
@@ -62,8 +66,8 @@ TEST(FuzzCorpus, RepeatInputsBuildTheFilesTheyDescribe) {
   EXPECT_EQ(VORFuzzValueFile::Content(reinterpret_cast<const std::uint8_t*>(plain.data()), plain.size()), plain);
 }
 
-// Millions of TABs, a line of a megabyte, tens of thousands of records most of them duplicates,
-// NUL bytes in bulk: each imported in full, both ways of answering.
+// Millions of TABs, lines beyond the megabyte a line may hold, tens of thousands of records most
+// of them duplicates, NUL bytes in bulk: each imported as the model reads it, both ways of answering.
 TEST(FuzzCorpus, VeryLargeValueFiles) {
   struct Case {
     const char* title;

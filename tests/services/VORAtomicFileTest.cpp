@@ -21,7 +21,8 @@ bool OnlyEntryIs(const std::filesystem::path& folder, const std::string& name) {
 TEST(AtomicFile, MakesTheFileWithItsFoldersAndReplacesItWhole) {
   TempFolder folder;
   const std::string path = folder.File("a/b/doc.json");
-  ASSERT_EQ(VORAtomicFile::Replace(path, "first, and longer than the second"), VOR_S_OK);
+  ASSERT_EQ(VORAtomicFile::Replace(path, "first, and longer than the second", nullptr, VORAtomicFile::Folders::Create),
+            VOR_S_OK);
   EXPECT_EQ(TempFolder::Read(path), "first, and longer than the second");
   ::chmod(path.c_str(), 0600);
   ASSERT_EQ(VORAtomicFile::Replace(path, "second"), VOR_S_OK);

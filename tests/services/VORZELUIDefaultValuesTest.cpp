@@ -1,4 +1,5 @@
 #include "VORZELUIDefaultValues.h"
+#include "services/VORAtomicFile.h"
 #include "SettingsGuard.h"
 #include "TempFolder.h"
 
@@ -45,7 +46,9 @@ protected:
   std::string File() const { return VORSettings::Current().defaultsFile; }
   bool NoTemporaryLeft() const {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
-      if (entry.path().filename().string().find(".tmp") != std::string::npos) return false;
+      if (entry.path().filename().string().find(".tmp") != std::string::npos ||
+          VORAtomicFile::IsTemporaryOf(entry.path().filename().string(), "defaults.json"))
+        return false;
     return true;
   }
   SettingsGuard guard;
@@ -63,6 +66,48 @@ TEST_F(DefaultValues, MissingFileGivesTheBuiltInDefaultsSilentlyAndIsNotCreatedB
   ExpectBuiltIn(ReadDefaults());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(std::filesystem::exists(File()));
+}
+
+// Several programs pressing OK at once: each OK's three values land together, so the store ends
+// with the values of one OK, never a mixture.
+TEST_F(DefaultValues, ConcurrentOksNeverMixTheirValues) {
+  SaveDefaults(1, 1, 1);
+  std::vector<pid_t> children;
+  for (int program = 2; program <= 5; ++program) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      for (int ok = 0; ok < 40; ++ok) SaveDefaults(program, program, program);
+      ::_exit(0);
+    }
+    children.push_back(child);
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const Defaults d = ReadDefaults();
+  EXPECT_EQ(d.before, static_cast<int>(d.spacing));
+  EXPECT_EQ(d.after, static_cast<int>(d.spacing));
+  EXPECT_GE(d.spacing, 2.0);
+  EXPECT_TRUE(NoTemporaryLeft());
+}
+
+// A store nested without end is a damaged store: the next OK replaces it with a small one
+// instead of printing the nesting back (which grows with its square).
+TEST_F(DefaultValues, ADeeplyNestedStoreIsDamagedAndTheNextOkWritesASmallOne) {
+  std::filesystem::create_directories(std::filesystem::path(File()).parent_path());
+  folder.Write("config/gridset/defaults.json",
+               R"({"format":"gridset-defaults","version":1,"gridSet":{"spacing":3,"facesBeforeOrigin":1,)"
+               R"("facesAfterOrigin":1},"deep":)" + std::string(10000, '[') + std::string(10000, ']') + "}");
+  testing::internal::CaptureStderr();
+  ExpectBuiltIn(ReadDefaults());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("nested deeper"), std::string::npos) << said;
+  SaveDefaults(4, 2, 2);
+  EXPECT_LT(std::filesystem::file_size(File()), 1000u);
+  const Defaults d = ReadDefaults();
+  EXPECT_EQ(d.spacing, 4.0);
 }
 
 TEST_F(DefaultValues, SavedDefaultsAreReadByTheNextCommandAndByTheNextRun) {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +109,25 @@ TEST_F(Documents, SavingClearsTheModifiedMarkAndOpeningBringsTheDocumentBack) {
   EXPECT_NE(error.find("damaged.json"), std::string::npos) << error;
   EXPECT_EQ(FeatureCount(), 5u);
   EXPECT_EQ(window_->FilePath(), path);
+}
+
+// Special files are neither opened (a named pipe would hang the window) nor replaced by a save;
+// a missing folder is not made. The document and its state stay as they were.
+TEST_F(Documents, SpecialFilesAndMissingFoldersAreRefusedAndTheDocumentStays) {
+  MakePart();
+  const std::string pipe = (folder_ / "pipe.json").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(window_->OpenFile(pipe, error));
+  EXPECT_NE(error.find("a named pipe"), std::string::npos) << error;
+  EXPECT_EQ(FeatureCount(), 5u);
+  for (const std::string& path : {pipe, (folder_ / "typo" / "part.json").string()}) {
+    EXPECT_FALSE(window_->SaveFile(path, error)) << path;
+    EXPECT_NE(error.find("not saved"), std::string::npos) << error;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "typo"));
+  EXPECT_TRUE(window_->isWindowModified());
 }
 
 TEST_F(Documents, UnsavedWorkIsNotLostWithoutTheUsersWord) {
