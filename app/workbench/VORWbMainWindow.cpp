@@ -7,6 +7,7 @@
 #include "VORWbFeatureTree.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbMessagePresenter.h"
+#include "VORWbPanelKeys.h"
 #include "VORWbPanelMirror.h"
 #include "VORWbView3D.h"
 #include "VORZELUIFrameDirection.h"
@@ -23,6 +24,7 @@
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "features/VORPointFeature.h"
+#include "toolkit/VORCommandPrompts.h"
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORUserActions.h"
@@ -40,6 +42,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -95,6 +98,21 @@ QString Patterns(const VORUnicodeString& patterns) {
 }
 }  // namespace
 
+QString VORWbFilterText(const QString& description, const QString& patterns) {
+  // A description that already ends in its patterns, "Value files (*.tsv, *.txt)", keeps its own
+  // wording once; Qt reads the patterns from the last parentheses.
+  QString text = description.trimmed();
+  if (text.endsWith(')')) {
+    const qsizetype open = text.lastIndexOf('(');
+    if (open >= 0) {
+      QString inside = text.mid(open + 1, text.size() - open - 2);
+      inside.replace(',', ' ').replace(';', ' ');
+      if (inside.simplified() == patterns) return text.left(open).trimmed() + " (" + patterns + ")";
+    }
+  }
+  return text.isEmpty() ? patterns : text + " (" + patterns + ")";
+}
+
 VORWbMainWindow::VORWbMainWindow()
     : engine_(std::make_unique<VORCommandEngine>()), mirror_(std::make_unique<VORWbPanelMirror>()),
       presenter_(std::make_unique<VORWbMessagePresenter>(this)) {
@@ -116,7 +134,13 @@ VORWbMainWindow::VORWbMainWindow()
   panelDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   addDockWidget(Qt::RightDockWidgetArea, panelDock_);
   panelDock_->hide();
+  // What the running command asks for, on the left (a passing message covers it a while); the
+  // recording mark on the right.
+  promptLabel_ = new QLabel(this);
+  promptLabel_->setObjectName("PromptLabel");
+  statusBar()->addWidget(promptLabel_, 1);
   stateLabel_ = new QLabel(this);
+  stateLabel_->setObjectName("StateLabel");
   statusBar()->addPermanentWidget(stateLabel_);
   BuildMenus();
   resize(1280, 800);
@@ -190,7 +214,10 @@ void VORWbMainWindow::BuildMenus() {
         "FileNew");
   named(file->addAction(tr("&Open..."), QKeySequence::Open, this, &VORWbMainWindow::OpenDocument), "FileOpen");
   named(file->addAction(tr("&Save"), QKeySequence::Save, this, &VORWbMainWindow::SaveDocument), "FileSave");
-  named(file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &VORWbMainWindow::SaveDocumentAs), "FileSaveAs");
+  // Not every platform theme gives Save As a key: the usual one is set here.
+  named(file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                        &VORWbMainWindow::SaveDocumentAs),
+        "FileSaveAs");
   file->addSeparator();
   QMenu* exportMenu = file->addMenu(tr("&Export"));
   exportMenu->setObjectName("FileExportMenu");
@@ -211,6 +238,11 @@ void VORWbMainWindow::BuildMenus() {
   undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); }), "EditUndo");
   redo_ = named(edit->addAction(tr("&Redo"), this, [this] { Redo(); }), "EditRedo");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+  edit->addSeparator();
+  // Escape ends the running command as its Cancel does; a menu or a dialog open takes it first.
+  cancelCommand_ = named(edit->addAction(tr("&Cancel Command"), QKeySequence(Qt::Key_Escape), this,
+                                         &VORWbMainWindow::CancelCommand),
+                         "EditCancelCommand");
 
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
   insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
@@ -279,6 +311,7 @@ void VORWbMainWindow::UpdateActions() {
   undo_->setEnabled(engine_ && engine_->CanUndo());
   redo_->setEnabled(engine_ && engine_->CanRedo());
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
+  cancelCommand_->setEnabled(running);
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
@@ -286,10 +319,19 @@ void VORWbMainWindow::UpdateActions() {
   exportStep_->setToolTip(stepAvailable_.value_or(true) ? QString() : tr("This build cannot write STEP files."));
   record_->setEnabled(!recorder_.IsRecording());
   stopRecord_->setEnabled(recorder_.IsRecording());
-  QString state = running ? Q(engine_->GetStateName().str()) : QString();
-  if (recorder_.IsRecording()) state = tr("Recording") + (state.isEmpty() ? QString() : " | " + state);
-  stateLabel_->setText(state);
+  promptLabel_->setText(Q(Prompt()));
+  stateLabel_->setText(recorder_.IsRecording() ? tr("Recording") : QString());
   UpdateTitle();
+}
+
+std::string VORWbMainWindow::CommandName() const {
+  VORStateCommand* command = engine_ && engine_->IsRunning() ? engine_->GetCommand() : nullptr;
+  return command ? std::string(command->GetName().c_str()) : std::string();
+}
+
+std::string VORWbMainWindow::Prompt() const {
+  if (!engine_ || !engine_->IsRunning()) return std::string();
+  return VORCommandPrompts::Prompt(CommandName(), engine_->GetStateName().str());
 }
 
 void VORWbMainWindow::UpdateHighlights() {
@@ -346,10 +388,23 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   Record("pick " + R::Word(name));
   const bool taken = engine_->Pick(path.get());
   picking_ = false;
-  if (!taken) statusBar()->showMessage(tr("%1 is not what the command asks for.").arg(Q(name)), 5000);
+  if (!taken && engine_->IsRunning())
+    statusBar()->showMessage(Q(VORCommandPrompts::Refused(name, CommandName(), engine_->GetStateName().str())), 8000);
   UpdateActions();
   UpdateHighlights();
   return taken;
+}
+
+void VORWbMainWindow::CancelCommand() {
+  if (!engine_->IsRunning()) return;
+  // Through the panel's Cancel, so that the recording and the panel see what a click does.
+  auto* cancel = panelDock_->widget() ? panelDock_->widget()->findChild<QPushButton*>("CANCEL") : nullptr;
+  if (cancel && cancel->isEnabled()) {
+    cancel->click();
+  } else if (engine_->PressCancel()) {
+    Record("cancel");
+  }
+  UpdateActions();
 }
 
 bool VORWbMainWindow::ClickArrow() {
@@ -494,13 +549,8 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
       PickFeature(result);
     });
   }
-  for (const VORGuiContextualMenuEntry& entry : selector->GetContextualMenus().Entries()) {
-    const std::string name = entry.menu.str();
-    if (name == "VORZELPointMenu" || name == "VORZELLineMenu" || name == "VORZELPlaneMenu") continue;
-    QString title = Q(name);
-    title.remove("VORZEL").remove("Menu");
-    menu.addAction(title)->setEnabled(false);
-  }
+  // The field's other contextual creations are not offered by this window: they are left out
+  // rather than shown as greyed entries the user cannot use.
   if (menu.isEmpty()) return;
   menu.exec(globalPosition);
 }
@@ -508,7 +558,9 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
 void VORWbMainWindow::ShowPanel(VORDlgDialog* dialog) {
   if (!dialog || mirror_->Dialog() == dialog) return;
   QWidget* old = panelDock_->widget();
-  panelDock_->setWidget(mirror_->Build(dialog));
+  QWidget* panel = mirror_->Build(dialog);
+  panelDock_->setWidget(panel);
+  if (panel) new VORWbPanelKeys(panel, panel->findChild<QPushButton*>("OK"));
   if (old) old->deleteLater();
   const QString title = QString::fromUtf8(dialog->GetTitle().c_str());
   panelDock_->setWindowTitle(title.isEmpty() ? tr("Command") : title);
@@ -548,8 +600,10 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   QStringList filters;
   for (const VORFileFilter& filter : box->GetFilters())
-    filters << QString("%1 (%2)").arg(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
+    filters << VORWbFilterText(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
   if (!filters.isEmpty()) dialog->setNameFilters(filters);
+  // The value files of a document usually sit beside it.
+  if (!filePath_.empty()) dialog->setDirectory(QFileInfo(Q(filePath_)).absolutePath());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   fileDialog_ = dialog;
   // The box is asked for again when the user answers: it may have gone with its command.

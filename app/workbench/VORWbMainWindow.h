@@ -35,6 +35,10 @@ class VORWbView3D;
 class VORZELUISelector;
 enum class VORWbInsertKind;
 
+// A file dialog's filter line: the description with its blank-separated patterns in parentheses,
+// the patterns written once even when the description already names them.
+QString VORWbFilterText(const QString& description, const QString& patterns);
+
 // The formats File > Export writes a grid set in.
 enum class VORWbExportFormat { ValueFile, Step };
 
@@ -61,6 +65,8 @@ public:
   bool StartEdition(const std::string& gridSetName);
   bool PickFeature(const std::string& name);
   bool ClickArrow();
+  // Escape: the running command's Cancel.
+  void CancelCommand();
   bool Undo();
   bool Redo();
   // Creates reference geometry by name and coordinates; false with error set.
@@ -85,6 +91,10 @@ public:
   // Brings the window up to date with the model now (instead of at the next turn of the loop).
   void Refresh();
 
+  // What the running command asks the user to do, as the status bar shows it; empty when no
+  // command runs or the command has no text for its state.
+  std::string Prompt() const;
+
   VORWbView3D* View() const { return view_; }
   VORWbFeatureTree* Tree() const { return tree_; }
   VORWbPanelMirror* Mirror() const { return mirror_.get(); }
@@ -100,6 +110,7 @@ protected:
 
 private:
   void BuildMenus();
+  std::string CommandName() const;
   void DocumentChanged();
   void UpdateTitle();
   void UpdateActions();
@@ -137,10 +148,12 @@ private:
   VORWbFeatureTree* tree_ = nullptr;
   QDockWidget* panelDock_ = nullptr;
   QDockWidget* treeDock_ = nullptr;
+  QLabel* promptLabel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QPointer<QFileDialog> fileDialog_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  QAction* cancelCommand_ = nullptr;
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;

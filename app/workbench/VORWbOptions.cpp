@@ -49,6 +49,8 @@ bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
       if (!valueOf(i, screenshot)) return false;
     } else if (name == "--quit") {
       quit = true;
+    } else if (argument == "--help" || argument == "-h") {
+      help = true;
     } else if (argument.startsWith("-")) {
       error = "unknown option " + argument.toStdString();
       return false;
@@ -71,6 +73,14 @@ void VORWbOptions::Apply() const {
   if (pluginDirectory) settings.pluginDirectory = *pluginDirectory;
 }
 
+bool VORWbOptions::NeedsOffscreenFallback(const std::function<const char*(const char*)>& lookup) const {
+  auto set = [&](const char* name) {
+    const char* value = lookup(name);
+    return value && *value;
+  };
+  return quit && !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+
 const char* VORWbOptions::Usage() {
   return "usage: gridset-workbench [options] [DOCUMENT]\n"
          "  --lang en|keys          text language\n"
@@ -80,5 +90,6 @@ const char* VORWbOptions::Usage() {
          "  --plugin-dir DIR        the plug-in directory\n"
          "  --run MACRO             replay a macro in the window\n"
          "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
-         "  --quit                  close when done\n";
+         "  --quit                  close when done (without a display: offscreen)\n"
+         "  --help, -h              print this usage\n";
 }

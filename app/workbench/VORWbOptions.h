@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,10 +19,15 @@ struct VORWbOptions {
   std::string macro;       // --run
   std::string screenshot;  // --screenshot
   bool quit = false;
+  bool help = false;  // --help, -h: print the usage and stop
 
   // False with error set for an unknown option, a missing value or a value out of its set.
   bool Parse(const QStringList& arguments, std::string& error);
   // Writes the given settings over those read from the environment.
   void Apply() const;
   static const char* Usage();
+  // Whether the window needs the offscreen platform to start at all: --quit given, no platform
+  // chosen (QT_QPA_PLATFORM unset or empty) and no display to show on (DISPLAY and
+  // WAYLAND_DISPLAY unset or empty). The environment is read through lookup.
+  bool NeedsOffscreenFallback(const std::function<const char*(const char*)>& lookup) const;
 };

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -287,6 +288,89 @@ TEST_F(Command, TheDirectionArrowOfEitherStyleIsDrawnAtTheOriginAndAClickReverse
   }
 }
 
+TEST_F(Command, TheStatusBarSaysWhatToPickAndWhyAPickWasRefusedNeverAStateName) {
+  MakePart();
+  auto* prompt = window_->findChild<QLabel*>("PromptLabel");
+  ASSERT_NE(prompt, nullptr);
+  auto shown = [&] { return prompt->text().toStdString() + " | " + window_->statusBar()->currentMessage().toStdString(); };
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ASSERT_EQ(State(), "State00");
+  EXPECT_EQ(prompt->text(), "Select a line or a plane for the direction, or define it by coordinates");
+  ClickInTree("Point.2");
+  ASSERT_EQ(State(), "State00") << "a point is no direction";
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "Point.2 cannot give the direction: select a line or a plane.");
+  ClickInTree("Line.1");
+  ASSERT_EQ(State(), "State01");
+  EXPECT_EQ(prompt->text(), "Select a point for the origin");
+  ClickInView("Point.1");
+  ASSERT_EQ(State(), "State02");
+  EXPECT_NE(prompt->text().indexOf("press OK"), -1) << shown();
+  EXPECT_EQ(shown().find("State0"), std::string::npos) << shown();
+  Click("CANCEL");
+  EXPECT_EQ(prompt->text(), "") << "no command, nothing asked";
+}
+
+TEST_F(Command, TheKeysLanguageShowsThePromptsKeys) {
+  MakePart();
+  VORSettings::Current().language = "keys";
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  EXPECT_EQ(window_->findChild<QLabel*>("PromptLabel")->text(), "VORZELUIGridSet.State00");
+  Click("CANCEL");
+}
+
+TEST_F(Command, EscapeCancelsTheCommandAndEnterInAFieldOnlyConfirmsTheTyping) {
+  MakePart();
+  window_->Recorder().Start();
+  StartAndPick();
+  // Enter in a spinner takes the value and leaves the command running.
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
+  EXPECT_TRUE(window_->Engine()->IsRunning()) << "Enter in a field does not press OK";
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(window_->Engine()->IsRunning()) << "Escape cancels";
+  EXPECT_EQ(GridSet(), nullptr) << "the cancelled creation leaves nothing";
+  EXPECT_EQ(window_->Recorder().Lines().back(), "cancel");
+  EXPECT_FALSE(window_->findChild<QAction*>("EditCancelCommand")->isEnabled());
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), Qt::Key_Escape);  // nothing runs: nothing happens
+  Settle();
+  EXPECT_EQ(window_->Recorder().Lines().back(), "cancel");
+}
+
+TEST_F(Command, EnterOnTheModeListPressesOkAndOnAButtonPressesThatButton) {
+  MakePart();
+  StartAndPick();
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "2");
+  VORGridSetFeature* gridSet = GridSet();
+  ASSERT_NE(gridSet, nullptr);
+  const auto before = gridSet->Orientation();
+  auto* reverse = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt("FrmCommon/PshRevDir"));
+  ASSERT_NE(reverse, nullptr);
+  reverse->setFocus();
+  QTest::keyClick(reverse, Qt::Key_Return);
+  Settle();
+  EXPECT_NE(gridSet->Orientation(), before) << "Enter on Reverse Direction reverses";
+  ASSERT_TRUE(window_->Engine()->IsRunning());
+  auto* combo = qobject_cast<QComboBox*>(window_->Mirror()->WidgetAt("FrmCommon/CmbCreationMode"));
+  ASSERT_NE(combo, nullptr);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(window_->Engine()->IsRunning()) << "Enter outside a field presses OK";
+  EXPECT_EQ(Faces().size(), 5u);
+}
+
+TEST_F(Command, SaveAsAndCancelHaveKeysShownInTheirMenus) {
+  for (const char* name : {"FileSaveAs", "EditCancelCommand", "FileSave", "EditUndo"}) {
+    auto* action = window_->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_FALSE(action->shortcut().isEmpty()) << name;
+  }
+  EXPECT_EQ(window_->findChild<QAction*>("FileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+}
+
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
   window_->findChild<QAction*>("InsertGridSet")->trigger();
@@ -296,15 +380,16 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
   ASSERT_NE(field, nullptr);
 
-  bool offered = false;
+  QStringList offered;
   auto* popup = new QTimer;
   QObject::connect(popup, &QTimer::timeout, popup, [popup, &offered] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     popup->stop();
     popup->deleteLater();
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) offered << action->objectName();
     auto* point = menu->findChild<QAction*>("VORZELPointMenu");
-    offered = point != nullptr;
     menu->close();
     if (point) point->trigger();
   });
@@ -318,7 +403,7 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
   QApplication::sendEvent(field, &event);
   Settle();
-  EXPECT_TRUE(offered) << "the origin field offers a point by coordinates";
+  EXPECT_EQ(offered, QStringList{"VORZELPointMenu"}) << "the origin field offers a point by coordinates, and nothing it cannot do";
   ASSERT_TRUE(VORDocument::Current()->Find("Mark"));
   EXPECT_EQ(State(), "State02") << "the new point is taken as the pick";
   EXPECT_EQ(field->text(), "Mark");
@@ -376,7 +461,7 @@ TEST_F(Command, TheDirectionFieldsMenuCreatesALineByCoordinatesAndTakesItAsThePi
     popup->stop();
     popup->deleteLater();
     for (QAction* action : menu->actions())
-      if (action->isEnabled()) offered << action->objectName();
+      if (!action->isSeparator()) offered << action->objectName();
     menu->close();
     if (auto* line = menu->findChild<QAction*>("VORZELLineMenu")) line->trigger();
   });

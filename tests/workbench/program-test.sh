@@ -16,4 +16,17 @@ status=0
 "$workbench" --run "$work/bad.macro" --quit >/dev/null 2>"$work/bad.txt" || status=$?
 [ "$status" -eq 1 ] || { echo "a failed expectation gave status $status"; cat "$work/bad.txt"; exit 1; }
 grep -q "bad.macro:2" "$work/bad.txt" || { echo "the failure does not name the macro and line"; cat "$work/bad.txt"; exit 1; }
+# --help needs no display and succeeds.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$workbench" --help >"$work/help.txt" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { echo "--help gave status $status"; cat "$work/help.txt"; exit 1; }
+grep -q "^usage: gridset-workbench" "$work/help.txt" || { echo "--help printed no usage"; cat "$work/help.txt"; exit 1; }
+
+# Without a display and with no platform chosen, a run that quits falls back to offscreen and says so once.
+printf 'point P 5 0 0\nexpect count point 1\n' >"$work/good.macro"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$workbench" --run "$work/good.macro" --quit \
+  >/dev/null 2>"$work/fallback.txt" || status=$?
+[ "$status" -eq 0 ] || { echo "the run without a display gave status $status"; cat "$work/fallback.txt"; exit 1; }
+[ "$(grep -c "offscreen" "$work/fallback.txt")" -eq 1 ] || { echo "the fallback is not said once"; cat "$work/fallback.txt"; exit 1; }
 echo "workbench program: ok"
