@@ -221,8 +221,12 @@ TEST_F(Command, SemiRegularIntervalsAddedWithTheButtonShowInTheList) {
 
 TEST_F(Command, AValueFileChosenInTheFileDialog) {
   MakePart();
-  const std::filesystem::path file = folder_ / "values.tsv";
+  // The document lives in a folder of its own, with its value file beside it.
+  std::filesystem::create_directory(folder_ / "project");
+  const std::filesystem::path file = folder_ / "project" / "values.tsv";
   std::ofstream(file) << "-15\tWest\n0\tAxis\n20\tEast\n45\tEast\n";
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile((folder_ / "project" / "part.json").string(), error)) << error;
   StartAndPick();
   ChooseMode(4);
   EXPECT_TRUE(window_->Mirror()->WidgetAt("_FrmCartIrreg")->isVisible());
@@ -232,6 +236,9 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   WhenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_EQ(dialog, window_->FileDialog());
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Value files (*.tsv *.txt)"}) << "the patterns are written once";
+    EXPECT_EQ(std::filesystem::path(dialog->directory().absolutePath().toStdString()), folder_ / "project")
+        << "the dialog starts in the document's folder";
     TypeFileName(dialog, file.string());
     QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
   });

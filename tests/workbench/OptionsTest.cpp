@@ -1,5 +1,6 @@
 // The workbench's command line: the host's settings as gridset takes them, the script options,
 // and clear refusals.
+#include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "services/VORSettings.h"
 
@@ -80,6 +81,20 @@ TEST(WorkbenchOptions, HelpIsAnOptionAndTheOffscreenFallbackNeedsQuitAndNoDispla
     EXPECT_EQ(fallback, c.fallback) << c.quit << " " << (c.platform ? c.platform : "-") << " "
                                     << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-");
   }
+}
+
+TEST(WorkbenchFileFilters, ThePatternsAreWrittenOnce) {
+  const struct {
+    const char* description;
+    const char* patterns;
+    const char* shown;
+  } cases[] = {
+      {"Value files (*.tsv, *.txt)", "*.tsv *.txt", "Value files (*.tsv *.txt)"},
+      {"Value files", "*.tsv *.txt", "Value files (*.tsv *.txt)"},
+      {"Value files (tab separated)", "*.tsv", "Value files (tab separated) (*.tsv)"},
+      {"", "*.tsv", "*.tsv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VORWbFilterText(c.description, c.patterns).toStdString(), c.shown) << c.description;
 }
 
 }  // namespace
