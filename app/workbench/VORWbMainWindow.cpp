@@ -90,6 +90,10 @@ std::string Coordinates(const VORMathVector& v) { return R::Number(v.x) + " " + 
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// The command panel's width when it opens: room for its widest mode with the direction's
+// coordinates open, in every unit.
+constexpr int kPanelWidth = 470;
+
 // The file box's patterns as Qt writes them: blank separated.
 QString Patterns(const VORUnicodeString& patterns) {
   QString text = QString::fromUtf8(patterns.c_str());
@@ -565,7 +569,7 @@ void VORWbMainWindow::ShowPanel(VORDlgDialog* dialog) {
   const QString title = QString::fromUtf8(dialog->GetTitle().c_str());
   panelDock_->setWindowTitle(title.isEmpty() ? tr("Command") : title);
   panelDock_->show();
-  resizeDocks({treeDock_, panelDock_}, {200, 430}, Qt::Horizontal);
+  resizeDocks({treeDock_, panelDock_}, {200, kPanelWidth}, Qt::Horizontal);
   UpdateHighlights();
 }
 

@@ -184,6 +184,9 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
     list->setMinimumHeight(110);
     list->setModel(new VORWbListModel(multiList, list));
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the list's width: there is nothing to scroll to sideways.
+    list->header()->setMinimumSectionSize(20);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget = list;
   } else if (dynamic_cast<VORDlgCheckButton*>(model)) {
     widget = new QCheckBox(parent);

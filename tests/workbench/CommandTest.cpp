@@ -22,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "VORWbParmEditor.h"
@@ -255,6 +257,39 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   Screenshot("mode-irregular-asymmetric");
   Click("OK");
   EXPECT_EQ(Faces().size(), 4u);
+}
+
+TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
+  VORSettings::Current().unit = "ft";
+  MakePart();
+  StartAndPick();
+  Click("FrmCommon/FrmDirection/PshCoords");
+  Click("PREVIEW");
+  const char* names[] = {"regular-symmetric", "regular-asymmetric", "semi-regular", "irregular-symmetric",
+                         "irregular-asymmetric"};
+  auto* scroll = window_->PanelDock()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (int mode = 0; mode < 5; ++mode) {
+    ChooseMode(mode);
+    Settle();
+    Screenshot(std::string("fit-ft-coordinates-") + names[mode]);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << names[mode] << ": the panel is wider than its dock";
+    // Every widget of the panel lies inside the dock's width.
+    const int width = scroll->viewport()->width();
+    for (QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
+      if (!widget->isVisible() || qobject_cast<QScrollBar*>(widget)) continue;
+      const QRect inPanel(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+      EXPECT_LE(inPanel.right(), width) << names[mode] << ": " << widget->objectName().toStdString() << " is cut";
+    }
+    if (mode == 0) {
+      // One metre in feet, with the decimals the model tolerance needs; the full text in the tooltip.
+      auto* spacing = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegPriSub/SpnSpacing"));
+      ASSERT_NE(spacing, nullptr);
+      EXPECT_EQ(spacing->Editor()->text(), "3.28084ft");
+      EXPECT_TRUE(spacing->Editor()->toolTip().startsWith("3.2808398")) << spacing->Editor()->toolTip().toStdString();
+    }
+  }
+  Click("CANCEL");
 }
 
 TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
