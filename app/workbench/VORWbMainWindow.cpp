@@ -46,6 +46,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -248,6 +249,13 @@ void VORWbMainWindow::BuildMenus() {
                                          &VORWbMainWindow::CancelCommand),
                          "EditCancelCommand");
 
+  // Delete acts on the feature selected in the tree, while the tree has the focus (a field of the
+  // panel keeps its own Delete key); the menu entry works from anywhere.
+  delete_ = named(edit->addAction(tr("&Delete"), this, [this] { AskDelete(tree_->SelectedFeature()); }), "EditDelete");
+  delete_->setShortcut(QKeySequence::Delete);
+  delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  tree_->addAction(delete_);
+
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
   insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
   insertActions_[1] = named(insert->addAction(tr("&Line..."), this, [this] { AskInsert(VORWbInsertKind::Line); }), "InsertLine");
@@ -316,6 +324,7 @@ void VORWbMainWindow::UpdateActions() {
   redo_->setEnabled(engine_ && engine_->CanRedo());
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
   cancelCommand_->setEnabled(running);
+  delete_->setEnabled(!running && !tree_->SelectedFeature().empty());
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
@@ -361,6 +370,7 @@ void VORWbMainWindow::TreeSelected(const QString& name) {
     return;
   }
   UpdateHighlights();
+  UpdateActions();
 }
 
 bool VORWbMainWindow::StartCreation() {
@@ -397,6 +407,60 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   UpdateActions();
   UpdateHighlights();
   return taken;
+}
+
+std::vector<std::string> VORWbMainWindow::UsersOf(const std::string& name) const {
+  std::vector<std::string> users;
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
+  if (!feature) return users;
+  for (const VORFeature_var& other : document->Features()) {
+    if (other == feature) continue;
+    // A grid set uses its origin itself and its direction's element through the direction it owns.
+    bool uses = other->Uses(*feature);
+    other->ForEachOwned([&](VORFeature& owned) { uses = uses || owned.Uses(*feature); });
+    if (uses) users.push_back(other->GetName().str());
+  }
+  return users;
+}
+
+bool VORWbMainWindow::DeleteFeature(const std::string& name, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document) {
+    error = tr("There is no document.").toStdString();
+    return false;
+  }
+  if (engine_->IsRunning()) {
+    error = tr("Features cannot be deleted while a command runs.").toStdString();
+    return false;
+  }
+  error = VORDocumentEditor(*document).Remove(name);
+  if (!error.empty()) {
+    error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
+    error += ".";
+    return false;
+  }
+  Record("delete " + R::Word(name));
+  Refresh();
+  statusBar()->showMessage(tr("%1 deleted. Undo brings it back.").arg(Q(name)), 8000);
+  return true;
+}
+
+void VORWbMainWindow::AskDelete(const std::string& name) {
+  if (name.empty()) return;
+  // A feature another one takes its input from goes only once the user has been told.
+  const std::vector<std::string> users = UsersOf(name);
+  if (!users.empty()) {
+    QStringList names;
+    for (const std::string& user : users) names << Q(user);
+    const auto answer = QMessageBox::question(
+        this, tr("Delete"),
+        tr("%1 is used by %2, which will lose it. Delete %1 anyway?").arg(Q(name), names.join(", ")),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+  }
+  std::string error;
+  if (!DeleteFeature(name, error)) QMessageBox::warning(this, tr("Delete"), Q(error));
 }
 
 void VORWbMainWindow::CancelCommand() {

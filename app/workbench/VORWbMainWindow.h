@@ -65,6 +65,11 @@ public:
   bool StartEdition(const std::string& gridSetName);
   bool PickFeature(const std::string& name);
   bool ClickArrow();
+  // Deletes a top-level feature as one step of the undo, without asking; false with error set
+  // (refused while a command runs). Those that use it lose the link.
+  bool DeleteFeature(const std::string& name, std::string& error);
+  // The top-level features that take input from the named one.
+  std::vector<std::string> UsersOf(const std::string& name) const;
   // Escape: the running command's Cancel.
   void CancelCommand();
   bool Undo();
@@ -120,6 +125,7 @@ private:
   void ShowFileBox(VORFileDialogBox* box);
   void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
   void AskInsert(VORWbInsertKind kind);
+  void AskDelete(const std::string& name);
   void TreeSelected(const QString& name);
   // False when the user chose to keep the window as it is.
   bool MaybeSave();
@@ -154,6 +160,7 @@ private:
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
   QAction* cancelCommand_ = nullptr;
+  QAction* delete_ = nullptr;
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;

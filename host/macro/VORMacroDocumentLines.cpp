@@ -100,6 +100,13 @@ void Rename(VORMacroHost& host, const VORMacroLine& line) {
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
+void Delete(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  VORDocumentEditor editor(host.Document());
+  const std::string error = editor.Remove(line.Argument(0));
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
 void Print(VORMacroHost& host, const VORMacroLine& line) {
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() ? line.Argument(0) : std::string());
   VORMacroPrinter::Print(*gridSet, host.Out());

@@ -163,3 +163,68 @@ TEST_F(Documents, F2RenamesAFeatureInTheTreeAndATakenNameIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Delete in the tree: the key while the tree has the focus, one undo step, and a question before
+// a feature another one uses goes.
+class TreeDelete : public Documents {
+protected:
+  void PressDelete() {
+    // A message box that just closed may have left no window active: the user's window is.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window_->Tree()->setFocus();
+    QTest::keyClick(window_->Tree()->viewport(), Qt::Key_Delete);
+    Settle();
+  }
+};
+
+TEST_F(TreeDelete, AGridSetGoesWithItsFacesAndItsDirectionAndOriginStayUntilUndo) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(2, 10));
+  window_->Recorder().Start();
+  ClickInTree("Grid Set.1");
+  ASSERT_TRUE(Action("EditDelete")->isEnabled());
+  PressDelete();
+  EXPECT_FALSE(VORDocument::Current()->Find("Grid Set.1"));
+  EXPECT_EQ(window_->Tree()->ItemOf("Grid Set.1"), nullptr);
+  EXPECT_EQ(window_->Scene().FaceCount(), 0u);
+  EXPECT_TRUE(VORDocument::Current()->Find("Line.1")) << "the direction's line stays";
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.1")) << "the origin stays";
+  EXPECT_EQ(window_->Recorder().Lines().back(), "delete \"Grid Set.1\"");
+  Action("EditUndo")->trigger();
+  Settle();
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(VORDocument::Current()->Find("Grid Set.1").get());
+  ASSERT_NE(gridSet, nullptr) << "undo brings it back";
+  EXPECT_EQ(gridSet->Table().Size(), 5u);
+  EXPECT_EQ(window_->Scene().FaceCount(), 5u);
+}
+
+TEST_F(TreeDelete, AFeatureAGridSetUsesGoesOnlyWhenTheUserSaysSo) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 10));
+  ClickInTree("Point.1");
+  QString asked;
+  WhenModal([&asked](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << "the user is asked";
+    asked = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  PressDelete();
+  EXPECT_NE(asked.indexOf("Grid Set.1"), -1) << asked.toStdString();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.1")) << "No keeps it";
+  Answer(QMessageBox::Yes);
+  PressDelete();
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.1")) << "Yes deletes it";
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.1"));
+  EXPECT_EQ(window_->UsersOf("Point.1"), std::vector<std::string>{"Grid Set.1"}) << "and the grid set has its origin again";
+  ClickInTree("Point.2");
+  PressDelete();  // used by nothing: no question
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
+}
+
+}  // namespace
