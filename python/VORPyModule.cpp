@@ -333,6 +333,26 @@ struct PyDocument {
 PyDocument Hold(const VORDocument_var& document) { return PyDocument{document}; }
 const VORDocument_var& Held(const PyDocument& held) { return held.document; }
 
+// A Python callable progress(done, total) as an export's progress; a false answer (or an error
+// in the callable, which is then shown as unraisable) cancels the export.
+VORExportProgress Progress(py::object callable) {
+  if (callable.is_none()) return VORExportProgress();
+  if (!PyCallable_Check(callable.ptr())) throw py::type_error("progress must be callable");
+  auto held = std::make_shared<py::object>(std::move(callable));
+  return [held](std::size_t done, std::size_t total) {
+    py::gil_scoped_acquire acquire;
+    try {
+      py::object answer = (*held)(done, total);
+      return answer.is_none() || answer.cast<bool>();
+    } catch (py::error_already_set& error) {
+      error.discard_as_unraisable("gridset export progress");
+      return false;
+    } catch (const py::cast_error&) {
+      return false;
+    }
+  };
+}
+
 }  // namespace
 
 PYBIND11_MODULE(_gridset, module) {
@@ -539,15 +559,25 @@ PYBIND11_MODULE(_gridset, module) {
     }
     if (!result.Succeeded()) Raise(1, result.message);
   });
-  module.def("_export_step", [](const PyFeature& feature, const std::string& path) {
+  module.def("_export_step", [](const PyFeature& feature, const std::string& path, py::object progress) {
     VORGridSetFeature_var gridSet = GridSetOf(feature);
     VORExportResult result;
     {
       HostCall call;
-      result = VORGridSetExport::ToStep(*gridSet, path);
+      result = VORGridSetExport::ToStep(*gridSet, path, Progress(progress));
     }
     if (!result.Succeeded()) Raise(1, result.message);
-  });
+  }, py::arg("feature"), py::arg("path"), py::arg("progress") = py::none());
+  // The current document's grid sets as IFC; groups as gridset export-ifc --grids gives them.
+  module.def("_export_ifc", [](const std::string& name, const std::vector<std::vector<std::string>>& groups,
+                               const std::string& path, py::object progress) {
+    VORExportResult result;
+    {
+      HostCall call;
+      result = VORGridSetExport::ToIfc(PyHost::Get().Host().Document(), name, groups, path, Progress(progress));
+    }
+    if (!result.Succeeded()) Raise(1, result.message);
+  }, py::arg("name"), py::arg("groups"), py::arg("path"), py::arg("progress") = py::none());
   module.def("_step_available", [] {
     HostCall call;
     return VORGridSetExport::IsStepAvailable();

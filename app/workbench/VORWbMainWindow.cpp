@@ -5,6 +5,7 @@
 #include "VORWbDialogWatch.h"
 #include "VORWbDocumentWatch.h"
 #include "VORWbFeatureTree.h"
+#include "VORWbGridText.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbMessagePresenter.h"
 #include "VORWbPanelKeys.h"
@@ -147,6 +148,11 @@ VORWbMainWindow::VORWbMainWindow()
   stateLabel_ = new QLabel(this);
   stateLabel_->setObjectName("StateLabel");
   statusBar()->addPermanentWidget(stateLabel_);
+  // The grid references of the point under the cursor.
+  auto* references = new QLabel(this);
+  references->setObjectName("GridReferences");
+  statusBar()->addWidget(references, 1);
+  new VORWbCursorReferences(view_, references);
   BuildMenus();
   resize(1280, 800);
 
@@ -276,6 +282,20 @@ void VORWbMainWindow::BuildMenus() {
     const VORWbStandardView chosen = standard;
     viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
   }
+  viewMenu->addSeparator();
+  named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(this, tr("Go To Reference"),
+                                               tr("Grid reference (FACE, FACE + OFFSET, GRIDSET:FACE):"),
+                                               QLineEdit::Normal, QString(), &accepted);
+    if (!accepted || !VORDocument::Current()) return;
+    QString message;
+    if (VORWbGridText::GoTo(*view_, *VORDocument::Current(), text, message)) {
+      statusBar()->showMessage(message, 10000);
+    } else {
+      QMessageBox::warning(this, tr("Go To Reference"), message);
+    }
+  }), "ViewGoToReference");
   viewMenu->addSeparator();
   viewMenu->addAction(treeDock_->toggleViewAction());
 

@@ -197,9 +197,10 @@ class GridSet(Feature):
         """Writes the faces as a value file, as gridset export-tsv does."""
         _gridset._export_tsv(self._feature, _path(path))
 
-    def export_step(self, path):
-        """Writes the faces as STEP, as gridset export-step does."""
-        _gridset._export_step(self._feature, _path(path))
+    def export_step(self, path, progress=None):
+        """Writes the faces as STEP, as gridset export-step does. progress(done, total) is told
+        how far it has come now and then; a false answer cancels it, writing nothing."""
+        _gridset._export_step(self._feature, _path(path), progress)
 
 
 class MessageBox:
@@ -234,6 +235,7 @@ class Document:
 
     def __init__(self, _held=None):
         self._held = _held if _held is not None else _gridset._new_document()
+        self._path = None
 
     def _activate(self):
         if not _gridset._use_document(self._held):
@@ -332,6 +334,21 @@ class Document:
         if _gridset._state() is not None:
             raise Error("the document cannot be saved while a command runs: press OK or Cancel first")
         self._run("save", _path(path))
+        self._path = _path(path)
+
+    def export_ifc(self, path, grids=None, progress=None):
+        """Writes the document's grid sets as one IFC4 file, as gridset export-ifc does: paired
+        in tree order, or as grids names them (each a list of grid set names, or a text
+        "A,B"). GlobalIds are derived from the document's file name (the one it was opened
+        from or saved to last) and the features' names."""
+        groups = []
+        for group in grids or []:
+            names = group.split(",") if isinstance(group, str) else [
+                g.name if isinstance(g, Feature) else g for g in group]
+            groups.append([str(n) for n in names])
+        name = _os.path.splitext(_os.path.basename(self._path))[0] if self._path else "Untitled"
+        self._activate()
+        _gridset._export_ifc(name, groups, _path(path), progress)
 
     # The command.
 
@@ -375,6 +392,7 @@ def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)
     doc = Document()
     doc._run("open", _path(path))
     doc._held = _gridset._current_document()
+    doc._path = _path(path)
     return doc
 
 

@@ -139,3 +139,38 @@ def test_bad_calls_raise_and_leave_the_host_usable(site, call, error):
         if site.command is not None:
             site.command.cancel()
     assert len(make_grid(site).faces) == 5
+
+
+def test_ifc_of_two_crossing_grid_sets_and_refusals(site, folder):
+    site.line("Y", 0, 0, 0, 0, 1, 0)
+    columns = make_grid(site, after=2)
+    site.rename(columns, "Cols")
+    path = folder / "site.ifc"
+    with pytest.raises(gridset.Error, match="Cols"):          # a lone horizontal set
+        site.export_ifc(path)
+    assert not path.exists()
+    cmd = site.create_grid_set()
+    cmd.pick("Y")
+    cmd.pick("O")
+    cmd.set("_FrmCartRegPriSub/SpnSpacing", 250)
+    cmd.set("_FrmCartRegNbFaces/SpnNbFacesAftOrg", 1)
+    site.rename(cmd.ok(), "Rows")
+    site.export_ifc(path, grids=["Cols,Rows"])
+    text = path.read_text()
+    assert text.startswith("ISO-10303-21;")
+    assert text.count("IFCGRIDAXIS(") == 5 + 3
+    assert "'Grid.-2'" in text and "'Grid.1'" in text
+    again = folder / "again" / "site.ifc"
+    again.parent.mkdir()
+    site.export_ifc(again, grids=[[columns, "Rows"]])
+    assert again.read_text() == text                         # the same document, the same file
+
+
+def test_an_export_cancelled_from_its_progress_writes_nothing(site, folder):
+    grid = make_grid(site, after=3000)
+    calls = []
+    with pytest.raises(gridset.Error, match="cancelled"):
+        grid.export_step(folder / "g.step", progress=lambda done, total: calls.append((done, total)) or False)
+    assert calls and not (folder / "g.step").exists()
+    grid.export_step(folder / "g.step", progress=lambda done, total: True)
+    assert (folder / "g.step").is_file()

@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,6 +32,7 @@
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -218,6 +221,69 @@ TEST_F(Command, SemiRegularIntervalsAddedWithTheButtonShowInTheList) {
   ASSERT_FALSE(faces.empty());
   EXPECT_EQ(faces.back().second, 30.0) << "three intervals of 10 mm after the origin";
   Screenshot("semi-regular-intervals");
+  Click("CANCEL");
+}
+
+// The workbench's own "Intervals from text..." button beside the list: the text goes in through
+// the frame's Add button, outward from the chain's ends, and is recorded as one macro line; a
+// refused text shows an error box and leaves the list as it was.
+TEST_F(Command, SemiRegularIntervalsFromTextGoInThroughTheAddButton) {
+  MakePart();
+  StartAndPick();
+  ChooseMode(2);
+  window_->Recorder().Start();
+  QWidget* frame = window_->Mirror()->WidgetAt("_FrmCartSemiReg");
+  ASSERT_NE(frame, nullptr);
+  auto* button = frame->findChild<QPushButton*>("BtnIntervalsFromText");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  auto* list = qobject_cast<QTreeView*>(window_->Mirror()->WidgetAt("_FrmCartSemiReg/MultiList"));
+  ASSERT_NE(list, nullptr);
+  auto rows = [list] {
+    std::vector<std::string> lines;
+    const QAbstractItemModel* model = list->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      std::string line;
+      for (int c = 0; c < 3; ++c) line += (c ? "|" : "") + model->data(model->index(r, c)).toString().toStdString();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  auto type = [](const QString& text, std::function<void()> then = nullptr) {
+    WhenModal([text, then](QWidget* modal) {
+      auto* input = qobject_cast<QInputDialog*>(modal);
+      ASSERT_NE(input, nullptr) << "the text is asked for";
+      input->setTextValue(text);
+      if (then) then();
+      input->accept();
+    });
+  };
+
+  type("2*10 | 3*20 5");
+  QTest::mouseClick(button, Qt::LeftButton);
+  Settle();
+  const std::vector<std::string> laid = {"0|-2|10mm", "0|3|20mm", "3|4|5mm"};
+  EXPECT_EQ(rows(), laid);
+  Screenshot("semi-regular-intervals-from-text");
+
+  // A unit the host does not know: the error box names the column, the list stays.
+  QString shown;
+  type("| 4*7 2*3 km", [&shown] {
+    WhenModal([&shown](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr) << "the refusal is shown";
+      shown = message->text();
+      message->accept();
+    });
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(shown.contains("column 11: unknown unit \"km\"")) << shown.toStdString();
+  EXPECT_EQ(rows(), laid);
+
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "intervals \"2*10 | 3*20 5\""), lines.end());
+  EXPECT_EQ(lines.back(), "intervals \"| 4*7 2*3 km\"");
   Click("CANCEL");
 }
 
