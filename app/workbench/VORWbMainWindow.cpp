@@ -6,6 +6,7 @@
 #include "VORWbDocumentWatch.h"
 #include "VORWbFeatureTree.h"
 #include "VORWbGridText.h"
+#include "VORWbIcons.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbMessagePresenter.h"
 #include "VORWbPanelKeys.h"
@@ -46,6 +47,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <cctype>
 #include <filesystem>
@@ -154,6 +157,7 @@ VORWbMainWindow::VORWbMainWindow()
   statusBar()->addWidget(references, 1);
   new VORWbCursorReferences(view_, references);
   BuildMenus();
+  BuildToolBar();
   resize(1280, 800);
 
   VORMessageBoxes::SetPresenter(presenter_.get());
@@ -271,7 +275,7 @@ void VORWbMainWindow::BuildMenus() {
   insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, [this] { StartCreation(); }), "InsertGridSet");
 
   QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
-  viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); });
+  named(viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); }), "ViewFitAll");
   viewMenu->addSeparator();
   const std::pair<const char*, VORWbStandardView> views[] = {
       {QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso}, {QT_TR_NOOP("&Front"), VORWbStandardView::Front},
@@ -280,7 +284,10 @@ void VORWbMainWindow::BuildMenus() {
       {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom}};
   for (const auto& [title, standard] : views) {
     const VORWbStandardView chosen = standard;
-    viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+    QAction* action = viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+    // The plan and the isometric view have keys of their own, as Fit All has.
+    if (chosen == VORWbStandardView::Top) named(action, "ViewTop")->setShortcut(QKeySequence(Qt::Key_T));
+    if (chosen == VORWbStandardView::Iso) named(action, "ViewIso")->setShortcut(QKeySequence(Qt::Key_I));
   }
   viewMenu->addSeparator();
   named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] {
@@ -304,6 +311,45 @@ void VORWbMainWindow::BuildMenus() {
   stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, &VORWbMainWindow::StopRecording), "ToolsStop");
   named(tools->addAction(tr("Run &Macro..."), this, &VORWbMainWindow::AskRunMacro), "ToolsRun");
   UpdateActions();
+}
+
+void VORWbMainWindow::BuildToolBar() {
+  // The common actions of the menus, with the theme's icons where it has them, else the
+  // workbench's own.
+  QToolBar* bar = addToolBar(tr("Main"));
+  bar->setObjectName("MainToolBar");
+  bar->setIconSize(QSize(22, 22));
+  const struct {
+    const char* action;
+    const char* theme;
+    const char* own;
+  } tools[] = {{"FileNew", "document-new", "new"},          {"FileOpen", "document-open", "open"},
+               {"FileSave", "document-save", "save"},       {nullptr, nullptr, nullptr},
+               {"EditUndo", "edit-undo", "undo"},           {"EditRedo", "edit-redo", "redo"},
+               {nullptr, nullptr, nullptr},                 {"InsertGridSet", nullptr, "gridset"},
+               {"InsertPoint", nullptr, "point"},           {"InsertLine", nullptr, "line"},
+               {"InsertPlane", nullptr, "plane"},           {"InsertAxisSystem", nullptr, "axes"},
+               {nullptr, nullptr, nullptr},                 {"ViewFitAll", "zoom-fit-best", "fitall"},
+               {"ViewIso", nullptr, "view-iso"},            {"ViewTop", nullptr, "view-top"},
+               {nullptr, nullptr, nullptr}};
+  for (const auto& tool : tools) {
+    if (!tool.action) {
+      bar->addSeparator();
+      continue;
+    }
+    auto* action = findChild<QAction*>(tool.action);
+    if (!action) continue;
+    action->setIcon(VORWbIcon(tool.theme, tool.own));
+    bar->addAction(action);
+  }
+  // Export offers its formats as the File menu does.
+  if (auto* exportMenu = findChild<QMenu*>("FileExportMenu")) {
+    exportMenu->menuAction()->setIcon(VORWbIcon("document-export", "export"));
+    exportMenu->menuAction()->setObjectName("FileExport");
+    bar->addAction(exportMenu->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportMenu->menuAction())))
+      button->setPopupMode(QToolButton::InstantPopup);
+  }
 }
 
 bool VORWbMainWindow::IsModified() const {

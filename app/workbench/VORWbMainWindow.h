@@ -115,6 +115,7 @@ protected:
 
 private:
   void BuildMenus();
+  void BuildToolBar();
   std::string CommandName() const;
   void DocumentChanged();
   void UpdateTitle();

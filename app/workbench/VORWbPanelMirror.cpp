@@ -23,6 +23,7 @@
 #include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "macro/VORMacroGridTextLines.h"
+#include "toolkit/VORCommandPrompts.h"
 #include "toolkit/VORUserActions.h"
 
 #include <QCheckBox>
@@ -205,6 +206,10 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
   }
   widget->setObjectName(QString::fromUtf8(model->GetName().c_str()));
   widget->setProperty("vorPath", QString::fromStdString(PathOf(model)));
+  // What the widget is for, from the resource texts; a field adds what it holds (Sync).
+  const QString tip = QString::fromStdString(VORCommandPrompts::Tip(model->GetName().c_str()));
+  widget->setProperty("vorTip", tip);
+  if (!tip.isEmpty()) widget->setToolTip(tip);
   bindings_[model] = Binding{model, widget, container};
   Follow(model);
   Connect(model, widget);
@@ -399,6 +404,9 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
   } else if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
     auto* qfield = static_cast<VORWbSelectorField*>(widget);
     if (qfield->text() != Q(field->GetFieldText())) qfield->setText(Q(field->GetFieldText()));
+    const QString tip = qfield->property("vorTip").toString();
+    const QString held = Q(field->GetFieldText());
+    qfield->setToolTip(held.isEmpty() ? tip : (tip.isEmpty() ? held : held + "\n" + tip));
     qfield->SetHighlighted(field->IsHighlighted());
   } else if (dynamic_cast<VORDlgLabel*>(model)) {
     static_cast<QLabel*>(widget)->setText(Q(model->GetTitle()));

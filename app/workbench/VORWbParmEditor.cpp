@@ -42,7 +42,9 @@ void VORWbParmEditor::SetText(const QString& text) {
   const QString shown = QString::fromStdString(
       VORKvxShortestLengthText(text.toStdString(), VORSettings::Current().distanceTolerance));
   if (editor_->text() != shown) editor_->setText(shown);
-  editor_->setToolTip(shown != text ? text : QString());
+  // The field's tooltip: its full value, then what the widget is for.
+  const QString tip = property("vorTip").toString();
+  editor_->setToolTip(shown != text ? (tip.isEmpty() ? text : text + "\n" + tip) : QString());
   editor_->setModified(false);
 }
 

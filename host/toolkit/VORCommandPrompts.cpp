@@ -22,3 +22,9 @@ std::string VORCommandPrompts::Refused(const std::string& feature, const std::st
   if (catalog.Find(kFile, "Refused", text, {feature})) return text;
   return feature + " was not taken.";
 }
+
+std::string VORCommandPrompts::Tip(const std::string& widgetName) {
+  std::string text;
+  if (widgetName.empty() || !VORResourceCatalog::Instance().Find("VORPanelTips", widgetName, text)) text.clear();
+  return text;
+}

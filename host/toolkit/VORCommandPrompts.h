@@ -14,4 +14,7 @@ public:
   static std::string Prompt(const std::string& command, const std::string& state);
   // Why the feature of that name was not taken in that state.
   static std::string Refused(const std::string& feature, const std::string& command, const std::string& state);
+  // The tooltip of a panel widget by its name, from the resource file "VORPanelTips"; empty when
+  // it has none.
+  static std::string Tip(const std::string& widgetName);
 };

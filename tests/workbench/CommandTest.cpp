@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QStatusBar>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -346,6 +347,15 @@ TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
       if (!widget->isVisible() || qobject_cast<QScrollBar*>(widget)) continue;
       const QRect inPanel(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
       EXPECT_LE(inPanel.right(), width) << names[mode] << ": " << widget->objectName().toStdString() << " is cut";
+      // Every widget the user works with says what it is for.
+      const bool input = qobject_cast<QComboBox*>(widget) || qobject_cast<QPushButton*>(widget) ||
+                         qobject_cast<QCheckBox*>(widget) || qobject_cast<VORWbParmEditor*>(widget) ||
+                         qobject_cast<VORWbSelectorField*>(widget) || qobject_cast<VORWbSpinBox*>(widget) ||
+                         (qobject_cast<QLineEdit*>(widget) && !qobject_cast<VORWbParmEditor*>(widget->parentWidget()) &&
+                          !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()));
+      if (input) {
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << names[mode] << ": " << widget->objectName().toStdString() << " has no tooltip";
+      }
     }
     if (mode == 0) {
       // One metre in feet, with the decimals the model tolerance needs; the full text in the tooltip.
@@ -353,6 +363,7 @@ TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
       ASSERT_NE(spacing, nullptr);
       EXPECT_EQ(spacing->Editor()->text(), "3.28084ft");
       EXPECT_TRUE(spacing->Editor()->toolTip().startsWith("3.2808398")) << spacing->Editor()->toolTip().toStdString();
+      EXPECT_NE(spacing->toolTip().indexOf("distance"), -1) << "and what it is for";
     }
   }
   Click("CANCEL");

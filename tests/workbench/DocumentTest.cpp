@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidgetItem>
 
 #include <filesystem>
 #include <fstream>
@@ -225,6 +227,59 @@ TEST_F(TreeDelete, AFeatureAGridSetUsesGoesOnlyWhenTheUserSaysSo) {
   ClickInTree("Point.2");
   PressDelete();  // used by nothing: no question
   EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
+}
+
+}  // namespace
+
+namespace {
+
+class Looks : public Documents {};
+
+TEST_F(Looks, TheToolBarHoldsTheCommonActionsEachWithAnIcon) {
+  auto* bar = window_->findChild<QToolBar*>("MainToolBar");
+  ASSERT_NE(bar, nullptr);
+  QStringList held;
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) continue;
+    held << action->objectName();
+    EXPECT_FALSE(action->icon().pixmap(22, 22).toImage().isNull()) << action->objectName().toStdString();
+    // A drawn icon, not an empty square.
+    const QImage image = action->icon().pixmap(22, 22).toImage();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 10) << action->objectName().toStdString();
+  }
+  EXPECT_EQ(held, (QStringList{"FileNew", "FileOpen", "FileSave", "EditUndo", "EditRedo", "InsertGridSet", "InsertPoint",
+                               "InsertLine", "InsertPlane", "InsertAxisSystem", "ViewFitAll", "ViewIso", "ViewTop",
+                               "FileExport"}));
+}
+
+TEST_F(Looks, TreeItemsHaveIconsAndFacesTellTheirPositionInTheUsersUnit) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 304.8));
+  for (const char* name : {"Point.1", "Line.1", "Plane.1", "Axes.1", "Grid Set.1"}) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_FALSE(item->icon(0).isNull()) << name;
+  }
+  const struct {
+    const char* unit;
+    const char* tip;
+  } units[] = {{"mm", "Grid.1 at 304.8mm"}, {"ft", "Grid.1 at 1ft"}, {"m", "Grid.1 at 0.3048m"}};
+  for (const auto& u : units) {
+    VORSettings::Current().unit = u.unit;
+    window_->Refresh();
+    QTreeWidgetItem* gridSet = window_->Tree()->ItemOf("Grid Set.1");
+    ASSERT_NE(gridSet, nullptr);
+    ASSERT_GT(gridSet->childCount(), 0);
+    gridSet->setExpanded(true);
+    QTreeWidgetItem* subset = gridSet->child(0);
+    subset->setExpanded(true);  // the faces are listed when their subset opens
+    QStringList tips;
+    for (int i = 0; i < subset->childCount(); ++i) tips << subset->child(i)->toolTip(0);
+    EXPECT_TRUE(tips.contains(u.tip)) << u.unit << ": " << tips.join(" | ").toStdString();
+  }
 }
 
 }  // namespace
