@@ -5,8 +5,6 @@
 #include "services/VORSettings.h"
 
 #include <QApplication>
-
-#include <clocale>
 #include <QTimer>
 
 #include <cstdlib>
@@ -33,9 +31,9 @@ int main(int argc, char** argv) {
     }
   }
   QApplication application(argc, argv);
-  // QApplication puts the C library in the user's locale; the host writes and reads numbers
-  // with it ("%.3f" in the lengths' texts), and they must read the same in every locale.
-  std::setlocale(LC_NUMERIC, "C");
+  // QApplication puts the C library in the user's locale; numbers must read the same in every
+  // locale.
+  VORWbOptions::KeepNumbersLocaleFree();
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;

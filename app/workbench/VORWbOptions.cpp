@@ -2,6 +2,9 @@
 
 #include "services/VORSettings.h"
 
+#include <QLocale>
+
+#include <clocale>
 #include <set>
 
 bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
@@ -92,4 +95,9 @@ const char* VORWbOptions::Usage() {
          "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
          "  --quit                  close when done (without a display: offscreen)\n"
          "  --help, -h              print this usage\n";
+}
+
+void VORWbOptions::KeepNumbersLocaleFree() {
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
 }

@@ -30,4 +30,8 @@ struct VORWbOptions {
   // chosen (QT_QPA_PLATFORM unset or empty) and no display to show on (DISPLAY and
   // WAYLAND_DISPLAY unset or empty). The environment is read through lookup.
   bool NeedsOffscreenFallback(const std::function<const char*(const char*)>& lookup) const;
+  // Qt sets every category of the user's locale at start; numbers are written and read with a
+  // point in this program whatever the locale, so the numeric category goes back to C and Qt's own
+  // number fields use the C locale too. Called once the application object exists.
+  static void KeepNumbersLocaleFree();
 };

@@ -33,7 +33,10 @@ bool VORWbPanelKeys::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
   if (!enter || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-  QWidget* focus = QApplication::focusWidget();
+  // The widget the key went to: the focus of the panel's window (also while that window is not
+  // the active one, as when a test or a script sends the key).
+  QWidget* focus = static_cast<QWidget*>(watched)->window()->focusWidget();
+  if (!focus) focus = QApplication::focusWidget();
   if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isEnabled()) {
     button->click();
     return true;

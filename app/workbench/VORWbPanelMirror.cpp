@@ -415,6 +415,7 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
   } else if (auto* editor = dynamic_cast<VORDlgEditor*>(model)) {
     auto* line = static_cast<QLineEdit*>(widget);
     if (line->text() != Q(editor->GetText())) line->setText(Q(editor->GetText()));
+    line->setReadOnly(editor->IsReadOnly());
     line->setModified(false);
   } else if (auto* spinner = dynamic_cast<VORDlgSpinner*>(model)) {
     auto* box = static_cast<VORWbSpinBox*>(widget);

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 std::string VORKvxShortestLengthText(const std::string& text, double toleranceMillimetres) {
   // The symbol is what follows the number.
@@ -23,9 +22,11 @@ std::string VORKvxShortestLengthText(const std::string& text, double toleranceMi
   if (!(toleranceMillimetres > 0.0) || !std::isfinite(toleranceMillimetres)) return text;
   const int most = unit->DecimalsForTolerance(toleranceMillimetres);
   for (int decimals = 0; decimals <= most; ++decimals) {
+    // Written and read back without the C library's locale.
     char buffer[400];
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, number);
-    if (length <= 0 || length >= static_cast<int>(sizeof buffer)) return text;
+    const auto [written, writeError] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, decimals);
+    if (writeError != std::errc()) return text;
+    const int length = static_cast<int>(written - buffer);
     double back = 0.0;
     const auto [backStop, backError] = std::from_chars(buffer, buffer + length, back, std::chars_format::fixed);
     if (backError != std::errc() || backStop != buffer + length) return text;

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
 
@@ -316,6 +317,13 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
   ASSERT_NE(path, nullptr);
   EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  // The field shows the path; typing into it changes nothing of what OK builds.
+  EXPECT_TRUE(path->isReadOnly());
+  path->setFocus();
+  QTest::keyClicks(path, "other.tsv");
+  QTest::keyClick(path, Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
   Click("PREVIEW");
   const FaceList faces = Faces();
   ASSERT_EQ(faces.size(), 4u);
@@ -492,6 +500,7 @@ TEST_F(Command, SaveAsAndCancelHaveKeysShownInTheirMenus) {
 
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
+  window_->Recorder().Start();
   window_->findChild<QAction*>("InsertGridSet")->trigger();
   Settle();
   ClickInTree("Line.1");
@@ -528,6 +537,19 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   EXPECT_EQ(field->text(), "Mark");
   Click("CANCEL");
   EXPECT_FALSE(VORDocument::Current()->Find("Mark")) << "made inside the command, it goes with its Cancel";
+
+  // The recording replays: the point is made again inside the command, as the menu made it.
+  window_->Recorder().Stop();
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "point Mark 30 0 0"), lines.end()) << window_->Recorder().Text();
+  const std::filesystem::path macro =
+      std::filesystem::temp_directory_path() / ("workbench-menu-point-" + std::to_string(::getpid()) + ".macro");
+  std::string error;
+  ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
+  EXPECT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << window_->Recorder().Text();
+  std::filesystem::remove(macro);
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  EXPECT_FALSE(VORDocument::Current()->Find("Mark"));
 }
 
 TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
@@ -540,6 +562,12 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
   EXPECT_FALSE(coordinates->isVisible());
   Click("FrmCommon/FrmDirection/PshCoords");
   ASSERT_TRUE(coordinates->isVisible()) << "the button opens the sub-panel";
+  auto* confirm = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords/PshOK"));
+  QWidget* nullMessage = window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords/LblNullVector");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_NE(nullMessage, nullptr);
+  EXPECT_FALSE(confirm->isEnabled()) << "a null vector cannot be confirmed";
+  EXPECT_TRUE(nullMessage->isVisible()) << "and the sub-panel says why";
   for (const char* axis : {"SpnX", "SpnY", "SpnZ"}) {
     auto* spin = qobject_cast<VORWbSpinBox*>(window_->Mirror()->WidgetAt(std::string("FrmCommon/FrmDirection/FrmCoords/") + axis));
     ASSERT_NE(spin, nullptr) << axis;
@@ -549,6 +577,8 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
     QTest::keyClick(spin, Qt::Key_Return);
   }
   Settle();
+  EXPECT_TRUE(confirm->isEnabled());
+  EXPECT_FALSE(nullMessage->isVisible());
   Click("FrmCommon/FrmDirection/FrmCoords/PshOK");
   EXPECT_FALSE(coordinates->isVisible()) << "OK closes the sub-panel";
   VORGridSetFeature* gridSet = GridSet();
@@ -638,6 +668,26 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   EXPECT_EQ(replayed, original) << window_->Recorder().Text();
   EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr) << "the window shows what the macro made";
   EXPECT_GT(window_->Scene().FaceCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid set that the command cannot edit: the status bar says which rule it breaks.
+TEST_F(Command, ARefusedEditionSaysWhyInTheStatusBar) {
+  MakePart();
+  VORGridSetFeature_var gridSet = MakeGridSet(1, 10.0);
+  ASSERT_TRUE(gridSet);
+  ASSERT_EQ(gridSet->SetValuesAndNames(VORRawColldouble(std::vector<double>{-10, 0, 10}),
+                                       VORListValVORUnicodeString{"C", "A", "B"}),
+            VOR_S_OK);
+  Settle();
+  EXPECT_FALSE(window_->StartEdition(gridSet->GetName().str()));
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  const QString message = window_->statusBar()->currentMessage();
+  EXPECT_TRUE(message.startsWith(QString::fromStdString(gridSet->GetName().str()) + " cannot be edited: it has 3 subsets"))
+      << message.toStdString();
 }
 
 }  // namespace
