@@ -50,7 +50,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -94,6 +93,17 @@ std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R
 std::string Coordinates(const VORMathVector& v) { return R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z); }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// A message of the host or a library, as a window shows it: a sentence, capital first, ending
+// in a stop.
+QString Sentence(const std::string& text) {
+  QString sentence = Q(text).trimmed();
+  if (sentence.isEmpty()) return sentence;
+  sentence[0] = sentence[0].toUpper();
+  if (!sentence.endsWith('.') && !sentence.endsWith('!') && !sentence.endsWith('?') && !sentence.endsWith(':'))
+    sentence += '.';
+  return sentence;
+}
 
 // The command panel's width when it opens: room for its widest mode with the direction's
 // coordinates open, in every unit.
@@ -193,7 +203,7 @@ VORWbMainWindow::VORWbMainWindow()
     if (error.empty()) {
       Record("rename " + R::Word(oldName.toStdString()) + " " + R::Word(newName.toStdString()));
     } else {
-      QMessageBox::warning(this, tr("Rename"), Q(error));
+      QMessageBox::warning(this, tr("Rename"), Sentence(error));
     }
     DocumentChanged();
   });
@@ -507,11 +517,7 @@ bool VORWbMainWindow::DeleteFeature(const std::string& name, std::string& error)
     return false;
   }
   error = VORDocumentEditor(*document).Remove(name);
-  if (!error.empty()) {
-    error[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(error[0])));
-    error += ".";
-    return false;
-  }
+  if (!error.empty()) return false;
   Record("delete " + R::Word(name));
   Refresh();
   statusBar()->showMessage(tr("%1 deleted. Undo brings it back.").arg(Q(name)), 8000);
@@ -532,7 +538,7 @@ void VORWbMainWindow::AskDelete(const std::string& name) {
     if (answer != QMessageBox::Yes) return;
   }
   std::string error;
-  if (!DeleteFeature(name, error)) QMessageBox::warning(this, tr("Delete"), Q(error));
+  if (!DeleteFeature(name, error)) QMessageBox::warning(this, tr("Delete"), Sentence(error));
 }
 
 void VORWbMainWindow::CancelCommand() {
@@ -612,7 +618,7 @@ void VORWbMainWindow::AskInsert(VORWbInsertKind kind) {
   if (dialog.exec() != QDialog::Accepted) return;
   std::string error;
   if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), error))
-    QMessageBox::warning(this, dialog.windowTitle(), Q(error));
+    QMessageBox::warning(this, dialog.windowTitle(), Sentence(error));
 }
 
 void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition) {
@@ -639,7 +645,7 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
       if (!engine_->IsRunning() || !mirror_->WidgetOf(selector)) return;
       std::string result;
       if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), result)) {
-        QMessageBox::warning(this, dialog.windowTitle(), Q(result));
+        QMessageBox::warning(this, dialog.windowTitle(), Sentence(result));
         return;
       }
       // Make the field the one the pick goes to, as the user's click in it does, then pick.
@@ -755,7 +761,7 @@ void VORWbMainWindow::OpenDocument() {
                                                     tr("Grid set documents (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!OpenFile(path.toStdString(), error)) QMessageBox::critical(this, tr("Open Document"), Q(error));
+  if (!OpenFile(path.toStdString(), error)) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
 }
 
 bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
@@ -774,7 +780,7 @@ bool VORWbMainWindow::SaveDocument() {
   if (filePath_.empty()) return SaveDocumentAs();
   std::string error;
   if (SaveFile(filePath_, error)) return true;
-  QMessageBox::critical(this, tr("Save Document"), Q(error));
+  QMessageBox::critical(this, tr("Save Document"), Sentence(error));
   return false;
 }
 
@@ -785,7 +791,7 @@ bool VORWbMainWindow::SaveDocumentAs() {
   if (QFileInfo(path).suffix().isEmpty()) path += ".json";
   std::string error;
   if (SaveFile(path.toStdString(), error)) return true;
-  QMessageBox::critical(this, tr("Save Document"), Q(error));
+  QMessageBox::critical(this, tr("Save Document"), Sentence(error));
   return false;
 }
 
@@ -818,14 +824,14 @@ void VORWbMainWindow::StopRecording() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Macro"), QString(), tr("Macros (*.macro)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!recorder_.Save(path.toStdString(), error)) QMessageBox::critical(this, tr("Save Macro"), Q(error));
+  if (!recorder_.Save(path.toStdString(), error)) QMessageBox::critical(this, tr("Save Macro"), Sentence(error));
 }
 
 void VORWbMainWindow::AskRunMacro() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Run Macro"), QString(), tr("Macros (*.macro);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!RunMacro(path.toStdString(), error)) QMessageBox::warning(this, tr("Run Macro"), Q(error));
+  if (!RunMacro(path.toStdString(), error)) QMessageBox::warning(this, tr("Run Macro"), Sentence(error));
 }
 
 bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
@@ -899,7 +905,7 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
   if (gridSet) error = VORGridSetExport::Refusal(*gridSet);
   // Said before the file is asked for: the user should not choose a file for nothing.
   if (!gridSet || !error.empty()) {
-    QMessageBox::critical(this, title, Q(error));
+    QMessageBox::critical(this, title, Sentence(error));
     return;
   }
 
@@ -914,7 +920,7 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
     cancelled = progress.Cancelled();
   }
   if (!written) {
-    if (!cancelled) QMessageBox::critical(this, title, Q(error));
+    if (!cancelled) QMessageBox::critical(this, title, Sentence(error));
     else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
     return;
   }
@@ -945,7 +951,7 @@ void VORWbMainWindow::AskExportIfc() {
   if (document && !engine_->IsRunning()) error = VORIfcWriter::PlanAll(*document, plan);
   if (engine_->IsRunning()) error = tr("Finish or cancel the running command before exporting.").toStdString();
   if (!error.empty()) {
-    QMessageBox::critical(this, title, Q(error));
+    QMessageBox::critical(this, title, Sentence(error));
     return;
   }
   const QString name = filePath_.empty() ? tr("Untitled") : QFileInfo(Q(filePath_)).completeBaseName();
@@ -958,7 +964,7 @@ void VORWbMainWindow::AskExportIfc() {
     cancelled = progress.Cancelled();
   }
   if (!written) {
-    if (!cancelled) QMessageBox::critical(this, title, Q(error));
+    if (!cancelled) QMessageBox::critical(this, title, Sentence(error));
     else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
     return;
   }

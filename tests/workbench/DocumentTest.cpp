@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -280,6 +281,40 @@ TEST_F(Looks, TreeItemsHaveIconsAndFacesTellTheirPositionInTheUsersUnit) {
     for (int i = 0; i < subset->childCount(); ++i) tips << subset->child(i)->toolTip(0);
     EXPECT_TRUE(tips.contains(u.tip)) << u.unit << ": " << tips.join(" | ").toStdString();
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Documents, TheInsertDialogLabelsItsCoordinatesAndItsRefusalIsASentence) {
+  MakePart();
+  QString refusal;
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* axis : {"X", "Y", "Z"}) {
+      auto* label = dialog->findChild<QLabel*>(QString("P%1Label").arg(axis));
+      ASSERT_NE(label, nullptr) << axis;
+      EXPECT_EQ(label->text(), QString("%1:").arg(axis));
+      EXPECT_EQ(label->buddy(), dialog->findChild<QDoubleSpinBox*>(QString("P") + axis));
+    }
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("Name"), "Point.1");  // taken
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  WhenModal([&refusal](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    refusal = box->text();
+    box->accept();
+  });
+  Action("InsertPoint")->trigger();
+  Settle();
+  WaitForAnswers();
+  ASSERT_FALSE(refusal.isEmpty());
+  EXPECT_TRUE(refusal[0].isUpper()) << refusal.toStdString();
+  EXPECT_TRUE(refusal.endsWith('.')) << refusal.toStdString();
+  EXPECT_NE(refusal.indexOf("Point.1"), -1) << refusal.toStdString();
 }
 
 }  // namespace
