@@ -498,6 +498,32 @@ TEST_F(Command, SaveAsAndCancelHaveKeysShownInTheirMenus) {
   EXPECT_EQ(window_->findChild<QAction*>("FileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 }
 
+TEST_F(Command, ALongNameShowsItsStartAndEndInItsFieldAndWholeInTheTooltip) {
+  MakePart();
+  const std::string name = "Survey line along the northern boundary wall, level 3";
+  ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Rename("Line.1", name), "");
+  Settle();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree(name);
+  ASSERT_EQ(State(), "State01");
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text().toStdString(), name);
+  const QString shown = field->DisplayedText();
+  ASSERT_NE(shown, field->text()) << "the name is longer than the field";
+  EXPECT_TRUE(shown.startsWith("Survey")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("3")) << shown.toStdString();
+  EXPECT_NE(shown.indexOf(QChar(0x2026)), -1) << "shortened in the middle: " << shown.toStdString();
+  EXPECT_TRUE(field->toolTip().startsWith(QString::fromStdString(name))) << field->toolTip().toStdString();
+  ClickInView("Point.1");
+  auto* origin = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
+  ASSERT_NE(origin, nullptr);
+  EXPECT_EQ(origin->DisplayedText(), "Point.1") << "a short name is shown whole";
+  Screenshot("long-direction-name");
+  Click("CANCEL");
+}
+
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
   window_->Recorder().Start();
