@@ -712,7 +712,7 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
     filters << VORWbFilterText(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
   if (!filters.isEmpty()) dialog->setNameFilters(filters);
   // The value files of a document usually sit beside it.
-  if (!filePath_.empty()) dialog->setDirectory(QFileInfo(Q(filePath_)).absolutePath());
+  if (!filePath_.empty()) dialog->setDirectory(DocumentFolder());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   fileDialog_ = dialog;
   // The box is asked for again when the user answers: it may have gone with its command.
@@ -755,13 +755,21 @@ void VORWbMainWindow::NewDocument() {
   view_->FitAll();
 }
 
+QString VORWbMainWindow::DocumentFolder() const {
+  return filePath_.empty() ? QString() : QFileInfo(Q(filePath_)).absolutePath();
+}
+
 void VORWbMainWindow::OpenDocument() {
   if (!MaybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"), QString(),
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"), DocumentFolder(),
                                                     tr("Grid set documents (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!OpenFile(path.toStdString(), error)) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
+  // A large document takes a while to read: a busy cursor meanwhile, gone before any message.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool opened = OpenFile(path.toStdString(), error);
+  QApplication::restoreOverrideCursor();
+  if (!opened) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
 }
 
 bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
@@ -828,7 +836,8 @@ void VORWbMainWindow::StopRecording() {
 }
 
 void VORWbMainWindow::AskRunMacro() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Run Macro"), QString(), tr("Macros (*.macro);;All files (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Run Macro"), DocumentFolder(), tr("Macros (*.macro);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
   if (!RunMacro(path.toStdString(), error)) QMessageBox::warning(this, tr("Run Macro"), Sentence(error));

@@ -132,6 +132,8 @@ private:
   bool MaybeSave();
   void NewDocument();
   void OpenDocument();
+  // The folder of the document's file, where its file dialogs start; empty for a new document.
+  QString DocumentFolder() const;
   bool SaveDocument();
   bool SaveDocumentAs();
   void StartRecording();
