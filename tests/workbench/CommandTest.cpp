@@ -524,6 +524,24 @@ TEST_F(Command, ALongNameShowsItsStartAndEndInItsFieldAndWholeInTheTooltip) {
   Click("CANCEL");
 }
 
+TEST_F(Command, TheGreyedCountBeforeTheOriginShowsTheMirroredCount) {
+  MakePart();
+  StartAndPick();
+  auto* before = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegNbFaces/SpnNbFacesBfrOrg"));
+  ASSERT_NE(before, nullptr);
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "3");
+  EXPECT_FALSE(before->isEnabled());
+  EXPECT_EQ(before->Editor()->text(), "3") << "symmetric: as many faces before the origin as after it";
+  ChooseMode(1);
+  EXPECT_TRUE(before->isEnabled());
+  EXPECT_EQ(before->Editor()->text(), "5") << "asymmetric: its own count again";
+  ChooseMode(0);
+  EXPECT_EQ(before->Editor()->text(), "3");
+  Click("PREVIEW");
+  EXPECT_EQ(Faces().size(), 7u) << "and that is what is built";
+  Click("CANCEL");
+}
+
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
   window_->Recorder().Start();
