@@ -17,6 +17,8 @@ void File(VORMacroHost& host, const VORMacroLine& line);
 void Rename(VORMacroHost& host, const VORMacroLine& line);
 // Deletes a top-level feature as one step of the document's undo; those using it lose the link.
 void Delete(VORMacroHost& host, const VORMacroLine& line);
+// Where a grid set (the last one made when none is named) draws its bubbles.
+void Bubbles(VORMacroHost& host, const VORMacroLine& line);
 void Print(VORMacroHost& host, const VORMacroLine& line);
 
 // Writes the document to path (the --save option); fails (cannot run) when it cannot.
