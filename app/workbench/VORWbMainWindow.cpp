@@ -311,6 +311,13 @@ void VORWbMainWindow::BuildMenus() {
     // The plan and the isometric view have keys of their own, as Fit All has.
     if (chosen == VORWbStandardView::Top) named(action, "ViewTop")->setShortcut(QKeySequence(Qt::Key_T));
     if (chosen == VORWbStandardView::Iso) named(action, "ViewIso")->setShortcut(QKeySequence(Qt::Key_I));
+    // The others on the number keys, the opposite view with Ctrl: 1 front, 3 right, Ctrl+7 bottom
+    // (7 being the top's place on a keypad).
+    if (chosen == VORWbStandardView::Front) named(action, "ViewFront")->setShortcut(QKeySequence(Qt::Key_1));
+    if (chosen == VORWbStandardView::Back) named(action, "ViewBack")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    if (chosen == VORWbStandardView::Right) named(action, "ViewRight")->setShortcut(QKeySequence(Qt::Key_3));
+    if (chosen == VORWbStandardView::Left) named(action, "ViewLeft")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    if (chosen == VORWbStandardView::Bottom) named(action, "ViewBottom")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_7));
   }
   viewMenu->addSeparator();
   // The grid set these act on: the one selected in the tree, else the document's only one.
@@ -460,9 +467,36 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   VORDocument* document = watch_->Document();
   VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
   auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
-  if (!gridSet) return;
+  if (!feature) return;
+  // What the menu offers acts on the feature clicked: it becomes the tree's selection.
+  if (!engine_->IsRunning()) tree_->SelectFeature(name);
   QMenu menu(this);
-  menu.setObjectName("TreeGridSetMenu");
+  menu.setObjectName(gridSet ? "TreeGridSetMenu" : "TreeFeatureMenu");
+  const bool idle = !engine_->IsRunning();
+  if (gridSet) {
+    QAction* edit = menu.addAction(tr("&Edit"), this, [this, name] { StartEdition(name); });
+    edit->setObjectName("TreeEdit");
+    edit->setEnabled(idle);
+  }
+  QAction* rename = menu.addAction(tr("Re&name"), this, [this, item] { tree_->editItem(item); });
+  rename->setObjectName("TreeRename");
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setEnabled(idle);
+  QAction* remove = menu.addAction(tr("&Delete"), this, [this, name] { AskDelete(name); });
+  remove->setObjectName("TreeDelete");
+  remove->setShortcut(QKeySequence::Delete);
+  remove->setEnabled(idle);
+  if (!gridSet) {
+    menu.exec(tree_->viewport()->mapToGlobal(position));
+    return;
+  }
+  menu.addSeparator();
+  QMenu* exports = menu.addMenu(tr("E&xport"));
+  exports->setObjectName("TreeExportMenu");
+  exports->addAction(exportValueFile_);
+  exports->addAction(exportStep_);
+  exports->addAction(exportIfc_);
+  menu.addSeparator();
   QMenu* bubbles = menu.addMenu(tr("&Bubbles"));
   bubbles->setObjectName("TreeBubblesMenu");
   FillGridSetMenu(bubbles, &name);

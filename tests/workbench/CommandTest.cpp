@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 #include <fstream>
 #include <iostream>
@@ -536,13 +537,30 @@ TEST_F(Command, EnterOnTheModeListPressesOkAndOnAButtonPressesThatButton) {
   EXPECT_EQ(Faces().size(), 5u);
 }
 
-TEST_F(Command, SaveAsAndCancelHaveKeysShownInTheirMenus) {
-  for (const char* name : {"FileSaveAs", "EditCancelCommand", "FileSave", "EditUndo"}) {
+TEST_F(Command, SaveAsCancelAndTheViewsHaveKeysShownInTheirMenus) {
+  for (const char* name : {"FileSaveAs", "EditCancelCommand", "FileSave", "EditUndo", "EditDelete", "ViewFitAll", "ViewIso",
+                           "ViewFront", "ViewBack", "ViewLeft", "ViewRight", "ViewTop", "ViewBottom"}) {
     auto* action = window_->findChild<QAction*>(name);
     ASSERT_NE(action, nullptr) << name;
     EXPECT_FALSE(action->shortcut().isEmpty()) << name;
   }
   EXPECT_EQ(window_->findChild<QAction*>("FileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // No two actions share a key.
+  std::map<QString, QString> keys;
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      const auto [at, fresh] = keys.emplace(key.toString(), action->objectName());
+      EXPECT_TRUE(fresh || at->second == action->objectName())
+          << key.toString().toStdString() << ": " << at->second.toStdString() << " and " << action->objectName().toStdString();
+    }
+  }
+  // A view key works from the view.
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  window_->View()->setFocus();
+  QTest::keyClick(window_->View(), Qt::Key_1);
+  Settle();
+  EXPECT_EQ(window_->View()->StandardView(), VORWbStandardView::Front);
 }
 
 TEST_F(Command, ALongNameShowsItsStartAndEndInItsFieldAndWholeInTheTooltip) {

@@ -3,9 +3,13 @@
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
+#include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
+#include "runtime/VORPluginLoader.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -17,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace {
 
@@ -315,6 +320,70 @@ TEST_F(Documents, TheInsertDialogLabelsItsCoordinatesAndItsRefusalIsASentence) {
   EXPECT_TRUE(refusal[0].isUpper()) << refusal.toStdString();
   EXPECT_TRUE(refusal.endsWith('.')) << refusal.toStdString();
   EXPECT_NE(refusal.indexOf("Point.1"), -1) << refusal.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The tree's menu, opened by a right click on an item: what it lists, and its Delete.
+class TreeMenu : public Documents {
+protected:
+  void SetUp() override {
+    // Edit starts the plug-in's command.
+    static const bool loaded = [] {
+      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
+      return true;
+    }();
+    (void)loaded;
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    Documents::SetUp();
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+  }
+  // Opens the menu on the named item and answers the names of its entries (submenus by their
+  // own name); choose, when given, is triggered.
+  QStringList Open(const std::string& name, const char* choose = nullptr) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+    EXPECT_NE(item, nullptr) << name;
+    if (!item) return {};
+    QStringList entries;
+    auto* popup = new QTimer;
+    QObject::connect(popup, &QTimer::timeout, popup, [popup, &entries, choose] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      popup->stop();
+      popup->deleteLater();
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        entries << (action->menu() ? action->menu()->objectName() : action->objectName());
+      }
+      QAction* chosen = choose ? menu->findChild<QAction*>(choose) : nullptr;
+      menu->close();
+      if (chosen) chosen->trigger();
+    });
+    popup->start(10);
+    const QPoint at = window_->Tree()->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window_->Tree()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(window_->Tree()->viewport(), &event);
+    Settle();
+    return entries;
+  }
+};
+
+TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 10));
+  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete"}));
+  EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeExportMenu", "TreeBubblesMenu",
+                                             "TreeDimensions"}));
+  Open("Point.2", "TreeDelete");
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.2"));
+  Open("Grid Set.1", "TreeEdit");
+  EXPECT_TRUE(window_->Engine()->IsRunning()) << "Edit starts the grid set's edition";
+  window_->CancelCommand();
 }
 
 }  // namespace

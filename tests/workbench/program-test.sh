@@ -23,6 +23,13 @@ grep -q '"kind": "bubble"' "$work/top.json" || { echo "no bubble in the plan's d
 grep -q '"text": "Col.0"' "$work/top.json" || { echo "the columns are not named in the dump"; exit 1; }
 grep -q '"view": "top"' "$work/top.json" || { echo "the dump does not say its view"; exit 1; }
 grep -q '"status":' "$work/top.json" || { echo "the dump has no status"; exit 1; }
+# A command left running: the status bar says what it asks for, never the state's name.
+printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\nexpect state State01\n' >"$work/asking.macro"
+"$workbench" --run "$work/asking.macro" --dump-view "$work/asking.json" --quit >/dev/null 2>"$work/asking-err.txt" ||
+  { echo "the run left asking failed"; cat "$work/asking-err.txt"; exit 1; }
+grep -q '"statusState": "Select a point for the origin"' "$work/asking.json" ||
+  { echo "the status does not ask for the origin"; grep '"status' "$work/asking.json"; exit 1; }
+! grep -q 'State0' "$work/asking.json" || { echo "the status shows a state name"; grep '"status' "$work/asking.json"; exit 1; }
 status=0
 "$workbench" --view sideways --quit >/dev/null 2>"$work/view.txt" || status=$?
 [ "$status" -eq 2 ] || { echo "an unknown view gave status $status"; exit 1; }
