@@ -37,6 +37,9 @@ bool VORWbPanelKeys::eventFilter(QObject* watched, QEvent* event) {
   // the active one, as when a test or a script sends the key).
   QWidget* focus = static_cast<QWidget*>(watched)->window()->focusWidget();
   if (!focus) focus = QApplication::focusWidget();
+  // A key whose widget is not known to be in the panel presses nothing.
+  auto* root = static_cast<QWidget*>(watched);
+  if (!focus || (focus != root && !root->isAncestorOf(focus))) return false;
   if (auto* button = qobject_cast<QPushButton*>(focus); button && button->isEnabled()) {
     button->click();
     return true;
