@@ -14,6 +14,7 @@
 #include "macro/VORMacroUserLines.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
+#include "services/VORSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -237,7 +238,7 @@ int main(int argc, char** argv) {
   ::setenv("GRIDSET_DEFAULTS", defaults.c_str(), 1);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::filesystem::remove(defaults);

@@ -5,5 +5,7 @@
 void VORCliRegisterExportStep(CLI::App& app, VORCliRun& run) {
   VORCliRegisterExport(app, run, "export-step",
                        "write a grid set's faces as STEP: bounded planar faces, each a product named after its face",
-                       &VORGridSetExport::ToStep);
+                       [](const VORGridSetFeature& gridSet, const std::string& path) {
+                         return VORGridSetExport::ToStep(gridSet, path);
+                       });
 }

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   VORCliRegisterValues(app, run);
   VORCliRegisterExportTsv(app, run);
   VORCliRegisterExportStep(app, run);
+  VORCliRegisterExportIfc(app, run);
 
   try {
     app.parse(argc, argv);

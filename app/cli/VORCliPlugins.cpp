@@ -4,12 +4,13 @@
 
 #include "VORDictionary.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORSettings.h"
 
 #include <iostream>
 
 namespace {
 int ListPlugins() {
-  const VORPluginDirectory directory = VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  const VORPluginDirectory directory = VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
   std::cout << "plug-in directory " << directory.path << "\n";
   if (!directory.readable) return 1;
   if (directory.libraries.empty()) std::cout << "no plug-in library\n";

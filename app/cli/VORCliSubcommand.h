@@ -19,3 +19,4 @@ void VORCliRegisterPrint(CLI::App& app, VORCliRun& run);
 void VORCliRegisterValues(CLI::App& app, VORCliRun& run);
 void VORCliRegisterExportTsv(CLI::App& app, VORCliRun& run);
 void VORCliRegisterExportStep(CLI::App& app, VORCliRun& run);
+void VORCliRegisterExportIfc(CLI::App& app, VORCliRun& run);

@@ -2,6 +2,7 @@
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORSettings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
-  VORPluginLoader::LoadDefaultDirectory(std::cerr);
+  VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;
   {

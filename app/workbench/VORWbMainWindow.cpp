@@ -19,6 +19,7 @@
 #include "features/VORDocumentFile.h"
 #include "features/VORGridSetFeature.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORIfcWriter.h"
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "features/VORPointFeature.h"
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -46,6 +48,38 @@
 #include <sstream>
 
 namespace {
+
+// The progress dialog of a long export: shown only when the export takes a while, with a busy
+// cursor meanwhile; its Cancel stops the export, which then leaves nothing behind.
+class ExportProgress {
+public:
+  ExportProgress(const ExportProgress&) = delete;
+  ExportProgress& operator=(const ExportProgress&) = delete;
+  ~ExportProgress() { QApplication::restoreOverrideCursor(); }
+  ExportProgress(QWidget* parent, const QString& title)
+      : dialog_(QObject::tr("Exporting..."), QObject::tr("Cancel"), 0, 1000, parent) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    dialog_.setObjectName("ExportProgress");
+    dialog_.setWindowTitle(title);
+    dialog_.setWindowModality(Qt::WindowModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setAutoReset(false);
+    dialog_.setValue(0);
+  }
+  VORExportProgress Callback() {
+    return [this](std::size_t done, std::size_t total) {
+      dialog_.setValue(total == 0 ? 1000 : static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
+      QCoreApplication::processEvents();
+      cancelled_ = dialog_.wasCanceled();
+      return !cancelled_;
+    };
+  }
+  bool Cancelled() const { return cancelled_; }
+
+private:
+  QProgressDialog dialog_;
+  bool cancelled_ = false;
+};
 using R = VORWbMacroRecorder;
 
 std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R::Number(p.y) + " " + R::Number(p.z); }
@@ -164,7 +198,8 @@ void VORWbMainWindow::BuildMenus() {
                            "FileExportValueFile");
   exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, [this] { AskExport(VORWbExportFormat::Step); }),
                       "FileExportStep");
-  // Finding out whether STEP can be written loads its module: done when the user first looks.
+  exportIfc_ = named(exportMenu->addAction(tr("&IFC..."), this, &VORWbMainWindow::AskExportIfc), "FileExportIfc");
+  // Whether STEP can be written is asked when the user first looks.
   connect(exportMenu, &QMenu::aboutToShow, this, [this] {
     if (!stepAvailable_) stepAvailable_ = VORGridSetExport::IsStepAvailable();
     UpdateActions();
@@ -246,6 +281,7 @@ void VORWbMainWindow::UpdateActions() {
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
+  exportIfc_->setEnabled(exportable);
   exportStep_->setEnabled(exportable && stepAvailable_.value_or(true));
   exportStep_->setToolTip(stepAvailable_.value_or(true) ? QString() : tr("This build cannot write STEP files."));
   record_->setEnabled(!recorder_.IsRecording());
@@ -709,28 +745,92 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
     return;
   }
 
-  const QString suffix = step ? "step" : "tsv";
+  const QString path = AskExportFile(title, step ? tr("STEP files (*.step *.stp)") : tr("Value files (*.tsv *.txt)"),
+                                     step ? "step" : "tsv", Q(name));
+  if (path.isEmpty()) return;
+
+  bool written = false, cancelled = false;
+  {
+    ExportProgress progress(this, title);
+    written = ExportGridSet(format, name, path.toStdString(), error, progress.Callback());
+    cancelled = progress.Cancelled();
+  }
+  if (!written) {
+    if (!cancelled) QMessageBox::critical(this, title, Q(error));
+    else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
+    return;
+  }
+  statusBar()->showMessage(tr("%1 exported to %2").arg(Q(name), QDir::toNativeSeparators(path)), 10000);
+}
+
+QString VORWbMainWindow::AskExportFile(const QString& title, const QString& filter, const QString& suffix,
+                                      const QString& name) {
   const QString folder = filePath_.empty() ? QString() : QFileInfo(Q(filePath_)).absolutePath();
   QFileDialog dialog(this, title, folder);
   dialog.setObjectName("ExportFileDialog");
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilters({step ? tr("STEP files (*.step *.stp)") : tr("Value files (*.tsv *.txt)"), tr("All files (*)")});
+  dialog.setNameFilters({filter, tr("All files (*)")});
   dialog.setDefaultSuffix(suffix);
-  dialog.selectFile(Q(name) + "." + suffix);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const QString path = dialog.selectedFiles().front();
+  dialog.selectFile(name + "." + suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().front();
+}
 
-  if (!ExportGridSet(format, name, path.toStdString(), error)) {
+void VORWbMainWindow::AskExportIfc() {
+  const QString title = tr("Export IFC");
+  VORDocument* document = watch_->Document();
+  std::string error = document ? std::string() : std::string("there is no document");
+  // Said before the file is asked for: the user should not choose a file for nothing.
+  VORIfcWriter::Plan plan;
+  if (document && !engine_->IsRunning()) error = VORIfcWriter::PlanAll(*document, plan);
+  if (engine_->IsRunning()) error = tr("Finish or cancel the running command before exporting.").toStdString();
+  if (!error.empty()) {
     QMessageBox::critical(this, title, Q(error));
     return;
   }
-  statusBar()->showMessage(tr("%1 exported to %2").arg(Q(name), QDir::toNativeSeparators(path)), 10000);
+  const QString name = filePath_.empty() ? tr("Untitled") : QFileInfo(Q(filePath_)).completeBaseName();
+  const QString path = AskExportFile(title, tr("IFC files (*.ifc)"), "ifc", name);
+  if (path.isEmpty()) return;
+  bool written = false, cancelled = false;
+  {
+    ExportProgress progress(this, title);
+    written = ExportIfc(path.toStdString(), error, progress.Callback());
+    cancelled = progress.Cancelled();
+  }
+  if (!written) {
+    if (!cancelled) QMessageBox::critical(this, title, Q(error));
+    else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
+    return;
+  }
+  statusBar()->showMessage(tr("Grid sets exported to %1").arg(QDir::toNativeSeparators(path)), 10000);
+}
+
+bool VORWbMainWindow::ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress) {
+  VORDocument* document = watch_->Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before exporting.").toStdString();
+    return false;
+  }
+  std::error_code ignored;
+  if (!filePath_.empty() && std::filesystem::equivalent(filePath_, path, ignored)) {
+    error = path + " is the document itself: nothing was exported";
+    return false;
+  }
+  // The document's file name keeps the file's GlobalIds the same from one export to the next.
+  const std::string name = filePath_.empty() ? std::string("Untitled") : std::filesystem::path(filePath_).stem().string();
+  const VORExportResult result = VORGridSetExport::ToIfc(*document, name, {}, path, progress);
+  error = result.message;
+  return result.Succeeded();
 }
 
 bool VORWbMainWindow::ExportGridSet(VORWbExportFormat format, const std::string& gridSetName, const std::string& path,
-                                    std::string& error) {
+                                    std::string& error, const VORExportProgress& progress) {
   VORDocument* document = watch_->Document();
   if (!document) {
     error = "there is no document";
@@ -749,7 +849,7 @@ bool VORWbMainWindow::ExportGridSet(VORWbExportFormat format, const std::string&
     error = path + " is the document itself: nothing was exported";
     return false;
   }
-  const VORExportResult result = format == VORWbExportFormat::Step ? VORGridSetExport::ToStep(*gridSet, path)
+  const VORExportResult result = format == VORWbExportFormat::Step ? VORGridSetExport::ToStep(*gridSet, path, progress)
                                                                    : VORGridSetExport::ToValueFile(*gridSet, path);
   if (!result.Succeeded()) {
     error = result.message;

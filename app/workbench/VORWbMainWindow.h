@@ -8,6 +8,7 @@
 
 #include "VORWbMacroRecorder.h"
 #include "VORWbScene.h"
+#include "interchange/VORGridSetExport.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -70,7 +71,10 @@ public:
   // error set (nothing is written then). Refused while a command runs and onto the document's
   // own file.
   bool ExportGridSet(VORWbExportFormat format, const std::string& gridSetName, const std::string& path,
-                     std::string& error);
+                     std::string& error, const VORExportProgress& progress = VORExportProgress());
+  // Writes every grid set of the document to path as one IFC file, as File > Export > IFC does
+  // once it has asked; false with error set, nothing written (refusals name each grid set).
+  bool ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress = VORExportProgress());
   // The grid set File > Export works on without asking: the one selected in the tree, else the
   // document's only one; empty when there is none or the user has to choose.
   std::string ExportedGridSet() const;
@@ -116,6 +120,9 @@ private:
   void StopRecording();
   void AskRunMacro();
   void AskExport(VORWbExportFormat format);
+  void AskExportIfc();
+  // The file dialog of an export, with its filters; empty when the user cancels.
+  QString AskExportFile(const QString& title, const QString& filter, const QString& suffix, const QString& name);
   std::vector<std::string> GridSetNames() const;
   void Record(const std::string& line) { recorder_.Record(line); }
 
@@ -137,8 +144,8 @@ private:
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
-  // Whether this build can write STEP; known once the Export menu has been opened, since finding
-  // out loads the STEP module.
+  QAction* exportIfc_ = nullptr;
+  // Whether this build can write STEP; known once the Export menu has been opened.
   std::optional<bool> stepAvailable_;
   QAction* record_ = nullptr;
   QAction* stopRecord_ = nullptr;

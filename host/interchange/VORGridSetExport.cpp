@@ -3,11 +3,13 @@
 #include "VORIZELDirection.h"
 #include "VORIZELPoint.h"
 #include "features/VORGeometryChecks.h"
+#include "interchange/VORIfcWriter.h"
 #include "interchange/VORStepWriter.h"
 #include "interchange/VORValueFileWriter.h"
 #include "services/VORAtomicFile.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace {
@@ -24,6 +26,19 @@ std::string WrittenPath(const std::string& requested) {
   std::string path = target;
   std::free(target);
   return path;
+}
+
+// Puts text in the place of the file at path (or of the file a link there leads to).
+VORExportResult WriteWhole(const std::string& path, const std::string& text) {
+  const std::string written = WrittenPath(path);
+  std::string reason;
+  if (VORFailed(VORAtomicFile::Replace(written, text, &reason))) {
+    // The message names the file as the user gave it.
+    std::string message = "cannot write " + written + ": " + reason;
+    if (written != path) message += " (through the link " + path + ")";
+    return VORExportResult::Failure(message);
+  }
+  return VORExportResult();
 }
 
 }  // namespace
@@ -53,24 +68,46 @@ VORExportResult VORGridSetExport::ToValueFile(const VORGridSetFeature& gridSet, 
   if (std::string problem = VORValueFileWriter::Text(gridSet, text); !problem.empty())
     return VORExportResult::Failure(Quoted(gridSet) + " cannot be written as a value file: " + problem);
 
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(WrittenPath(path), text, &reason)))
-    return VORExportResult::Failure("cannot write " + path + ": " + reason);
-  return VORExportResult();
+  return WriteWhole(path, text);
 }
 
-VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const std::string& path) {
-  if (!VORStepWriter::IsAvailable())
-    return VORExportResult::Failure("STEP export is not available: this program was built without Open CASCADE");
+VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const std::string& path,
+                                         const VORExportProgress& progress) {
   if (std::string refusal = Refusal(gridSet); !refusal.empty()) return VORExportResult::Failure(std::move(refusal));
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
-  VORExportResult result = VORStepWriter::Write(gridSet, WrittenPath(path));
-  // The message names the file as the user gave it.
-  if (!result.Succeeded() && WrittenPath(path) != path) result.message += " (through the link " + path + ")";
-  return result;
+  bool cancelled = false;
+  const VORExportProgress told = [&](std::size_t done, std::size_t total) {
+    cancelled = progress && !progress(done, total);
+    return !cancelled;
+  };
+  std::string name = std::filesystem::path(path).filename().string();
+  std::string text;
+  const std::string problem = VORStepWriter::Text(gridSet, name, text, told);
+  if (cancelled) return VORExportResult::Cancelled();
+  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
+  return WriteWhole(path, text);
 }
 
-bool VORGridSetExport::IsStepAvailable() { return VORStepWriter::IsAvailable(); }
+VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::string& documentName,
+                                        const std::vector<std::vector<std::string>>& groups, const std::string& path,
+                                        const VORExportProgress& progress) {
+  VORIfcWriter::Plan plan;
+  const std::string refusal =
+      groups.empty() ? VORIfcWriter::PlanAll(document, plan) : VORIfcWriter::PlanNamed(document, groups, plan);
+  if (!refusal.empty()) return VORExportResult::Failure(refusal);
+  if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
+  bool cancelled = false;
+  const VORExportProgress told = [&](std::size_t done, std::size_t total) {
+    cancelled = progress && !progress(done, total);
+    return !cancelled;
+  };
+  std::string text;
+  const std::string problem =
+      VORIfcWriter::Text(plan, documentName, std::filesystem::path(path).filename().string(), text, told);
+  if (cancelled) return VORExportResult::Cancelled();
+  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
+  return WriteWhole(path, text);
+}
 
 VORGridSetFeature_var VORGridSetExport::FindGridSet(const VORDocument& document, const std::string& name,
                                                     std::string& message) {

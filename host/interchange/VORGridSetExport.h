@@ -1,7 +1,8 @@
 // VORGridSetExport: a grid set's faces out to other tools, as a value file (the irregular modes
-// read it back) or as STEP (each face a named product under an assembly named after the grid set).
+// read it back) or as STEP (each face a named product under an assembly named after the grid set);
+// a document's grid sets as IFC (grids and storeys).
 //
-// Both exports refuse a grid set that has no faces, no origin or no defined direction, and write
+// The exports refuse a grid set that has no faces, no origin or no defined direction, and write
 // nothing then. The file is put together aside and takes the destination's place only once it is
 // whole, so a failed export leaves no partial file and the previous file, if any, as it was.
 // One call per export, each answering a status and, on failure, a message for the user.
@@ -11,15 +12,24 @@
 #include "features/VORDocument.h"
 #include "features/VORGridSetFeature.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct VORExportResult {
   VORStatus status = VOR_S_OK;
   std::string message;  // empty on success
+  bool cancelled = false;
 
   bool Succeeded() const { return VORSucceeded(status); }
   static VORExportResult Failure(std::string message) { return {VOR_E_FAIL, std::move(message)}; }
+  static VORExportResult Cancelled() { return {VOR_E_FAIL, "the export was cancelled: nothing was written", true}; }
 };
+
+// Told how far a long export has come (done of total steps, from 0 to total), now and then;
+// answers false to cancel it, which leaves the destination as it was.
+using VORExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 class VORGridSetExport {
 public:
@@ -30,9 +40,22 @@ public:
 
   // Writes the faces as bounded planar faces in model coordinates (mm), each the square the 3D
   // view draws, each a product named with the face's name, under an assembly named after the
-  // grid set. Fails with a message when this build has no STEP support.
-  static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path);
-  static bool IsStepAvailable();
+  // grid set. Refuses a grid set reaching coordinates that STEP readers take as infinite.
+  static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path,
+                                const VORExportProgress& progress);
+  static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path) {
+    return ToStep(gridSet, path, VORExportProgress());
+  }
+  // Writes grid sets of document as one IFC4 file: every grid set, paired in tree order, when
+  // groups is empty, else the grids and storeys as groups names them (see VORIfcWriter).
+  // documentName names the project and keeps its GlobalIds the same from one export to the next.
+  // Refuses, writing nothing, when any grid set cannot be placed, naming each and why.
+  static VORExportResult ToIfc(const VORDocument& document, const std::string& documentName,
+                               const std::vector<std::vector<std::string>>& groups, const std::string& path,
+                               const VORExportProgress& progress = VORExportProgress());
+
+  // Every build writes STEP; kept for the callers that ask.
+  static bool IsStepAvailable() { return true; }
 
   // The grid set of that name in document; empty, with message set, when there is none.
   static VORGridSetFeature_var FindGridSet(const VORDocument& document, const std::string& name,

@@ -1,195 +1,195 @@
-// The STEP writer on Open CASCADE: one product per face, under one assembly for the grid set.
 #include "interchange/VORStepWriter.h"
 
-#include "services/VORAtomicFile.h"
+#include "interchange/VORStepText.h"
 
-#include <APIHeaderSection_MakeHeader.hxx>
-#include <BRepBuilderAPI_MakeFace.hxx>
-#include <IFSelect_ReturnStatus.hxx>
-#include <Interface_Static.hxx>
-#include <Message.hxx>
-#include <Message_Messenger.hxx>
-#include <STEPCAFControl_Writer.hxx>
-#include <STEPControl_StepModelType.hxx>
-#include <Standard_Failure.hxx>
-#include <TCollection_ExtendedString.hxx>
-#include <TCollection_HAsciiString.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
-#include <TopLoc_Location.hxx>
-#include <TopoDS_Face.hxx>
-#include <XCAFApp_Application.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
-#include <gp_Ax3.hxx>
-#include <gp_Pln.hxx>
-
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
+#include <vector>
 
 namespace {
 
-// Open CASCADE reports the transfer (statistics, progress, file name) through its default
-// messenger, which prints to the terminal. The export keeps it quiet while it runs and gives
-// the printers back afterwards, so that other users of the library are not affected.
-class QuietMessenger {
-public:
-  QuietMessenger() : messenger_(Message::DefaultMessenger()) {
-    if (messenger_.IsNull()) return;
-    saved_ = messenger_->Printers();
-    messenger_->ChangePrinters().Clear();
-  }
-  ~QuietMessenger() {
-    if (!messenger_.IsNull()) messenger_->ChangePrinters() = saved_;
-  }
-  QuietMessenger(const QuietMessenger&) = delete;
-  QuietMessenger& operator=(const QuietMessenger&) = delete;
-
-private:
-  Handle(Message_Messenger) messenger_;
-  Message_SequenceOfPrinters saved_;
-};
-
-// The library writes only to a named file. It writes into a folder of its own in the system's
-// temporary folder, so that nothing of a failed write ever shows at the destination; the whole
-// file then takes the destination's place atomically.
-class ScratchFolder {
-public:
-  ScratchFolder() {
-    std::error_code error;
-    std::string pattern = (std::filesystem::temp_directory_path(error) / "gridset-step-XXXXXX").string();
-    if (error) pattern = "/tmp/gridset-step-XXXXXX";
-    if (::mkdtemp(pattern.data())) path_ = pattern;
-    else reason_ = std::strerror(errno);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::string& Path() const { return path_; }
-  const std::string& Reason() const { return reason_; }
-
-private:
-  std::string path_;
-  std::string reason_;
-};
-
-class OcafDocument {
-public:
-  OcafDocument() : application_(XCAFApp_Application::GetApplication()) {
-    application_->NewDocument(TCollection_ExtendedString("MDTV-XCAF"), document_);
-  }
-  ~OcafDocument() {
-    if (!document_.IsNull() && document_->IsOpened()) application_->Close(document_);
-  }
-  OcafDocument(const OcafDocument&) = delete;
-  OcafDocument& operator=(const OcafDocument&) = delete;
-
-  const Handle(TDocStd_Document)& Get() const { return document_; }
-
-private:
-  Handle(XCAFApp_Application) application_;
-  Handle(TDocStd_Document) document_;
-};
-
-TCollection_ExtendedString Utf8(const std::string& text) { return TCollection_ExtendedString(text.c_str(), true); }
-
 // The square of a face as the 3D view draws it: sides along two unit vectors perpendicular to
 // the normal, chosen from the world axes the same way for every face of the grid set.
-void PlaneBasis(const VORMathVector& n, gp_Dir& a) {
+VORMathVector SideOf(const VORMathVector& n) {
   const VORMathVector reference = std::fabs(n.z) < 0.9 ? VORMathVector(0.0, 0.0, 1.0) : VORMathVector(1.0, 0.0, 0.0);
-  const gp_Vec cross = gp_Vec(reference.x, reference.y, reference.z).Crossed(gp_Vec(n.x, n.y, n.z));
-  a = gp_Dir(cross);
+  VORMathVector side(reference.y * n.z - reference.z * n.y, reference.z * n.x - reference.x * n.z,
+                     reference.x * n.y - reference.y * n.x);
+  const double norm = side.Norm();
+  return VORMathVector(side.x / norm, side.y / norm, side.z / norm);
 }
 
-bool ReadWhole(const std::string& path, std::string& content) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  content = std::move(text).str();
-  return static_cast<bool>(in) || in.eof();
+std::string Quoted(const VORGridSetFeature& gridSet) { return "grid set \"" + gridSet.GetName().str() + "\""; }
+
+VORStepText::Id Point(VORStepText& out, double x, double y, double z) {
+  const VORStepText::Id id = out.Begin("CARTESIAN_POINT");
+  out.Str("").Open().Real(x).Real(y).Real(z).Close();
+  out.End();
+  return id;
 }
 
-VORExportResult WriteChecked(const VORGridSetFeature& gridSet, const std::string& path) {
-  VORMathPoint origin;
-  VORMathVector unit;
-  if (!gridSet.GetAxis(origin, unit))
-    return VORExportResult::Failure("grid set \"" + gridSet.GetName().str() + "\" has no usable origin or direction");
-  const double half = gridSet.DisplayHalfSize();
-  const gp_Dir normal(unit.x, unit.y, unit.z);
-  gp_Dir side;
-  PlaneBasis(unit, side);
+VORStepText::Id Direction(VORStepText& out, const VORMathVector& v) {
+  const VORStepText::Id id = out.Begin("DIRECTION");
+  out.Str("").Open().Real(v.x).Real(v.y).Real(v.z).Close();
+  out.End();
+  return id;
+}
 
-  ScratchFolder scratch;
-  if (scratch.Path().empty()) return VORExportResult::Failure("cannot make a temporary folder: " + scratch.Reason());
-  const std::filesystem::path destination(path);
-  std::string name = destination.filename().string();
-  if (name.empty() || name == "." || name == "..") name = "export.step";
-  const std::string scratchFile = scratch.Path() + "/" + name;
+VORStepText::Id Placement(VORStepText& out, VORStepText::Id location, VORStepText::Id axis, VORStepText::Id side) {
+  const VORStepText::Id id = out.Begin("AXIS2_PLACEMENT_3D");
+  out.Str("").Ref(location).Ref(axis).Ref(side);
+  out.End();
+  return id;
+}
 
-  QuietMessenger quiet;
-  OcafDocument document;
-  if (document.Get().IsNull()) return VORExportResult::Failure("cannot make the STEP document");
-  Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document.Get()->Main());
+// A product with its definition; answers the PRODUCT_DEFINITION.
+VORStepText::Id Product(VORStepText& out, const std::string& name, VORStepText::Id productContext,
+                        VORStepText::Id definitionContext) {
+  const VORStepText::Id product = out.Begin("PRODUCT");
+  out.Str(name).Str(name).Str("").Open().Ref(productContext).Close();
+  out.End();
+  const VORStepText::Id formation = out.Begin("PRODUCT_DEFINITION_FORMATION");
+  out.Str("").Str("").Ref(product);
+  out.End();
+  const VORStepText::Id definition = out.Begin("PRODUCT_DEFINITION");
+  out.Str("").Str("").Ref(formation).Ref(definitionContext);
+  out.End();
+  return definition;
+}
 
-  const TDF_Label assembly = shapes->NewShape();
-  TDataStd_Name::Set(assembly, Utf8(gridSet.GetName().str()));
-  const VORGridFaceTable& table = gridSet.Table();
-  for (std::size_t k = 0; k < table.Size(); ++k) {
-    const double p = table.positions[k];
-    const gp_Pnt centre(origin.x + p * unit.x, origin.y + p * unit.y, origin.z + p * unit.z);
-    BRepBuilderAPI_MakeFace face(gp_Pln(gp_Ax3(centre, normal, side)), -half, half, -half, half);
-    if (!face.IsDone())
-      return VORExportResult::Failure("cannot build the face " + table.names[k] + " for STEP");
-    const TDF_Label part = shapes->AddShape(face.Face(), false);
-    TDataStd_Name::Set(part, Utf8(table.names[k]));
-    const TDF_Label instance = shapes->AddComponent(assembly, part, TopLoc_Location());
-    TDataStd_Name::Set(instance, Utf8(table.names[k]));
+// The shape of a product definition given by a representation.
+void ShapeOf(VORStepText& out, VORStepText::Id definition, VORStepText::Id representation) {
+  const VORStepText::Id shape = out.Begin("PRODUCT_DEFINITION_SHAPE");
+  out.Str("").Str("").Ref(definition);
+  out.End();
+  out.Begin("SHAPE_DEFINITION_REPRESENTATION");
+  out.Ref(shape).Ref(representation);
+  out.End();
+}
+
+// How far from the model origin the grid set's squares reach, in the largest coordinate.
+double Reach(const VORMathPoint& origin, const VORMathVector& unit, const std::vector<double>& positions, double half) {
+  double reach = 0.0;
+  for (double p : {positions.front(), positions.back()}) {
+    for (double c : {origin.x + p * unit.x, origin.y + p * unit.y, origin.z + p * unit.z})
+      reach = std::max(reach, std::fabs(c) + 2.0 * half);
   }
-  shapes->UpdateAssemblies();
-
-  STEPCAFControl_Writer writer;
-  writer.SetNameMode(true);
-  Interface_Static::SetCVal("write.step.unit", "MM");
-  if (!writer.Transfer(document.Get(), STEPControl_AsIs))
-    return VORExportResult::Failure("the STEP writer did not take the faces of grid set \"" +
-                                    gridSet.GetName().str() + "\"");
-  // The header names the destination, not the temporary file the library writes.
-  APIHeaderSection_MakeHeader header(writer.ChangeWriter().Model());
-  header.SetName(new TCollection_HAsciiString(name.c_str()));
-  header.SetOriginatingSystem(new TCollection_HAsciiString("gridset"));
-  if (writer.Write(scratchFile.c_str()) != IFSelect_RetDone)
-    return VORExportResult::Failure("the STEP writer could not write the file");
-
-  std::string content;
-  if (!ReadWhole(scratchFile, content)) return VORExportResult::Failure("cannot read back the written STEP file");
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(path, content, &reason)))
-    return VORExportResult::Failure("cannot write " + path + ": " + reason);
-  return VORExportResult();
+  return reach;
 }
 
 }  // namespace
 
-bool VORStepWriter::IsAvailable() { return true; }
+std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::string& fileName, std::string& text,
+                                const VORExportProgress& progress) {
+  VORMathPoint origin;
+  VORMathVector unit;
+  if (!gridSet.GetAxis(origin, unit)) return Quoted(gridSet) + " has no usable origin or direction";
+  const VORGridFaceTable& table = gridSet.Table();
+  if (table.Size() == 0) return Quoted(gridSet) + " has no faces";
+  const double half = gridSet.DisplayHalfSize();
+  const double reach = Reach(origin, unit, table.positions, half);
+  if (!std::isfinite(reach)) return Quoted(gridSet) + " has faces whose coordinates are not finite";
+  if (reach >= LargestCoordinate)
+    return Quoted(gridSet) + " reaches " + VORStepText::RealText(reach) +
+           " mm from the model origin, beyond the 1E100 mm that STEP readers hold as finite";
 
-VORExportResult VORStepWriter::Write(const VORGridSetFeature& gridSet, const std::string& path) {
-  try {
-    return WriteChecked(gridSet, path);
-  } catch (const Standard_Failure& failure) {
-    const char* what = failure.GetMessageString();
-    return VORExportResult::Failure(std::string("the STEP writer failed: ") + (what && *what ? what : "unknown error"));
-  } catch (const std::exception& failure) {
-    return VORExportResult::Failure(std::string("the STEP writer failed: ") + failure.what());
+  const std::size_t count = table.Size();
+  const std::size_t step = std::max<std::size_t>(1, count / 100);
+  if (progress && !progress(0, count)) return "cancelled";
+
+  // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
+  std::size_t names = 0;
+  for (const std::string& name : table.names) names += name.size();
+  text.clear();
+  text.reserve(4096 + count * 960 + 3 * names);
+  VORStepText out(text);
+  out.Header("grid set " + gridSet.GetName().str(), fileName, "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }");
+
+  // What every product shares: the contexts, the units, the model's own axes.
+  const VORStepText::Id application = out.Begin("APPLICATION_CONTEXT");
+  out.Str("core data for automotive mechanical design processes");
+  out.End();
+  out.Begin("APPLICATION_PROTOCOL_DEFINITION");
+  out.Str("international standard").Str("automotive_design").Int(2000).Ref(application);
+  out.End();
+  const VORStepText::Id productContext = out.Begin("PRODUCT_CONTEXT");
+  out.Str("").Ref(application).Str("mechanical");
+  out.End();
+  const VORStepText::Id definitionContext = out.Begin("PRODUCT_DEFINITION_CONTEXT");
+  out.Str("part definition").Ref(application).Str("design");
+  out.End();
+  const VORStepText::Id length = out.Line("(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))");
+  const VORStepText::Id angle = out.Line("(NAMED_UNIT(*)PLANE_ANGLE_UNIT()SI_UNIT($,.RADIAN.))");
+  const VORStepText::Id solidAngle = out.Line("(NAMED_UNIT(*)SI_UNIT($,.STERADIAN.)SOLID_ANGLE_UNIT())");
+  const VORStepText::Id uncertainty = out.Begin("UNCERTAINTY_MEASURE_WITH_UNIT");
+  out.Typed("LENGTH_MEASURE").Real(1e-7).Close().Ref(length).Str("distance_accuracy_value").Str("confusion accuracy");
+  out.End();
+  const VORStepText::Id context = out.Line(
+      "(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#" + std::to_string(uncertainty) +
+      "))GLOBAL_UNIT_ASSIGNED_CONTEXT((#" + std::to_string(length) + ",#" + std::to_string(angle) + ",#" +
+      std::to_string(solidAngle) + "))REPRESENTATION_CONTEXT('',''))");
+  const VORStepText::Id zero = Point(out, 0.0, 0.0, 0.0);
+  const VORStepText::Id worldZ = Direction(out, VORMathVector(0.0, 0.0, 1.0));
+  const VORStepText::Id worldX = Direction(out, VORMathVector(1.0, 0.0, 0.0));
+  const VORStepText::Id axes = Placement(out, zero, worldZ, worldX);
+
+  // One square, in its own axes, that every face's product bounds its own face with; each face
+  // places it at its centre, the square's axes turned onto the face's plane.
+  const VORStepText::Id corners[4] = {Point(out, -half, -half, 0.0), Point(out, half, -half, 0.0),
+                                      Point(out, half, half, 0.0), Point(out, -half, half, 0.0)};
+  const VORStepText::Id plane = out.Begin("PLANE");
+  out.Str("").Ref(axes);
+  out.End();
+  const VORStepText::Id normal = Direction(out, unit);
+  const VORStepText::Id side = Direction(out, SideOf(unit));
+
+  const VORStepText::Id assembly = Product(out, gridSet.GetName().str(), productContext, definitionContext);
+  const VORStepText::Id assemblyShape = out.Begin("SHAPE_REPRESENTATION");
+  out.Str(gridSet.GetName().str()).Open().Ref(axes).Close().Ref(context);
+  out.End();
+  ShapeOf(out, assembly, assemblyShape);
+
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::string& name = table.names[k];
+    const double p = table.positions[k];
+    const VORStepText::Id part = Product(out, name, productContext, definitionContext);
+
+    const VORStepText::Id loop = out.Begin("POLY_LOOP");
+    out.Str("").Open().Ref(corners[0]).Ref(corners[1]).Ref(corners[2]).Ref(corners[3]).Close();
+    out.End();
+    const VORStepText::Id bound = out.Begin("FACE_OUTER_BOUND");
+    out.Str("").Ref(loop).Bool(true);
+    out.End();
+    const VORStepText::Id face = out.Begin("FACE_SURFACE");
+    out.Str("").Open().Ref(bound).Close().Ref(plane).Bool(true);
+    out.End();
+    const VORStepText::Id shape = out.Begin("SHAPE_REPRESENTATION");
+    out.Str("").Open().Ref(axes).Ref(face).Close().Ref(context);
+    out.End();
+    ShapeOf(out, part, shape);
+
+    const VORStepText::Id centre = Point(out, origin.x + p * unit.x, origin.y + p * unit.y, origin.z + p * unit.z);
+    const VORStepText::Id place = Placement(out, centre, normal, side);
+    const VORStepText::Id move = out.Begin("ITEM_DEFINED_TRANSFORMATION");
+    out.Str("").Str("").Ref(axes).Ref(place);
+    out.End();
+    const VORStepText::Id usage = out.Begin("NEXT_ASSEMBLY_USAGE_OCCURRENCE");
+    out.Str(std::to_string(k + 1)).Str(name).Str("").Ref(assembly).Ref(part).Unset();
+    out.End();
+    const VORStepText::Id usageShape = out.Begin("PRODUCT_DEFINITION_SHAPE");
+    out.Str("").Str("").Ref(usage);
+    out.End();
+    const VORStepText::Id relation = out.Line(
+        "(REPRESENTATION_RELATIONSHIP('','',#" + std::to_string(shape) + ",#" + std::to_string(assemblyShape) +
+        ")REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#" + std::to_string(move) +
+        ")SHAPE_REPRESENTATION_RELATIONSHIP())");
+    out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+    out.Ref(relation).Ref(usageShape);
+    out.End();
+
+    if (progress && (k + 1) % step == 0 && !progress(k + 1, count)) return "cancelled";
   }
+
+  out.Finish();
+  if (progress && !progress(count, count)) return "cancelled";
+  return std::string();
 }

@@ -6,6 +6,7 @@
 #include "macro/VORMacroUserLines.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
+#include "services/VORSettings.h"
 
 #include <cstddef>
 #include <exception>
@@ -164,7 +165,7 @@ int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
       if (std::string reason = CheckLine(line); !reason.empty())
         return Report(2, script.path + ":" + std::to_string(line.number) + ": " + reason);
 
-  if (options_.loadPlugins) VORPluginLoader::LoadDefaultDirectory(err_);
+  if (options_.loadPlugins) VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), err_);
   std::unique_ptr<VORMacroHost> made = options_.engine ? std::make_unique<VORMacroHost>(out_, options_.verbose, *options_.engine)
                                                       : std::make_unique<VORMacroHost>(out_, options_.verbose);
   VORMacroHost& host = *made;
@@ -188,11 +189,26 @@ int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
 int VORMacroDriver::RunLine(VORMacroHost& host, const VORMacroScript& script, const VORMacroLine& line) {
   const std::string where = script.path + ":" + std::to_string(line.number) + ": ";
   if (options_.verbose) out_ << where << line.text << '\n';
+  std::string message;
+  const int status = Execute(host, line, message);
+  if (options_.verbose) out_.flush();
+  return status == 0 ? 0 : Report(status, where + message);
+}
+
+int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message) {
+  message.clear();
   std::size_t arguments = 0;
   std::string reason;
   const LineKind* kind = KindOf(line, arguments, reason);
+  if (!kind) {
+    message = reason;
+    return 2;
+  }
+  if (arguments < kind->minimum || arguments > kind->maximum) {
+    message = "wrong number of arguments; usage: " + std::string(kind->usage);
+    return 2;
+  }
   int status = 0;
-  std::string message;
   try {
     kind->run(host, line);
   } catch (const VORMacroFailure& failure) {
@@ -212,6 +228,5 @@ int VORMacroDriver::RunLine(VORMacroHost& host, const VORMacroScript& script, co
       message = "host error: " + errors.front();
     }
   }
-  if (options_.verbose) out_.flush();
-  return status == 0 ? 0 : Report(status, where + message);
+  return status;
 }

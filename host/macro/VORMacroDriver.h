@@ -42,6 +42,11 @@ public:
   // fine, else the reason.
   static std::string CheckLine(const VORMacroLine& line);
 
+  // Runs one line against host as a macro would (checked first), ending its user event. The
+  // answer is the line's status (0, 1 or 2, as for a macro), with message set to the reason of
+  // a failure. For programs that drive the host line by line (the Python module).
+  static int Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message);
+
 private:
   int RunLine(VORMacroHost& host, const VORMacroScript& script, const VORMacroLine& line);
   int Report(int status, const std::string& message);

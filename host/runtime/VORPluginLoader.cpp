@@ -1,7 +1,6 @@
 #include "runtime/VORPluginLoader.h"
 
 #include "VORDictionary.h"
-#include "services/VORSettings.h"
 
 #include <dlfcn.h>
 
@@ -64,8 +63,4 @@ VORPluginDirectory VORPluginLoader::LoadDirectory(const std::string& directory, 
     result.libraries.push_back(library);
   }
   return result;
-}
-
-VORPluginDirectory VORPluginLoader::LoadDefaultDirectory(std::ostream& errors) {
-  return LoadDirectory(VORSettings::Current().PluginDirectory(), errors);
 }

@@ -28,7 +28,7 @@ public:
   // Loads every shared library (*.so, a regular file) of the directory, in file-name order. A
   // library that fails to load is reported on errors by name with the loader's message and
   // skipped; the others still load. A library loaded before is not loaded again.
+  // The programs pass the plug-in directory of the settings in force
+  // (VORSettings::Current().PluginDirectory()): the runtime sits below the settings.
   static VORPluginDirectory LoadDirectory(const std::string& directory, std::ostream& errors);
-  // The same for the plug-in directory of the settings in force.
-  static VORPluginDirectory LoadDefaultDirectory(std::ostream& errors);
 };

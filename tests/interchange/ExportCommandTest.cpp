@@ -156,4 +156,51 @@ expect orientation -
   EXPECT_EQ(imported->Orientation(), made->Orientation());
 }
 
+TEST(ExportCommand, ExportIfcWritesEveryGridSetOrTheNamedGridsAndRefusesWhatItCannotPlace) {
+  TempFolder folder;
+  const std::string document = folder.Write("site.json", R"({"format": "gridset-document", "version": 1, "features": [
+    {"kind": "point", "name": "O", "point": [0, 0, 0]},
+    {"kind": "gridset", "name": "East", "origin": "O", "orientation": true,
+     "direction": {"name": "D1", "vector": [1, 0, 0]}, "subsets": ["A"],
+     "faces": {"positions": [0, 5000], "subsets": [0, 0], "names": ["A.0", "A.1"]}},
+    {"kind": "gridset", "name": "North", "origin": "O", "orientation": true,
+     "direction": {"name": "D2", "vector": [0, 1, 0]}, "subsets": ["B"],
+     "faces": {"positions": [0, 6000], "subsets": [0, 0], "names": ["B.0", "B.1"]}},
+    {"kind": "gridset", "name": "Levels", "origin": "O", "orientation": true,
+     "direction": {"name": "D3", "vector": [0, 0, 1]}, "subsets": ["L"],
+     "faces": {"positions": [0, 3000], "subsets": [0, 0], "names": ["L.0", "L.1"]}}]})");
+  const std::string out = folder.File("site.ifc");
+  CliResult result = RunCli({Program, "export-ifc", document, out});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out + result.err, "");
+  std::string text = TempFolder::Read(out);
+  EXPECT_EQ(text.rfind("ISO-10303-21;", 0), 0u);
+  for (const char* part : {"IFCPROJECT(", ",'site',", "IFCGRIDAXIS('A.1'", "IFCGRIDAXIS('B.0'", "IFCBUILDINGSTOREY(",
+                           "'L.1',$,$,#", ",.ELEMENT.,3000.);"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+
+  // Named: only the levels; the grid sets not named stay out. An option takes one list, so the
+  // file may follow it.
+  result = RunCli({Program, "export-ifc", document, "--grids", "Levels", out});
+  EXPECT_EQ(result.status, 0) << result.err;
+  text = TempFolder::Read(out);
+  EXPECT_EQ(text.find("IFCGRIDAXIS"), std::string::npos);
+  EXPECT_NE(text.find("'L.0'"), std::string::npos);
+
+  // A lone horizontal set: refused by name, one line, the previous file as it was.
+  result = RunCli({Program, "export-ifc", document, out, "--grids", "East", "--grids", "North,Levels"});
+  EXPECT_EQ(result.status, 1);
+  const std::vector<std::string> lines = Lines(result.err);
+  ASSERT_EQ(lines.size(), 1u) << result.err;
+  EXPECT_EQ(lines[0].rfind("gridset export-ifc: ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("\"East\" is horizontal and alone in its grid"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("\"Levels\" is vertical"), std::string::npos) << lines[0];
+  EXPECT_EQ(TempFolder::Read(out), text);
+
+  EXPECT_EQ(RunCli({Program, "export-ifc", document}).status, 2);
+  result = RunCli({Program, "export-ifc", document, document});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("is the document itself"), std::string::npos) << result.err;
+}
+
 }  // namespace

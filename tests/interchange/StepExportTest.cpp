@@ -84,7 +84,8 @@ ReadFile Read(const std::string& path) {
       int count = 0;
       for (TopExp_Explorer e(shape, TopAbs_FACE); e.More(); e.Next(), ++count) {
         Handle(Geom_Plane) plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(e.Current())));
-        if (!plane.IsNull()) face.plane = plane->Pln().Transformed(shape.Location().Transformation());
+        // The surface of a face explored in the placed component comes placed already.
+        if (!plane.IsNull()) face.plane = plane->Pln();
       }
       for (TopExp_Explorer v(shape, TopAbs_VERTEX); v.More(); v.Next()) {
         const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Current()));

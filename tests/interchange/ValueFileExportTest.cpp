@@ -13,6 +13,10 @@ namespace {
 
 using ValueFileExport = InterchangeTest;
 
+// The value file and the STEP export refuse and write alike.
+using Exporter = VORExportResult (*)(const VORGridSetFeature&, const std::string&);
+const Exporter BothExports[] = {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep};
+
 constexpr const char* TwoSubsets = R"({"format": "gridset-document", "version": 1, "features": [
   {"kind": "point", "name": "Point.1", "point": [0, 0, 0]},
   {"kind": "line", "name": "Line.1", "point": [0, 0, 0], "vector": [1, 0, 0]},
@@ -118,14 +122,12 @@ TEST_F(ValueFileExport, GridSetsWithoutFacesOriginOrDirectionAreRefusedAndNothin
     ASSERT_TRUE(gridSet) << message;
     const std::string previous = folder_.Write("previous.out", "what was there before");
     const std::string fresh = folder_.File("fresh.out");
-    for (const auto& exporter : {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep}) {
+    for (const Exporter exporter : BothExports) {
       for (const std::string& path : {previous, fresh}) {
         const VORExportResult result = exporter(*gridSet, path);
         EXPECT_FALSE(result.Succeeded()) << reason;
-        if (VORGridSetExport::IsStepAvailable() || exporter == &VORGridSetExport::ToValueFile) {
-          EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
-          EXPECT_NE(result.message.find("Grid Set.1"), std::string::npos) << result.message;
-        }
+        EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find("Grid Set.1"), std::string::npos) << result.message;
       }
     }
     EXPECT_EQ(TempFolder::Read(previous), "what was there before");
@@ -151,11 +153,11 @@ TEST_F(ValueFileExport, AnUnwritableDestinationIsReportedAndLeavesNothing) {
   std::filesystem::create_directory(folder_.File("folder"));
   // Under a file no folder can be made; over a folder no file can be renamed.
   for (const std::string& path : {file + "/grid.tsv", folder_.File("folder"), std::string()}) {
-    for (const auto& exporter : {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep}) {
+    for (const Exporter exporter : BothExports) {
       const VORExportResult result = exporter(*gridSet, path);
       EXPECT_FALSE(result.Succeeded()) << path;
       EXPECT_FALSE(result.message.empty());
-      if (!path.empty() && (VORGridSetExport::IsStepAvailable() || exporter == &VORGridSetExport::ToValueFile)) {
+      if (!path.empty()) {
         EXPECT_NE(result.message.find(path), std::string::npos) << result.message;
       }
       EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"folder", "plain.txt"}));
@@ -179,8 +181,7 @@ TEST_F(ValueFileExport, ALinkIsWrittenThroughAndStaysALink) {
       MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"G", "G"}));
   std::filesystem::create_directory(folder_.File("real"));
   int number = 0;
-  for (const auto& exporter : {&VORGridSetExport::ToValueFile, &VORGridSetExport::ToStep}) {
-    if (exporter == &VORGridSetExport::ToStep && !VORGridSetExport::IsStepAvailable()) continue;
+  for (const Exporter exporter : BothExports) {
     const std::string target = folder_.Write("real/out" + std::to_string(++number), "before");
     const std::string link = folder_.File("link" + std::to_string(number));
     std::filesystem::create_symlink(target, link);

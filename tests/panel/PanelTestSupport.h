@@ -6,6 +6,7 @@
 #include "VORCommand.h"
 #include "VORDialog.h"
 #include "VORDlgFrame.h"
+#include "VORHostStateGuard.h"
 #include "VORNotification.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "runtime/VORTransaction.h"
@@ -22,26 +23,14 @@
 class PanelTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = VORSettings::Current();
     VORResourceCatalog::Instance().AddFolder(Resources());
     VORResourceCatalog::Instance().Reload();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
   }
-  void TearDown() override {
-    VORMainWindow::Destroy();
-    VORTransaction::Flush();
-    VORCommand::SetRootHandler(nullptr);
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
-    VORResourceCatalog::Instance().RemoveFolder(Resources());
-    VORSettings::Current() = saved_;
-    VORResourceCatalog::Instance().Reload();
-  }
+  void TearDown() override { VORResourceCatalog::Instance().RemoveFolder(Resources()); }
   static std::string Resources() { return std::string(VOR_TEST_SOURCE_DIR) + "/VORGuiGridSet/resources"; }
 
 private:
-  VORSettings saved_;
+  VORHostStateGuard hostState_;
 };
 
 // A parent for one frame: counts, by class name, the notifications that reach it. It takes

@@ -4,6 +4,7 @@
 
 #include "VORCallbackManager.h"
 #include "VORDialog.h"
+#include "VORHostStateGuard.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORMainWindow.h"
@@ -47,23 +48,8 @@ private:
   std::map<std::string, int> counts_;
 };
 
+// Leaves no widget, message, setting or pending deletion behind.
 class ToolkitTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    saved_ = VORSettings::Current();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
-  }
-  void TearDown() override {
-    VORMainWindow::Destroy();
-    VORTransaction::Flush();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
-    VORCommand::SetRootHandler(nullptr);
-    VORSettings::Current() = saved_;
-    VORResourceCatalog::Instance().Reload();
-  }
-
 private:
-  VORSettings saved_;
+  VORHostStateGuard hostState_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "VORCommand.h"
+#include "VORHostStateGuard.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORFileFaults.h"
 #include "services/VORSettings.h"
@@ -18,22 +19,9 @@
 class ValueListsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = VORSettings::Current();
     // The resource files are read from the source tree: <dir>/resources/<language>/.
     VORSettings::Current().pluginDirectory = std::string(VOR_TEST_SOURCE_DIR) + "/VORGuiGridSet";
     VORSettings::Current().language = "keys";
-    VORResourceCatalog::Instance().Reload();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
-  }
-  void TearDown() override {
-    VORMainWindow::Destroy();
-    VORTransaction::Flush();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
-    VORFileFaults::Clear();
-    VORCommand::SetRootHandler(nullptr);
-    VORSettings::Current() = saved_;
     VORResourceCatalog::Instance().Reload();
   }
 
@@ -50,5 +38,5 @@ protected:
   }
 
 private:
-  VORSettings saved_;
+  VORHostStateGuard hostState_;
 };

@@ -1,0 +1,205 @@
+#include "interchange/VORStepText.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace {
+
+constexpr char Hex[] = "0123456789ABCDEF";
+
+void AppendHex(std::string& out, std::uint32_t value, int digits) {
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += Hex[(value >> shift) & 0xF];
+}
+
+// The code point starting at text[k] and its length in bytes; a byte that does not start a
+// well-formed UTF-8 sequence is one character of its own value.
+std::uint32_t Decode(std::string_view text, std::size_t k, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(k);
+  length = 1;
+  int extra = 0;
+  std::uint32_t code = lead;
+  std::uint32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) extra = 1, code = lead & 0x1F, least = 0x80;
+  else if (lead >= 0xE0 && lead <= 0xEF) extra = 2, code = lead & 0x0F, least = 0x800;
+  else if (lead >= 0xF0 && lead <= 0xF4) extra = 3, code = lead & 0x07, least = 0x10000;
+  else return lead;
+  if (k + extra >= text.size()) return lead;
+  for (int i = 1; i <= extra; ++i) {
+    const unsigned char next = byte(k + i);
+    if ((next & 0xC0) != 0x80) return lead;
+    code = (code << 6) | (next & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return lead;
+  length = 1 + extra;
+  return code;
+}
+
+}  // namespace
+
+std::string VORStepText::Escaped(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size() + 8);
+  // A run of characters outside printable ASCII goes into one \X2\ (or \X4\) group.
+  enum class Run { None, Two, Four } run = Run::None;
+  const auto endRun = [&] {
+    if (run != Run::None) out += "\\X0\\";
+    run = Run::None;
+  };
+  for (std::size_t k = 0; k < utf8.size();) {
+    std::size_t length = 1;
+    const std::uint32_t code = Decode(utf8, k, length);
+    k += length;
+    if (code >= 0x20 && code <= 0x7E) {
+      endRun();
+      out += static_cast<char>(code);
+      if (code == '\'' || code == '\\') out += static_cast<char>(code);
+      continue;
+    }
+    const Run wanted = code > 0xFFFF ? Run::Four : Run::Two;
+    if (run != wanted) {
+      endRun();
+      out += wanted == Run::Four ? "\\X4\\" : "\\X2\\";
+      run = wanted;
+    }
+    AppendHex(out, code, wanted == Run::Four ? 8 : 4);
+  }
+  endRun();
+  return out;
+}
+
+std::string VORStepText::RealText(double value) {
+  if (value == 0.0) return "0.";
+  char digits[40];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+  std::string text(digits, written.ptr);
+  std::size_t exponent = text.find('e');
+  std::string mantissa = text.substr(0, exponent);
+  std::string power = exponent == std::string::npos ? std::string() : text.substr(exponent + 1);
+  if (mantissa.find('.') == std::string::npos) mantissa += '.';
+  if (power.empty()) return mantissa;
+  if (power[0] == '+') power.erase(0, 1);
+  const std::size_t sign = power[0] == '-' ? 1 : 0;
+  while (power.size() > sign + 1 && power[sign] == '0') power.erase(sign, 1);
+  return mantissa + "E" + power;
+}
+
+void VORStepText::Header(std::string_view description, std::string_view fileName, std::string_view schema) {
+  out_ += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('";
+  out_ += Escaped(description);
+  out_ += "'),'2;1');\nFILE_NAME('";
+  out_ += Escaped(fileName);
+  // The time stamp is left empty: the same document gives the same file.
+  out_ += "','',(''),(''),'gridset','gridset','');\nFILE_SCHEMA(('";
+  out_ += Escaped(schema);
+  out_ += "'));\nENDSEC;\nDATA;\n";
+}
+
+void VORStepText::Finish() { out_ += "ENDSEC;\nEND-ISO-10303-21;\n"; }
+
+VORStepText::Id VORStepText::Begin(std::string_view type) {
+  const Id id = next_++;
+  Begin(type, id);
+  return id;
+}
+
+void VORStepText::Begin(std::string_view type, Id reserved) {
+  out_ += '#';
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, reserved).ptr);
+  out_ += '=';
+  out_ += type;
+  out_ += '(';
+  comma_ = false;
+}
+
+VORStepText::Id VORStepText::Line(std::string_view body) {
+  const Id id = next_++;
+  out_ += '#';
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+  out_ += '=';
+  out_ += body;
+  out_ += ";\n";
+  return id;
+}
+
+void VORStepText::End() {
+  out_ += ");\n";
+  comma_ = false;
+}
+
+void VORStepText::Separate() {
+  if (comma_) out_ += ',';
+  comma_ = true;
+}
+
+VORStepText& VORStepText::Str(std::string_view utf8) {
+  Separate();
+  out_ += '\'';
+  out_ += Escaped(utf8);
+  out_ += '\'';
+  return *this;
+}
+
+VORStepText& VORStepText::Real(double value) {
+  Separate();
+  out_ += RealText(value);
+  return *this;
+}
+
+VORStepText& VORStepText::Int(long long value) {
+  Separate();
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  return *this;
+}
+
+VORStepText& VORStepText::Ref(Id id) {
+  Separate();
+  out_ += '#';
+  char digits[24];
+  out_.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+  return *this;
+}
+
+VORStepText& VORStepText::Enum(std::string_view name) {
+  Separate();
+  out_ += '.';
+  out_ += name;
+  out_ += '.';
+  return *this;
+}
+
+VORStepText& VORStepText::Unset() {
+  Separate();
+  out_ += '$';
+  return *this;
+}
+
+VORStepText& VORStepText::Derived() {
+  Separate();
+  out_ += '*';
+  return *this;
+}
+
+VORStepText& VORStepText::Typed(std::string_view type) {
+  Separate();
+  out_ += type;
+  out_ += '(';
+  comma_ = false;
+  return *this;
+}
+
+VORStepText& VORStepText::Open() {
+  Separate();
+  out_ += '(';
+  comma_ = false;
+  return *this;
+}
+
+VORStepText& VORStepText::Close() {
+  out_ += ')';
+  comma_ = true;
+  return *this;
+}

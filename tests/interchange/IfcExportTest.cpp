@@ -1,0 +1,321 @@
+// IFC files of a document's grid sets, read back by two independent readers: both must see the
+// same tags, axis lines, senses, length unit and storeys, and neither may report a problem.
+#include "interchange/VORGridSetExport.h"
+#include "interchange/VORIfcGlobalId.h"
+#include "interchange/VORIfcWriter.h"
+
+#include "IfcReaders.h"
+#include "InterchangeTestSupport.h"
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+// A site: two crossing horizontal sets (the second reversed and off the first's origin), the
+// levels as a vertical set; names with blanks.
+constexpr const char* Site = R"({"format": "gridset-document", "version": 1, "features": [
+  {"kind": "point", "name": "O", "point": [1000, 2000, 0]},
+  {"kind": "point", "name": "P", "point": [-500, 300, 150]},
+  {"kind": "gridset", "name": "Axes East West", "origin": "O", "orientation": true,
+   "direction": {"name": "Direction.1", "vector": [1, 0, 0]}, "subsets": ["Axis A"],
+   "faces": {"positions": [0, 6000, 12000.5], "subsets": [0, 0, 0], "names": ["Axis A.0", "Axis A.1", "Axis A.2"]}},
+  {"kind": "gridset", "name": "Axes North South", "origin": "P", "orientation": false,
+   "direction": {"name": "Direction.2", "vector": [3, 4, 0]}, "subsets": ["Row", "Row Sec"],
+   "faces": {"positions": [-7500, 0, 7500, 15000], "subsets": [0, 0, 1, 0],
+             "names": ["Row.-1", "Row.0", "Row Sec.1", "Row.2"]}},
+  {"kind": "gridset", "name": "Levels", "origin": "O", "orientation": true,
+   "direction": {"name": "Direction.3", "vector": [0, 0, 2]}, "subsets": ["Level"],
+   "faces": {"positions": [-3000, 0, 3500], "subsets": [0, 0, 0], "names": ["Level -1", "Level 0", "Level 1"]}}]})";
+
+using Vector2 = std::array<double, 2>;
+
+struct Expected {
+  std::vector<std::string> tags;
+  std::vector<double> positions;
+  Vector2 direction;  // unit, the orientation applied
+  bool sameSense;
+};
+
+Expected ExpectedOf(const VORGridSetFeature& gridSet) {
+  VORMathPoint origin;
+  VORMathVector unit;
+  EXPECT_TRUE(gridSet.GetAxis(origin, unit));
+  return {gridSet.Table().names, gridSet.Table().positions, {unit.x, unit.y}, gridSet.Orientation()};
+}
+
+// The axes one reader saw against the grid set they come from: tags in order, each a straight
+// line across the direction, neighbours as far apart as the faces.
+void ExpectAxes(const std::vector<IfcAxisRead>& axes, const Expected& expected, const char* reader) {
+  SCOPED_TRACE(reader);
+  std::vector<std::string> tags;
+  for (const IfcAxisRead& axis : axes) tags.push_back(axis.tag);
+  EXPECT_EQ(tags, expected.tags);
+  ASSERT_EQ(axes.size(), expected.positions.size());
+  const auto offset = [&](const IfcAxisRead& axis, int end) {
+    return axis.points[end][0] * expected.direction[0] + axis.points[end][1] * expected.direction[1];
+  };
+  for (std::size_t k = 0; k < axes.size(); ++k) {
+    const IfcAxisRead& axis = axes[k];
+    EXPECT_EQ(axis.sameSense, expected.sameSense) << axis.tag;
+    ASSERT_EQ(axis.points.size(), 2u) << axis.tag;
+    ASSERT_EQ(axis.points[0].size(), 2u) << axis.tag;
+    ASSERT_EQ(axis.points[1].size(), 2u) << axis.tag;
+    // Both ends at the same distance along the direction: the line runs across it.
+    EXPECT_NEAR(offset(axis, 0), offset(axis, 1), 1e-6) << axis.tag;
+    const double length = std::hypot(axis.points[1][0] - axis.points[0][0], axis.points[1][1] - axis.points[0][1]);
+    EXPECT_GE(length, 2 * VORIfcWriter::SmallestMargin) << axis.tag;
+    if (k > 0) {
+      EXPECT_NEAR(offset(axis, 0) - offset(axes[k - 1], 0), expected.positions[k] - expected.positions[k - 1], 1e-6)
+          << axis.tag;
+    }
+  }
+}
+
+class IfcExport : public InterchangeTest {
+protected:
+  // Both readers' view of the file; the test is skipped when web-ifc is missing.
+  void ReadBoth(const std::string& path) {
+    ifcpp_ = ReadWithIfcPlusPlus(path);
+    EXPECT_TRUE(ifcpp_.read);
+    EXPECT_EQ(ifcpp_.problems, std::vector<std::string>{}) << "IFC++";
+    std::string skip;
+    web_ = ReadWithWebIfc(path, skip);
+    if (!skip.empty()) GTEST_SKIP() << skip;
+    EXPECT_TRUE(web_.read);
+    EXPECT_EQ(web_.problems, std::vector<std::string>{}) << "web-ifc";
+  }
+
+  VORExportResult Export(const VORDocument& document, const std::string& path,
+                         const std::vector<std::vector<std::string>>& groups = {}) {
+    return VORGridSetExport::ToIfc(document, "site", groups, path);
+  }
+
+  IfcFileRead ifcpp_, web_;
+};
+
+TEST_F(IfcExport, ASiteReadsBackTheSameInBothReaders) {
+  VORDocument_var document = ParseDocument(Site);
+  ASSERT_TRUE(document);
+  const std::string path = folder_.File("site.ifc");
+  const VORExportResult result = Export(*document, path);
+  ASSERT_TRUE(result.Succeeded()) << result.message;
+  EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"site.ifc"});
+  // The unit's dimensions are derived from its name: "*", which a reader needs to take it as a length.
+  EXPECT_NE(TempFolder::Read(path).find("=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);"), std::string::npos);
+  ReadBoth(path);
+
+  std::string message;
+  const Expected eastWest = ExpectedOf(*VORGridSetExport::FindGridSet(*document, "Axes East West", message));
+  const Expected northSouth = ExpectedOf(*VORGridSetExport::FindGridSet(*document, "Axes North South", message));
+  EXPECT_FALSE(northSouth.sameSense);
+  for (const auto& [file, reader] : {std::pair{&ifcpp_, "IFC++"}, std::pair{&web_, "web-ifc"}}) {
+    SCOPED_TRACE(reader);
+    EXPECT_EQ(file->lengthPrefix, "MILLI");
+    EXPECT_EQ(file->lengthName, "METRE");
+    ASSERT_EQ(file->storeys.size(), 3u);
+    const char* names[] = {"Level -1", "Level 0", "Level 1"};
+    const double elevations[] = {-3000, 0, 3500};
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(file->storeys[k].name, names[k]);
+      EXPECT_EQ(file->storeys[k].elevation, elevations[k]);
+    }
+    ASSERT_EQ(file->grids.size(), 1u);
+    EXPECT_EQ(file->grids[0].name, "Axes East West, Axes North South");
+    ExpectAxes(file->grids[0].u, eastWest, reader);
+    ExpectAxes(file->grids[0].v, northSouth, reader);
+    EXPECT_TRUE(file->grids[0].w.empty());
+  }
+  // Both readers see the very same lines and identifiers.
+  for (std::size_t k = 0; k < ifcpp_.grids[0].u.size(); ++k) EXPECT_EQ(ifcpp_.grids[0].u[k].points, web_.grids[0].u[k].points);
+  for (std::size_t k = 0; k < ifcpp_.grids[0].v.size(); ++k) EXPECT_EQ(ifcpp_.grids[0].v[k].points, web_.grids[0].v[k].points);
+  std::multiset<std::string> a(ifcpp_.globalIds.begin(), ifcpp_.globalIds.end());
+  std::multiset<std::string> b(web_.globalIds.begin(), web_.globalIds.end());
+  EXPECT_EQ(a, b);
+}
+
+TEST_F(IfcExport, AThirdCrossingSetMakesWAxesAndParallelSetsMakeAnotherGrid) {
+  VORGridSetFeature_var x = MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"X", "X"}));
+  VORGridSetFeature_var y = MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{0, 20}), Texts({"Y", "Y"}));
+  VORGridSetFeature_var x2 = MakeGridSet({0, 0, 5}, {2, 0, 0}, false, VORRawColldouble(std::vector<double>{5}), Texts({"X2"}));
+  VORGridSetFeature_var d = MakeGridSet({0, 0, 0}, {1, 1, 0}, true, VORRawColldouble(std::vector<double>{0, 7}), Texts({"D", "D"}));
+  VORGridSetFeature_var y2 = MakeGridSet({0, 0, 0}, {0, -1, 0}, true, VORRawColldouble(std::vector<double>{3}), Texts({"Y2"}));
+  // In tree order: x takes y, then d crosses both as W axes; x2 takes y2.
+  VORIfcWriter::Plan plan;
+  ASSERT_EQ(VORIfcWriter::PlanAll(Document(), plan), "");
+  ASSERT_EQ(plan.grids.size(), 2u);
+  EXPECT_EQ(plan.grids[0], (std::vector<VORGridSetFeature_var>{x, y, d}));
+  EXPECT_EQ(plan.grids[1], (std::vector<VORGridSetFeature_var>{x2, y2}));
+  EXPECT_TRUE(plan.levels.empty());
+
+  const std::string path = folder_.File("grids.ifc");
+  ASSERT_TRUE(Export(Document(), path).Succeeded());
+  ReadBoth(path);
+  for (const IfcFileRead* file : {&ifcpp_, &web_}) {
+    ASSERT_EQ(file->grids.size(), 2u);
+    ExpectAxes(file->grids[0].w, ExpectedOf(*d), "W");
+    ExpectAxes(file->grids[1].u, ExpectedOf(*x2), "U of the second grid");
+    // Without vertical sets, one storey at 0 holds the grids.
+    ASSERT_EQ(file->storeys.size(), 1u);
+    EXPECT_EQ(file->storeys[0].elevation, 0.0);
+  }
+
+  // Named grids pair as named.
+  ASSERT_EQ(VORIfcWriter::PlanNamed(Document(), {{"Grid Set.4", "Grid Set.3"}}, plan), "");
+  EXPECT_EQ(plan.grids, (std::vector<std::vector<VORGridSetFeature_var>>{{d, x2}}));
+}
+
+TEST_F(IfcExport, TagsWithQuotesBackslashesAndLettersBeyondAsciiComeBackWhole) {
+  const std::vector<std::string> names = {"O'Brien", "A\\B", "Façade 東", "Ω'\\é", "emoji 😀", "comma, semicolon; #1=$*"};
+  VORGridSetFeature_var a = MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(std::vector<double>{0, 1, 2, 3, 4, 5}),
+                                        Texts(names));
+  MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{0}), Texts({"B"}));
+  const std::string path = folder_.File("names.ifc");
+  ASSERT_TRUE(Export(Document(), path).Succeeded());
+  ReadBoth(path);
+  ASSERT_EQ(web_.grids.size(), 1u);
+  ExpectAxes(web_.grids[0].u, ExpectedOf(*a), "web-ifc");
+  // IFC++ leaves doubled quotes and backslashes as they are written, and does not decode the
+  // \X4\ runs of characters beyond the first plane: only the other tags there.
+  ASSERT_EQ(ifcpp_.grids.size(), 1u);
+  ASSERT_EQ(ifcpp_.grids[0].u.size(), names.size());
+  for (std::size_t k : {2u, 5u}) EXPECT_EQ(ifcpp_.grids[0].u[k].tag, a->Table().names[k]);
+}
+
+TEST_F(IfcExport, WhatCannotBeExportedIsRefusedByNameAndNothingIsWritten) {
+  const std::string grid = R"({"kind": "gridset", "name": "%s", "origin": "O", "orientation": true,
+     "direction": %s, "subsets": ["G"], "faces": {"positions": [0, 10], "subsets": [0, 0], "names": ["G.0", "G.1"]}})";
+  const auto gridSet = [&](const std::string& name, const std::string& direction) {
+    std::string text = grid;
+    text.replace(text.find("%s"), 2, name);
+    text.replace(text.find("%s"), 2, direction);
+    return text;
+  };
+  const auto document = [](const std::vector<std::string>& sets) {
+    std::string text = R"({"format": "gridset-document", "version": 1, "features": [
+      {"kind": "point", "name": "O", "point": [0, 0, 0]})";
+    for (const std::string& set : sets) text += ",\n" + set;
+    return text + "]}";
+  };
+  const std::string east = gridSet("East", R"({"name": "D1", "vector": [1, 0, 0]})");
+  const std::string north = gridSet("North", R"({"name": "D2", "vector": [0, 1, 0]})");
+  const std::string east2 = gridSet("East Again", R"({"name": "D3", "vector": [-1, 0, 0]})");
+  const std::string slanted = gridSet("Ramp", R"({"name": "D4", "vector": [1, 0, 1]})");
+  const std::string undefined = gridSet("Nowhere", R"({"name": "D5", "element": null})");
+  const std::string levels = gridSet("Levels", R"({"name": "D6", "vector": [0, 0, 1]})");
+  struct Case {
+    std::vector<std::string> sets;
+    std::vector<std::vector<std::string>> groups;
+    std::vector<std::string> says;
+  };
+  const Case cases[] = {
+      {{east}, {}, {"\"East\" is horizontal and no grid set crosses it"}},
+      {{east, east2}, {}, {"\"East\" is horizontal and no grid set crosses it", "\"East Again\""}},
+      {{east, north, east2}, {}, {"\"East Again\" is horizontal and every grid set crossing it is already paired"}},
+      {{east, north, slanted}, {}, {"\"Ramp\" has a direction neither horizontal nor vertical"}},
+      {{east, north, undefined}, {}, {"\"Nowhere\" has no defined direction"}},
+      {{}, {}, {"no grid set"}},
+      {{east, north}, {{"East"}}, {"\"East\" is horizontal and alone in its grid"}},
+      {{east, east2}, {{"East", "East Again"}}, {"\"East Again\" is parallel to grid set \"East\""}},
+      {{east, north, levels}, {{"East", "Levels"}}, {"\"Levels\" is vertical"}},
+      {{east, north}, {{"East", "North"}, {"North", "East"}}, {"\"North\" is named twice"}},
+      {{east, north}, {{"East", "Missing"}}, {"no feature named \"Missing\""}},
+      {{east, north}, {{"East", "O"}}, {"\"O\" is no grid set"}},
+  };
+  for (const Case& c : cases) {
+    VORDocument_var parsed = ParseDocument(document(c.sets));
+    ASSERT_TRUE(parsed);
+    const std::string before = folder_.Write("before.ifc", "what was there");
+    const VORExportResult result = Export(*parsed, before, c.groups);
+    EXPECT_FALSE(result.Succeeded()) << c.says[0];
+    for (const std::string& says : c.says) EXPECT_NE(result.message.find(says), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("nothing was exported"), std::string::npos) << result.message;
+    EXPECT_EQ(TempFolder::Read(before), "what was there");
+    EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"before.ifc"});
+  }
+}
+
+TEST_F(IfcExport, AxesWithoutFiniteEndsAreRefusedNotWritten) {
+  MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"X", "X"}));
+  VORGridSetFeature_var far = MakeGridSet({0, 0, 0}, {0, 1, 0}, true,
+                                          VORRawColldouble(std::vector<double>{-1.7e308, 1.7e308}), Texts({"Y", "Y"}));
+  const std::string path = folder_.File("far.ifc");
+  const VORExportResult result = Export(Document(), path);
+  EXPECT_FALSE(result.Succeeded());
+  EXPECT_NE(result.message.find("no finite end"), std::string::npos) << result.message;
+  EXPECT_NE(result.message.find("nothing was exported"), std::string::npos) << result.message;
+  EXPECT_TRUE(Entries(folder_.Path()).empty());
+}
+
+TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
+  // The encoding at its bounds.
+  std::array<std::uint8_t, 16> bytes{};
+  EXPECT_EQ(VORIfcGlobalId::Encode(bytes), "0000000000000000000000");
+  bytes.fill(0xFF);
+  EXPECT_EQ(VORIfcGlobalId::Encode(bytes), "3$$$$$$$$$$$$$$$$$$$$$");
+  bytes.fill(0);
+  bytes[15] = 1;
+  EXPECT_EQ(VORIfcGlobalId::Encode(bytes), "0000000000000000000001");
+  bytes[15] = 0;
+  bytes[0] = 0x40;
+  EXPECT_EQ(VORIfcGlobalId::Encode(bytes), "1000000000000000000000");
+
+  VORDocument_var document = ParseDocument(Site);
+  ASSERT_TRUE(document);
+  const std::string first = folder_.File("first.ifc"), second = folder_.File("second.ifc"), other = folder_.File("other.ifc");
+  ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "site", {}, first).Succeeded());
+  ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "site", {}, second).Succeeded());
+  ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "another site", {}, other).Succeeded());
+  const IfcFileRead a = ReadWithIfcPlusPlus(first), b = ReadWithIfcPlusPlus(second), c = ReadWithIfcPlusPlus(other);
+  ASSERT_FALSE(a.globalIds.empty());
+  EXPECT_EQ(a.globalIds, b.globalIds);
+  const std::set<std::string> unique(a.globalIds.begin(), a.globalIds.end());
+  EXPECT_EQ(unique.size(), a.globalIds.size());
+  for (const std::string& id : a.globalIds) {
+    ASSERT_EQ(id.size(), 22u) << id;
+    EXPECT_NE(std::string("0123").find(id[0]), std::string::npos) << id;
+    EXPECT_EQ(id.find_first_not_of(VORIfcGlobalId::Digits), std::string::npos) << id;
+  }
+  for (const std::string& id : c.globalIds) EXPECT_EQ(unique.count(id), 0u) << id;
+  // Names that would read alike once joined still give different identifiers.
+  VORGridSetFeature_var upper = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0}), Texts({"C"}));
+  VORGridSetFeature_var lower = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{5}), Texts({"B/C"}));
+  ASSERT_EQ(Document().Rename(*upper, "A/B"), VOR_S_OK);
+  ASSERT_EQ(Document().Rename(*lower, "A"), VOR_S_OK);
+  const std::string levels = folder_.File("levels.ifc");
+  ASSERT_TRUE(VORGridSetExport::ToIfc(Document(), "site", {}, levels).Succeeded());
+  const IfcFileRead l = ReadWithIfcPlusPlus(levels);
+  EXPECT_EQ(std::set<std::string>(l.globalIds.begin(), l.globalIds.end()).size(), l.globalIds.size());
+
+  // The same file, byte for byte, apart from the name in its header.
+  std::string textA = TempFolder::Read(first), textB = TempFolder::Read(second);
+  textB.replace(textB.find("second.ifc"), 10, "first.ifc");
+  EXPECT_EQ(textA, textB);
+}
+
+TEST_F(IfcExport, ProgressRunsToTheEndAndACancelLeavesNothing) {
+  VORDocument_var document = ParseDocument(Site);
+  ASSERT_TRUE(document);
+  std::vector<std::pair<std::size_t, std::size_t>> told;
+  const std::string path = folder_.File("site.ifc");
+  ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "site", {}, path, [&](std::size_t done, std::size_t total) {
+                told.emplace_back(done, total);
+                return true;
+              }).Succeeded());
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_EQ(told.front(), (std::pair<std::size_t, std::size_t>{0, 10}));  // 3 storeys, 7 axes
+  EXPECT_EQ(told.back(), (std::pair<std::size_t, std::size_t>{10, 10}));
+  for (std::size_t k = 1; k < told.size(); ++k) EXPECT_LE(told[k - 1].first, told[k].first);
+
+  const std::string before = TempFolder::Read(path);
+  for (std::size_t stopAt : {0u, 4u, 10u}) {
+    const VORExportResult result = VORGridSetExport::ToIfc(
+        *document, "other", {}, path, [&](std::size_t done, std::size_t) { return done < stopAt; });
+    EXPECT_FALSE(result.Succeeded());
+    EXPECT_TRUE(result.cancelled);
+    EXPECT_EQ(TempFolder::Read(path), before);
+    EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"site.ifc"});
+  }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// The clear-text exchange encoding both the STEP and the IFC export write: escaped strings,
+// reals that read back exactly, the commas and brackets between values.
+#include "interchange/VORStepText.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
+
+namespace {
+
+TEST(StepText, StringsAreEscapedAsTheEncodingAsks) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"", ""},
+      {"Grid.1", "Grid.1"},
+      {"O'Brien", "O''Brien"},
+      {"A\\B", "A\\\\B"},
+      {"Façade", "Fa\\X2\\00E7\\X0\\ade"},
+      {"Élévation", "\\X2\\00C9\\X0\\l\\X2\\00E9\\X0\\vation"},
+      {"東京", "\\X2\\67714EAC\\X0\\"},
+      {"😀", "\\X4\\0001F600\\X0\\"},
+      {"a\tb\n", "a\\X2\\0009\\X0\\b\\X2\\000A\\X0\\"},
+      // A byte that is not UTF-8 stands for itself, as Latin-1.
+      {"A\xe9", "A\\X2\\00E9\\X0\\"},
+      {"\xe6\x9d", "\\X2\\00E6009D\\X0\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VORStepText::Escaped(c.in), c.out) << c.in;
+}
+
+TEST(StepText, RealsAreTheShortestTextThatReadsBackInEveryLocale) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{0.0, "0."}, {-0.0, "0."}, {1000.0, "1000."}, {0.5, "0.5"}, {-2.5e-7, "-2.5E-7"},
+               {1e100, "1.E100"}, {0.1 + 0.2, "0.30000000000000004"}, {-12000.5, "-12000.5"}};
+  for (const auto& c : cases) {
+    const std::string text = VORStepText::RealText(c.value);
+    EXPECT_EQ(text, c.text) << c.value;
+  }
+  // A locale with a decimal comma changes nothing (when the machine has one).
+  const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  std::mt19937_64 random(17);
+  std::uniform_real_distribution<double> exponent(-300, 300);
+  for (int k = 0; k < 2000; ++k) {
+    const double value = std::pow(10.0, exponent(random)) * (k % 2 ? -1 : 1);
+    const std::string text = VORStepText::RealText(value);
+    EXPECT_NE(text.find('.'), std::string::npos) << text;
+    EXPECT_EQ(text.find(','), std::string::npos) << text;
+    std::string c = text;
+    if (const std::size_t e = c.find('E'); e != std::string::npos) c[e] = 'e';
+    if (comma) std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(std::strtod(c.c_str(), nullptr), value) << text;
+    if (comma) std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+  }
+  std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(StepText, EntitiesAreNumberedAndTheirValuesSeparated) {
+  std::string text;
+  VORStepText out(text);
+  const VORStepText::Id first = out.Begin("A");
+  out.Str("x").Open().Real(1).Real(2).Close().Unset().Derived().Enum("T").Typed("M").Real(1e-7).Close();
+  out.End();
+  const VORStepText::Id reserved = out.Reserve();
+  const VORStepText::Id second = out.Begin("B");
+  out.Ref(first).Ref(reserved).Open().Close().Int(-3);
+  out.End();
+  out.Begin("C", reserved);
+  out.End();
+  EXPECT_EQ(first, 1u);
+  EXPECT_EQ(reserved, 2u);
+  EXPECT_EQ(second, 3u);
+  EXPECT_EQ(text, "#1=A('x',(1.,2.),$,*,.T.,M(1.E-7));\n#3=B(#1,#2,(),-3);\n#2=C();\n");
+}
+
+}  // namespace
