@@ -4,12 +4,15 @@
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 #include "services/VORFileFaults.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
+#include <cmath>
 #include <unistd.h>
 #include <vector>
 
@@ -51,11 +54,39 @@ struct Expected {
   int failedRecord = 0;
 };
 
+// A position: a decimal number, then blanks and a length unit symbol or nothing but blanks.
+bool ModelPosition(const std::string& field, double& millimetres) {
+  double value = 0.0;
+  if (VORUnicodeString(field).ConvertToNum(&value, "%le") == 0) return false;
+  // Where the number ends: white space, a sign, digits with one point, an exponent with digits.
+  const std::string digits = "0123456789";
+  std::size_t at = std::min(field.find_first_not_of(" \t\n\v\f\r"), field.size());
+  if (at < field.size() && (field[at] == '+' || field[at] == '-')) ++at;
+  at = std::min(field.find_first_not_of(digits, at), field.size());
+  if (at < field.size() && field[at] == '.') at = std::min(field.find_first_not_of(digits, at + 1), field.size());
+  if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
+    std::size_t exponent = at + 1;
+    if (exponent < field.size() && (field[exponent] == '+' || field[exponent] == '-')) ++exponent;
+    const std::size_t end = std::min(field.find_first_not_of(digits, exponent), field.size());
+    if (end > exponent) at = end;
+  }
+  std::string unit = field.substr(at);
+  unit.erase(0, std::min(unit.find_first_not_of(" \t"), unit.size()));
+  unit.erase(std::min(unit.find_last_not_of(" \t") + 1, unit.size()));
+  static const std::map<std::string, double> factors = {{"", 1.0},    {"mm", 1.0},  {"cm", 10.0},
+                                                        {"m", 1000.0}, {"in", 25.4}, {"ft", 304.8}};
+  const auto factor = factors.find(unit);
+  if (factor == factors.end()) return false;
+  millimetres = value * factor->second;
+  return std::isfinite(millimetres);
+}
+
 Expected Model(const std::string& content, std::int64_t failAt = -1) {
   const bool fails = failAt >= 0 && failAt <= static_cast<std::int64_t>(content.size());
   Expected expected;
   std::map<double, std::string> kept;  // 0 and -0 are one key; the first record keeps it
   int record = 0;
+  bool firstLine = true;
   std::string line;
   for (std::size_t i = 0; i <= content.size(); ++i) {
     const bool atEnd = i == content.size();
@@ -70,6 +101,8 @@ Expected Model(const std::string& content, std::int64_t failAt = -1) {
       expected.failedRecord = record + 1;
       break;
     }
+    // A byte-order mark opens the first line only.
+    if (std::exchange(firstLine, false) && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.empty() || line.front() == '#') {
       line.clear();
       continue;
@@ -78,7 +111,7 @@ Expected Model(const std::string& content, std::int64_t failAt = -1) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.1", record));
-    } else if (double value = 0.0; VORUnicodeString(line.substr(0, tab)).ConvertToNum(&value, "%le") == 0) {
+    } else if (double value = 0.0; !ModelPosition(line.substr(0, tab), value)) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.2", record));
     } else if (!kept.emplace(value, line.substr(tab + 1)).second) {
       expected.warnings.push_back(Recorder::Entry("warning", "ImportWarningMsg.3", record));

@@ -13,6 +13,8 @@
 #include "features/VORFeatureKind.h"
 #include "features/VORGridFaceTable.h"
 #include "features/VORGridSetFeature.h"
+#include "gridtext/VORGridReferences.h"
+#include "gridtext/VORSpacingText.h"
 #include "interchange/VORGridSetExport.h"
 #include "macro/VORMacroDriver.h"
 #include "macro/VORMacroHost.h"
@@ -581,5 +583,64 @@ PYBIND11_MODULE(_gridset, module) {
   module.def("_step_available", [] {
     HostCall call;
     return VORGridSetExport::IsStepAvailable();
+  });
+  // Grid text: spacing texts, and references by face name and offset in the current document.
+  module.def("_spacing", [](const std::string& text) {
+    std::vector<VORSpacingRow> rows;
+    VORGridTextError error;
+    if (!VORSpacingText::Parse(text, rows, error)) Raise(2, error.Describe());
+    std::vector<std::tuple<int, int, double>> out;
+    for (const VORSpacingRow& row : rows) out.emplace_back(row.start, row.end, row.spacing);
+    return py::make_tuple(VORSpacingText::Positions(rows), out);
+  });
+  module.def("_spacing_text", [](const std::vector<std::tuple<int, int, double>>& rows) {
+    std::vector<VORSpacingRow> chain;
+    for (const auto& [start, end, spacing] : rows) chain.push_back({start, end, spacing});
+    std::string text, reason;
+    if (!VORSpacingText::Format(chain, text, reason)) Raise(2, reason);
+    return text;
+  });
+  module.def("_locate", [](const std::string& text) {
+    VORGridLocation location;
+    VORGridTextError error;
+    bool found = false;
+    {
+      HostCall call;
+      VORGridReferences references(PyHost::Get().Host().Document());
+      found = references.Resolve(text, location, error);
+    }
+    if (!found) Raise(2, error.Describe());
+    py::dict out;
+    out["grid_set"] = location.gridSet;
+    out["face"] = location.face;
+    out["face_position"] = location.facePosition;
+    out["offset"] = location.offset;
+    out["position"] = location.position;
+    out["point"] = location.placed ? py::object(py::make_tuple(location.point.x, location.point.y, location.point.z))
+                                   : py::object(py::none());
+    out["normal"] = location.placed
+                        ? py::object(py::make_tuple(location.normal.x, location.normal.y, location.normal.z))
+                        : py::object(py::none());
+    return out;
+  });
+  module.def("_where", [](double x, double y, double z) {
+    std::vector<VORGridNearest> nearest;
+    {
+      HostCall call;
+      VORGridReferences references(PyHost::Get().Host().Document());
+      nearest = references.Where(VORMathPoint(x, y, z));
+    }
+    py::list out;
+    for (const VORGridNearest& one : nearest) {
+      py::dict item;
+      item["grid_set"] = one.gridSet;
+      const bool usable = one.hasFaces && one.placed;
+      item["face"] = usable ? py::object(py::str(one.face)) : py::object(py::none());
+      item["face_position"] = usable ? py::object(py::float_(one.facePosition)) : py::object(py::none());
+      item["position"] = usable ? py::object(py::float_(one.position)) : py::object(py::none());
+      item["offset"] = usable ? py::object(py::float_(one.offset)) : py::object(py::none());
+      out.append(item);
+    }
+    return out;
   });
 }

@@ -122,7 +122,9 @@ public:
   VORStatus CreateDefaultOrigin(const VORBaseUnknown_var& element, VORISpecObject_var& origin, VORPathElement*& path);
 
   // Preview and OK: writes the panel's positions and names into the grid set, names the faces,
-  // files them under their subsets and updates the feature.
+  // files them under their subsets and updates the feature. VOR_E_INVALIDARG, nothing written,
+  // when the panel gives no face or faces the grid set refuses; VOR_E_FAIL when a face cannot be
+  // named (the faces are written).
   VORStatus UpdateGridSetFromPanel();
   bool RefreshOKSensitivity(void* data);
   void CheckSecondaryStep();
@@ -133,7 +135,8 @@ public:
   void UpdateManipulator();
   bool InvertDirection(void* data);
   void InvertDirectionCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
-  // True when the direction's element and the origin are usable in the document as it is now.
+  // True when the direction's element and the origin are usable in the document as it is now and
+  // the direction's vector is not null.
   bool AreInputsUsable(const VORISpecObject_var& origin, const VORIZELDirection_var& direction) const;
 
 private:

@@ -71,7 +71,9 @@ VORStatus VORZELUIGridSet::UpdateGridSetFromPanel() {
   VORRawColldouble positions;
   VORListValVORUnicodeString prefixes;
   panel_->GetValuesAndNames(positions, prefixes);
-  if (gridSet_->SetValuesAndNames(positions, prefixes) < 0) return VOR_E_FAIL;
+  // A grid set without any face is no result: the faces are not written, VOR_E_INVALIDARG tells
+  // the caller so (a face that cannot be named is told by VOR_E_FAIL, the faces being written).
+  if (positions.Size() == 0 || gridSet_->SetValuesAndNames(positions, prefixes) < 0) return VOR_E_INVALIDARG;
 
   VORStatus status = VOR_S_OK;
   VORListValVORISpecObject_var before;
@@ -94,13 +96,18 @@ VORStatus VORZELUIGridSet::UpdateGridSetFromPanel() {
 }
 
 bool VORZELUIGridSet::PreviewAction(void* data) {
-  UpdateGridSetFromPanel();
+  if (UpdateGridSetFromPanel() == VOR_E_INVALIDARG) ShowWarning("FacesNotWrittenMessage");
   return VORMMUIPanelStateCmd::PreviewAction(data);
 }
 
 bool VORZELUIGridSet::OkAction(void* data) {
   if (panel_) {
-    UpdateGridSetFromPanel();
+    // Faces that cannot be written end nothing: the user is told and the command goes on, with
+    // nothing committed.
+    if (UpdateGridSetFromPanel() == VOR_E_INVALIDARG) {
+      ShowWarning("FacesNotWrittenMessage");
+      return true;
+    }
     if (defaultValues_) {
       defaultValues_->SetGridSetSpacing(panel_->GetSpacing());
       defaultValues_->SetGridSetNbFacesBfrOrg(panel_->GetNbFacesBfrOrg());
@@ -126,7 +133,12 @@ bool VORZELUIGridSet::RefreshOKSensitivity(void*) {
 
   if (IsEditModeOn()) {
     const bool stepUnusable = panel_->IsSecondaryEnabled() && panel_->GetSecondaryStep() < 2;
-    const int sensitivity = stepUnusable ? VORDlg::Insensitive : VORDlg::Sensitive;
+    // An edited grid set whose direction has a null vector (read from a file so) is laid out along
+    // nothing until the user gives it a direction.
+    double x = 0.0, y = 0.0, z = 0.0;
+    const bool nullDirection = direction_ && direction_->IsDefined() && direction_->GetVector(x, y, z) >= 0 &&
+                               x == 0.0 && y == 0.0 && z == 0.0;
+    const int sensitivity = stepUnusable || nullDirection ? VORDlg::Insensitive : VORDlg::Sensitive;
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }

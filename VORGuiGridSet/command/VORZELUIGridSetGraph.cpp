@@ -271,8 +271,9 @@ bool VORZELUIGridSet::DirectionPickedAction(void*) {
   UpdateManipulator();
 
   if (!origin_ && originAgent_) {
-    // A point made for an earlier plane that an undo left without use goes before a new one is made.
-    RemoveMadeOriginUnless(VORISpecObject_var());
+    // A point made for an earlier plane that an undo left without use goes before the new plane's
+    // point is made; a line makes no point, and leaves that one for the user to pick.
+    if (VORIZELPlane_var(feature) || VORPlane_var(feature)) RemoveMadeOriginUnless(VORISpecObject_var());
     VORPathElement* path = nullptr;
     if (CreateDefaultOrigin(feature, origin_, path) >= 0 && path) {
       // The point is handed on as a pick: the origin transition takes it at once.

@@ -34,6 +34,10 @@ public:
   // after the origin is never touched. Nothing unless all four widgets exist.
   void SetAsymmetric(bool asymmetric);
 
+  // The count parameters, for whoever follows their changes; empty before Build.
+  const VORIKvxParm_var& GetNbFacesAftOrgParm() const { return nbFacesAftOrg_; }
+  const VORIKvxParm_var& GetNbFacesBfrOrgParm() const { return nbFacesBfrOrg_; }
+
 private:
   static int CountOf(const VORIKvxParm_var& count);
 

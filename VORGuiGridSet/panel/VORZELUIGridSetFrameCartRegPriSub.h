@@ -43,6 +43,9 @@ public:
   // Reaction to every modification of the name editor.
   void NamingModifiedCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
 
+  // The spacing parameter, for whoever follows its changes; empty before Build.
+  const VORIKvxParm_var& GetSpacingParm() const { return spacing_; }
+
 private:
   // The step of the spacing's spinner: the model's scale, 1.0 without a current geometry.
   static double SpinStep();

@@ -24,6 +24,7 @@
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -68,6 +69,10 @@ VORZELUIGridSetPanel::VORZELUIGridSetPanel(VORDialog* parent, const VORIZELGridS
       previewWish_(GetPREVIEWSensitivity()) {}
 
 VORZELUIGridSetPanel::~VORZELUIGridSetPanel() {
+  for (VORIParmEvents_var& events : inputEvents_) {
+    if (events) RemoveCallbacksOn(events->GetEventPublisher(), events->GetValueChangedEvent(), nullptr);
+    events = nullptr;
+  }
   frameDirection_ = nullptr;
   // A notification may still be travelling: each goes at the end of the transaction.
   VORCleaner::DeleteOnTransactionEnd(chgTypNotif_);
@@ -153,6 +158,14 @@ void VORZELUIGridSetPanel::Build(const VORBaseUnknown_var& frameDirection, bool 
   frmNbFaces_->Build();
   frmSecSub_->Build();
   frmIrreg_->Build();
+  const VORIKvxParm_var inputs[3] = {frmPriSub_->GetSpacingParm(), frmNbFaces_->GetNbFacesAftOrgParm(),
+                                     frmNbFaces_->GetNbFacesBfrOrgParm()};
+  for (int i = 0; i < 3; ++i) {
+    inputEvents_[i] = inputs[i];
+    if (inputEvents_[i])
+      AddCallback(inputEvents_[i]->GetEventPublisher(), inputEvents_[i]->GetValueChangedEvent(),
+                  &VORZELUIGridSetPanel::InputValueChangedCB, nullptr);
+  }
 
   for (VORNotification* own : {GetOKNotification(), GetPreviewNotification(), GetCancelNotification(),
                                GetCloseNotification()}) {
@@ -343,7 +356,7 @@ void VORZELUIGridSetPanel::SetPrefix(int which, const VORUnicodeString& text) {
 bool VORZELUIGridSetPanel::HasValueFile() {
   const int mode = GetCreationMode();
   if (mode != IrregularSymmetric && mode != IrregularAsymmetric) return false;
-  return frmIrreg_ && !frmIrreg_->GetFilePath().IsEmpty();
+  return frmIrreg_ && frmIrreg_->HasImportedFile();
 }
 
 void VORZELUIGridSetPanel::SetSemiRegularValues(VORRawColldouble values) {
@@ -408,11 +421,32 @@ bool VORZELUIGridSetPanel::IsStepUnusable() {
   return IsSecondaryEnabled() && GetSecondaryStep() < 2;
 }
 
+bool VORZELUIGridSetPanel::GivesNoFaces() {
+  if (!HasModeFrames()) return false;
+  if (IsRegularMode()) {
+    const int after = GetNbFacesAftOrg();
+    const int before = IsSymmetricMode() ? after : GetNbFacesBfrOrg();
+    const int farthest = std::max(after, before);
+    if (farthest <= 0) return false;
+    const double spacing = GetSpacing();
+    return spacing == 0.0 || !std::isfinite(spacing * farthest);
+  }
+  if (IsSemiRegularMode() || !HasValueFile()) return false;
+  // The values are ascending; the symmetric mode keeps those from the origin on.
+  const VORRawColldouble& values = frmIrreg_->ImportedValues();
+  if (values.Size() == 0) return true;
+  return IsSymmetricMode() && values[values.Size()] < 0.0;
+}
+
 void VORZELUIGridSetPanel::ApplyStepRule() {
   stepUnusable_ = IsStepUnusable();
-  VORFrmDialog::SetOKSensitivity(stepUnusable_ ? VORDlg::Insensitive : okWish_);
-  VORFrmDialog::SetPREVIEWSensitivity(stepUnusable_ ? VORDlg::Insensitive : previewWish_);
+  noFaces_ = GivesNoFaces();
+  const bool held = stepUnusable_ || noFaces_;
+  VORFrmDialog::SetOKSensitivity(held ? VORDlg::Insensitive : okWish_);
+  VORFrmDialog::SetPREVIEWSensitivity(held ? VORDlg::Insensitive : previewWish_);
 }
+
+void VORZELUIGridSetPanel::InputValueChangedCB(VORCallbackManager*, const char*, VORCBArg) { ApplyStepRule(); }
 
 void VORZELUIGridSetPanel::SetOKSensitivity(int sensitivity) {
   if (sensitivity != VORDlg::Sensitive && sensitivity != VORDlg::Insensitive) return;
@@ -420,14 +454,16 @@ void VORZELUIGridSetPanel::SetOKSensitivity(int sensitivity) {
   // In edition the command turns the buttons off for the step itself; the panel gives them back
   // once the step is usable.
   okWish_ = (editMode_ && stepUnusable_) ? VORDlg::Sensitive : sensitivity;
-  VORFrmDialog::SetOKSensitivity(stepUnusable_ ? VORDlg::Insensitive : okWish_);
+  noFaces_ = GivesNoFaces();
+  VORFrmDialog::SetOKSensitivity(stepUnusable_ || noFaces_ ? VORDlg::Insensitive : okWish_);
 }
 
 void VORZELUIGridSetPanel::SetPREVIEWSensitivity(int sensitivity) {
   if (sensitivity != VORDlg::Sensitive && sensitivity != VORDlg::Insensitive) return;
   stepUnusable_ = IsStepUnusable();
   previewWish_ = (editMode_ && stepUnusable_) ? VORDlg::Sensitive : sensitivity;
-  VORFrmDialog::SetPREVIEWSensitivity(stepUnusable_ ? VORDlg::Insensitive : previewWish_);
+  noFaces_ = GivesNoFaces();
+  VORFrmDialog::SetPREVIEWSensitivity(stepUnusable_ || noFaces_ ? VORDlg::Insensitive : previewWish_);
 }
 
 // Reactions.

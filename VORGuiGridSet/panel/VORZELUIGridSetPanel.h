@@ -16,6 +16,7 @@
 #include "panel/GridSetCreationMode.h"
 
 #include "VORFrmDialog.h"
+#include "VORIParmEvents.h"
 #include "VORISpecObject.h"
 #include "VORIZELFrameDirection.h"
 #include "VORIZELGridSet.h"
@@ -140,9 +141,16 @@ private:
   // Shows, hides and stacks the mode frames for the selected mode.
   void UpdateFrames();
   bool HasModeFrames() const;
-  // Evaluates the step rule anew and shows OK and Preview accordingly.
+  // Evaluates the step rule and the faces rule anew and shows OK and Preview accordingly.
   void ApplyStepRule();
   bool IsStepUnusable();
+  // True while the inputs of the mode can give no face besides the origin face although the mode
+  // asks for some: a regular spacing of 0, or one whose farthest face lies beyond any finite
+  // position, with faces before or after the origin; a value file that gave no position the mode
+  // keeps. OK and Preview are held off then, whatever the command asks.
+  bool GivesNoFaces();
+  // Reaction to a change of the spacing or of a count.
+  void InputValueChangedCB(VORCallbackManager* publisher, const char* event, VORCBArg data);
   VORUnicodeString GetResourceText(const char* key, const char* fallback);
   // The title of label without its colons, for a selector's 3D label.
   static VORUnicodeString LabelTextOf(VORDlgLabel* label);
@@ -171,6 +179,9 @@ private:
   // What the command last asked of OK and Preview, and whether the step holds them off.
   bool editMode_ = false;
   bool stepUnusable_ = false;
+  bool noFaces_ = false;
+  // The spacing and the two counts, whose changes the faces rule follows.
+  VORIParmEvents_var inputEvents_[3];
   int okWish_;
   int previewWish_;
 };

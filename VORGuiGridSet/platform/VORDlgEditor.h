@@ -1,5 +1,5 @@
 // VORDlgEditor: a one-line text editor. Each change of its text by the user sends its modify
-// notification to its father.
+// notification to its father. A read-only editor takes no typing.
 #pragma once
 
 #include "VORDialog.h"
@@ -15,6 +15,8 @@ public:
   VORUnicodeString GetShownText() override;
 
   const VORUnicodeString& GetText() const { return text_; }
+  // True for the style VORDlg::ReadOnlyEditor: the user cannot type into it.
+  bool IsReadOnly() const;
   // Replaces the text. notify 1 sends the modify notification, as the user's typing would; only
   // a real change of the text is published or notified.
   void SetText(const VORUnicodeString& text, int notify = 0);

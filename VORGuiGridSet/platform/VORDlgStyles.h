@@ -19,6 +19,9 @@ inline constexpr int Replace = 128;
 // Notify flag of the setters: silent, or running the widget's reaction as a user's change does.
 inline constexpr int Silent = 0;
 inline constexpr int Notify = 1;
+// Style of VORDlgEditor: the editor shows its text, which only the program sets; the user
+// cannot type into it.
+inline constexpr int ReadOnlyEditor = 0x4000000;
 // Styles of VORDlgNotify message boxes.
 inline constexpr int ErrorBox = 0x10100200;
 inline constexpr int InformationBox = 0x4100200;

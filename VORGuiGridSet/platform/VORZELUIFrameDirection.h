@@ -20,6 +20,7 @@
 #include "VORMath.h"
 #include "VORStatus.h"
 
+class VORDlgLabel;
 class VORDlgPushButton;
 class VORDlgSelectorList;
 class VORDlgSpinner;
@@ -63,8 +64,10 @@ public:
   // non-finite component.
   VORStatus SetDirPanelVector(double dx, double dy, double dz);
   VORMathVector GetDirPanelVector() const;
-  // OK of the sub-panel. VOR_E_FAIL when it is closed or the direction is gone; the direction's
-  // refusal otherwise. On failure nothing is sent and the sub-panel stays open.
+  // OK of the sub-panel. VOR_E_FAIL when it is closed or the direction is gone, VOR_E_INVALIDARG
+  // for a null vector (no direction to give); the direction's refusal otherwise. On failure
+  // nothing is sent and the sub-panel stays open. While the typed vector is null the sub-panel's
+  // OK is insensitive and its label "LblNullVector" says why.
   VORStatus ConfirmDirPanel();
 
   // The reference axis system; an object that is no axis system is refused (VOR_E_INVALIDARG,
@@ -97,6 +100,8 @@ private:
   void TypedCB(VORCommand* sender, VORNotification* notification, void* data);
   void AxisFieldCB(VORCommand* sender, VORNotification* notification, void* data);
   void Send(VORNotification* notification);
+  // The sub-panel's OK and its message follow whether the typed vector is null.
+  void RefreshDirPanelOK();
   VORHandle<VORIZELDirection> Direction() const;
 
   VORZELUIFrameDirectionOwner* owner_;
@@ -108,6 +113,7 @@ private:
   VORDlgSelectorList* axisField_ = nullptr;
   VORDlgPushButton* okButton_ = nullptr;
   VORDlgPushButton* closeButton_ = nullptr;
+  VORDlgLabel* nullVectorLabel_ = nullptr;
   VORZELUIDirCoordPanelOKNotification* okNotification_ = nullptr;
   VORHandle<VORISpecObject> axisSystem_;
   int frameSelection_ = 0;

@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int FrameStyle = 0x80001;
-constexpr int PathEditorStyle = 0x4000000;
+// The path is shown, never typed: only an import sets it.
+constexpr int PathEditorStyle = VORDlg::ReadOnlyEditor;
 constexpr int FileBoxStyle = 512;
 constexpr int Justification = 30;
 
@@ -107,6 +108,10 @@ VORUnicodeString VORZELUIGridSetFrameCartIrreg::GetFilePath() {
   return edtFilePath_->GetText();
 }
 
+bool VORZELUIGridSetFrameCartIrreg::HasImportedFile() {
+  return !importedPath_.IsEmpty() && GetFilePath() == importedPath_;
+}
+
 void VORZELUIGridSetFrameCartIrreg::GetValuesAndNames(VORRawColldouble& values, VORListValVORUnicodeString& names) {
   values = values_;
   names = names_;
@@ -170,6 +175,7 @@ void VORZELUIGridSetFrameCartIrreg::FileChosenCB(VORCommand*, VORNotification*, 
   VORUnicodeString path;
   fileBox_->GetSelectedPath(path);
   if (!path.IsEmpty()) {
+    importedPath_.Reset();
     if (VORFailed(reader_.Open(path))) {
       // The lists of the previous file go with its path: an empty path never shows old values.
       values_.RemoveAll();
@@ -178,6 +184,7 @@ void VORZELUIGridSetFrameCartIrreg::FileChosenCB(VORCommand*, VORNotification*, 
       edtFilePath_->SetText(VORUnicodeString(), VORDlg::Silent);
     } else if (VORSucceeded(ImportValueFile())) {
       edtFilePath_->SetText(path, VORDlg::Silent);
+      importedPath_ = path;
     } else {
       edtFilePath_->SetText(VORUnicodeString(), VORDlg::Silent);
     }

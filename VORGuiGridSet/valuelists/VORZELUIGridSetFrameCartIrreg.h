@@ -32,6 +32,9 @@ public:
 
   // The path shown in the path editor; empty when no file was imported (or without the editor).
   VORUnicodeString GetFilePath();
+  // True after a successful import while the editor shows its path; a failed or stopped import,
+  // a file that cannot be opened or any other text in the editor makes it false.
+  bool HasImportedFile();
   // Copies of the lists of the last successful import (empty after a failure).
   void GetValuesAndNames(VORRawColldouble& values, VORListValVORUnicodeString& names);
   // The same lists without a copy, for callers that only read them (a check of a large file).
@@ -65,6 +68,8 @@ private:
   VORDlgEditor* edtFilePath_ = nullptr;
   VORIFmuDialogBox* fileBox_ = nullptr;
   VORZELUIGridSetTextReader reader_;
+  // The path of the last successful import; empty when the last file chosen was not imported.
+  VORUnicodeString importedPath_;
   VORRawColldouble values_;
   VORListValVORUnicodeString names_;
 };

@@ -11,23 +11,26 @@ struct Run {
   double spacing;
 };
 
-// One side of the origin: distances from the origin, ascending, all above 0.
+// One side of the origin: distances from the origin, ascending, all above 0. Each plane is one
+// step from the plane before it, its spacing the length read back from the text of the distance
+// between the two positions; neighbouring steps of equal spacing join.
 std::vector<Run> RunsOf(const std::vector<double>& distances, const VORZELUIGridSetSemiRegRows::RoundTrip& roundTrip) {
   std::vector<Run> runs;
-  double reached = 0.0;  // where the list puts the last plane kept so far
+  double previous = 0.0;  // the position of the last plane kept
   // Regular stretches ask for the same spacing again and again: the last answer is kept.
   double asked = 0.0;
   std::pair<VORUnicodeString, double> answer;
   for (double distance : distances) {
-    const double step = distance - reached;
+    const double step = distance - previous;
     if (step != asked || answer.first.IsEmpty()) {
       asked = step;
       answer = roundTrip(step);
     }
     const auto& [text, spacing] = answer;
+    // A plane too close to the last one kept for the texts to tell them apart is left out; the
+    // next step is measured from the plane kept.
     if (!(spacing > 0.0)) continue;
-    // The list adds the spacing once per plane, so the planes it gives back are these sums.
-    reached += spacing;
+    previous = distance;
     if (!runs.empty() && runs.back().spacing == spacing)
       ++runs.back().steps;
     else

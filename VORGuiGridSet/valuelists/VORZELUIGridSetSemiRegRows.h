@@ -5,8 +5,9 @@
 // back from their texts) join into one interval. The positions are sorted and made unique first,
 // and a plane that lies on the origin or too close to the previous one for the list's length
 // texts to tell them apart is left out, so no row gets a zero or negative spacing. The spacing of
-// each step is taken from the position that the list will give back for the previous plane, not
-// from the previous position itself: the rounding of the texts then never adds up along a side.
+// each step is the distance between its plane and the previous plane kept, as its text reads back.
+// When the origin is missing, the origin is a plane all the same and the positions before it make
+// the negative side.
 #pragma once
 
 #include "VORUnicodeString.h"

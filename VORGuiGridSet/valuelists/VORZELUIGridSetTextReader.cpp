@@ -3,6 +3,7 @@
 #include "VORFile.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,7 @@ VORStatus VORZELUIGridSetTextReader::Open(const VORUnicodeString& path) {
   if (VORSucceeded(status)) {
     descriptor_ = descriptor;
     open_ = true;
+    atStart_ = true;
   }
   return status;
 }
@@ -41,6 +43,7 @@ bool VORZELUIGridSetTextReader::IsOpen() const { return open_; }
 
 VORStatus VORZELUIGridSetTextReader::Rewind() {
   if (!open_) return VOR_E_FAIL;
+  atStart_ = true;
   return VORFSeek(descriptor_, 0, 0);
 }
 
@@ -56,6 +59,10 @@ VORStatus VORZELUIGridSetTextReader::ReadRecord(VORListValVORUnicodeString& fiel
   for (;;) {
     VORStatus status = VORFReadLine(descriptor_, line_);
     if (VORFailed(status)) return NoFields(fields, status);
+    // A UTF-8 byte-order mark that an editor put at the start of the file is no part of the text.
+    if (std::exchange(atStart_, false) && line_.size() >= 3 && line_[0] == '\xEF' && line_[1] == '\xBB' &&
+        line_[2] == '\xBF')
+      line_.erase(line_.begin(), line_.begin() + 3);
     if (!line_.empty() && line_[0] != '#') break;
     if (IsEof()) return NoFields(fields, VOR_S_OK);
   }

@@ -2,7 +2,7 @@
 //
 // One byte is one character (no multi-byte decoding); lines end at LF, and the file is opened in
 // text mode so that CR LF reads as LF. Empty lines and lines whose first character is "#" are
-// skipped. A record is cut into fields at every separator character; no field is trimmed.
+// skipped, and so is a UTF-8 byte-order mark at the start of the file. A record is cut into fields at every separator character; no field is trimmed.
 #pragma once
 
 #include "VORListValVORUnicodeString.h"
@@ -36,6 +36,8 @@ private:
 
   std::uint32_t descriptor_ = 0;
   bool open_ = false;
+  // True until the first line after Open or Rewind has been read.
+  bool atStart_ = false;
   char separator_;
   // The bytes of the line being read, kept between records so that reading allocates nothing.
   std::vector<char> line_;

@@ -1,8 +1,13 @@
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 
+#include "VORIKvxMagnitude.h"
+#include "VORIKvxUnit.h"
+#include "VORParmDictionary.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -146,6 +151,79 @@ void SortByValue(PlainArray<Record>& records) {
     SortByValueWith<11>(records);
 }
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Where the number that the formatted input reads from text ends: white space, a sign, digits
+// with an optional point, an optional exponent.
+std::size_t NumberEnd(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsSpace(text[i])) ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  while (i < n && IsDigit(text[i])) ++i;
+  if (i < n && text[i] == '.') ++i;
+  while (i < n && IsDigit(text[i])) ++i;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && IsDigit(text[j])) {
+      while (j < n && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
+
+// The length units of the host, asked once per import and only for a position that carries a
+// symbol: millimetres in one of them, by symbol.
+class UnitFactors {
+public:
+  // False when symbol is no length unit of the host.
+  bool MillimetresPer(std::string_view symbol, double& factor) {
+    if (!asked_) {
+      asked_ = true;
+      magnitude_ = VORParmDictionary::LengthType();
+      if (magnitude_) model_ = magnitude_->GetModelUnit();
+    }
+    // The host looks symbols up as C texts: one holding a NUL byte would be cut short there.
+    if (!magnitude_ || !model_ || symbol.find('\0') != std::string_view::npos) return false;
+    const VORIKvxUnit_var unit = magnitude_->FindUnit(VORString(std::string(symbol)));
+    if (!unit) return false;
+    const VORString name = unit->GetSymbol();
+    // The model unit's own symbol leaves the number as it is written, to the last digit.
+    factor = name == model_->GetSymbol() ? 1.0 : unit->GetFactor() / model_->GetFactor();
+    return std::isfinite(factor) && factor > 0.0;
+  }
+
+private:
+  bool asked_ = false;
+  VORIKvxMagnitude_var magnitude_;
+  VORIKvxUnit_var model_;
+};
+
+// The position of a record in millimetres: a number, optionally followed by the symbol of a length
+// unit of the host with blanks allowed around it ("12.5", "12.5mm", "2 m", "0.5in"). Any other text
+// after the number makes the field no position.
+bool ReadPosition(const VORUnicodeString& field, UnitFactors& units, double& millimetres) {
+  double value = 0.0;
+  if (field.ConvertToNum(&value, "%le") == 0) return false;
+  std::string_view rest = std::string_view(field.str()).substr(NumberEnd(field.str()));
+  while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+  while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
+  if (rest.empty()) {
+    millimetres = value;
+    return true;
+  }
+  double factor = 1.0;
+  if (!units.MillimetresPer(rest, factor)) return false;
+  const double scaled = factor == 1.0 ? value : value * factor;
+  if (!std::isfinite(scaled)) return false;
+  millimetres = scaled;
+  return true;
+}
+
 }  // namespace
 
 VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader, VORRawColldouble& values,
@@ -165,6 +243,7 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
   int failedRecord = 0;  // the record whose reading failed, 0 when none did
 
   VORListValVORUnicodeString fields;
+  UnitFactors units;
   for (int number = 1;; ++number) {
     if (VORFailed(reader.ReadRecord(fields))) {
       failedRecord = number;
@@ -172,7 +251,7 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
     }
     if (fields.Size() == 2) {
       double value = 0.0;
-      if (fields[1].ConvertToNum(&value, "%le") == 0) {
+      if (!ReadPosition(fields[1], units, value)) {
         warnings.push_back({number, Problem::NotANumber});
       } else {
         const std::string& name = fields[2].str();

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   VORCliRegisterExportTsv(app, run);
   VORCliRegisterExportStep(app, run);
   VORCliRegisterExportIfc(app, run);
+  VORCliRegisterLocate(app, run);
+  VORCliRegisterWhere(app, run);
+  VORCliRegisterSpacing(app, run);
 
   try {
     app.parse(argc, argv);

@@ -20,3 +20,6 @@ void VORCliRegisterValues(CLI::App& app, VORCliRun& run);
 void VORCliRegisterExportTsv(CLI::App& app, VORCliRun& run);
 void VORCliRegisterExportStep(CLI::App& app, VORCliRun& run);
 void VORCliRegisterExportIfc(CLI::App& app, VORCliRun& run);
+void VORCliRegisterLocate(CLI::App& app, VORCliRun& run);
+void VORCliRegisterWhere(CLI::App& app, VORCliRun& run);
+void VORCliRegisterSpacing(CLI::App& app, VORCliRun& run);

@@ -3,6 +3,7 @@
 #include "features/VORDocument.h"
 #include "features/VORFeatureKind.h"
 #include "features/VORGridSetFeature.h"
+#include "runtime/VORNumberText.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -106,7 +107,7 @@ void VORWbFeatureTree::FillFaces(QTreeWidgetItem* subsetItem) {
   for (const std::uint32_t* face = table.SubsetFacesBegin(subset); face != table.SubsetFacesEnd(subset); ++face) {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(table.names[*face])});
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setToolTip(0, QString::number(table.positions[*face], 'g', 12));
+    item->setToolTip(0, QString::fromStdString(VORNumberText::General(table.positions[*face], 12)));
     faces << item;
   }
   subsetItem->addChildren(faces);

@@ -1,6 +1,7 @@
 #include "VORWbMacroRecorder.h"
 
-#include <charconv>
+#include "runtime/VORNumberText.h"
+
 #include <fstream>
 
 void VORWbMacroRecorder::Start() {
@@ -66,7 +67,5 @@ std::string VORWbMacroRecorder::Word(const std::string& text) {
 
 std::string VORWbMacroRecorder::Number(double value) {
   if (value == 0.0) return "0";
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  return VORNumberText::Shortest(value);
 }

@@ -11,6 +11,9 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // QApplication puts the C library in the user's locale; numbers must read the same in every
+  // locale.
+  VORWbOptions::KeepNumbersLocaleFree();
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;

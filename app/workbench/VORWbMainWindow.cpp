@@ -5,6 +5,7 @@
 #include "VORWbDialogWatch.h"
 #include "VORWbDocumentWatch.h"
 #include "VORWbFeatureTree.h"
+#include "VORWbGridText.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbMessagePresenter.h"
 #include "VORWbPanelMirror.h"
@@ -118,6 +119,11 @@ VORWbMainWindow::VORWbMainWindow()
   panelDock_->hide();
   stateLabel_ = new QLabel(this);
   statusBar()->addPermanentWidget(stateLabel_);
+  // The grid references of the point under the cursor.
+  auto* references = new QLabel(this);
+  references->setObjectName("GridReferences");
+  statusBar()->addWidget(references, 1);
+  new VORWbCursorReferences(view_, references);
   BuildMenus();
   resize(1280, 800);
 
@@ -233,6 +239,20 @@ void VORWbMainWindow::BuildMenus() {
     viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
   }
   viewMenu->addSeparator();
+  named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(this, tr("Go To Reference"),
+                                               tr("Grid reference (FACE, FACE + OFFSET, GRIDSET:FACE):"),
+                                               QLineEdit::Normal, QString(), &accepted);
+    if (!accepted || !VORDocument::Current()) return;
+    QString message;
+    if (VORWbGridText::GoTo(*view_, *VORDocument::Current(), text, message)) {
+      statusBar()->showMessage(message, 10000);
+    } else {
+      QMessageBox::warning(this, tr("Go To Reference"), message);
+    }
+  }), "ViewGoToReference");
+  viewMenu->addSeparator();
   viewMenu->addAction(treeDock_->toggleViewAction());
 
   QMenu* tools = menuBar()->addMenu(tr("&Tools"));
@@ -332,7 +352,13 @@ bool VORWbMainWindow::StartEdition(const std::string& gridSetName) {
   if (!path) return false;
   Record("edit " + R::Word(gridSetName));
   const bool started = engine_->StartEdit(path.get());
-  if (!started) statusBar()->showMessage(tr("%1 cannot be edited.").arg(Q(gridSetName)), 8000);
+  if (!started) {
+    VORGridSetFeature_var gridSet(VORDocumentEditor(*document).Find(gridSetName));
+    const QString why = gridSet ? Q(gridSet->EditRefusal()) : QString();
+    statusBar()->showMessage(why.isEmpty() ? tr("%1 cannot be edited.").arg(Q(gridSetName))
+                                           : tr("%1 cannot be edited: %2.").arg(Q(gridSetName), why),
+                             8000);
+  }
   UpdateActions();
   return started;
 }
@@ -381,61 +407,24 @@ bool VORWbMainWindow::InsertFeature(VORWbInsertKind kind, const std::string& nam
     error = "there is no document";
     return false;
   }
-  std::string made;
-  if (!engine_->IsRunning()) {
-    // Outside a command each creation is one step of the user's undo.
-    VORDocumentEditor editor(*document);
-    VORFeatureOutcome outcome;
-    switch (kind) {
-      case VORWbInsertKind::Point: outcome = editor.CreatePoint(name, point); break;
-      case VORWbInsertKind::Line: outcome = editor.CreateLine(name, point, vector); break;
-      case VORWbInsertKind::Plane:
-        outcome = editor.CreatePlane(name, point, vector, noOriginPoint ? VORPlaneOriginPoint::None : VORPlaneOriginPoint::Own);
-        break;
-      case VORWbInsertKind::AxisSystem: outcome = editor.CreateAxisSystem(name, point); break;
-    }
-    if (!outcome) {
-      error = outcome.error;
-      return false;
-    }
-    made = outcome.feature->GetName().str();
-  } else {
-    // Inside a command (a contextual creation) the new feature belongs to the command's work:
-    // its OK keeps it, its Cancel takes it away with the rest.
-    VORFeature_var feature;
-    VORFeatureKind featureKind = VORFeatureKind::Point;
-    switch (kind) {
-      case VORWbInsertKind::Point: feature = VORFeature_var(VORPointFeature::Make(point)); break;
-      case VORWbInsertKind::Line:
-        feature = VORFeature_var(VORLineFeature::Make(point, vector));
-        featureKind = VORFeatureKind::Line;
-        break;
-      case VORWbInsertKind::Plane:
-        feature = VORFeature_var(VORPlaneFeature::Make(
-            point, vector, noOriginPoint ? VORPlaneOriginPoint::None : VORPlaneOriginPoint::Own));
-        featureKind = VORFeatureKind::Plane;
-        break;
-      case VORWbInsertKind::AxisSystem:
-        feature = VORFeature_var(VORAxisSystemFeature::Make(point));
-        featureKind = VORFeatureKind::AxisSystem;
-        break;
-    }
-    if (!feature) {
-      error = "the coordinates must be finite numbers and the vector not null";
-      return false;
-    }
-    const std::string chosen = name.empty() ? document->NextName(featureKind) : name;
-    if (document->IsNameTaken(chosen)) {
-      error = "a feature named \"" + chosen + "\" already exists";
-      return false;
-    }
-    feature->SetNameUnchecked(chosen);
-    if (document->Insert(VORISpecObject_var(feature)) < 0) {
-      error = "the feature cannot be added to the document";
-      return false;
-    }
-    made = chosen;
+  // Outside a command each creation is one step of the user's undo; inside one (a contextual
+  // creation) the feature belongs to the command's work: its OK keeps it, its Cancel takes it
+  // away with the rest. Macros make the same features through the same editor.
+  VORDocumentEditor editor(*document, engine_->IsRunning() ? VORChangeOwner::RunningCommand : VORChangeOwner::User);
+  VORFeatureOutcome outcome;
+  switch (kind) {
+    case VORWbInsertKind::Point: outcome = editor.CreatePoint(name, point); break;
+    case VORWbInsertKind::Line: outcome = editor.CreateLine(name, point, vector); break;
+    case VORWbInsertKind::Plane:
+      outcome = editor.CreatePlane(name, point, vector, noOriginPoint ? VORPlaneOriginPoint::None : VORPlaneOriginPoint::Own);
+      break;
+    case VORWbInsertKind::AxisSystem: outcome = editor.CreateAxisSystem(name, point); break;
   }
+  if (!outcome) {
+    error = outcome.error;
+    return false;
+  }
+  const std::string made = outcome.feature->GetName().str();
   switch (kind) {
     case VORWbInsertKind::Point: Record("point " + R::Word(made) + " " + Coordinates(point)); break;
     case VORWbInsertKind::Line: Record("line " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector)); break;
@@ -638,7 +627,8 @@ bool VORWbMainWindow::SaveFile(const std::string& path, std::string& error) {
     error = "there is no document";
     return false;
   }
-  if (engine_->IsRunning()) {
+  // The host's saving policy decides; the window words it.
+  if (std::string refused; !engine_->MaySaveDocument(refused)) {
     error = tr("Finish or cancel the running command before saving.").toStdString();
     return false;
   }

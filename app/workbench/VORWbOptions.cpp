@@ -2,6 +2,9 @@
 
 #include "services/VORSettings.h"
 
+#include <QLocale>
+
+#include <clocale>
 #include <set>
 
 bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
@@ -81,4 +84,9 @@ const char* VORWbOptions::Usage() {
          "  --run MACRO             replay a macro in the window\n"
          "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
          "  --quit                  close when done\n";
+}
+
+void VORWbOptions::KeepNumbersLocaleFree() {
+  std::setlocale(LC_NUMERIC, "C");
+  QLocale::setDefault(QLocale::c());
 }

@@ -24,4 +24,8 @@ struct VORWbOptions {
   // Writes the given settings over those read from the environment.
   void Apply() const;
   static const char* Usage();
+  // Qt sets every category of the user's locale at start; numbers are written and read with a
+  // point in this program whatever the locale, so the numeric category goes back to C and Qt's own
+  // number fields use the C locale too. Called once the application object exists.
+  static void KeepNumbersLocaleFree();
 };

@@ -22,6 +22,7 @@
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
+#include "macro/VORMacroGridTextLines.h"
 #include "toolkit/VORUserActions.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -344,6 +346,33 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
   for (int c = 0; c < columns; ++c)
     if (container->IsGridColumnResizable(c)) grid->setColumnStretch(c, 1);
   if (container == dialog_) grid->setRowStretch(nextRow, 1);
+  if (container->GetName().str() == "_FrmCartSemiReg") PlaceIntervalsButton(widget, grid, columns);
+}
+
+void VORWbPanelMirror::PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, int columns) {
+  // The workbench's own button beside the semi-regular list, in the row the frame leaves free
+  // above it: intervals typed as a spacing text, laid in through the frame's own Add button.
+  auto* button = frame->findChild<QPushButton*>("BtnIntervalsFromText", Qt::FindDirectChildrenOnly);
+  if (!button) {
+    button = new QPushButton(tr("Intervals from text..."), frame);
+    button->setObjectName("BtnIntervalsFromText");
+    button->setToolTip(tr("Add intervals written as text: N*S or S each, \"|\" at the origin "
+                          "(2*600 | 8*700 4*750 650)"));
+    connect(button, &QPushButton::clicked, this, [this, button] {
+      bool accepted = false;
+      const QString text = QInputDialog::getText(button->window(), tr("Intervals from text"),
+                                                 tr("Intervals, outward from the ends of the list\n"
+                                                    "(N*S or S each, \"|\" at the origin):"),
+                                                 QLineEdit::Normal, QString(), &accepted);
+      if (!accepted || !dialog_) return;
+      const std::string typed = text.toStdString();
+      std::string error;
+      // A refused text shows the host's error box, which is recorded with the line.
+      if (VORMacroGridTextLines::ApplyIntervals(dialog_, typed, error) != VORMacroGridTextLines::VORIntervalsOutcome::Unreachable)
+        Record("intervals " + VORWbMacroRecorder::Word(typed));
+    });
+  }
+  grid->addWidget(button, 3, 0, 1, std::max(columns, 1), Qt::AlignRight);
 }
 
 void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
@@ -375,6 +404,7 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
   } else if (auto* editor = dynamic_cast<VORDlgEditor*>(model)) {
     auto* line = static_cast<QLineEdit*>(widget);
     if (line->text() != Q(editor->GetText())) line->setText(Q(editor->GetText()));
+    line->setReadOnly(editor->IsReadOnly());
     line->setModified(false);
   } else if (auto* spinner = dynamic_cast<VORDlgSpinner*>(model)) {
     auto* box = static_cast<VORWbSpinBox*>(widget);

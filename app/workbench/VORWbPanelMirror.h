@@ -77,6 +77,7 @@ private:
   QWidget* MakeWidget(VORDialog* model, QWidget* parent);
   void BuildChildren(VORDialog* model, QWidget* widget);
   void Layout(VORDialog* container);
+  void PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, int columns);
   void Follow(VORDialog* model);
   void Forget(VORDialog* model);
   void OnEvent(VORDialog* model, const char* event);

@@ -1,7 +1,9 @@
 #include "VORWbSpinBox.h"
 
+#include "runtime/VORNumberText.h"
+
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 VORWbSpinBox::VORWbSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
   setKeyboardTracking(false);
@@ -12,24 +14,21 @@ VORWbSpinBox::VORWbSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
 void VORWbSpinBox::stepBy(int steps) { emit Stepped(steps); }
 
 QString VORWbSpinBox::textFromValue(double value) const {
-  char text[64];
-  const QByteArray format = format_.toLatin1();
+  std::string text;
   // The format was accepted by the toolkit as one conversion of a real.
-  std::snprintf(text, sizeof text, format.constData(), value);
-  return QString::fromLatin1(text);
+  VORNumberText::FormatReal(format_.toStdString().c_str(), value, text);
+  return QString::fromStdString(text);
 }
 
 double VORWbSpinBox::valueFromText(const QString& text) const {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  return ok ? value : this->value();
+  double value = 0.0;
+  return VORNumberText::ParseReal(text.trimmed().toStdString(), value) ? value : this->value();
 }
 
 QValidator::State VORWbSpinBox::validate(QString& text, int&) const {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty() || trimmed == "-" || trimmed == "+" || trimmed.endsWith('e') || trimmed.endsWith('E'))
     return QValidator::Intermediate;
-  bool ok = false;
-  const double value = trimmed.toDouble(&ok);
-  return ok && std::isfinite(value) ? QValidator::Acceptable : QValidator::Invalid;
+  double value = 0.0;
+  return VORNumberText::ParseReal(trimmed.toStdString(), value) ? QValidator::Acceptable : QValidator::Invalid;
 }

@@ -475,3 +475,9 @@ void VORCommandEngine::ReportHostError(const std::string& message) {
   Publish({VORCommandEngineEvent::Kind::HostError, session_ ? session_->name : std::string(), {},
            VORCommandEnd::Cancelled, message});
 }
+
+bool VORCommandEngine::MaySaveDocument(std::string& reason) const {
+  if (!IsRunning()) return true;
+  reason = "finish or cancel the running command before saving";
+  return false;
+}

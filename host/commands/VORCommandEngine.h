@@ -82,6 +82,10 @@ public:
   bool Start(VORCommand* command);
 
   bool IsRunning() const { return session_ != nullptr; }
+  // The one saving policy of the programs: while a command runs its feature holds what it
+  // previews, which is not committed, so the document may not be saved. False, with the reason
+  // to show, when saving is refused now.
+  bool MaySaveDocument(std::string& reason) const;
   VORStateCommand* GetCommand() const;
   // The name of the current state; empty when no command runs.
   VORString GetStateName() const;

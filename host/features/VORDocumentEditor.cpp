@@ -20,7 +20,7 @@ VORFeatureOutcome VORDocumentEditor::Insert(const VORFeature_var& feature, const
   std::size_t from = document_.UndoLog().Position();
   if (document_.Insert(VORISpecObject_var(feature)) < 0)
     return {VORFeature_var(), "the feature " + Quoted(name) + " cannot be added to the document"};
-  document_.UndoLog().CommitStep(from, "Create " + feature->GetName().str());
+  if (owner_ == VORChangeOwner::User) document_.UndoLog().CommitStep(from, "Create " + feature->GetName().str());
   return {feature, std::string()};
 }
 

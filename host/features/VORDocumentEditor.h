@@ -1,8 +1,9 @@
 // VORDocumentEditor: what the macro driver and the workbench do to a document outside the grid
 // set command: make reference geometry by name and coordinates, find, rename and remove
 // features, list them by kind, give the path of a feature for a pick. Each change is one step
-// of the user's undo; call it while no command runs. Failures are explained in a sentence that
-// names the feature and what is wrong.
+// of the user's undo; call it while no command runs, except for the creations of a running
+// command's work (see VORChangeOwner). Failures are explained in a sentence that names the
+// feature and what is wrong.
 #pragma once
 
 #include "VORExport.h"
@@ -21,9 +22,16 @@ struct VORFeatureOutcome {
   explicit operator bool() const { return static_cast<bool>(feature); }
 };
 
+// Whose work a creation is: a step of the user's own undo, or part of the running command's work
+// (a feature made from a field's contextual menu while the command runs), which the command's OK
+// keeps and its Cancel takes away with the rest. The workbench's menu and the macros' lines both
+// make such features through the same editor.
+enum class VORChangeOwner { User, RunningCommand };
+
 class VORHostAPI VORDocumentEditor {
 public:
-  explicit VORDocumentEditor(VORDocument& document) : document_(document) {}
+  explicit VORDocumentEditor(VORDocument& document, VORChangeOwner owner = VORChangeOwner::User)
+      : document_(document), owner_(owner) {}
 
   // An empty name asks for a generated one ("Point.1").
   VORFeatureOutcome CreatePoint(const std::string& name, const VORMathPoint& point);
@@ -46,4 +54,5 @@ private:
   VORFeatureOutcome Insert(const VORFeature_var& feature, const std::string& name, const std::string& invalid);
 
   VORDocument& document_;
+  VORChangeOwner owner_;
 };

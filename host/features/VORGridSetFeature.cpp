@@ -379,3 +379,16 @@ VORStatus VORGridSetFeature::MoveFaceToSubset(std::size_t index, std::uint32_t s
   Change([place, subset] { place(subset); }, [place, old] { place(old); });
   return VOR_S_OK;
 }
+
+std::string VORGridSetFeature::EditRefusal() const {
+  if (!origin_) return "it has no origin";
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (!direction_ || !direction_->IsDefined() || direction_->GetVector(x, y, z) < 0 ||
+      (x == 0.0 && y == 0.0 && z == 0.0))
+    return "it has no direction";
+  const std::size_t subsets = table_->prefixes.size();
+  if (subsets == 0) return "it has no subset";
+  if (subsets > 2)
+    return "it has " + std::to_string(subsets) + " subsets; the panel shows one or two";
+  return "the subsets of its faces follow no pattern of a secondary step that the panel can show";
+}

@@ -67,6 +67,10 @@ public:
   // (the direction, reversed when the orientation is false). False while there is no usable
   // origin or direction (an undefined or null direction).
   bool GetAxis(VORMathPoint& origin, VORMathVector& unit) const;
+  // Why the grid set command refuses to edit this grid set, for a program to show after the
+  // refusal: the first rule it breaks (no origin, no direction, other than one or two subsets),
+  // else that its faces follow no pattern of its subsets that the panel can show.
+  std::string EditRefusal() const;
   // Half the side of the square drawn for each face.
   double DisplayHalfSize() const;
 

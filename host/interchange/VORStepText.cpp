@@ -1,5 +1,7 @@
 #include "interchange/VORStepText.h"
 
+#include "runtime/VORNumberText.h"
+
 #include <charconv>
 #include <cstdint>
 
@@ -70,9 +72,7 @@ std::string VORStepText::Escaped(std::string_view utf8) {
 
 std::string VORStepText::RealText(double value) {
   if (value == 0.0) return "0.";
-  char digits[40];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-  std::string text(digits, written.ptr);
+  const std::string text = VORNumberText::Shortest(value);
   std::size_t exponent = text.find('e');
   std::string mantissa = text.substr(0, exponent);
   std::string power = exponent == std::string::npos ? std::string() : text.substr(exponent + 1);

@@ -1,8 +1,8 @@
 #include "interchange/VORValueFileWriter.h"
 
 #include "features/VORGridSetFeature.h"
+#include "runtime/VORNumberText.h"
 
-#include <charconv>
 
 namespace {
 
@@ -20,9 +20,7 @@ std::string OnOneLine(std::string text) {
 
 void AppendPosition(std::string& text, double value) {
   if (value == 0.0) value = 0.0;
-  char digits[32];
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, written.ptr);
+  text += VORNumberText::Shortest(value);
 }
 
 }  // namespace

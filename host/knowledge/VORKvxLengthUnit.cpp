@@ -1,12 +1,11 @@
 #include "knowledge/VORKvxLengthUnit.h"
 
 #include "knowledge/VORKvxLengthMagnitude.h"
+#include "runtime/VORNumberText.h"
 #include "services/VORSettings.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -68,10 +67,8 @@ VORUnicodeString VORKvxLengthUnit::FormatValue(double metres, int option) const 
   const double value = metres * 1000.0 / millimetresPerUnit_;
   if (!std::isfinite(value)) return VORUnicodeString();
   const int decimals = DecimalsForTolerance(VORSettings::Current().distanceTolerance);
-  char buffer[512];
-  int length = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  if (length <= 0 || length >= static_cast<int>(sizeof buffer)) return VORUnicodeString();
-  std::string text(buffer, static_cast<size_t>(length));
+  std::string text = VORNumberText::Fixed(value, decimals);
+  if (text.empty()) return VORUnicodeString();
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
@@ -91,13 +88,14 @@ VORStatus VORKvxLengthUnit::ParseValue(const VORUnicodeString& text, double& met
   const size_t length = NumberLength(rest);
   if (length == 0) return VOR_E_INVALIDARG;
   double number = 0.0;
-  auto [end, error] = std::from_chars(rest.data(), rest.data() + length, number, std::chars_format::general);
-  if (error != std::errc() || end != rest.data() + length || !std::isfinite(number)) return VOR_E_INVALIDARG;
+  if (VORNumberText::ReadReal(rest.substr(0, length), number) != length || !std::isfinite(number))
+    return VOR_E_INVALIDARG;
   if (negative) number = -number;
 
   double millimetresPerUnit = millimetresPerUnit_;
   std::string_view symbol = Trim(rest.substr(length));
   if (!symbol.empty()) {
+    if (symbol.find('\0') != std::string_view::npos) return VOR_E_INVALIDARG;
     const VORKvxLengthUnit* unit = VORKvxLengthMagnitude::Instance().FindLengthUnit(std::string(symbol).c_str());
     if (!unit) return VOR_E_INVALIDARG;
     millimetresPerUnit = unit->millimetresPerUnit_;

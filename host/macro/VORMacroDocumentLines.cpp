@@ -15,10 +15,18 @@ using namespace VORMacroArguments;
 
 namespace {
 
-// Reference geometry and renames are made in the tree, between commands.
+// Axis systems and renames are made in the tree, between commands.
 void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line) {
   if (host.Engine().IsRunning())
     VORMacroHost::CannotRun(line.Command() + " while a command runs: end it first (ok or cancel)");
+}
+
+// Points, lines and planes are made in the tree between commands, each one step of the user's
+// undo; while a command runs they are the command's work, as the fields' contextual menus make
+// them (a recording of such a menu replays so).
+VORDocumentEditor ContextualEditor(VORMacroHost& host) {
+  return VORDocumentEditor(host.Document(),
+                           host.Engine().IsRunning() ? VORChangeOwner::RunningCommand : VORChangeOwner::User);
 }
 
 void Made(const VORFeatureOutcome& outcome) {
@@ -38,6 +46,7 @@ void Open(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void SaveTo(VORMacroHost& host, const std::string& path) {
+  if (std::string refused; !host.Engine().MaySaveDocument(refused)) VORMacroHost::CannotRun("save: " + refused);
   std::error_code code;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   if (!folder.empty()) std::filesystem::create_directories(folder, code);
@@ -48,25 +57,22 @@ void SaveTo(VORMacroHost& host, const std::string& path) {
 void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Resolve(line.Argument(0))); }
 
 void Point(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
-  VORDocumentEditor editor(host.Document());
+  VORDocumentEditor editor = ContextualEditor(host);
   Made(editor.CreatePoint(line.Argument(0), VORMacroArguments::Point(line, 1)));
 }
 
 void Line(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
-  VORDocumentEditor editor(host.Document());
+  VORDocumentEditor editor = ContextualEditor(host);
   Made(editor.CreateLine(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4)));
 }
 
 void Plane(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
   VORPlaneOriginPoint origin = VORPlaneOriginPoint::Own;
   if (line.ArgumentCount() == 8) {
     OneOf(line, 7, {"no-origin"});
     origin = VORPlaneOriginPoint::None;
   }
-  VORDocumentEditor editor(host.Document());
+  VORDocumentEditor editor = ContextualEditor(host);
   Made(editor.CreatePlane(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4), origin));
 }
 

@@ -2,6 +2,7 @@
 
 #include "macro/VORMacroDocumentLines.h"
 #include "macro/VORMacroExpectLines.h"
+#include "macro/VORMacroGridTextLines.h"
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroUserLines.h"
 #include "runtime/VORPluginLoader.h"
@@ -30,6 +31,7 @@ struct LineKind {
 namespace D = VORMacroDocumentLines;
 namespace U = VORMacroUserLines;
 namespace E = VORMacroExpectLines;
+namespace G = VORMacroGridTextLines;
 
 constexpr LineKind Commands[] = {
     {"new", 0, 0, D::New, "new"},
@@ -69,6 +71,7 @@ constexpr LineKind Commands[] = {
     {"cancel", 0, 0, U::Cancel, "cancel"},
     {"undo", 0, 0, U::Undo, "undo"},
     {"redo", 0, 0, U::Redo, "redo"},
+    {"intervals", 1, 1, G::Intervals, "intervals \"TEXT\""},
 };
 
 // The counts are of the arguments after the expectation's own word.
@@ -95,6 +98,8 @@ constexpr LineKind Expectations[] = {
     {"exists", 1, 1, E::Exists, "expect exists NAME"},
     {"gone", 1, 1, E::Gone, "expect gone NAME"},
     {"count", 2, 2, E::Count, "expect count point|line|plane|axes|gridset N"},
+    {"locate", 4, 4, G::ExpectLocate, "expect locate REF X Y Z"},
+    {"where", 6, 6, G::ExpectWhere, "expect where X Y Z GRIDSET FACE OFFSET"},
 };
 
 template <std::size_t N>
@@ -114,7 +119,7 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   }
   if (arguments == 0) {
     reason = "expect what? (state, faces, subsets, origin, direction, orientation, mode, text, value, range, rows, "
-             "lines, sensitive, visible, checked, message, no-message, arrow, defaults, exists, gone, count)";
+             "lines, sensitive, visible, checked, message, no-message, arrow, defaults, exists, gone, count, locate, where)";
     return nullptr;
   }
   const LineKind* kind = Find(Expectations, line.Argument(0));

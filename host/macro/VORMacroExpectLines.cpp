@@ -164,7 +164,7 @@ void State(VORMacroHost& host, const VORMacroLine& line) {
   OneOf(line, First, {"State00", "State01", "State02", "none"});
   const bool running = host.Engine().IsRunning();
   const std::string seen = running ? std::string(host.Engine().GetStateName().c_str()) : std::string("none");
-  if (seen != wanted) Saw("state " + wanted, running ? "state " + seen : "no command running");
+  if (seen != wanted) Saw("state " + wanted, running ? "state " + seen : host.WithRefusal("no command running"));
 }
 
 void Faces(VORMacroHost& host, const VORMacroLine& line) {

@@ -117,7 +117,7 @@ std::string VORMacroHost::Resolve(const std::string& path) const {
 
 VORDlgDialog* VORMacroHost::Panel() {
   VORStateCommand* command = engine_->GetCommand();
-  if (!command) CannotRun("no command runs, so there is no panel");
+  if (!command) CannotRun(WithRefusal("no command runs, so there is no panel"));
   auto* shapeCommand = dynamic_cast<VORZELUIStateCommand*>(command);
   VORDlgDialog* panel = shapeCommand ? shapeCommand->GetPanel() : nullptr;
   if (!panel) CannotRun(std::string("the running command ") + command->GetName().c_str() + " has no panel");

@@ -76,6 +76,12 @@ public:
   // worked on, else the document's only grid set. Fails (cannot run) when there is none.
   VORGridSetFeature_var GridSet(const std::string& name);
   void SetLastGridSet(const VORFeature_var& gridSet) { lastGridSet_ = gridSet; }
+  // Why the last edition asked for did not start ("Grid Set.1 cannot be edited: it has no
+  // origin"); empty once a command starts. Failures for want of a running command add it.
+  void SetRefusal(std::string refusal) { refusal_ = std::move(refusal); }
+  std::string WithRefusal(const std::string& reason) const {
+    return refusal_.empty() ? reason : reason + " (" + refusal_ + ")";
+  }
   // The feature of that name; fails (cannot run) when the document has none.
   VORFeature_var Feature(const std::string& name);
 
@@ -98,6 +104,7 @@ private:
   VORCommandEngine* engine_ = nullptr;
   VORDocument_var document_;
   int documentObserver_ = 0;
+  std::string refusal_;
   int engineObserver_ = 0;
   VORFeature_var lastGridSet_;
   const VORMacroScript* script_ = nullptr;

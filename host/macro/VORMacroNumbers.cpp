@@ -1,6 +1,8 @@
 #include "macro/VORMacroNumbers.h"
 
-#include <charconv>
+#include "runtime/VORNumberText.h"
+
+#include <climits>
 #include <cmath>
 
 namespace VORMacroNumbers {
@@ -9,16 +11,10 @@ namespace {
 
 // The number at the start of word and where it ends; nullopt when word does not start with one.
 std::optional<double> LeadingNumber(std::string_view word, std::size_t& end) {
-  if (word.empty()) return std::nullopt;
-  // from_chars does not take a leading '+'; macros may write one.
-  std::size_t start = word.front() == '+' ? 1 : 0;
-  if (start < word.size() && word[start] == '-' && start == 1) return std::nullopt;
   double value = 0.0;
-  const char* first = word.data() + start;
-  const char* last = word.data() + word.size();
-  auto [next, error] = std::from_chars(first, last, value, std::chars_format::general);
-  if (error != std::errc() || !std::isfinite(value)) return std::nullopt;
-  end = static_cast<std::size_t>(next - word.data());
+  const std::size_t length = VORNumberText::ReadReal(word, value);
+  if (length == 0 || !std::isfinite(value)) return std::nullopt;
+  end = length;
   return value;
 }
 
@@ -32,11 +28,10 @@ std::optional<double> ParseNumber(std::string_view word) {
 }
 
 std::optional<int> ParseInteger(std::string_view word) {
-  if (!word.empty() && word.front() == '+') word.remove_prefix(1);
-  int value = 0;
-  auto [next, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (word.empty() || error != std::errc() || next != word.data() + word.size()) return std::nullopt;
-  return value;
+  long long value = 0;
+  if (word.empty() || VORNumberText::ReadInteger(word, value) != word.size()) return std::nullopt;
+  if (value < INT_MIN || value > INT_MAX) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::optional<double> MillimetresPerUnit(std::string_view symbol) {
@@ -67,10 +62,7 @@ std::string Format(double value) {
   // below any tolerance the host uses.
   double rounded = std::round(value * 1e6) / 1e6;
   if (rounded == 0.0) rounded = 0.0;
-  char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded);
-  if (error != std::errc()) return std::to_string(rounded);
-  return std::string(buffer, end);
+  return VORNumberText::Shortest(rounded);
 }
 
 }  // namespace VORMacroNumbers

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -100,7 +101,9 @@ bool VORMacroScript::Parse(const std::string& text, const std::string& source, c
   script.lines.clear();
   std::vector<std::string> raw;
   {
-    std::istringstream stream(text);
+    // An editor may put a UTF-8 byte-order mark at the start; it is no part of the first line.
+    const std::string_view bom = "\xEF\xBB\xBF";
+    std::istringstream stream(std::string_view(text).substr(0, bom.size()) == bom ? text.substr(bom.size()) : text);
     for (std::string line; std::getline(stream, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       raw.push_back(std::move(line));

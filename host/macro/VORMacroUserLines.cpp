@@ -74,6 +74,7 @@ void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
 
 void Create(VORMacroHost& host, const VORMacroLine&) {
   RequireCommandFactory();
+  host.SetRefusal(std::string());
   host.Engine().StartCommand(CommandName);
 }
 
@@ -84,7 +85,9 @@ void Edit(VORMacroHost& host, const VORMacroLine& line) {
   VORDocumentEditor editor(host.Document());
   VORHandle<VORPathElement> path = editor.PathOf(line.Argument(0));
   host.SetLastGridSet(feature);
-  host.Engine().StartEdit(path.get());
+  host.SetRefusal(std::string());
+  if (!host.Engine().StartEdit(path.get()) && !host.Engine().IsRunning())
+    host.SetRefusal(line.Argument(0) + " cannot be edited: " + gridSet->EditRefusal());
 }
 
 void RunCreate(VORMacroHost& host, const VORMacroLine&) {
@@ -98,7 +101,9 @@ void RunEdit(VORMacroHost& host, const VORMacroLine& line) {
   VORGridSetFeature_var gridSet(feature);
   if (!gridSet) VORMacroHost::CannotRun("run-edit " + line.Argument(0) + ": it is no grid set");
   host.SetLastGridSet(feature);
-  host.Engine().StartRunEdit(VORBaseUnknown_var(feature), CommandName);
+  host.SetRefusal(std::string());
+  if (!host.Engine().StartRunEdit(VORBaseUnknown_var(feature), CommandName) && !host.Engine().IsRunning())
+    host.SetRefusal(line.Argument(0) + " cannot be edited: " + gridSet->EditRefusal());
 }
 
 void Pick(VORMacroHost& host, const VORMacroLine& line) {
@@ -179,7 +184,11 @@ void Type(VORMacroHost& host, const VORMacroLine& line) {
   const std::string& path = line.Argument(0);
   VORDialog* widget = host.Widget(path);
   const VORUnicodeString text(line.Argument(1));
-  if (auto* editor = dynamic_cast<VORDlgEditor*>(widget)) return Done(VORUserActions::TypeText(editor, text), widget, line, path);
+  if (auto* editor = dynamic_cast<VORDlgEditor*>(widget)) {
+    if (editor->IsReadOnly())
+      VORMacroHost::CannotRun("type " + path + ": the field only shows its text and cannot be typed into");
+    return Done(VORUserActions::TypeText(editor, text), widget, line, path);
+  }
   if (auto* parm = dynamic_cast<VORKvxParmEditor*>(widget)) return Done(parm->TypeText(text), widget, line, path);
   VORMacroHost::CannotRun("type " + path + ": it is no editor (it is a " + VORMacroHost::ClassOf(widget) + ")");
 }

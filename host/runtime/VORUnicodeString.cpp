@@ -1,5 +1,7 @@
 #include "VORUnicodeString.h"
 
+#include "runtime/VORNumberText.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -11,81 +13,66 @@
 
 namespace {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Length of the decimal real at text[begin...] in the "%le" syntax (sign, digits with an
-// optional point, optional exponent); 0 when there is none.
-size_t ScanReal(const std::string& text, size_t begin) {
-  size_t i = begin;
-  const size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < n && IsDigit(text[i])) ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < n && IsDigit(text[j])) {
-      while (j < n && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i - begin;
+// Leading white space, as the formatted-input conversions skip it.
+std::string_view AfterSpace(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsSpace(text[i])) ++i;
+  return std::string_view(text).substr(i);
 }
 }  // namespace
 
 int VORUnicodeString::BuildFromNum(int value, const char* format) {
-  char buffer[64];
-  int written = std::snprintf(buffer, sizeof buffer, format ? format : "%d", value);
-  if (written < 0) return 0;
-  text_.assign(buffer, static_cast<size_t>(std::min<int>(written, sizeof buffer - 1)));
+  std::string text;
+  if (!VORNumberText::FormatInteger(format ? format : "%d", value, text)) return 0;
+  text_ = std::move(text);
   return static_cast<int>(text_.size());
 }
 
 int VORUnicodeString::BuildFromNum(double value, const char* format) {
-  char buffer[512];
-  int written = std::snprintf(buffer, sizeof buffer, format ? format : "%g", value);
-  if (written < 0) return 0;
-  text_.assign(buffer, static_cast<size_t>(std::min<int>(written, sizeof buffer - 1)));
+  std::string text;
+  if (!VORNumberText::FormatReal(format ? format : "%g", value, text)) return 0;
+  text_ = std::move(text);
   return static_cast<int>(text_.size());
 }
 
 int VORUnicodeString::ConvertToNum(int* value, const char* format) const {
   if (!value) return 0;
   const bool anyBase = format && std::strcmp(format, "%i") == 0;
-  size_t i = 0;
-  while (i < text_.size() && IsSpace(text_[i])) ++i;
-  if (i >= text_.size()) return 0;
-  const char* begin = text_.c_str() + i;
-  char* end = nullptr;
-  errno = 0;
-  long read = std::strtol(begin, &end, anyBase ? 0 : 10);
-  if (end == begin || errno == ERANGE || read < INT_MIN || read > INT_MAX) return 0;
+  const std::string_view rest = AfterSpace(text_);
+  if (rest.empty()) return 0;
+  long long read = 0;
+  if (anyBase && !rest.empty()) {
+    // "%i" also takes the C prefixes 0x (hexadecimal) and 0 (octal).
+    const std::size_t sign = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
+    std::string_view digits = rest.substr(sign);
+    int base = 10;
+    if (digits.size() > 1 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+      base = 16;
+      digits.remove_prefix(2);
+    } else if (digits.size() > 1 && digits[0] == '0') {
+      base = 8;
+    }
+    const std::from_chars_result result = std::from_chars(digits.data(), digits.data() + digits.size(), read, base);
+    if (result.ec != std::errc()) {
+      // "0x" with no hexadecimal digit after it, as the C library reads it: the 0 alone.
+      if (base != 16) return 0;
+      read = 0;
+    }
+    if (sign && rest[0] == '-') read = -read;
+  } else if (VORNumberText::ReadInteger(rest, read) == 0) {
+    return 0;
+  }
+  if (read < INT_MIN || read > INT_MAX) return 0;
   *value = static_cast<int>(read);
   return 1;
 }
 
 int VORUnicodeString::ConvertToNum(double* value, const char* /*format*/) const {
   if (!value) return 0;
-  size_t i = 0;
-  while (i < text_.size() && IsSpace(text_[i])) ++i;
-  size_t length = ScanReal(text_, i);
-  if (length == 0) return 0;
-  const char* first = text_.data() + i;
-  const char* last = first + length;
-  bool negative = false;
-  if (*first == '+' || *first == '-') {
-    negative = *first == '-';
-    ++first;
-  }
   double read = 0.0;
-  auto [ptr, error] = std::from_chars(first, last, read, std::chars_format::general);
-  if (error != std::errc() || ptr != last || !std::isfinite(read)) return 0;
-  *value = negative ? -read : read;
+  if (VORNumberText::ReadReal(AfterSpace(text_), read) == 0 || !std::isfinite(read)) return 0;
+  *value = read;
   return 1;
 }
 

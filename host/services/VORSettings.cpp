@@ -1,5 +1,7 @@
 #include "services/VORSettings.h"
 
+#include "runtime/VORNumberText.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -29,9 +31,8 @@ void VORSettings::LoadFromEnvironment() {
   if (auto v = Env("GRIDSET_DEFAULTS"); !v.empty()) defaultsFile = v;
   if (auto v = Env("GRIDSET_NO_MAIN_WINDOW"); !v.empty()) noMainWindow = IsTrue(v);
   if (auto v = Env("GRIDSET_TOLERANCE"); !v.empty()) {
-    char* end = nullptr;
-    double t = std::strtod(v.c_str(), &end);
-    if (end != v.c_str() && t > 0.0) distanceTolerance = t;
+    double t = 0.0;
+    if (VORNumberText::ParseReal(v, t) && t > 0.0) distanceTolerance = t;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "VORDlgEditor.h"
 
+#include "VORDlgStyles.h"
 #include "toolkit/VORToolkitMeta.h"
 #include "toolkit/VORToolkitNotification.h"
 
@@ -10,6 +11,8 @@ VORDlgEditor::VORDlgEditor(VORDialog* parent, const VORString& name, int style)
     : VORDialog(parent, name, style), modify_(new VORToolkitNotification("VORDlgEditorModifyNotification")) {}
 
 VORDlgEditor::~VORDlgEditor() { modify_->Release(); }
+
+bool VORDlgEditor::IsReadOnly() const { return (GetStyle() & VORDlg::ReadOnlyEditor) != 0; }
 
 void VORDlgEditor::SetText(const VORUnicodeString& text, int notify) {
   if (!(text == text_)) {

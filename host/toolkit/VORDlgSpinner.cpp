@@ -1,11 +1,11 @@
 #include "VORDlgSpinner.h"
 
+#include "runtime/VORNumberText.h"
 #include "toolkit/VORToolkitMeta.h"
 #include "toolkit/VORToolkitNotification.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 VOR_DEFINE_DIALOG_CLASS(VORDlgSpinner, VORDialog)
@@ -94,14 +94,10 @@ int VORDlgSpinner::SetFormat(const char* format) {
 }
 
 VORUnicodeString VORDlgSpinner::GetDisplayText() const {
-  char buffer[128];
   // The format was checked by SetFormat: one conversion of a double, bounded width and precision.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  int written = std::snprintf(buffer, sizeof buffer, format_.c_str(), value_);
-#pragma GCC diagnostic pop
-  if (written < 0) return VORUnicodeString();
-  return VORUnicodeString(std::string(buffer, std::min<size_t>(static_cast<size_t>(written), sizeof buffer - 1)));
+  std::string text;
+  if (!VORNumberText::FormatReal(format_.c_str(), value_, text)) return VORUnicodeString();
+  return VORUnicodeString(std::move(text));
 }
 
 int VORDlgSpinner::StepBy(int arrows, int notify) {

@@ -32,6 +32,7 @@ void VORUserActions::RunAsUserEvent(const std::function<void()>& action) {
 
 VORStatus VORUserActions::TypeText(VORDlgEditor* editor, const VORUnicodeString& text) {
   if (VORStatus status = Check(editor); status != VOR_S_OK) return status;
+  if (editor->IsReadOnly()) return VOR_E_FAIL;
   RunAsUserEvent([&] { editor->SetText(text, VORDlg::Notify); });
   return VOR_S_OK;
 }

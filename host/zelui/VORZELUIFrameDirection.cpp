@@ -112,7 +112,17 @@ void VORZELUIFrameDirection::Build(const VORGuiContextualMenuData& menus, int se
   closeButton_->SetGridConstraints(4, 1, 1, 1, 30);
   AddAnalyseNotificationCB(closeButton_, closeButton_->GetActivateNotification(), &VORZELUIFrameDirection::CloseCB,
                            nullptr);
+  nullVectorLabel_ = new VORDlgLabel(dirPanel_, "LblNullVector", 0);
+  nullVectorLabel_->SetGridConstraints(5, 0, 2, 1, 30);
   dirPanel_->SetGridColumnResizable(1);
+  RefreshDirPanelOK();
+}
+
+void VORZELUIFrameDirection::RefreshDirPanelOK() {
+  const VORMathVector vector = GetDirPanelVector();
+  const bool null = !(vector.x != 0.0 || vector.y != 0.0 || vector.z != 0.0);
+  if (okButton_) okButton_->SetSensitivity(null ? 16 : 8);
+  if (nullVectorLabel_) nullVectorLabel_->SetVisibility(null ? 2 : 4);
 }
 
 void VORZELUIFrameDirection::SetSelect() {
@@ -143,6 +153,7 @@ void VORZELUIFrameDirection::OpenDirPanel() {
       if (spinners_[i] && Typable(components[i])) spinners_[i]->SetValue(components[i], 0);
   }
   dirPanelOpen_ = true;
+  RefreshDirPanelOK();
   dirPanel_->SetVisibility(2);
   if (axisField_) axisField_->SetHighlighted(true);
   Publish(StateChanged);
@@ -162,6 +173,7 @@ VORStatus VORZELUIFrameDirection::SetDirPanelVector(double dx, double dy, double
   spinners_[0]->SetValue(dx, 1);
   spinners_[1]->SetValue(dy, 1);
   spinners_[2]->SetValue(dz, 1);
+  RefreshDirPanelOK();
   return VOR_S_OK;
 }
 
@@ -175,6 +187,8 @@ VORStatus VORZELUIFrameDirection::ConfirmDirPanel() {
   VORHandle<VORIZELDirection> direction = Direction();
   if (!direction) return VOR_E_FAIL;
   VORMathVector vector = GetDirPanelVector();
+  // A null vector gives no direction: the sub-panel keeps it and says so.
+  if (!(vector.x != 0.0 || vector.y != 0.0 || vector.z != 0.0)) return VOR_E_INVALIDARG;
   Axes axes;
   if (ReadAxes(axisSystem_, axes)) vector = FromAxes(vector, axes);
   VORStatus status = direction->SetVector(vector.x, vector.y, vector.z);
@@ -226,9 +240,9 @@ void VORZELUIFrameDirection::OKCB(VORCommand*, VORNotification*, void*) { Confir
 
 void VORZELUIFrameDirection::CloseCB(VORCommand*, VORNotification*, void*) { CloseDirPanel(); }
 
-// Typing in a spinner changes nothing until OK; the frame takes the notification so that it does
-// not travel on to the command.
-void VORZELUIFrameDirection::TypedCB(VORCommand*, VORNotification*, void*) {}
+// Typing in a spinner changes nothing until OK but the OK's sensitivity; the frame takes the
+// notification so that it does not travel on to the command.
+void VORZELUIFrameDirection::TypedCB(VORCommand*, VORNotification*, void*) { RefreshDirPanelOK(); }
 
 // The reference axis system is picked in the view while the sub-panel is open; a click in its
 // field only confirms that the field is listening.

@@ -26,6 +26,7 @@ import os as _os
 from . import _gridset
 
 __all__ = [
+    "spacing", "spacing_text", "Location", "Nearest",
     "Error", "RefusedError", "UsageError", "Document", "open", "configure",
     "Feature", "GridSet", "Faces", "Command", "MessageBox",
 ]
@@ -61,6 +62,54 @@ def configure(unit=None, language=None, manipulator=None, defaults=None, plugin_
                        defaults=None if defaults is None else _os.fspath(defaults),
                        plugin_dir=None if plugin_dir is None else _os.fspath(plugin_dir),
                        no_main_window=no_main_window)
+
+
+class Location:
+    """Where a grid reference leads: its grid set and face, the position along the grid set
+    (mm from the origin, face position plus offset), and the point and the plane's normal in
+    the model (None when the grid set has no usable origin or direction)."""
+
+    def __init__(self, record):
+        self.grid_set = record["grid_set"]
+        self.face = record["face"]
+        self.face_position = record["face_position"]
+        self.offset = record["offset"]
+        self.position = record["position"]
+        self.point = record["point"]
+        self.normal = record["normal"]
+
+    def __repr__(self):
+        return (f"<gridset.Location {self.grid_set}:{self.face} {self.offset:+g} mm, "
+                f"position {self.position:g} mm>")
+
+
+class Nearest:
+    """A grid set's nearest face to a point and the signed offset from it (mm); face and the
+    numbers are None for a grid set without faces or without a usable axis."""
+
+    def __init__(self, record):
+        self.grid_set = record["grid_set"]
+        self.face = record["face"]
+        self.face_position = record["face_position"]
+        self.position = record["position"]
+        self.offset = record["offset"]
+
+    def __repr__(self):
+        if self.face is None:
+            return f"<gridset.Nearest {self.grid_set}: none>"
+        return f"<gridset.Nearest {self.grid_set}: {self.face} {self.offset:+g} mm>"
+
+
+def spacing(text):
+    """Reads a spacing text ("2*600 | 8*700 4*750 650"): answers the planes' positions (mm,
+    ascending, 0 included) and the interval rows (start, end, spacing in mm)."""
+    positions, rows = _gridset._spacing(str(text))
+    return positions, [tuple(r) for r in rows]
+
+
+def spacing_text(rows):
+    """The shortest spacing text that reads back to these rows (start, end, spacing)."""
+    return _gridset._spacing_text([(int(a), int(b), float(c)) for a, b, c in rows])
 
 
 def _path(path):
@@ -350,6 +399,19 @@ class Document:
         self._activate()
         _gridset._export_ifc(name, groups, _path(path), progress)
 
+    # Grid references.
+
+    def locate(self, reference):
+        """Resolves a grid reference, "FACE[+-OFFSET]" or "GRIDSET:FACE[+-OFFSET]"
+        ("Col.2 + 350", "Fr.-3-1.2m"); raises UsageError naming what is wrong and where."""
+        self._activate()
+        return Location(_gridset._locate(str(reference)))
+
+    def where(self, x, y, z):
+        """Each grid set's nearest face to the point and the offset from it."""
+        self._activate()
+        return [Nearest(r) for r in _gridset._where(_number(x, "x"), _number(y, "y"), _number(z, "z"))]
+
     # The command.
 
     @property
@@ -473,6 +535,11 @@ class Command:
     def row(self, widget, n):
         """Selects line n (from 0) of a list; None clears the selection."""
         self._run("row", widget, "none" if n is None else int(n))
+
+    def intervals(self, text):
+        """Lays a spacing text into the semi-regular list through its Add button, interval
+        after interval, as the panel's "Intervals from text..." does."""
+        self._run("intervals", str(text))
 
     def click(self, widget):
         """Presses a push button."""

@@ -243,14 +243,14 @@ TEST_F(Dialog, DirectionByCoordinatesNormalisedForTheArrow) {
   ASSERT_TRUE(Arrow(rep));
   ExpectVector(rep.direction, 0.0, 0.0, 1.0);
 
-  // A null vector still gives an arrow, along the first axis.
-  ASSERT_GE(VORZELUIUserActions::EnterCoordinates(DirectionFrame(), 0.0, 0.0, 0.0), 0);
+  // A null vector is refused where it is typed: the direction and its arrow stay as they were.
+  EXPECT_LT(VORZELUIUserActions::EnterCoordinates(DirectionFrame(), 0.0, 0.0, 0.0), 0);
   EXPECT_EQ(State(), "State02");
   ASSERT_TRUE(Arrow(rep));
-  ExpectVector(rep.direction, 1.0, 0.0, 0.0);
+  ExpectVector(rep.direction, 0.0, 0.0, 1.0);
   ASSERT_GE(Reverse(), 0);
   ASSERT_TRUE(Arrow(rep));
-  ExpectVector(rep.direction, -1.0, 0.0, 0.0);
+  ExpectVector(rep.direction, 0.0, 0.0, -1.0);
 }
 
 TEST_F(Dialog, TheReferenceAxisSystemIsTakenOnlyWhileTheCoordinatesPanelIsOpen) {

@@ -5,6 +5,7 @@
 #include "VORIMfBRep.h"
 #include "VORIZELGridFace.h"
 #include "VORIZELGridSubset.h"
+#include "features/VORPointFeature.h"
 
 #include <cmath>
 #include <limits>
@@ -337,4 +338,39 @@ TEST_F(GridSetFacesTest, SubsetsOfReplacedFacesNoLongerAnswer) {
   EXPECT_LT(old->GetPrefix(prefix), 0);
   EXPECT_LT(old->GetFaces(faces), 0);
 }
+}  // namespace
+
+namespace {
+
+// The reason a program shows when the command refuses to edit a grid set: the first rule broken.
+TEST(GridSetEditRefusal, NamesTheFirstRuleTheGridSetBreaks) {
+  const VORISpecObject_var point(VORPointFeature::Make(VORMathPoint(0, 0, 0)));
+  const VORIZELDirection_var along(VORDirectionFeature::MakeStandalone(VORMathVector(1, 0, 0)));
+  const VORIZELDirection_var null(VORDirectionFeature::MakeStandalone(VORMathVector(0, 0, 0)));
+  const VORIZELDirection_var undefined(VORDirectionFeature::Make(VORISpecObject_var()));
+  struct Case {
+    const char* title;
+    VORISpecObject_var origin;
+    VORIZELDirection_var direction;
+    std::vector<std::string> prefixes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no origin", VORISpecObject_var(), along, {"A", "A", "A"}, "it has no origin"},
+      {"no direction", point, undefined, {"A", "A", "A"}, "it has no direction"},
+      {"a null direction", point, null, {"A", "A", "A"}, "it has no direction"},
+      {"three subsets", point, along, {"A", "B", "C"}, "it has 3 subsets; the panel shows one or two"},
+      {"two subsets", point, along, {"A", "B", "B"}, "the subsets of its faces follow no pattern"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    VORGridSetFeature_var gridSet = VORGridSetFeature::Make(c.origin, c.direction, 1);
+    ASSERT_TRUE(gridSet);
+    VORListValVORUnicodeString prefixes;
+    for (const std::string& prefix : c.prefixes) prefixes.Append(VORUnicodeString(prefix));
+    ASSERT_EQ(gridSet->SetValuesAndNames({0.0, 10.0, 20.0}, prefixes), VOR_S_OK);
+    EXPECT_EQ(gridSet->EditRefusal().rfind(c.reason, 0), 0u) << gridSet->EditRefusal();
+  }
+}
+
 }  // namespace

@@ -74,7 +74,8 @@ void ExpectAxes(const std::vector<IfcAxisRead>& axes, const Expected& expected, 
 
 class IfcExport : public InterchangeTest {
 protected:
-  // Both readers' view of the file; the test is skipped when web-ifc is missing.
+  // Both readers' view of the file; the test is skipped when web-ifc is missing (the caller
+  // returns then: a skip in a helper ends only the helper).
   void ReadBoth(const std::string& path) {
     ifcpp_ = ReadWithIfcPlusPlus(path);
     EXPECT_TRUE(ifcpp_.read);
@@ -104,6 +105,7 @@ TEST_F(IfcExport, ASiteReadsBackTheSameInBothReaders) {
   // The unit's dimensions are derived from its name: "*", which a reader needs to take it as a length.
   EXPECT_NE(TempFolder::Read(path).find("=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);"), std::string::npos);
   ReadBoth(path);
+  if (IsSkipped()) return;
 
   std::string message;
   const Expected eastWest = ExpectedOf(*VORGridSetExport::FindGridSet(*document, "Axes East West", message));
@@ -151,6 +153,7 @@ TEST_F(IfcExport, AThirdCrossingSetMakesWAxesAndParallelSetsMakeAnotherGrid) {
   const std::string path = folder_.File("grids.ifc");
   ASSERT_TRUE(Export(Document(), path).Succeeded());
   ReadBoth(path);
+  if (IsSkipped()) return;
   for (const IfcFileRead* file : {&ifcpp_, &web_}) {
     ASSERT_EQ(file->grids.size(), 2u);
     ExpectAxes(file->grids[0].w, ExpectedOf(*d), "W");
@@ -173,6 +176,7 @@ TEST_F(IfcExport, TagsWithQuotesBackslashesAndLettersBeyondAsciiComeBackWhole) {
   const std::string path = folder_.File("names.ifc");
   ASSERT_TRUE(Export(Document(), path).Succeeded());
   ReadBoth(path);
+  if (IsSkipped()) return;
   ASSERT_EQ(web_.grids.size(), 1u);
   ExpectAxes(web_.grids[0].u, ExpectedOf(*a), "web-ifc");
   // IFC++ leaves doubled quotes and backslashes as they are written, and does not decode the

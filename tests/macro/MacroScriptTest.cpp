@@ -71,6 +71,23 @@ TEST(MacroScript, KeepsLineNumbersAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(script.lines[2].Argument(1), "#not-a-comment");
 }
 
+// A byte-order mark opens the file: the first line is read as if it were not there, with its
+// number; the same bytes later in the file are no mark.
+TEST(MacroScript, AByteOrderMarkAtTheStartIsSkipped) {
+  VORMacroScript script;
+  std::string error;
+  ASSERT_TRUE(VORMacroScript::Parse("\xEF\xBB\xBFnew\npoint P 1 2 3\n", "m.macro", "/base", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 2u);
+  EXPECT_EQ(script.lines[0].Command(), "new");
+  EXPECT_EQ(script.lines[0].number, 1);
+  ASSERT_TRUE(VORMacroScript::Parse("\xEF\xBB\xBF# comment\nnew\n", "m.macro", "/base", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 1u);
+  EXPECT_EQ(script.lines[0].number, 2);
+  ASSERT_TRUE(VORMacroScript::Parse("new\n\xEF\xBB\xBFnew\n", "m.macro", "/base", script, error)) << error;
+  ASSERT_EQ(script.lines.size(), 2u);
+  EXPECT_NE(script.lines[1].Command(), "new");
+}
+
 TEST(MacroScript, FileBlocksKeepTheirLinesVerbatimWithTabs) {
   VORMacroScript script;
   std::string error;

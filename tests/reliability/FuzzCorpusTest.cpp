@@ -2,6 +2,7 @@
 // once made a target fail) and on the very large value files that the fuzzer reaches only now
 // and then, so that an ordinary test run under the sanitizers repeats all of them.
 #include "VORFuzzDocument.h"
+#include "VORFuzzGridText.h"
 #include "VORFuzzMacro.h"
 #include "VORFuzzValueFile.h"
 
@@ -42,6 +43,7 @@ void ReplayCorpus(const char* target, const Check& check) {
 TEST(FuzzCorpus, ValueFile) { ReplayCorpus("value_file", VORFuzzValueFile::Check); }
 TEST(FuzzCorpus, Document) { ReplayCorpus("document", VORFuzzDocument::Check); }
 TEST(FuzzCorpus, Macro) { ReplayCorpus("macro", VORFuzzMacro::Check); }
+TEST(FuzzCorpus, GridText) { ReplayCorpus("grid_text", VORFuzzGridText::Check); }
 
 // An input that builds a large file: head, fragment repeated 2^power times, tail.
 std::string Repeat(int power, const std::string& head, const std::string& fragment, const std::string& tail) {

@@ -117,6 +117,30 @@ TEST_F(FrameCartIrreg, GoodFileShowsItsPathAndFillsTheLists) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// The path is shown, never typed: typing into it is refused before and after an import, and
+// only a successful import makes the frame report a file; a text set into the field without an
+// import reports none.
+TEST_F(FrameCartIrreg, ThePathCannotBeTypedAndOnlyAnImportGivesAFile) {
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->IsReadOnly());
+  EXPECT_LT(VORUserActions::TypeText(editor, "foo.tsv"), 0);
+  EXPECT_TRUE(frame->GetFilePath().IsEmpty());
+  EXPECT_FALSE(frame->HasImportedFile());
+  TempFile first("5\tA\n");
+  Choose(first.Path());
+  EXPECT_TRUE(frame->HasImportedFile());
+  EXPECT_LT(VORUserActions::TypeText(editor, "other.tsv"), 0);
+  EXPECT_EQ(frame->GetFilePath().str(), first.Path());
+  editor->SetText("", VORDlg::Silent);
+  EXPECT_FALSE(frame->HasImportedFile());
+  editor->SetText("typed.tsv", VORDlg::Silent);
+  Choose(first.Path() + ".missing");
+  EXPECT_FALSE(frame->HasImportedFile());
+  editor->SetText("typed.tsv", VORDlg::Silent);
+  EXPECT_FALSE(frame->HasImportedFile());
+  EXPECT_EQ(fileNotifications, 2);
+}
+
 TEST_F(FrameCartIrreg, BadFilesAfterAGoodOneEmptyThePathAndTheLists) {
   TempFile good("5\tA\n-3\tB\n10\tC\n");
   TempFile stopped("5\tA\nabc\tB\n");

@@ -381,6 +381,78 @@ TEST_F(FrameCartSemiReg, SetValuesBuildsIntervals) {
   ExpectRange(start, -2, 3);
 }
 
+// The rows that SetValues builds, as the interval list is defined: on each side, every plane is
+// one step from the previous position, its spacing what the text of that difference reads back
+// as, and neighbouring steps of equal spacing join. Random lists of well-formed positions
+// (ascending, the origin among them, steps the texts can show) in millimetres and inches, where
+// the texts round most spacings.
+TEST_F(FrameCartSemiReg, SetValuesTakesEachSpacingFromTheDifferenceOfTwoPositions) {
+  const auto transcription = [this](const std::vector<double>& values) {
+    std::vector<std::string> negative, positive;
+    std::size_t origin = 0;
+    while (values[origin] != 0.0) ++origin;
+    const auto side = [this](std::vector<std::string>& rows, const std::vector<double>& distances, int sign) {
+      int index = 0;
+      double previous = 0.0, spacing = -1.0;
+      int start = 0;
+      for (double distance : distances) {
+        const double shown = frame->ParseLength(frame->FormatLength(distance - previous));
+        previous = distance;
+        if (shown != spacing && spacing >= 0.0) {
+          char text[96];
+          std::snprintf(text, sizeof text, "%d|%d|%g", start, index, spacing);
+          rows.emplace_back(text);
+          start = index;
+        }
+        spacing = shown;
+        index += sign;
+      }
+      if (spacing >= 0.0) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%d|%d|%g", start, index, spacing);
+        rows.emplace_back(text);
+      }
+    };
+    std::vector<double> before, after;
+    for (std::size_t k = origin; k-- > 0;) before.push_back(-values[k]);
+    for (std::size_t k = origin + 1; k < values.size(); ++k) after.push_back(values[k]);
+    side(negative, before, -1);
+    side(positive, after, 1);
+    std::vector<std::string> rows(negative.rbegin(), negative.rend());
+    rows.insert(rows.end(), positive.begin(), positive.end());
+    return rows;
+  };
+  std::mt19937 random(538);
+  std::uniform_int_distribution<int> count(0, 12);
+  std::uniform_int_distribution<int> kind(0, 3);
+  std::uniform_real_distribution<double> any(0.5, 80.0);
+  for (const char* unit : {"mm", "in"}) {
+    SCOPED_TRACE(unit);
+    VORSettings::Current().unit = unit;
+    int differing = 0;
+    for (int list = 0; list < 2000; ++list) {
+      // Regular stretches (the same spacing again and again), round spacings and any spacing.
+      std::vector<double> values{0.0};
+      double step = 10.0;
+      for (int k = count(random); k > 0; --k) {
+        if (kind(random) == 0) step = any(random);
+        if (kind(random) == 1) step = 12.7;
+        values.push_back(values.back() + step);
+      }
+      for (int k = count(random); k > 0; --k) values.insert(values.begin(), values.front() - (kind(random) ? 10.0 : any(random)));
+      frame->SetValues(VORRawColldouble(values));
+      const std::vector<std::string> wanted = transcription(values);
+      if (Rows() != wanted) ++differing;
+      ASSERT_EQ(Rows(), wanted) << "list " << list;
+    }
+    EXPECT_EQ(differing, 0);
+  }
+  // A regular grid of 10 mm edited in inches: one interval, not one row per plane.
+  VORSettings::Current().unit = "in";
+  frame->SetValues({0, 10, 20, 30, 40, 50, 60});
+  EXPECT_EQ(list->GetLineCount(), 1);
+}
+
 // Positions of an edited grid set come back from the rows within the model tolerance, whatever
 // the unit in which the rows' texts are written.
 TEST_F(FrameCartSemiReg, SetValuesThenGetValuesGivesThePositionsBackInEveryUnit) {

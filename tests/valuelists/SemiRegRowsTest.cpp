@@ -110,21 +110,22 @@ TEST(SemiRegRows, PlanesTooCloseForTheTextsAreLeftOut) {
   EXPECT_EQ(ShapesOf(rows), (std::vector<Shape>{{0, 2, 10}}));
 }
 
-// With texts that round, each plane comes back within half the resolution of its position: the
-// rounding of one spacing is made good by the next instead of adding up along the side.
-TEST(SemiRegRows, RoundingDoesNotAddUpAlongASide) {
-  const double resolution = 0.001;
-  std::mt19937 random(7);
-  std::uniform_real_distribution<double> spacing(0.5, 50.0);
-  std::vector<double> positions{0.0};
-  for (double p = 0.0, q = 0.0; positions.size() < 20001;) {
-    positions.push_back(p += spacing(random));
-    positions.insert(positions.begin(), -(q += spacing(random)));
-  }
-  const std::vector<double> back = PositionsOf(Rows::FromPositions(positions, RoundedTo(resolution)));
-  ASSERT_EQ(back.size(), positions.size());
-  for (std::size_t i = 0; i < positions.size(); ++i)
-    ASSERT_NEAR(back[i], positions[i], resolution / 2 + 1e-9) << "plane " << i;
+// Each spacing is the difference of two neighbouring positions as its text reads back, not the
+// distance from where the rows put the previous plane: a regular grid whose spacing the texts
+// round stays one interval instead of alternating between two roundings.
+TEST(SemiRegRows, EachSpacingComesFromTwoNeighbouringPositions) {
+  const Rows rows = Rows::FromPositions({-20, -10, 0, 10, 20, 30, 40, 50, 60}, RoundedTo(0.3));
+  ASSERT_EQ(rows.Lines().size(), 2u);
+  EXPECT_EQ(rows.Lines()[0].start, 0);
+  EXPECT_EQ(rows.Lines()[0].end, -2);
+  EXPECT_EQ(rows.Lines()[1].start, 0);
+  EXPECT_EQ(rows.Lines()[1].end, 6);
+  EXPECT_NEAR(rows.Lines()[1].spacing, 9.9, 1e-12);
+  EXPECT_EQ(PositionsOf(rows).size(), 9u);
+  // A plane left out for being too close: the next step is measured from the plane kept.
+  const double kept = RoundedTo(0.01)(20.008 - 10.0).second;
+  EXPECT_EQ(ShapesOf(Rows::FromPositions({0, 10, 10.004, 20.008}, RoundedTo(0.01))),
+            (std::vector<Shape>{{0, 1, 10}, {1, 2, kept}}));
 }
 
 // Planes of a regular grid computed as k times the spacing merge into one interval per side even

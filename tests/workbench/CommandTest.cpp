@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
@@ -27,7 +29,9 @@
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <iostream>
 
@@ -218,6 +222,69 @@ TEST_F(Command, SemiRegularIntervalsAddedWithTheButtonShowInTheList) {
   Click("CANCEL");
 }
 
+// The workbench's own "Intervals from text..." button beside the list: the text goes in through
+// the frame's Add button, outward from the chain's ends, and is recorded as one macro line; a
+// refused text shows an error box and leaves the list as it was.
+TEST_F(Command, SemiRegularIntervalsFromTextGoInThroughTheAddButton) {
+  MakePart();
+  StartAndPick();
+  ChooseMode(2);
+  window_->Recorder().Start();
+  QWidget* frame = window_->Mirror()->WidgetAt("_FrmCartSemiReg");
+  ASSERT_NE(frame, nullptr);
+  auto* button = frame->findChild<QPushButton*>("BtnIntervalsFromText");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  auto* list = qobject_cast<QTreeView*>(window_->Mirror()->WidgetAt("_FrmCartSemiReg/MultiList"));
+  ASSERT_NE(list, nullptr);
+  auto rows = [list] {
+    std::vector<std::string> lines;
+    const QAbstractItemModel* model = list->model();
+    for (int r = 0; r < model->rowCount(); ++r) {
+      std::string line;
+      for (int c = 0; c < 3; ++c) line += (c ? "|" : "") + model->data(model->index(r, c)).toString().toStdString();
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  auto type = [](const QString& text, std::function<void()> then = nullptr) {
+    WhenModal([text, then](QWidget* modal) {
+      auto* input = qobject_cast<QInputDialog*>(modal);
+      ASSERT_NE(input, nullptr) << "the text is asked for";
+      input->setTextValue(text);
+      if (then) then();
+      input->accept();
+    });
+  };
+
+  type("2*10 | 3*20 5");
+  QTest::mouseClick(button, Qt::LeftButton);
+  Settle();
+  const std::vector<std::string> laid = {"0|-2|10mm", "0|3|20mm", "3|4|5mm"};
+  EXPECT_EQ(rows(), laid);
+  Screenshot("semi-regular-intervals-from-text");
+
+  // A unit the host does not know: the error box names the column, the list stays.
+  QString shown;
+  type("| 4*7 2*3 km", [&shown] {
+    WhenModal([&shown](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(message, nullptr) << "the refusal is shown";
+      shown = message->text();
+      message->accept();
+    });
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  Settle();
+  EXPECT_TRUE(shown.contains("column 11: unknown unit \"km\"")) << shown.toStdString();
+  EXPECT_EQ(rows(), laid);
+
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "intervals \"2*10 | 3*20 5\""), lines.end());
+  EXPECT_EQ(lines.back(), "intervals \"| 4*7 2*3 km\"");
+  Click("CANCEL");
+}
+
 TEST_F(Command, AValueFileChosenInTheFileDialog) {
   MakePart();
   const std::filesystem::path file = folder_ / "values.tsv";
@@ -238,6 +305,13 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   Settle();
   auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
   ASSERT_NE(path, nullptr);
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  // The field shows the path; typing into it changes nothing of what OK builds.
+  EXPECT_TRUE(path->isReadOnly());
+  path->setFocus();
+  QTest::keyClicks(path, "other.tsv");
+  QTest::keyClick(path, Qt::Key_Return);
+  Settle();
   EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
   Click("PREVIEW");
   const FaceList faces = Faces();
@@ -289,6 +363,7 @@ TEST_F(Command, TheDirectionArrowOfEitherStyleIsDrawnAtTheOriginAndAClickReverse
 
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
+  window_->Recorder().Start();
   window_->findChild<QAction*>("InsertGridSet")->trigger();
   Settle();
   ClickInTree("Line.1");
@@ -324,6 +399,19 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   EXPECT_EQ(field->text(), "Mark");
   Click("CANCEL");
   EXPECT_FALSE(VORDocument::Current()->Find("Mark")) << "made inside the command, it goes with its Cancel";
+
+  // The recording replays: the point is made again inside the command, as the menu made it.
+  window_->Recorder().Stop();
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "point Mark 30 0 0"), lines.end()) << window_->Recorder().Text();
+  const std::filesystem::path macro =
+      std::filesystem::temp_directory_path() / ("workbench-menu-point-" + std::to_string(::getpid()) + ".macro");
+  std::string error;
+  ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
+  EXPECT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << window_->Recorder().Text();
+  std::filesystem::remove(macro);
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  EXPECT_FALSE(VORDocument::Current()->Find("Mark"));
 }
 
 TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
@@ -336,6 +424,12 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
   EXPECT_FALSE(coordinates->isVisible());
   Click("FrmCommon/FrmDirection/PshCoords");
   ASSERT_TRUE(coordinates->isVisible()) << "the button opens the sub-panel";
+  auto* confirm = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords/PshOK"));
+  QWidget* nullMessage = window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/FrmCoords/LblNullVector");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_NE(nullMessage, nullptr);
+  EXPECT_FALSE(confirm->isEnabled()) << "a null vector cannot be confirmed";
+  EXPECT_TRUE(nullMessage->isVisible()) << "and the sub-panel says why";
   for (const char* axis : {"SpnX", "SpnY", "SpnZ"}) {
     auto* spin = qobject_cast<VORWbSpinBox*>(window_->Mirror()->WidgetAt(std::string("FrmCommon/FrmDirection/FrmCoords/") + axis));
     ASSERT_NE(spin, nullptr) << axis;
@@ -345,6 +439,8 @@ TEST_F(Command, TheDirectionByCoordinatesSubPanelOpensTakesTheVectorAndCloses) {
     QTest::keyClick(spin, Qt::Key_Return);
   }
   Settle();
+  EXPECT_TRUE(confirm->isEnabled());
+  EXPECT_FALSE(nullMessage->isVisible());
   Click("FrmCommon/FrmDirection/FrmCoords/PshOK");
   EXPECT_FALSE(coordinates->isVisible()) << "OK closes the sub-panel";
   VORGridSetFeature* gridSet = GridSet();
@@ -434,6 +530,26 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   EXPECT_EQ(replayed, original) << window_->Recorder().Text();
   EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr) << "the window shows what the macro made";
   EXPECT_GT(window_->Scene().FaceCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A grid set that the command cannot edit: the status bar says which rule it breaks.
+TEST_F(Command, ARefusedEditionSaysWhyInTheStatusBar) {
+  MakePart();
+  VORGridSetFeature_var gridSet = MakeGridSet(1, 10.0);
+  ASSERT_TRUE(gridSet);
+  ASSERT_EQ(gridSet->SetValuesAndNames(VORRawColldouble(std::vector<double>{-10, 0, 10}),
+                                       VORListValVORUnicodeString{"C", "A", "B"}),
+            VOR_S_OK);
+  Settle();
+  EXPECT_FALSE(window_->StartEdition(gridSet->GetName().str()));
+  EXPECT_FALSE(window_->Engine()->IsRunning());
+  const QString message = window_->statusBar()->currentMessage();
+  EXPECT_TRUE(message.startsWith(QString::fromStdString(gridSet->GetName().str()) + " cannot be edited: it has 3 subsets"))
+      << message.toStdString();
 }
 
 }  // namespace

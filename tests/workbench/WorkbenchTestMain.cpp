@@ -1,4 +1,6 @@
 // The workbench tests need one QApplication for the whole run, made before any test.
+#include "VORWbOptions.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -7,5 +9,8 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QApplication application(argc, argv);
+  // QApplication puts the C library in the user's locale; numbers must read the same in every
+  // locale, as in the program.
+  VORWbOptions::KeepNumbersLocaleFree();
   return RUN_ALL_TESTS();
 }

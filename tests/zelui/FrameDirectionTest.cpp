@@ -199,11 +199,21 @@ TEST_F(FrameDirectionTest, RefusesWhatCannotBeTypedAndWritesNothing) {
     EXPECT_EQ(TypeCoordinates(frame, bad.x, bad.y, bad.z), VOR_E_INVALIDARG);
     ExpectVector(frame->GetDirPanelVector(), 1, 2, 3);
   }
-  // A null vector is a direction the command knows how to show: it is written as typed.
+  // A null vector gives no direction: typed, it turns the sub-panel's OK off and shows why; its
+  // OK is refused and writes nothing.
+  VORDialog* message = frame->GetDirPanel()->FindChild("LblNullVector");
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(frame->GetDirPanelOKButton()->GetSensitivity(), 8);
+  EXPECT_EQ(message->GetVisibility(), 4);
+  EXPECT_EQ(TypeCoordinates(frame, 0, 0, 0), VOR_S_OK);
+  EXPECT_EQ(frame->GetDirPanelOKButton()->GetSensitivity(), 16);
+  EXPECT_EQ(message->GetVisibility(), 2);
+  EXPECT_EQ(EnterCoordinates(frame, 0, 0, 0), VOR_E_INVALIDARG);
+  EXPECT_TRUE(frame->IsDirPanelOpen());
   EXPECT_EQ(direction->setVectorCalls, 0);
-  EXPECT_EQ(EnterCoordinates(frame, 0, 0, 0), VOR_S_OK) << "already open: typed and confirmed";
-  ExpectVector(VectorOf(*direction), 0, 0, 0);
+  EXPECT_EQ(EnterCoordinates(frame, 0, 0, 1e-300), VOR_S_OK) << "a tiny vector still has a direction";
   EXPECT_FALSE(frame->IsDirPanelOpen());
+  ExpectVector(VectorOf(*direction), 0, 0, 1e-300);
   EXPECT_EQ(EnterCoordinates(frame, nan, 0, 0), VOR_E_INVALIDARG);
   EXPECT_TRUE(frame->IsDirPanelOpen()) << "left open, as the refused typing left it";
   EXPECT_EQ(direction->setVectorCalls, 1);

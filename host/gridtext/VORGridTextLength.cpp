@@ -1,0 +1,100 @@
+#include "gridtext/VORGridTextLength.h"
+
+#include "knowledge/VORKvxLengthMagnitude.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace VORGridTextLength {
+
+std::size_t SkipBlanks(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+std::size_t NumberLength(std::string_view text, std::size_t at) {
+  std::size_t i = at;
+  std::size_t digits = 0;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  // An exponent only when digits follow it: "2e" is the number 2 and the text "e".
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && IsDigit(text[j])) {
+      while (j < text.size() && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i - at;
+}
+
+std::optional<double> MillimetresPerUnit(std::string_view symbol) {
+  if (symbol.empty()) return std::nullopt;
+  const VORKvxLengthUnit* unit = VORKvxLengthMagnitude::Instance().FindLengthUnit(std::string(symbol).c_str());
+  if (!unit) return std::nullopt;
+  return unit->GetMillimetresPerUnit();
+}
+
+std::optional<double> ParseLength(std::string_view text) {
+  std::size_t at = SkipBlanks(text, 0);
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  const std::size_t length = NumberLength(text, at);
+  if (length == 0) return std::nullopt;
+  double number = 0.0;
+  auto [end, error] = std::from_chars(text.data() + at, text.data() + at + length, number, std::chars_format::general);
+  if (error != std::errc() || !std::isfinite(number)) return std::nullopt;
+  at = SkipBlanks(text, at + length);
+  std::size_t unitEnd = at;
+  while (unitEnd < text.size() && IsLetter(text[unitEnd])) ++unitEnd;
+  double factor = 1.0;
+  if (unitEnd > at) {
+    std::optional<double> perUnit = MillimetresPerUnit(text.substr(at, unitEnd - at));
+    if (!perUnit) return std::nullopt;
+    factor = *perUnit;
+  }
+  if (SkipBlanks(text, unitEnd) != text.size()) return std::nullopt;
+  const double millimetres = (negative ? -number : number) * factor;
+  if (!std::isfinite(millimetres)) return std::nullopt;
+  return millimetres == 0.0 ? 0.0 : millimetres;
+}
+
+std::string UnitList() {
+  const VORKvxLengthMagnitude& magnitude = VORKvxLengthMagnitude::Instance();
+  std::string list;
+  for (int i = 1; i <= magnitude.GetUnitCount(); ++i) {
+    VORIKvxUnit_var unit = magnitude.GetUnit(i);
+    if (!unit) continue;
+    if (!list.empty()) list += ", ";
+    list += unit->GetSymbol().str();
+  }
+  return list;
+}
+
+std::string Exact(double value) {
+  if (value == 0.0) value = 0.0;
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) return "nan";
+  return std::string(buffer, end);
+}
+
+std::string Rounded(double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
+  double rounded = std::round(value * 1e6) / 1e6;
+  // Beyond 1e302 the product overflows; such a value has no millionths worth keeping.
+  if (!std::isfinite(rounded)) rounded = value;
+  return Exact(rounded == 0.0 ? 0.0 : rounded);
+}
+
+std::string Signed(double value) {
+  std::string text = Rounded(value);
+  return text.front() == '-' ? text : "+" + text;
+}
+
+}  // namespace VORGridTextLength
