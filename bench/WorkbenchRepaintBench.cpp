@@ -1,6 +1,9 @@
 // The workbench's 3D view at scale: one repaint of the view (1280 x 800 pixels, all fitted)
-// with a grid set of 1,000 to 100,000 faces, and the rebuild of what the view draws after the
-// document changed. Run offscreen.
+// with a grid set of 1,000 to 100,000 faces; the same as a grid drawing, with the bubbles of the
+// plan, the names of the faces, the selectors' tags and the dimension chain, all through the
+// label layout; and the rebuild of what the view draws after the document changed. Run
+// offscreen.
+#include "VORWbLabelLayout.h"
 #include "VORWbScene.h"
 #include "VORWbView3D.h"
 #include "features/VORDocument.h"
@@ -13,13 +16,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 namespace {
 struct Part {
-  explicit Part(long faces) {
+  explicit Part(long faces, VORMathVector direction = {1, 0.3, 0.2}) {
     document = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document);
     VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
-    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {1, 0.3, 0.2}).feature;
+    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, direction).feature;
     editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
     VORIZELFactory_var factory = document->GetFeatureFactory();
     VORGridSetFeature_var gridSet =
@@ -64,6 +69,63 @@ BENCHMARK(BM_Repaint)
     ->ArgsProduct({{1000, 10000, 100000}, {1, 40}})
     ->ArgNames({"faces", "zoom"})
     ->Unit(benchmark::kMillisecond);
+
+// state.range(1): 0 the plan (the faces seen edge-on: grid lines with a bubble at each end), 1
+// the isometric view (squares with their names). The dimension chain is on in both.
+void BM_RepaintDrawing(benchmark::State& state) {
+  Part part(state.range(0), {1, 0.3, 0});
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.SetDimensioned({scene.GridSets().front().name});
+  view.SetLabels({{"O", "Origin"}, {"L", "Direction"}});
+  view.SetStandardView(state.range(1) == 0 ? VORWbStandardView::Top : VORWbStandardView::Iso);
+  QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+  std::size_t texts = 0;
+  for (auto _ : state) {
+    QPainter painter(&image);
+    view.PaintScene(painter);
+    painter.end();
+    texts = view.DrawnTexts().size();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+  state.counters["texts"] = static_cast<double>(texts);
+}
+BENCHMARK(BM_RepaintDrawing)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"faces", "iso"})
+    ->Unit(benchmark::kMillisecond);
+
+// The label layout alone: state.range(0) texts of 40 x 12 pixels, four places each, over a view
+// of 1280 x 800; its time grows with the number of texts, not with its square.
+void BM_LabelLayout(benchmark::State& state) {
+  const long count = state.range(0);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> x(0, 1240), y(0, 788);
+  std::vector<QPointF> anchors;
+  for (long i = 0; i < count; ++i) anchors.emplace_back(x(random), y(random));
+  VORWbLabelLayout layout;
+  std::size_t placed = 0;
+  for (auto _ : state) {
+    layout.Reset(QRectF(0, 0, 1280, 800));
+    for (long i = 0; i < count; ++i) {
+      VORWbLabelRequest request;
+      request.priority = VORWbLabelLayout::SpreadRank(static_cast<std::size_t>(i));
+      for (int c = 0; c < 4; ++c)
+        request.candidates.emplace_back(anchors[static_cast<std::size_t>(i)] + QPointF(c % 2 * -44.0, c / 2 * -16.0),
+                                        QSizeF(40, 12));
+      layout.Add(std::move(request));
+    }
+    layout.Run();
+    placed = 0;
+    for (std::size_t i = 0; i < layout.Size(); ++i) placed += layout.Placed(i) >= 0 ? 1 : 0;
+    benchmark::DoNotOptimize(placed);
+  }
+  state.counters["placed"] = static_cast<double>(placed);
+}
+BENCHMARK(BM_LabelLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SceneBuild(benchmark::State& state) {
   Part part(state.range(0));

@@ -20,6 +20,7 @@
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroPrinter.h"
 #include "macro/VORMacroScript.h"
+#include "runtime/VORNumberText.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORDialogDump.h"
@@ -30,7 +31,6 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <charconv>
 #include <cmath>
 #include <dlfcn.h>
 #include <filesystem>
@@ -58,12 +58,10 @@ py::object UsageClass;
 }
 
 // Numbers go into the host's words as the shortest text that reads back to the same double,
-// whatever the process's locale.
+// whatever the process's locale (a script may well have set its own).
 std::string NumberWord(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return VORNumberText::Shortest(value);
 }
 
 // The folder of this module, for its default plug-in directory.

@@ -45,9 +45,26 @@ void VORWbCamera::Zoom(double factor, QPointF screenPoint) {
   target_ = Add(target_, right_, cx * shift);
   target_ = Add(target_, up_, cy * shift);
   scale_ = newScale;
+  Remember();
 }
 
-void VORWbCamera::Fit(const VORMathPoint& low, const VORMathPoint& high) {
+void VORWbCamera::Resize(QSize size) {
+  if (size == viewport_) return;
+  viewport_ = size;
+  // The scale is that of the last zoom or fit, shrunk by as much as the viewport is smaller
+  // than it was then: docking a panel and taking it away again gives the same picture.
+  if (reference_.width() <= 0 || reference_.height() <= 0 || size.width() <= 0 || size.height() <= 0) return;
+  const double ratio = std::min(static_cast<double>(size.width()) / reference_.width(),
+                                static_cast<double>(size.height()) / reference_.height());
+  scale_ = referenceScale_ * std::min(1.0, ratio);
+}
+
+void VORWbCamera::Remember() {
+  reference_ = viewport_;
+  referenceScale_ = scale_;
+}
+
+void VORWbCamera::Fit(const VORMathPoint& low, const VORMathPoint& high, double marginPixels) {
   target_ = {(low.x + high.x) / 2.0, (low.y + high.y) / 2.0, (low.z + high.z) / 2.0};
   double halfWidth = 0.0;
   double halfHeight = 0.0;
@@ -57,11 +74,17 @@ void VORWbCamera::Fit(const VORMathPoint& low, const VORMathPoint& high) {
     halfWidth = std::max(halfWidth, std::fabs(Dot(d, right_)));
     halfHeight = std::max(halfHeight, std::fabs(Dot(d, up_)));
   }
-  const double margin = 0.85;
-  const double sx = halfWidth > 0.0 ? margin * viewport_.width() / (2.0 * halfWidth) : 1e9;
-  const double sy = halfHeight > 0.0 ? margin * viewport_.height() / (2.0 * halfHeight) : 1e9;
+  double usableWidth = 0.85 * viewport_.width(), usableHeight = 0.85 * viewport_.height();
+  if (marginPixels >= 0.0) {
+    const double margin = std::min(marginPixels, 0.2 * std::min(viewport_.width(), viewport_.height()));
+    usableWidth = std::min(usableWidth, viewport_.width() - 2.0 * margin);
+    usableHeight = std::min(usableHeight, viewport_.height() - 2.0 * margin);
+  }
+  const double sx = halfWidth > 0.0 ? usableWidth / (2.0 * halfWidth) : 1e9;
+  const double sy = halfHeight > 0.0 ? usableHeight / (2.0 * halfHeight) : 1e9;
   scale_ = std::min(sx, sy);
   if (scale_ >= 1e9) scale_ = 1.0;  // a single point: keep a readable scale
+  Remember();
 }
 
 void VORWbCamera::SetStandardView(VORWbStandardView view) {

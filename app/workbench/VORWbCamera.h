@@ -25,8 +25,12 @@ public:
   void Pan(double dxPixels, double dyPixels);
   // Zooms by factor (> 1 closer) keeping the model point under the screen point in place.
   void Zoom(double factor, QPointF screenPoint);
-  // Frames the box so that it fills most of the viewport in the current orientation.
-  void Fit(const VORMathPoint& low, const VORMathPoint& high);
+  // Frames the box so that it fills most of the viewport in the current orientation; with a
+  // margin, that many pixels stay free on every side (less in a small viewport).
+  void Fit(const VORMathPoint& low, const VORMathPoint& high, double marginPixels = -1.0);
+  // A new size of the viewport: the target stays at its centre; in a viewport smaller than at the
+  // last zoom or fit, the scale shrinks so that what was in view then stays in view.
+  void Resize(QSize size);
   void SetStandardView(VORWbStandardView view);
 
   double Scale() const { return scale_; }
@@ -37,10 +41,13 @@ public:
 
 private:
   void SetAngles(double yaw, double pitch);
+  void Remember();
 
   QSize viewport_{800, 600};
   VORMathPoint target_{0.0, 0.0, 0.0};
   double scale_ = 1.0;
+  QSize reference_{800, 600};
+  double referenceScale_ = 1.0;
   double yaw_ = 0.0;
   double pitch_ = 0.0;
   VORMathVector right_{1.0, 0.0, 0.0};

@@ -1,6 +1,8 @@
 // gridset-workbench: the Qt 6 workbench on the grid set host.
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
+#include "VORWbView3D.h"
+#include "VORWbViewDump.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
 
@@ -38,6 +40,19 @@ int main(int argc, char** argv) {
         status = 1;
       }
       window.Refresh();
+      VORWbStandardView view = VORWbStandardView::Iso;
+      if (VORWbViewDump::FromWord(options.view, view)) window.View()->SetStandardView(view);
+      if (!options.dumpView.empty()) {
+        QApplication::processEvents();
+        // A repaint at the view's size makes what the dump describes.
+        window.View()->grab();
+        std::string dumpError;
+        const QByteArray json = VORWbViewDump::Json(*window.View(), window.StatusMessage(), window.StatusState());
+        if (!VORWbViewDump::Write(options.dumpView, json, dumpError)) {
+          std::cerr << "gridset-workbench: " << dumpError << "\n";
+          status = 1;
+        }
+      }
       if (!options.screenshot.empty()) {
         QApplication::processEvents();
         if (!window.grab().save(QString::fromStdString(options.screenshot), "PNG")) {

@@ -37,6 +37,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -129,7 +130,12 @@ VORWbMainWindow::VORWbMainWindow()
 
   VORMessageBoxes::SetPresenter(presenter_.get());
   presenter_->SetAnswerRecorder([this](const std::string& answer) { recorder_.RecordAnswer(answer); });
-  mirror_->SetRecorder([this](const std::string& line) { Record(line); });
+  mirror_->SetRecorder([this](const std::string& line) {
+    Record(line);
+    // A change in the panel leaves the faces on screen out of date until Preview or OK.
+    const std::string word = line.substr(0, line.find(' '));
+    if (word != "ok" && word != "preview" && word != "cancel") MarkFacesStale();
+  });
   mirror_->SetContextMenuHandler(
       [this](VORZELUISelector* selector, QPoint position) { ShowSelectorMenu(selector, position); });
   connect(mirror_.get(), &VORWbPanelMirror::SelectionsChanged, this, &VORWbMainWindow::UpdateHighlights);
@@ -147,6 +153,8 @@ VORWbMainWindow::VORWbMainWindow()
   });
   connect(view_, &VORWbView3D::ArrowClicked, this, [this] { ClickArrow(); });
   connect(tree_, &VORWbFeatureTree::FeatureSelected, this, &VORWbMainWindow::TreeSelected);
+  tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tree_, &QWidget::customContextMenuRequested, this, &VORWbMainWindow::ShowTreeMenu);
   connect(tree_, &VORWbFeatureTree::FeatureActivated, this, [this](const QString& name) {
     VORDocument* document = watch_->Document();
     VORFeature_var feature = document ? document->Find(name.toStdString()) : VORFeature_var();
@@ -168,7 +176,12 @@ VORWbMainWindow::VORWbMainWindow()
     if (event.kind == VORCommandEngineEvent::Kind::HostError)
       statusBar()->showMessage(tr("Host error: %1").arg(Q(event.message)), 10000);
     if (event.kind == VORCommandEngineEvent::Kind::Ended) HidePanel(nullptr);
+    if (event.kind == VORCommandEngineEvent::Kind::Started || event.kind == VORCommandEngineEvent::Kind::Ended) {
+      startGridSet_.clear();
+      staleGeneration_.reset();
+    }
     UpdateActions();
+    UpdateActiveGridSet();
   });
   dialogWatch_->Scan(VORMainWindow::Existing());
   DocumentChanged();
@@ -227,7 +240,7 @@ void VORWbMainWindow::BuildMenus() {
   insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, [this] { StartCreation(); }), "InsertGridSet");
 
   QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
-  viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); });
+  named(viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); }), "ViewFitAll");
   viewMenu->addSeparator();
   const std::pair<const char*, VORWbStandardView> views[] = {
       {QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso}, {QT_TR_NOOP("&Front"), VORWbStandardView::Front},
@@ -236,8 +249,20 @@ void VORWbMainWindow::BuildMenus() {
       {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom}};
   for (const auto& [title, standard] : views) {
     const VORWbStandardView chosen = standard;
-    viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+    QAction* action = viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+    // The plan and the isometric view have keys of their own, as Fit All has.
+    if (chosen == VORWbStandardView::Top) named(action, "ViewTop")->setShortcut(QKeySequence(Qt::Key_T));
+    if (chosen == VORWbStandardView::Iso) named(action, "ViewIso")->setShortcut(QKeySequence(Qt::Key_I));
   }
+  viewMenu->addSeparator();
+  // The grid set these act on: the one selected in the tree, else the document's only one.
+  bubblesMenu_ = viewMenu->addMenu(tr("&Bubbles"));
+  bubblesMenu_->setObjectName("ViewBubblesMenu");
+  FillGridSetMenu(bubblesMenu_, nullptr);
+  dimensions_ = named(viewMenu->addAction(tr("&Dimension Chain")), "ViewDimensions");
+  dimensions_->setCheckable(true);
+  connect(dimensions_, &QAction::triggered, this, [this](bool on) { SetDimensioned(ViewedGridSet(), on); });
+  connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateGridSetActions(); });
   viewMenu->addSeparator();
   named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] {
     bool accepted = false;
@@ -261,6 +286,103 @@ void VORWbMainWindow::BuildMenus() {
   named(tools->addAction(tr("Run &Macro..."), this, &VORWbMainWindow::AskRunMacro), "ToolsRun");
   UpdateActions();
 }
+
+void VORWbMainWindow::FillGridSetMenu(QMenu* menu, const std::string* gridSet) {
+  const std::pair<const char*, VORGridBubbles> choices[] = {{QT_TR_NOOP("&Both Ends"), VORGridBubbles::Both},
+                                                             {QT_TR_NOOP("&Start"), VORGridBubbles::Start},
+                                                             {QT_TR_NOOP("&End"), VORGridBubbles::End},
+                                                             {QT_TR_NOOP("&None"), VORGridBubbles::None}};
+  auto* group = new QActionGroup(menu);
+  const std::string fixed = gridSet ? *gridSet : std::string();
+  for (const auto& [title, bubbles] : choices) {
+    QAction* action = menu->addAction(tr(title));
+    action->setObjectName(QString("ViewBubbles") + VORGridBubblesWord(bubbles));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(bubbles));
+    group->addAction(action);
+    const VORGridBubbles chosen = bubbles;
+    connect(action, &QAction::triggered, this, [this, fixed, chosen] {
+      std::string error;
+      if (!SetBubbles(fixed.empty() ? ViewedGridSet() : fixed, chosen, error))
+        QMessageBox::warning(this, tr("Bubbles"), Q(error));
+    });
+  }
+}
+
+std::string VORWbMainWindow::ViewedGridSet() const { return ExportedGridSet(); }
+
+void VORWbMainWindow::UpdateGridSetActions() {
+  if (!bubblesMenu_) return;
+  const std::string name = ViewedGridSet();
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document && !name.empty() ? document->Find(name) : VORFeature_var();
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  const bool running = engine_->IsRunning();
+  bubblesMenu_->setEnabled(gridSet && !running);
+  for (QAction* action : bubblesMenu_->actions())
+    action->setChecked(gridSet && action->data().toInt() == static_cast<int>(gridSet->Bubbles()));
+  dimensions_->setEnabled(gridSet != nullptr);
+  dimensions_->setChecked(gridSet && dimensioned_.count(name));
+}
+
+bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document || gridSetName.empty()) {
+    error = tr("Select a grid set in the tree first.").toStdString();
+    return false;
+  }
+  // The setting is a change of the document, one step of its undo: not inside a command's work.
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before changing the bubbles.").toStdString();
+    return false;
+  }
+  error = VORDocumentEditor(*document).SetBubbles(gridSetName, bubbles);
+  if (!error.empty()) return false;
+  Record("bubbles " + R::Word(gridSetName) + " " + VORGridBubblesWord(bubbles));
+  Refresh();
+  return true;
+}
+
+void VORWbMainWindow::SetDimensioned(const std::string& gridSetName, bool on) {
+  if (gridSetName.empty()) {
+    // Another document: its grid sets start without chains.
+    dimensioned_.clear();
+  } else if (on) {
+    dimensioned_.insert(gridSetName);
+  } else {
+    dimensioned_.erase(gridSetName);
+  }
+  view_->SetDimensioned(dimensioned_);
+}
+
+void VORWbMainWindow::ShowTreeMenu(QPoint position) {
+  QTreeWidgetItem* item = tree_->itemAt(position);
+  while (item && item->parent()) item = item->parent();
+  if (!item) return;
+  const std::string name = item->data(0, VORWbFeatureTree::NameRole).toString().toStdString();
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  if (!gridSet) return;
+  QMenu menu(this);
+  menu.setObjectName("TreeGridSetMenu");
+  QMenu* bubbles = menu.addMenu(tr("&Bubbles"));
+  bubbles->setObjectName("TreeBubblesMenu");
+  FillGridSetMenu(bubbles, &name);
+  bubbles->setEnabled(!engine_->IsRunning());
+  for (QAction* action : bubbles->actions())
+    action->setChecked(action->data().toInt() == static_cast<int>(gridSet->Bubbles()));
+  QAction* dimensions = menu.addAction(tr("&Dimension Chain"));
+  dimensions->setObjectName("TreeDimensions");
+  dimensions->setCheckable(true);
+  dimensions->setChecked(dimensioned_.count(name) > 0);
+  connect(dimensions, &QAction::triggered, this, [this, name](bool on) { SetDimensioned(name, on); });
+  menu.exec(tree_->viewport()->mapToGlobal(position));
+}
+
+QString VORWbMainWindow::StatusMessage() const { return statusBar()->currentMessage(); }
+
+QString VORWbMainWindow::StatusState() const { return stateLabel_->text(); }
 
 bool VORWbMainWindow::IsModified() const {
   VORDocument* document = watch_ ? watch_->Document() : nullptr;
@@ -327,6 +449,44 @@ void VORWbMainWindow::UpdateHighlights() {
   const std::string inTree = tree_->SelectedFeature();
   if (!inTree.empty() && !engine_->IsRunning()) selected.insert(inTree);
   view_->SetSelected(selected);
+  UpdateActiveGridSet();
+}
+
+VORGridSetFeature* VORWbMainWindow::WorkedGridSet() const {
+  if (!engine_ || !engine_->IsRunning()) return nullptr;
+  VORBaseUnknown_var worked = engine_->GetWorkedFeature();
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(worked.get());
+  VORDocument* document = watch_->Document();
+  return gridSet && document && gridSet->Document() == document ? gridSet : nullptr;
+}
+
+void VORWbMainWindow::MarkFacesStale() {
+  if (VORGridSetFeature* gridSet = WorkedGridSet()) staleGeneration_ = gridSet->Table().generation;
+  UpdateActiveGridSet();
+}
+
+void VORWbMainWindow::UpdateActiveGridSet() {
+  VORGridSetFeature* gridSet = WorkedGridSet();
+  if (!gridSet) {
+    view_->SetActiveGridSet(std::string(), VORWbGridState::Active);
+    return;
+  }
+  const std::string name = gridSet->GetName().str();
+  const std::uint64_t generation = gridSet->Table().generation;
+  if (name != startGridSet_) {
+    startGridSet_ = name;
+    startGeneration_ = generation;
+  }
+  if (staleGeneration_ && *staleGeneration_ != generation) staleGeneration_.reset();
+  // The faces the command started with are the active grid set's; those of a Preview are shown
+  // as such; after a change in the panel the faces on screen are faded until the next Preview.
+  VORWbGridState state = VORWbGridState::Active;
+  if (staleGeneration_) {
+    state = VORWbGridState::Stale;
+  } else if (generation != startGeneration_) {
+    state = VORWbGridState::Preview;
+  }
+  view_->SetActiveGridSet(name, state);
 }
 
 void VORWbMainWindow::TreeSelected(const QString& name) {
@@ -373,6 +533,7 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   const bool taken = engine_->Pick(path.get());
   picking_ = false;
   if (!taken) statusBar()->showMessage(tr("%1 is not what the command asks for.").arg(Q(name)), 5000);
+  if (taken) MarkFacesStale();
   UpdateActions();
   UpdateHighlights();
   return taken;
@@ -382,6 +543,7 @@ bool VORWbMainWindow::ClickArrow() {
   if (!engine_->IsRunning()) return false;
   const bool clicked = VORZELUIUserActions::ClickArrow(engine_->GetCommand());
   if (clicked) Record("arrow");
+  if (clicked) MarkFacesStale();
   view_->update();
   return clicked;
 }
@@ -576,6 +738,7 @@ void VORWbMainWindow::NewDocument() {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::MakeNewCurrent();
   filePath_.clear();
+  SetDimensioned(std::string(), false);
   Record("new");
   Refresh();
   view_->FitAll();
@@ -596,6 +759,7 @@ bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::SetCurrent(document);
   filePath_ = path;
+  SetDimensioned(std::string(), false);
   Record("open " + R::Word(path));
   Refresh();
   view_->FitAll();

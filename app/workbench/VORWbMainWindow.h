@@ -8,6 +8,7 @@
 
 #include "VORWbMacroRecorder.h"
 #include "VORWbScene.h"
+#include "features/VORGridSetFeature.h"
 #include "interchange/VORGridSetExport.h"
 
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,11 +81,24 @@ public:
   // document's only one; empty when there is none or the user has to choose.
   std::string ExportedGridSet() const;
 
+  // The bubbles of a grid set (View > Bubbles, the tree's context menu): one step of the
+  // document's undo, refused while a command runs; false with error set.
+  bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
+  // Whether the view draws the grid set's dimension chain (the one under the command always has
+  // it); an empty name switches every chain off.
+  void SetDimensioned(const std::string& gridSetName, bool on);
+  // The grid set the View menu's Bubbles and Dimension Chain act on: as for File > Export.
+  std::string ViewedGridSet() const;
+
   void SetMacroRunner(MacroRunner runner) { macroRunner_ = std::move(runner); }
   bool RunMacro(const std::string& path, std::string& error);
 
   // Brings the window up to date with the model now (instead of at the next turn of the loop).
   void Refresh();
+
+  // The status bar's passing message and its permanent text (the command's state, recording).
+  QString StatusMessage() const;
+  QString StatusState() const;
 
   VORWbView3D* View() const { return view_; }
   VORWbFeatureTree* Tree() const { return tree_; }
@@ -110,6 +125,15 @@ private:
   void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
   void AskInsert(VORWbInsertKind kind);
   void TreeSelected(const QString& name);
+  void ShowTreeMenu(QPoint position);
+  // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
+  void FillGridSetMenu(class QMenu* menu, const std::string* gridSet);
+  void UpdateGridSetActions();
+  // How the view shows the grid set the command works on.
+  void UpdateActiveGridSet();
+  void MarkFacesStale();
+  // The grid set the running command works on, when it is in the document.
+  VORGridSetFeature* WorkedGridSet() const;
   // False when the user chose to keep the window as it is.
   bool MaybeSave();
   void NewDocument();
@@ -147,6 +171,14 @@ private:
   QAction* exportIfc_ = nullptr;
   // Whether this build can write STEP; known once the Export menu has been opened.
   std::optional<bool> stepAvailable_;
+  class QMenu* bubblesMenu_ = nullptr;
+  QAction* dimensions_ = nullptr;
+  std::set<std::string> dimensioned_;
+  // The generation of the worked grid set's faces when the command started, and when the user
+  // last changed something in the panel (the faces on screen are then out of date until Preview).
+  std::string startGridSet_;
+  std::uint64_t startGeneration_ = 0;
+  std::optional<std::uint64_t> staleGeneration_;
   QAction* record_ = nullptr;
   QAction* stopRecord_ = nullptr;
   std::string filePath_;

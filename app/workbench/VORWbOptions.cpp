@@ -50,6 +50,10 @@ bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
       if (!valueOf(i, macro)) return false;
     } else if (name == "--screenshot") {
       if (!valueOf(i, screenshot)) return false;
+    } else if (name == "--view") {
+      if (!valueOf(i, view) || !inSet(name, view, {"top", "bottom", "front", "back", "left", "right", "iso"})) return false;
+    } else if (name == "--dump-view") {
+      if (!valueOf(i, dumpView)) return false;
     } else if (name == "--quit") {
       quit = true;
     } else if (argument.startsWith("-")) {
@@ -83,6 +87,9 @@ const char* VORWbOptions::Usage() {
          "  --plugin-dir DIR        the plug-in directory\n"
          "  --run MACRO             replay a macro in the window\n"
          "  --screenshot FILE       grab the window to a PNG once the macro has run\n"
+         "  --view top|bottom|front|back|left|right|iso\n"
+         "                          the standard view, fitted, once the document or macro is loaded\n"
+         "  --dump-view FILE        write what the 3D view drew as JSON (texts, rectangles, status)\n"
          "  --quit                  close when done\n";
 }
 

@@ -1,6 +1,7 @@
 // VORWbOptions: the workbench's command line. The host's settings (language, unit, manipulator
 // style, defaults file, plug-in directory) are those of gridset; --run, --screenshot and --quit
-// let a script drive the window without a person.
+// let a script drive the window without a person; --view and --dump-view set the 3D view and write
+// what it drew.
 #pragma once
 
 #include <QStringList>
@@ -17,6 +18,8 @@ struct VORWbOptions {
   std::string document;    // a document to open at start
   std::string macro;       // --run
   std::string screenshot;  // --screenshot
+  std::string view;        // --view: top, bottom, front, back, left, right, iso
+  std::string dumpView;    // --dump-view: a JSON file of what the 3D view drew
   bool quit = false;
 
   // False with error set for an unknown option, a missing value or a value out of its set.

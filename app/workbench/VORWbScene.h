@@ -27,6 +27,8 @@ struct VORWbSceneGridSet {
   std::vector<double> positions;
   std::vector<std::string> names;
   std::vector<unsigned> subsetOf;
+  std::size_t originFace = static_cast<std::size_t>(-1);  // index of the face at 0, if any
+  unsigned char bubbles = 0;  // a VORGridBubbles
 };
 
 class VORWbScene {

@@ -2,6 +2,7 @@
 
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
+#include "services/VORSettings.h"
 #include "zelui/VORManipulatorRegistry.h"
 
 #include <QMouseEvent>
@@ -17,19 +18,12 @@ using namespace VORWb;
 
 namespace {
 constexpr double ArrowPixels = 70.0;
-constexpr int LabelCellWidth = 70;
-constexpr int LabelCellHeight = 14;
-// Above this many drawn faces the faces are drawn without antialiasing, which keeps a repaint fast.
-constexpr std::size_t SmoothFaceLimit = 400;
-constexpr std::size_t FilledFaceLimit = 64;
-constexpr double MergePixels = 2.0;
-constexpr std::size_t MaxDrawnFaces = 1200;
+constexpr double TriadPixels = 26.0;
 
 const QColor Background(38, 44, 56);
 const QColor Normal(200, 205, 215);
 const QColor SelectedColour(255, 170, 40);
 const QColor PickedColour(90, 220, 255);
-const QColor SubsetColours[] = {QColor(90, 150, 255), QColor(120, 220, 120), QColor(230, 120, 200)};
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
@@ -49,32 +43,27 @@ bool InsideOrNear(QPointF p, const QPointF (&corners)[4], double tolerance) {
   return false;
 }
 
-// Greedy decluttering of labels: a label is drawn only in a cell no other label took.
-class LabelCells {
-public:
-  explicit LabelCells(QSize size)
-      : columns_(size.width() / LabelCellWidth + 1), rows_(size.height() / LabelCellHeight + 1),
-        taken_(static_cast<std::size_t>(columns_ * rows_), false) {}
-  bool Take(QPointF p) {
-    const int column = static_cast<int>(p.x()) / LabelCellWidth;
-    const int row = static_cast<int>(p.y()) / LabelCellHeight;
-    if (p.x() < 0 || p.y() < 0 || column >= columns_ || row >= rows_) return false;
-    auto cell = taken_.begin() + row * columns_ + column;
-    if (*cell) return false;
-    *cell = true;
-    return true;
-  }
-
-private:
-  int columns_, rows_;
-  std::vector<bool> taken_;
-};
-
 QColor ArrowColour(int index) {
   static const QColor palette[] = {QColor(255, 80, 50), QColor(60, 220, 90), QColor(255, 200, 40),
                                    QColor(240, 120, 255), QColor(235, 235, 235)};
   if (index < 0) return palette[0];
   return palette[index % 5];
+}
+
+// Where a text of that size may go around a point, best first: above right, below right, above
+// left, below left, above, below, then farther out to the right and the left.
+std::vector<QRectF> AroundPoint(QPointF p, QSizeF box, double gap) {
+  using T = VORWbViewTexts;
+  return {T::At(p + QPointF(gap, -gap), box, Qt::AlignLeft | Qt::AlignBottom),
+          T::At(p + QPointF(gap, gap), box, Qt::AlignLeft | Qt::AlignTop),
+          T::At(p + QPointF(-gap, -gap), box, Qt::AlignRight | Qt::AlignBottom),
+          T::At(p + QPointF(-gap, gap), box, Qt::AlignRight | Qt::AlignTop),
+          T::At(p + QPointF(0, -gap - 2), box, Qt::AlignHCenter | Qt::AlignBottom),
+          T::At(p + QPointF(0, gap + 2), box, Qt::AlignHCenter | Qt::AlignTop),
+          T::At(p + QPointF(3 * gap, -box.height() / 2), box, Qt::AlignLeft | Qt::AlignTop),
+          T::At(p + QPointF(-3 * gap, -box.height() / 2), box, Qt::AlignRight | Qt::AlignTop),
+          T::At(p + QPointF(gap, -gap - box.height() - 2), box, Qt::AlignLeft | Qt::AlignBottom),
+          T::At(p + QPointF(gap, gap + box.height() + 2), box, Qt::AlignLeft | Qt::AlignTop)};
 }
 }  // namespace
 
@@ -115,20 +104,91 @@ void VORWbView3D::SetLabels(const std::map<std::string, std::string>& labels) {
   update();
 }
 
+void VORWbView3D::SetActiveGridSet(const std::string& name, VORWbGridState state) {
+  if (name == activeGridSet_ && state == activeState_) return;
+  activeGridSet_ = name;
+  activeState_ = state;
+  update();
+}
+
+void VORWbView3D::SetDimensioned(const std::set<std::string>& names) {
+  if (names == dimensioned_) return;
+  dimensioned_ = names;
+  update();
+}
+
 void VORWbView3D::FitAll() {
   camera_.SetViewport(size());
-  VORMathPoint low, high;
-  if (scene_ && scene_->Bounds(low, high)) camera_.Fit(low, high);
+  followFit_ = true;
   update();
+  fittedCamera_ = camera_;
+  VORMathPoint low, high;
+  if (!scene_ || !scene_->Bounds(low, high)) return;
+  camera_.Fit(low, high, FitMarginPixels);
+  fittedCamera_ = camera_;
+  // The bubbles past the grid lines' ends are part of what is shown: the view zooms out until
+  // the model and its bubbles, staggered as they will be at that scale, fit.
+  std::vector<VORWbBubbleMeasure> measures;
+  for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+    VORWbBubbleMeasure measure;
+    if (VORWbGridDrawing::MeasureBubbles(camera_, set, texts_.Small(), measure)) measures.push_back(measure);
+  }
+  if (measures.empty()) return;
+  const QPointF centre(width() / 2.0, height() / 2.0);
+  double halfWidth = 0.0, halfHeight = 0.0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const QPointF p = camera_.Project({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+    halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
+    halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
+  }
+  // Zooming out makes room past the lines but packs the bubbles closer, which takes more rows:
+  // the first zoom from the fitted one down that fits, else the one that overflows least.
+  double zoom = 1.0, best = 1.0, leastOverflow = std::numeric_limits<double>::infinity();
+  for (int attempt = 0; attempt < 40; ++attempt, zoom *= 0.96) {
+    double reachX = 0.0, reachY = 0.0;
+    bool lost = false;  // a set whose bubbles fit at the fitted scale would no longer fit
+    for (const VORWbBubbleMeasure& measure : measures) {
+      lost |= measure.Rows(1.0) <= VORWbGridDrawing::BubbleRows && measure.Rows(zoom) > VORWbGridDrawing::BubbleRows;
+      const double reach = measure.Reach(zoom);
+      reachX = std::max(reachX, std::fabs(measure.out.x()) * reach);
+      reachY = std::max(reachY, std::fabs(measure.out.y()) * reach);
+    }
+    const double overflow = std::max(2.0 * (halfWidth * zoom + reachX) - (width() - 8.0),
+                                     2.0 * (halfHeight * zoom + reachY) - (height() - 8.0));
+    if (lost) break;
+    if (overflow < leastOverflow) {
+      leastOverflow = overflow;
+      best = zoom;
+    }
+    if (overflow <= 0.0) break;
+  }
+  zoom = best;
+  if (zoom < 1.0) camera_.Zoom(zoom, centre);
+  fittedCamera_ = camera_;
+}
+
+bool VORWbView3D::CameraAsFitted() const {
+  // Anything that moved the camera since the fit (a drag, the wheel, a reference gone to) makes
+  // the camera the user's.
+  const VORWbCamera& f = fittedCamera_;
+  return followFit_ && f.Scale() == camera_.Scale() && f.Target().x == camera_.Target().x &&
+         f.Target().y == camera_.Target().y && f.Target().z == camera_.Target().z &&
+         f.Forward().x == camera_.Forward().x && f.Forward().y == camera_.Forward().y &&
+         f.Forward().z == camera_.Forward().z;
 }
 
 void VORWbView3D::SetStandardView(VORWbStandardView view) {
   camera_.SetStandardView(view);
+  standardView_ = view;
   FitAll();
 }
 
 void VORWbView3D::resizeEvent(QResizeEvent* event) {
-  camera_.SetViewport(size());
+  // Until the user moves the camera the picture stays fitted (a document opened before the
+  // window has its size, a panel docked in); after that the centre and what was in view stay.
+  const bool fitted = CameraAsFitted();
+  camera_.Resize(size());
+  if (fitted) FitAll();
   QWidget::resizeEvent(event);
 }
 
@@ -138,108 +198,91 @@ void VORWbView3D::paintEvent(QPaintEvent*) {
 }
 
 void VORWbView3D::PaintScene(QPainter& painter) {
-  camera_.SetViewport(size());
+  camera_.Resize(size());
   painter.fillRect(rect(), Background);
+  texts_.Reset(QRectF(rect()));
+  AddObstacles();
   if (scene_) {
     PaintGridSets(painter);
     PaintItems(painter);
   }
   PaintArrows(painter);
+  // The triad is drawn under the texts: a bubble may sit over it, and the view need not give up
+  // a corner for it.
+  PaintTriad(painter);
+  texts_.PlaceAndPaint(painter);
+}
+
+void VORWbView3D::AddObstacles() {
+  VORWbLabelLayout& layout = texts_.Layout();
+  // The arrows: a chain of small squares along the shaft and the head, so that texts may come
+  // close to a slanted arrow.
+  for (const VORManipulatorRegistry::Entry& entry : VORManipulatorRegistry::Live()) {
+    const VORManipulatorRep& rep = entry.Rep();
+    if (!rep.IsShown() || !rep.hasDirection) continue;
+    const QPointF base = camera_.Project(rep.position);
+    const QPointF tip = camera_.Project(Add(rep.position, rep.direction, 1.0 / camera_.Scale())) - base;
+    const double length = std::hypot(tip.x(), tip.y());
+    if (length < 0.05) {
+      layout.AddObstacle(QRectF(base - QPointF(12, 12), QSizeF(24, 24)));
+      continue;
+    }
+    const QPointF end = base + tip / length * ArrowPixels * std::max(0.35, length);
+    const int pieces = 12;
+    for (int k = 0; k <= pieces; ++k) {
+      const QPointF at = base + (end - base) * (static_cast<double>(k) / pieces);
+      layout.AddObstacle(QRectF(at - QPointF(7, 7), QSizeF(14, 14)));
+    }
+  }
+  if (!scene_) return;
+  for (const VORWbSceneItem& item : scene_->Items()) {
+    if (item.kind != VORWbItemKind::Point) continue;
+    const QPointF o = camera_.Project(item.origin);
+    const double half = picked_.count(item.name) || selected_.count(item.name) ? 6.0 : 4.5;
+    layout.AddObstacle(QRectF(o - QPointF(half, half), QSizeF(2 * half, 2 * half)));
+  }
+}
+
+QRectF VORWbView3D::TriadRect() const { return QRectF(6, height() - 76, 70, 70); }
+
+void VORWbView3D::PaintTriad(QPainter& painter) {
+  // The model's axes as the camera turns them, in the lower left corner.
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  const QRectF box = TriadRect();
+  const QPointF centre = box.center() + QPointF(-4, 6);
+  const QColor colours[] = {QColor(230, 80, 80), QColor(80, 200, 80), QColor(90, 130, 255)};
+  const char* names[] = {"X", "Y", "Z"};
+  const VORMathVector axes[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  QFont font = painter.font();
+  font.setPointSizeF(7.5);
+  font.setBold(true);
+  painter.setFont(font);
+  for (int a = 0; a < 3; ++a) {
+    const QPointF tip = centre + QPointF(Dot(axes[a], camera_.Right()), -Dot(axes[a], camera_.Up())) * TriadPixels;
+    painter.setPen(QPen(colours[a], 2.0, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre, tip);
+    const QPointF away = tip - centre;
+    const double length = std::hypot(away.x(), away.y());
+    const QPointF at = length > 3.0 ? tip + away / length * 7.0 : centre + QPointF(7 + 6 * a, -7);
+    painter.drawText(QRectF(at - QPointF(6, 6), QSizeF(12, 12)), Qt::AlignCenter, names[a]);
+  }
+  painter.restore();
 }
 
 void VORWbView3D::PaintGridSets(QPainter& painter) {
-  LabelCells cells(size());
-  QFont font = painter.font();
-  font.setPointSizeF(7.5);
-  painter.setFont(font);
-  std::vector<std::size_t> drawn;
+  VORWbGridLook look;
+  look.unit = VORSettings::Current().unit;
   for (const VORWbSceneGridSet& set : scene_->GridSets()) {
-    const bool selected = selected_.count(set.name) > 0;
-    const std::size_t n = set.positions.size();
-    if (n == 0) continue;
-    // Every face is the same square moved along the axis, and the projection is linear: the
-    // corners are projected once, and a face's centre is the origin plus its position times the
-    // screen step of one millimetre.
-    const QPointF origin = camera_.Project(set.origin);
-    const QPointF step = camera_.Project(Add(set.origin, set.unit)) - origin;
-    const QPointF corners[4] = {
-        camera_.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin,
-        camera_.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin,
-        camera_.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin,
-        camera_.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin,
-    };
-    // Faces that fall within a pixel or two of the face drawn before them would draw the same
-    // lines again: only the first of such a run is drawn, and the origin face always is.
-    drawn.clear();
-    const double stepLength = std::hypot(step.x(), step.y());
-    double lastDrawn = -std::numeric_limits<double>::infinity();
-    // Faces whose square lies wholly outside the view are not drawn at all.
-    double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
-    for (const QPointF& corner : corners) {
-      left = std::min(left, corner.x());
-      right = std::max(right, corner.x());
-      top = std::min(top, corner.y());
-      bottom = std::max(bottom, corner.y());
-    }
-    const double width = this->width(), height = this->height();
-    for (std::size_t i = 0; i < n; ++i) {
-      const QPointF centre = origin + set.positions[i] * step;
-      if (centre.x() + right < 0.0 || centre.x() + left > width || centre.y() + bottom < 0.0 ||
-          centre.y() + top > height)
-        continue;
-      const double along = set.positions[i] * stepLength;
-      if (along - lastDrawn >= MergePixels || set.positions[i] == 0.0) {
-        drawn.push_back(i);
-        lastDrawn = along;
-      }
-    }
-    // More faces than the eye can follow are thinned evenly (the origin face stays), so that a
-    // repaint costs the same however many faces cross the view.
-    if (drawn.size() > MaxDrawnFaces) {
-      const std::size_t every = (drawn.size() + MaxDrawnFaces - 1) / MaxDrawnFaces;
-      std::size_t kept = 0;
-      for (std::size_t k = 0; k < drawn.size(); ++k)
-        if (k % every == 0 || set.positions[drawn[k]] == 0.0) drawn[kept++] = drawn[k];
-      drawn.resize(kept);
-    }
-    // Translucent fills are kept for grid sets whose faces the eye can tell apart; a dense grid
-    // set is drawn as outlines, which also keeps a repaint of thousands of faces fast.
-    const bool fill = drawn.size() <= FilledFaceLimit;
-    painter.setRenderHint(QPainter::Antialiasing, drawn.size() <= SmoothFaceLimit);
-    // Faces are parallel and ordered along the axis: drawing from the far end needs no sort.
-    const bool farFirst = Dot(set.unit, camera_.Forward()) > 0.0;
-    QPolygonF polygon(4);
-    for (std::size_t k = 0; k < drawn.size(); ++k) {
-      const std::size_t i = drawn[farFirst ? drawn.size() - 1 - k : k];
-      const QPointF centre = origin + set.positions[i] * step;
-      for (int c = 0; c < 4; ++c) polygon[c] = centre + corners[c];
-      QColor colour = selected ? SelectedColour : SubsetColours[std::min<unsigned>(set.subsetOf[i], 2)];
-      // A cosmetic pen of one pixel takes the rasteriser's fast path, which matters for squares
-      // that reach far outside the view when zoomed in.
-      QPen pen(colour, selected ? 2.0 : 1.0);
-      pen.setCosmetic(true);
-      painter.setPen(pen);
-      if (fill || set.positions[i] == 0.0) {
-        colour.setAlpha(set.positions[i] == 0.0 ? 90 : 45);
-        painter.setBrush(colour);
-      } else {
-        painter.setBrush(Qt::NoBrush);
-      }
-      painter.drawPolygon(polygon);
-    }
-    painter.setPen(Normal);
-    for (std::size_t i : drawn) {
-      const QPointF anchor = origin + set.positions[i] * step + corners[0];
-      if (cells.Take(anchor)) painter.drawText(anchor + QPointF(3, -3), QString::fromStdString(set.names[i]));
-    }
+    const bool active = !activeGridSet_.empty() && set.name == activeGridSet_;
+    look.state = active ? activeState_ : selected_.count(set.name) ? VORWbGridState::Selected : VORWbGridState::Normal;
+    look.dimensions = active || dimensioned_.count(set.name) > 0;
+    VORWbGridDrawing::Paint(painter, camera_, set, look, texts_);
   }
 }
 
 void VORWbView3D::PaintItems(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, true);
-  QFont font = painter.font();
-  font.setPointSizeF(8.5);
-  painter.setFont(font);
   auto colourOf = [this](const std::string& name) {
     if (selected_.count(name)) return SelectedColour;
     if (picked_.count(name)) return PickedColour;
@@ -294,25 +337,23 @@ void VORWbView3D::PaintItems(QPainter& painter) {
         break;
       }
     }
-    painter.setPen(colour);
-    painter.drawText(labelAt + QPointF(5, -5), QString::fromStdString(item.name));
+    const QString name = QString::fromStdString(item.name);
+    const QSizeF nameBox(std::ceil(texts_.Normal().horizontalAdvance(name)) + 4.0, std::ceil(texts_.Normal().height()));
+    texts_.Add({VORWbTextKind::Feature, name, item.name, colour, labelAt},
+               VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 7.0));
     if (auto label = labels_.find(item.name); label != labels_.end()) {
-      // The selector's label sits in a box below the feature's name.
-      QFont bold = painter.font();
-      bold.setBold(true);
-      painter.save();
-      painter.setFont(bold);
+      // The selector's label sits in a box beside the feature: left of a point (the arrow leaves
+      // it to the right), along a line within the model, short of the bubbles past its ends.
       const QString text = QString::fromStdString(label->second);
-      QRectF box = painter.fontMetrics().boundingRect(text);
-      // Left of a point (the arrow leaves it to the right), along a line where it is in view.
-      const QPointF at = item.kind == VORWbItemKind::Line ? camera_.Project(Add(item.origin, item.u, 0.6)) : o;
-      box.moveTopRight(at + QPointF(-8, 4));
-      box.adjust(-3, -1, 3, 1);
-      painter.setPen(PickedColour);
-      painter.setBrush(QColor(20, 40, 60, 200));
-      painter.drawRect(box);
-      painter.drawText(box, Qt::AlignCenter, text);
-      painter.restore();
+      const QSizeF box(std::ceil(texts_.Tag().horizontalAdvance(text)) + 8.0, std::ceil(texts_.Tag().height()) + 2.0);
+      const QPointF at = item.kind == VORWbItemKind::Line ? camera_.Project(Add(item.origin, item.u, 0.3)) : o;
+      std::vector<QRectF> candidates = {VORWbViewTexts::At(at + QPointF(-8, 4), box, Qt::AlignRight | Qt::AlignTop),
+                                        VORWbViewTexts::At(at + QPointF(-8, -4), box, Qt::AlignRight | Qt::AlignBottom)};
+      for (const QRectF& around : AroundPoint(at, box, 8.0)) candidates.push_back(around);
+      candidates.push_back(VORWbViewTexts::At(at + QPointF(-8, 8 + box.height()), box, Qt::AlignRight | Qt::AlignTop));
+      candidates.push_back(VORWbViewTexts::At(at + QPointF(-8, -8 - box.height()), box, Qt::AlignRight | Qt::AlignBottom));
+      texts_.Add({VORWbTextKind::Tag, text, item.name, PickedColour, at}, VORWbTextBand::Priority(VORWbTextBand::Tag),
+                 std::move(candidates));
     }
   }
 }
@@ -389,6 +430,19 @@ VORWbPick VORWbView3D::PickAt(QPointF p) const {
     }
   }
   if (!scene_) return pick;
+  // A bubble stands for its face: a click on it picks the face's grid set.
+  for (const VORWbDrawnText& text : texts_.Drawn()) {
+    if (text.kind != VORWbTextKind::Bubble || !text.rect.contains(p)) continue;
+    for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+      if (set.name != text.owner) continue;
+      const auto face = std::find(set.names.begin(), set.names.end(), text.text);
+      if (face == set.names.end()) continue;
+      pick.kind = VORWbPick::Kind::Feature;
+      pick.name = set.name;
+      pick.face = static_cast<int>(face - set.names.begin());
+      return pick;
+    }
+  }
   // Small things first: a point on a line or a plane is what the user aims at. Pass 0 looks for
   // points, pass 1 for lines and axis systems, pass 2 for planes and grid faces.
   double best = std::numeric_limits<double>::infinity();
@@ -472,8 +526,10 @@ void VORWbView3D::mouseMoveEvent(QMouseEvent* event) {
                    (dragButton_ == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
   if (pan) {
     camera_.Pan(delta.x(), delta.y());
+    followFit_ = false;
   } else if (dragButton_ == Qt::LeftButton) {
     camera_.Orbit(delta.x(), delta.y());
+    followFit_ = false;
   }
   update();
 }
@@ -494,5 +550,6 @@ void VORWbView3D::wheelEvent(QWheelEvent* event) {
   const double steps = event->angleDelta().y() / 120.0;
   if (steps == 0.0) return;
   camera_.Zoom(std::pow(1.2, steps), event->position());
+  followFit_ = false;
   update();
 }

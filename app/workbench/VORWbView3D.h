@@ -1,9 +1,12 @@
 // VORWbView3D: the 3D view, drawn with QPainter. Left drag orbits, middle drag (or Shift + left)
 // pans, the wheel zooms about the cursor; a click picks what lies within a few pixels of it: the
-// direction arrow first, then points, lines and axis systems, then planes and grid faces.
+// direction arrow first, then the bubbles drawn last, points, lines and axis systems, then planes
+// and grid faces.
 #pragma once
 
 #include "VORWbCamera.h"
+#include "VORWbGridDrawing.h"
+#include "VORWbViewTexts.h"
 
 #include <QWidget>
 
@@ -36,9 +39,28 @@ public:
   void SetLabels(const std::map<std::string, std::string>& labels);
   const std::map<std::string, std::string>& Labels() const { return labels_; }
 
+  // The grid set the running command works on, and how it is shown (Active, Preview, Stale);
+  // an empty name when no command runs.
+  void SetActiveGridSet(const std::string& name, VORWbGridState state);
+  const std::string& ActiveGridSet() const { return activeGridSet_; }
+  VORWbGridState ActiveState() const { return activeState_; }
+  // The grid sets whose dimension chain the user switched on (the active one always has it).
+  void SetDimensioned(const std::set<std::string>& names);
+  const std::set<std::string>& Dimensioned() const { return dimensioned_; }
+
   VORWbCamera& Camera() { return camera_; }
+  // Frames everything the scene holds, leaving room at the sides for names and bubbles. Until the user
+  // moves the camera, a change of the view's size frames it again; after that, a change of size
+  // keeps the model's centre where it was and what was in view in view.
   void FitAll();
   void SetStandardView(VORWbStandardView view);
+  VORWbStandardView StandardView() const { return standardView_; }
+
+  // The texts the last repaint drew, with their kind and rectangle in the view's pixels.
+  const std::vector<VORWbDrawnText>& DrawnTexts() const { return texts_.Drawn(); }
+  // Pixels kept free around the fitted model, for names and dimension chains (bubbles get what
+  // they need on top).
+  static constexpr double FitMarginPixels = 48.0;
 
   // What a click at that point of the widget would pick.
   VORWbPick PickAt(QPointF point) const;
@@ -67,12 +89,25 @@ private:
   void PaintItems(QPainter& painter);
   void PaintGridSets(QPainter& painter);
   void PaintArrows(QPainter& painter);
+  void PaintTriad(QPainter& painter);
+  // What no text may cover: the arrows and the points.
+  void AddObstacles();
+  QRectF TriadRect() const;
 
   const VORWbScene* scene_ = nullptr;
   VORWbCamera camera_;
   std::set<std::string> selected_;
   std::set<std::string> picked_;
   std::map<std::string, std::string> labels_;
+  std::string activeGridSet_;
+  VORWbGridState activeState_ = VORWbGridState::Active;
+  std::set<std::string> dimensioned_;
+  VORWbViewTexts texts_;
+  VORWbStandardView standardView_ = VORWbStandardView::Iso;
+  bool followFit_ = false;  // no drag or wheel since FitAll
+  VORWbCamera fittedCamera_;  // the camera as FitAll left it
+  // The camera is as FitAll left it: a resize fits again.
+  bool CameraAsFitted() const;
   QPointF pressPoint_;
   QPointF lastPoint_;
   Qt::MouseButton dragButton_ = Qt::NoButton;

@@ -71,6 +71,17 @@ std::string VORDocumentEditor::Remove(const std::string& name) {
   return std::string();
 }
 
+std::string VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles) {
+  VORFeature_var feature = document_.Find(gridSetName);
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
+  if (gridSet->Bubbles() == bubbles) return std::string();
+  std::size_t from = document_.UndoLog().Position();
+  gridSet->SetBubbles(bubbles);
+  document_.UndoLog().CommitStep(from, "Bubbles of " + gridSetName);
+  return std::string();
+}
+
 VORHandle<VORPathElement> VORDocumentEditor::PathOf(const std::string& name) const {
   VORFeature_var feature = document_.Find(name);
   if (!feature) return VORHandle<VORPathElement>();

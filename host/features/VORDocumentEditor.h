@@ -11,6 +11,7 @@
 #include "VORPathElement.h"
 #include "features/VORDocument.h"
 #include "features/VORFeature.h"
+#include "features/VORGridSetFeature.h"
 #include "features/VORPlaneFeature.h"
 
 #include <string>
@@ -45,6 +46,8 @@ public:
   // Empty text on success, else why not.
   std::string Rename(const std::string& oldName, const std::string& newName);
   std::string Remove(const std::string& name);
+  // Where the grid set of that name draws its bubbles.
+  std::string SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
   std::vector<VORFeature_var> FeaturesOfKind(VORFeatureKind kind) const { return document_.FeaturesOfKind(kind); }
   // The path of a pick of the named feature (document down to the feature); empty when there
   // is no such feature.

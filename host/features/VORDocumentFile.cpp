@@ -190,6 +190,13 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
                                               orientation ? 1 : 0);
       if (!links.gridSet || !links.gridSet->LoadTable(ReadFaces(object, named)))
         throw FileDefect{named + ": the faces are not consistent (each prefix once, positions in increasing order)"};
+      // Written only when it is not the default: files of before it open with bubbles at both ends.
+      if (auto bubbles = object.find("bubbles"); bubbles != object.end()) {
+        VORGridBubbles value = VORGridBubbles::Both;
+        if (!VORGridBubblesFromWord(Text(*bubbles, named + ".bubbles"), value))
+          throw FileDefect{named + ".bubbles must be \"both\", \"start\", \"end\" or \"none\""};
+        links.gridSet->LoadBubbles(value);
+      }
       feature = links.gridSet;
       pending.push_back(std::move(links));
       break;
@@ -265,6 +272,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
     faces["subsets"] = table.subsetOf;
     faces["names"] = table.names;
     object["faces"] = std::move(faces);
+    if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
   }
   return object;
 }

@@ -326,6 +326,31 @@ bool VORGridSetFeature::GetAxis(VORMathPoint& origin, VORMathVector& unit) const
   return true;
 }
 
+const char* VORGridBubblesWord(VORGridBubbles bubbles) {
+  switch (bubbles) {
+    case VORGridBubbles::Both: return "both";
+    case VORGridBubbles::Start: return "start";
+    case VORGridBubbles::End: return "end";
+    case VORGridBubbles::None: return "none";
+  }
+  return "both";
+}
+
+bool VORGridBubblesFromWord(const std::string& word, VORGridBubbles& bubbles) {
+  for (VORGridBubbles each : {VORGridBubbles::Both, VORGridBubbles::Start, VORGridBubbles::End, VORGridBubbles::None})
+    if (word == VORGridBubblesWord(each)) {
+      bubbles = each;
+      return true;
+    }
+  return false;
+}
+
+void VORGridSetFeature::SetBubbles(VORGridBubbles bubbles) {
+  const VORGridBubbles before = bubbles_;
+  if (bubbles == before) return;
+  Change([this, bubbles] { bubbles_ = bubbles; }, [this, before] { bubbles_ = before; });
+}
+
 double VORGridSetFeature::DisplayHalfSize() const {
   constexpr double smallest = 50.0;
   const std::vector<double>& positions = table_->positions;

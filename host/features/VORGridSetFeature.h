@@ -14,6 +14,14 @@
 class VORGridFaceObject;
 class VORGridSubsetObject;
 
+// Where a grid set's faces carry a bubble with their name when they are seen edge-on (plan and
+// elevation views): at both ends of each grid line, at its start, at its end, or nowhere.
+enum class VORGridBubbles : unsigned char { Both, Start, End, None };
+// The word a document file uses for it ("both", "start", "end", "none"), and back: false for an
+// unknown word.
+VORHostAPI const char* VORGridBubblesWord(VORGridBubbles bubbles);
+VORHostAPI bool VORGridBubblesFromWord(const std::string& word, VORGridBubbles& bubbles);
+
 class VORHostAPI VORGridSetFeature : public VORFeature, public virtual VORIZELGridSet {
 public:
   // Empty handle when direction is empty or already owned by another feature, or when origin
@@ -73,6 +81,12 @@ public:
   std::string EditRefusal() const;
   // Half the side of the square drawn for each face.
   double DisplayHalfSize() const;
+  // A setting of the drawing, kept with the document; a change is recorded for undo like any
+  // other change of the grid set.
+  VORGridBubbles Bubbles() const { return bubbles_; }
+  void SetBubbles(VORGridBubbles bubbles);
+  // Sets it as a file holds it, not recorded in the undo log.
+  void LoadBubbles(VORGridBubbles bubbles) { bubbles_ = bubbles; }
 
   // For the face and subset objects.
   VORHandle<VORGridFaceObject> FaceObject(std::size_t index) const;
@@ -94,6 +108,7 @@ private:
   VORISpecObject_var origin_;
   VORIZELDirection_var direction_;
   bool orientation_ = true;
+  VORGridBubbles bubbles_ = VORGridBubbles::Both;
   std::shared_ptr<VORGridFaceTable> table_;
 };
 

@@ -106,6 +106,17 @@ void Rename(VORMacroHost& host, const VORMacroLine& line) {
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
+void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  const std::string word = line.Argument(line.ArgumentCount() - 1);
+  VORGridBubbles bubbles = VORGridBubbles::Both;
+  if (!VORGridBubblesFromWord(word, bubbles))
+    VORMacroHost::CannotRun("bubbles takes both, start, end or none, not \"" + word + "\"");
+  VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());
+  const std::string error = VORDocumentEditor(host.Document()).SetBubbles(gridSet->GetName().str(), bubbles);
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
 void Print(VORMacroHost& host, const VORMacroLine& line) {
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() ? line.Argument(0) : std::string());
   VORMacroPrinter::Print(*gridSet, host.Out());

@@ -43,6 +43,7 @@ constexpr LineKind Commands[] = {
     {"axes", 4, 4, D::Axes, "axes NAME X Y Z"},
     {"file", 1, 1, D::File, "file PATH ... end"},
     {"rename", 1, 2, D::Rename, "rename [OLD] NEW"},
+    {"bubbles", 1, 2, D::Bubbles, "bubbles [GRIDSET] both|start|end|none"},
     {"print", 0, 1, D::Print, "print [NAME]"},
     {"create", 0, 0, U::Create, "create"},
     {"edit", 1, 1, U::Edit, "edit NAME"},

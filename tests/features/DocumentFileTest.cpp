@@ -113,6 +113,34 @@ TEST_F(DocumentFileTest, ASavedAndReopenedDocumentEqualsTheOriginal) {
   EXPECT_EQ(contextual->IsContextual(), 1);
 }
 
+TEST_F(DocumentFileTest, AGridSetsBubblesAreKeptAndFilesWithoutThemOpenWithBubblesAtBothEnds) {
+  BuildRichDocument();
+  VORGridSetFeature_var main = Document().Find("Grid Set.1");
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->Bubbles(), VORGridBubbles::Both);
+  // The default is not written: documents of before the setting read as they were written.
+  EXPECT_EQ(Text(Document()).find("bubbles"), std::string::npos);
+  // A change is a step of the user's undo.
+  EXPECT_EQ(Editor().SetBubbles("Grid Set.1", VORGridBubbles::Start), "");
+  EXPECT_FALSE(Document().UndoLog().IsClean());
+  EXPECT_NE(Editor().SetBubbles("Axis", VORGridBubbles::End).find("Axis"), std::string::npos);
+  for (VORGridBubbles bubbles : {VORGridBubbles::Start, VORGridBubbles::End, VORGridBubbles::None}) {
+    SCOPED_TRACE(VORGridBubblesWord(bubbles));
+    main->SetBubbles(bubbles);
+    std::string error;
+    VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Bubbles(), bubbles);
+    EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.2"))->Bubbles(), VORGridBubbles::Both);
+  }
+  nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
+  for (auto& feature : damaged["features"])
+    if (feature["name"] == "Grid Set.1") feature["bubbles"] = "sometimes";
+  std::string error;
+  EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
+  EXPECT_NE(error.find("bubbles"), std::string::npos) << error;
+}
+
 TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDefect) {
   BuildRichDocument();
   nlohmann::json good = nlohmann::json::parse(Text(Document()));

@@ -174,3 +174,24 @@ def test_an_export_cancelled_from_its_progress_writes_nothing(site, folder):
     assert calls and not (folder / "g.step").exists()
     grid.export_step(folder / "g.step", progress=lambda done, total: True)
     assert (folder / "g.step").is_file()
+
+
+def test_numbers_read_and_write_the_same_in_a_comma_locale(site, folder):
+    import locale
+    try:
+        locale.setlocale(locale.LC_ALL, "de_DE.UTF-8")
+    except locale.Error:
+        pytest.fail("the de_DE.UTF-8 locale is missing: scripts/install-deps generates it")
+    try:
+        cmd = site.create_grid_set()
+        cmd.pick("X")
+        cmd.pick("O")
+        cmd.set("_FrmCartRegPriSub/SpnSpacing", 12.5)
+        cmd.set("_FrmCartRegNbFaces/SpnNbFacesAftOrg", 1)
+        grid = cmd.ok()
+        assert grid.faces.positions().tolist() == [-12.5, 0, 12.5]
+        grid.export_tsv(folder / "g.tsv")
+        assert "12.5\tGrid" in (folder / "g.tsv").read_text()
+        assert site.locate("Grid.1 + 0.25").position == 12.75
+    finally:
+        locale.setlocale(locale.LC_ALL, "C")

@@ -342,6 +342,53 @@ TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
   Click("CANCEL");
 }
 
+TEST_F(Command, TheGridSetUnderTheCommandStandsOutAndItsOldFacesFadeUntilPreview) {
+  MakePart();
+  StartAndPick();
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "40");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "2");
+  Click("PREVIEW");
+  VORWbView3D* view = window_->View();
+  EXPECT_EQ(view->ActiveGridSet(), "Grid Set.1");
+  EXPECT_EQ(view->ActiveState(), VORWbGridState::Preview);
+  Click("OK");
+  EXPECT_EQ(view->ActiveGridSet(), "") << "no command, no grid set under it";
+
+  ASSERT_TRUE(window_->StartEdition("Grid Set.1"));
+  Settle();
+  EXPECT_EQ(view->ActiveGridSet(), "Grid Set.1");
+  EXPECT_EQ(view->ActiveState(), VORWbGridState::Active);
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "4");
+  EXPECT_EQ(Faces().size(), 5u) << "the faces stay as they were until Preview";
+  EXPECT_EQ(view->ActiveState(), VORWbGridState::Stale);
+  Screenshot("edition-stale");
+  Click("PREVIEW");
+  EXPECT_EQ(Faces().size(), 9u);
+  EXPECT_EQ(view->ActiveState(), VORWbGridState::Preview);
+
+  // The grid set under the command has its dimension chain; the selectors' tags, the names and
+  // the dimensions keep off each other and off the direction arrow.
+  for (VORWbStandardView standard : {VORWbStandardView::Iso, VORWbStandardView::Top}) {
+    view->SetStandardView(standard);
+    view->grab();
+    const std::vector<VORWbDrawnText>& texts = view->DrawnTexts();
+    QPointF arrow;
+    ASSERT_TRUE(view->ArrowScreenPoint(arrow));
+    bool dimensions = false, origin = false;
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+      dimensions |= texts[a].kind == VORWbTextKind::Dimension && texts[a].text == "40";
+      origin |= texts[a].kind == VORWbTextKind::Tag && texts[a].text == "Origin";
+      EXPECT_FALSE(texts[a].rect.adjusted(-2, -2, 2, 2).contains(arrow)) << texts[a].text << " covers the arrow";
+      for (std::size_t b = a + 1; b < texts.size(); ++b)
+        EXPECT_FALSE(texts[a].rect.intersects(texts[b].rect)) << texts[a].text << " over " << texts[b].text;
+    }
+    EXPECT_TRUE(dimensions);
+    EXPECT_TRUE(origin);
+  }
+  Screenshot("edition-preview");
+  Click("OK");
+}
+
 TEST_F(Command, TheDirectionArrowOfEitherStyleIsDrawnAtTheOriginAndAClickReversesIt) {
   MakePart();
   for (bool newStyle : {false, true}) {

@@ -20,6 +20,11 @@ TEST(WorkbenchOptions, TakesTheSettingsAndTheScriptOptions) {
   EXPECT_EQ(options.screenshot, "out/tour.png");
   EXPECT_TRUE(options.quit);
   EXPECT_EQ(options.document, "part.json");
+  EXPECT_TRUE(options.view.empty());
+  VORWbOptions viewed;
+  ASSERT_TRUE(viewed.Parse({"w", "--view", "top", "--dump-view=out/top.json"}, error)) << error;
+  EXPECT_EQ(viewed.view, "top");
+  EXPECT_EQ(viewed.dumpView, "out/top.json");
   const VORSettings saved = VORSettings::Current();
   options.Apply();
   EXPECT_EQ(VORSettings::Current().language, "keys");
@@ -36,6 +41,8 @@ TEST(WorkbenchOptions, RefusesWhatItDoesNotKnowWithAReason) {
       {{"w", "--manipulator=both"}, "--manipulator"},
       {{"w", "--fast"}, "--fast"},
       {{"w", "a.json", "b.json"}, "one document"},
+      {{"w", "--view", "sideways"}, "--view"},
+      {{"w", "--dump-view"}, "--dump-view"},
   };
   for (const auto& [arguments, mention] : cases) {
     VORWbOptions options;

@@ -1,0 +1,94 @@
+#include "VORWbLabelLayout.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+
+const char* VORWbTextKindWord(VORWbTextKind kind) {
+  switch (kind) {
+    case VORWbTextKind::Face: return "face";
+    case VORWbTextKind::Bubble: return "bubble";
+    case VORWbTextKind::Feature: return "feature";
+    case VORWbTextKind::Tag: return "tag";
+    case VORWbTextKind::Dimension: return "dimension";
+  }
+  return "text";
+}
+
+void VORWbLabelLayout::Reset(const QRectF& bounds) {
+  bounds_ = bounds;
+  columns_ = std::max(1, static_cast<int>(std::ceil(bounds.width() / BucketSize)));
+  rows_ = std::max(1, static_cast<int>(std::ceil(bounds.height() / BucketSize)));
+  buckets_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
+  requests_.clear();
+  chosen_.clear();
+}
+
+void VORWbLabelLayout::Buckets(const QRectF& r, int& c0, int& r0, int& c1, int& r1) const {
+  auto column = [this](double x) {
+    return std::clamp(static_cast<int>(std::floor((x - bounds_.left()) / BucketSize)), 0, columns_ - 1);
+  };
+  auto row = [this](double y) {
+    return std::clamp(static_cast<int>(std::floor((y - bounds_.top()) / BucketSize)), 0, rows_ - 1);
+  };
+  c0 = column(r.left() - Gap);
+  c1 = column(r.right() + Gap);
+  r0 = row(r.top() - Gap);
+  r1 = row(r.bottom() + Gap);
+}
+
+bool VORWbLabelLayout::Fits(const QRectF& rectangle) const {
+  if (!(rectangle.width() > 0.0) || !(rectangle.height() > 0.0)) return false;
+  if (!bounds_.contains(rectangle)) return false;
+  const QRectF grown = rectangle.adjusted(-Gap, -Gap, Gap, Gap);
+  int c0, r0, c1, r1;
+  Buckets(rectangle, c0, r0, c1, r1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c)
+      for (const QRectF& taken : Bucket(r, c))
+        if (grown.intersects(taken)) return false;
+  return true;
+}
+
+void VORWbLabelLayout::Insert(const QRectF& rectangle) {
+  int c0, r0, c1, r1;
+  Buckets(rectangle, c0, r0, c1, r1);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) Bucket(r, c).push_back(rectangle);
+}
+
+void VORWbLabelLayout::AddObstacle(const QRectF& rectangle) {
+  // An obstacle may reach outside the view; only what is inside matters.
+  const QRectF inside = rectangle.intersected(bounds_);
+  if (inside.isEmpty()) return;
+  Insert(inside);
+}
+
+std::size_t VORWbLabelLayout::Add(VORWbLabelRequest request) {
+  requests_.push_back(std::move(request));
+  chosen_.push_back(-1);
+  return requests_.size() - 1;
+}
+
+void VORWbLabelLayout::Run() {
+  std::vector<std::size_t> order(requests_.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [this](std::size_t a, std::size_t b) { return requests_[a].priority < requests_[b].priority; });
+  for (std::size_t index : order) {
+    const std::vector<QRectF>& candidates = requests_[index].candidates;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+      if (!Fits(candidates[c])) continue;
+      Insert(candidates[c]);
+      chosen_[index] = static_cast<int>(c);
+      break;
+    }
+  }
+}
+
+unsigned VORWbLabelLayout::SpreadRank(std::size_t distance) {
+  if (distance == 0) return 0;
+  // 64 levels: distance 2^63 ranks 1, odd distances rank 64.
+  return 64u - static_cast<unsigned>(std::countr_zero(static_cast<std::uint64_t>(distance)));
+}

@@ -1,0 +1,68 @@
+#include "VORWbViewDump.h"
+
+#include "VORWbView3D.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+const std::pair<const char*, VORWbStandardView> Views[] = {
+    {"top", VORWbStandardView::Top},   {"bottom", VORWbStandardView::Bottom}, {"front", VORWbStandardView::Front},
+    {"back", VORWbStandardView::Back}, {"left", VORWbStandardView::Left},     {"right", VORWbStandardView::Right},
+    {"iso", VORWbStandardView::Iso}};
+
+// Pixels to a hundredth: enough to tell rectangles apart, short to read.
+double Pixels(double value) { return std::round(value * 100.0) / 100.0; }
+}  // namespace
+
+const char* VORWbViewDump::Word(VORWbStandardView view) {
+  for (const auto& [word, each] : Views)
+    if (each == view) return word;
+  return "iso";
+}
+
+bool VORWbViewDump::FromWord(const std::string& word, VORWbStandardView& view) {
+  for (const auto& [each, value] : Views)
+    if (word == each) {
+      view = value;
+      return true;
+    }
+  return false;
+}
+
+QByteArray VORWbViewDump::Json(const VORWbView3D& view, const QString& message, const QString& state) {
+  QJsonArray texts;
+  for (const VORWbDrawnText& text : view.DrawnTexts()) {
+    QJsonObject object;
+    object["kind"] = VORWbTextKindWord(text.kind);
+    object["text"] = QString::fromStdString(text.text);
+    object["owner"] = QString::fromStdString(text.owner);
+    object["rect"] = QJsonArray{Pixels(text.rect.x()), Pixels(text.rect.y()), Pixels(text.rect.width()),
+                                Pixels(text.rect.height())};
+    texts.append(object);
+  }
+  QJsonObject root;
+  root["width"] = view.width();
+  root["height"] = view.height();
+  root["view"] = Word(view.StandardView());
+  root["texts"] = texts;
+  QString status = message;
+  if (!state.isEmpty()) status += (status.isEmpty() ? QString() : QStringLiteral(" | ")) + state;
+  root["status"] = status;
+  root["statusMessage"] = message;
+  root["statusState"] = state;
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool VORWbViewDump::Write(const std::string& path, const QByteArray& json, std::string& error) {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
+    error = "cannot write " + path + " (" + file.errorString().toStdString() + ")";
+    return false;
+  }
+  return true;
+}

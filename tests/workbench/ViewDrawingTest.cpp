@@ -1,0 +1,377 @@
+// What the 3D view draws as a grid drawing: bubbles at the ends of the grid lines seen edge-on,
+// per grid set, kept with the document; texts that never overlap, names of dense grid sets
+// evenly spread; dimension chains in the current unit; framing that fits an opened document and
+// survives the panel docking in. Checked on the texts the view reports it drew.
+#include "WorkbenchFixture.h"
+
+#include "VORWbViewDump.h"
+#include "features/VORDocumentFile.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+class ViewDrawing : public WorkbenchTest {
+protected:
+  // A grid set along line from point, faces at k * spacing for k in [-before, after], every
+  // secondaryEvery-th face (when not 0) in a second subset named "Main".
+  VORGridSetFeature_var MakeSet(const std::string& line, const std::string& point, int before, int after,
+                                double spacing, const std::string& prefix, int secondaryEvery = 0) {
+    VORDocument& document = *VORDocument::Current();
+    VORIZELFactory_var factory = document.GetFeatureFactory();
+    VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var(document.Find(line)));
+    VORGridSetFeature_var gridSet = factory->CreateGridSet(VORISpecObject_var(document.Find(point)), direction, 1);
+    EXPECT_TRUE(gridSet);
+    if (!gridSet) return gridSet;
+    EXPECT_GE(document.Insert(VORISpecObject_var(gridSet)), 0);
+    std::vector<double> positions;
+    VORListValVORUnicodeString prefixes;
+    for (int k = -before; k <= after; ++k) {
+      positions.push_back(k * spacing);
+      const bool secondary = secondaryEvery > 0 && k != 0 && k % secondaryEvery == 0;
+      prefixes.Append(VORUnicodeString(secondary ? std::string("Main") : prefix));
+    }
+    EXPECT_EQ(gridSet->SetValuesAndNames(VORRawColldouble(positions), prefixes), VOR_S_OK);
+    Settle();
+    return gridSet;
+  }
+
+  // Sets the standard view (fitted), repaints and answers what the view drew.
+  std::vector<VORWbDrawnText> Draw(VORWbStandardView standard, const std::map<std::string, std::string>& tags = {}) {
+    Settle();
+    if (!tags.empty()) window_->View()->SetLabels(tags);
+    window_->View()->SetStandardView(standard);
+    window_->View()->grab();
+    return window_->View()->DrawnTexts();
+  }
+
+  static void ExpectNoOverlap(const std::vector<VORWbDrawnText>& texts, const QRect& view) {
+    for (std::size_t a = 0; a < texts.size(); ++a) {
+      EXPECT_TRUE(QRectF(view).contains(texts[a].rect)) << texts[a].text;
+      for (std::size_t b = a + 1; b < texts.size(); ++b)
+        EXPECT_FALSE(texts[a].rect.intersects(texts[b].rect)) << texts[a].text << " over " << texts[b].text;
+    }
+  }
+
+  // How many texts of that kind each name has, for one grid set (or feature).
+  static std::map<std::string, int> Count(const std::vector<VORWbDrawnText>& texts, VORWbTextKind kind,
+                                          const std::string& owner) {
+    std::map<std::string, int> count;
+    for (const VORWbDrawnText& text : texts)
+      if (text.kind == kind && text.owner == owner) ++count[text.text];
+    return count;
+  }
+
+  void MakeCrossingPart() {
+    MakePart();
+    VORDocumentEditor editor(*VORDocument::Current());
+    ASSERT_TRUE(editor.CreateLine("Line.Y", {0, 0, 0}, {0, 1, 0}));
+    ASSERT_TRUE(editor.CreatePoint("Corner", {0, 0, 0}));  // on Point.1: both names are drawn
+    Settle();
+  }
+};
+
+TEST_F(ViewDrawing, InThePlanEveryFaceOfCrossingSetsHasABubbleAtEachEndAndNoTextsOverlap) {
+  MakeCrossingPart();
+  // 49 faces across x, every fourth a main one, 25 along y, and the tags at the crossing.
+  VORGridSetFeature_var columns = MakeSet("Line.1", "Point.1", 24, 24, 800.0, "Col", 4);
+  VORGridSetFeature_var rows = MakeSet("Line.Y", "Point.1", 12, 12, 1500.0, "Row");
+  ASSERT_TRUE(columns && rows);
+  const std::vector<VORWbDrawnText> texts = Draw(VORWbStandardView::Top, {{"Point.1", "Origin"}, {"Line.Y", "Direction"}});
+  ExpectNoOverlap(texts, window_->View()->rect());
+  for (const VORGridSetFeature_var& set : {columns, rows}) {
+    const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+    EXPECT_EQ(bubbles.size(), set->Table().Size()) << set->GetName().str();
+    for (const std::string& name : set->Table().names) {
+      auto found = bubbles.find(name);
+      EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
+    }
+  }
+  // Names of features at the same place are both drawn, apart; the tag too.
+  EXPECT_EQ(Count(texts, VORWbTextKind::Feature, "Point.1").size(), 1u);
+  EXPECT_EQ(Count(texts, VORWbTextKind::Feature, "Corner").size(), 1u);
+  EXPECT_EQ(Count(texts, VORWbTextKind::Tag, "Point.1").count("Origin"), 1u);
+  // No text covers a point.
+  QPointF point;
+  ASSERT_TRUE(window_->View()->ScreenPointOf("Point.1", point));
+  for (const VORWbDrawnText& text : texts) EXPECT_FALSE(text.rect.contains(point)) << text.text;
+  Screenshot("view-plan-bubbles");
+}
+
+TEST_F(ViewDrawing, LongNamesGetBubblesThatFitThemInThePlanAndTheElevation) {
+  MakePart();
+  VORDocumentEditor editor(*VORDocument::Current());
+  ASSERT_TRUE(editor.CreateLine("Up", {0, 0, 0}, {0, 0, 1}));
+  VORGridSetFeature_var levels = MakeSet("Up", "Point.1", 3, 8, 3200.0, "Level.Basement.North.Wing");
+  VORGridSetFeature_var bays = MakeSet("Line.1", "Point.1", 5, 5, 6000.0, "Bay.Of.The.Long.Hall");
+  ASSERT_TRUE(levels && bays);
+  for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Front, VORWbStandardView::Iso}) {
+    const std::vector<VORWbDrawnText> texts = Draw(standard);
+    ExpectNoOverlap(texts, window_->View()->rect());
+    // The levels lie flat: seen edge-on from the front only; the bays from the top and the front.
+    const bool levelsEdgeOn = standard == VORWbStandardView::Front;
+    const bool baysEdgeOn = standard != VORWbStandardView::Iso;
+    for (const auto& [set, edgeOn] : {std::pair{levels, levelsEdgeOn}, std::pair{bays, baysEdgeOn}}) {
+      const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+      EXPECT_EQ(bubbles.size(), edgeOn ? set->Table().Size() : 0u) << set->GetName().str();
+      for (const auto& [name, count] : bubbles) EXPECT_EQ(count, 2) << name;
+      for (const VORWbDrawnText& text : texts)
+        if (text.kind == VORWbTextKind::Bubble && text.owner == set->GetName().str()) {
+          EXPECT_GT(text.rect.width(), 100.0) << "the bubble holds its name";
+        }
+    }
+  }
+}
+
+TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithTheDocument) {
+  MakePart();
+  VORGridSetFeature_var set = MakeSet("Line.1", "Point.1", 3, 3, 100.0, "Grid");
+  ASSERT_TRUE(set);
+  const std::string name = set->GetName().str();
+  auto bubbleCentres = [&] {
+    std::vector<double> y;
+    for (const VORWbDrawnText& text : Draw(VORWbStandardView::Top))
+      if (text.kind == VORWbTextKind::Bubble && text.text == "Grid.1") y.push_back(text.rect.center().y());
+    return y;
+  };
+  const std::vector<double> both = bubbleCentres();
+  ASSERT_EQ(both.size(), 2u);
+  // A click on a bubble picks its face.
+  for (const VORWbDrawnText& text : window_->View()->DrawnTexts())
+    if (text.kind == VORWbTextKind::Bubble && text.text == "Grid.1") {
+      const VORWbPick pick = window_->View()->PickAt(text.rect.center());
+      EXPECT_EQ(pick.name, name);
+      ASSERT_GE(pick.face, 0);
+      EXPECT_EQ(set->Table().names[static_cast<std::size_t>(pick.face)], "Grid.1");
+    }
+  struct Case {
+    VORGridBubbles bubbles;
+    std::size_t perFace;
+    bool faceNames;
+  };
+  for (const Case c : {Case{VORGridBubbles::Start, 1, false}, Case{VORGridBubbles::End, 1, false},
+                       Case{VORGridBubbles::None, 0, true}, Case{VORGridBubbles::Both, 2, false}}) {
+    SCOPED_TRACE(VORGridBubblesWord(c.bubbles));
+    std::string error;
+    ASSERT_TRUE(window_->SetBubbles(name, c.bubbles, error)) << error;
+    const std::vector<VORWbDrawnText> texts = Draw(VORWbStandardView::Top);
+    EXPECT_EQ(Count(texts, VORWbTextKind::Bubble, name).size(), c.perFace ? 7u : 0u);
+    for (const auto& [text, count] : Count(texts, VORWbTextKind::Bubble, name)) EXPECT_EQ(count, c.perFace) << text;
+    EXPECT_EQ(Count(texts, VORWbTextKind::Face, name).empty(), !c.faceNames);
+    // The start of an upright grid line in the plan is its lower end.
+    const std::vector<double> y = bubbleCentres();
+    if (c.bubbles == VORGridBubbles::Start) {
+      EXPECT_EQ(y, std::vector<double>{std::max(both[0], both[1])});
+    } else if (c.bubbles == VORGridBubbles::End) {
+      EXPECT_EQ(y, std::vector<double>{std::min(both[0], both[1])});
+    }
+  }
+  // Seen along their normal the faces are squares: no bubbles there, their names instead.
+  EXPECT_TRUE(Count(Draw(VORWbStandardView::Left), VORWbTextKind::Bubble, name).empty());
+
+  // View > Bubbles acts on the grid set selected in the tree and is recorded as its macro line,
+  // which replays.
+  window_->Recorder().Start();
+  ClickInTree(name);
+  auto* none = window_->findChild<QAction*>("ViewBubblesnone");
+  ASSERT_NE(none, nullptr);
+  none->trigger();
+  Settle();
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::None);
+  EXPECT_EQ(window_->Recorder().Lines().back(), "bubbles \"" + name + "\" none");
+  window_->Recorder().Stop();
+  const std::filesystem::path macros = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
+                                       ("bubbles-macro-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(macros);
+  std::ofstream((macros / "start.macro").string()) << "bubbles \"" << name << "\" start\n";
+  std::ofstream((macros / "bad.macro").string()) << "bubbles \"" << name << "\" sometimes\n";
+  std::string error;
+  EXPECT_TRUE(window_->RunMacro((macros / "start.macro").string(), error)) << error;
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::Start);
+  EXPECT_FALSE(window_->RunMacro((macros / "bad.macro").string(), error));
+  EXPECT_NE(error.find("sometimes"), std::string::npos) << error;
+  std::filesystem::remove_all(macros);
+
+  // The tree's context menu on the grid set offers the same, and the dimension chain.
+  QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+  ASSERT_NE(item, nullptr);
+  bool offered = false;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    offered = true;
+    auto* end = menu->findChild<QAction*>("ViewBubblesend");
+    auto* dimensions = menu->findChild<QAction*>("TreeDimensions");
+    if (end) end->trigger();
+    if (dimensions) dimensions->trigger();
+    menu->close();
+  });
+  emit window_->Tree()->customContextMenuRequested(window_->Tree()->visualItemRect(item).center());
+  Settle();
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
+  EXPECT_EQ(window_->View()->Dimensioned().count(name), 1u);
+  window_->SetDimensioned(name, false);
+
+  ASSERT_TRUE(window_->SetBubbles(name, VORGridBubbles::End, error)) << error;
+  EXPECT_TRUE(window_->IsModified());
+  ASSERT_TRUE(window_->Undo());
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::Start) << "as the macro left it";
+  ASSERT_TRUE(window_->Redo());
+  EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
+  const std::filesystem::path folder = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
+                                       ("bubbles-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "part.json").string();
+  ASSERT_TRUE(window_->SaveFile(path, error)) << error;
+  ASSERT_TRUE(window_->OpenFile(path, error)) << error;
+  Settle();
+  VORGridSetFeature_var reopened = VORDocument::Current()->Find(name);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->Bubbles(), VORGridBubbles::End);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ViewDrawing, ADenseGridSetIsNamedAtEvenlySpreadFacesWithoutOverlaps) {
+  MakePart();
+  VORGridSetFeature_var set = MakeSet("Line.1", "Point.1", 1500, 1500, 10.0, "T");
+  ASSERT_TRUE(set);
+  for (VORWbStandardView standard : {VORWbStandardView::Iso, VORWbStandardView::Top}) {
+    const std::vector<VORWbDrawnText> texts = Draw(standard);
+    ExpectNoOverlap(texts, window_->View()->rect());
+    // The indices of the named faces, in order: the origin face's is among them, and the steps
+    // between neighbours are one and the same but near the ends of the set.
+    const VORWbTextKind kind = standard == VORWbStandardView::Top ? VORWbTextKind::Bubble : VORWbTextKind::Face;
+    std::vector<int> named;
+    for (const auto& [text, count] : Count(texts, kind, set->GetName().str())) named.push_back(std::stoi(text.substr(2)));
+    std::sort(named.begin(), named.end());
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    ASSERT_GE(named.size(), 8u);
+    EXPECT_TRUE(std::binary_search(named.begin(), named.end(), 0));
+    std::map<int, int> steps;
+    for (std::size_t k = 2; k + 2 < named.size(); ++k) ++steps[named[k] - named[k - 1]];
+    std::string list;
+    for (int index : named) list += " " + std::to_string(index);
+    EXPECT_EQ(steps.size(), 1u) << "named faces are evenly spread:" << list;
+  }
+}
+
+TEST_F(ViewDrawing, TheDimensionChainGivesEachSpacingAndTheWholeInTheCurrentUnit) {
+  MakePart();
+  VORGridSetFeature_var set = MakeSet("Line.1", "Point.1", 2, 4, 250.0, "Grid");
+  ASSERT_TRUE(set);
+  const std::string name = set->GetName().str();
+  EXPECT_TRUE(Count(Draw(VORWbStandardView::Top), VORWbTextKind::Dimension, name).empty()) << "off by default";
+  window_->SetDimensioned(name, true);
+  struct Case {
+    const char* unit;
+    const char* spacing;
+    const char* overall;
+  };
+  for (const Case c : {Case{"mm", "250", "1500"}, Case{"cm", "25", "150"}, Case{"m", "0.25", "1.5"},
+                       Case{"in", "9.84", "59.06"}}) {
+    SCOPED_TRACE(c.unit);
+    VORSettings::Current().unit = c.unit;
+    for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Iso}) {
+      const std::vector<VORWbDrawnText> texts = Draw(standard);
+      ExpectNoOverlap(texts, window_->View()->rect());
+      const std::map<std::string, int> dimensions = Count(texts, VORWbTextKind::Dimension, name);
+      EXPECT_EQ(dimensions.size(), 2u);
+      EXPECT_EQ(dimensions.count(c.spacing) ? dimensions.at(c.spacing) : 0, 6) << "one per spacing";
+      EXPECT_EQ(dimensions.count(c.overall), 1u);
+    }
+  }
+  window_->SetDimensioned(name, false);
+  EXPECT_TRUE(Count(Draw(VORWbStandardView::Top), VORWbTextKind::Dimension, name).empty());
+}
+
+TEST_F(ViewDrawing, AnOpenedDocumentIsFittedAndDockingThePanelKeepsItsCentreAndAllOfIt) {
+  MakePart();
+  ASSERT_TRUE(MakeSet("Line.1", "Point.1", 5, 5, 100.0, "Grid"));
+  const std::filesystem::path folder = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
+                                       ("framing-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "part.json").string();
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile(path, error)) << error;
+  window_.reset();
+
+  // Opened before the window has its size, as the program does with a document on its line.
+  window_ = std::make_unique<VORWbMainWindow>();
+  ASSERT_TRUE(window_->OpenFile(path, error)) << error;
+  window_->resize(1200, 760);
+  window_->show();
+  Settle();
+  VORWbView3D* view = window_->View();
+  auto frame = [&](QPointF& centre, double& share) {
+    VORMathPoint low, high;
+    ASSERT_TRUE(window_->Scene().Bounds(low, high));
+    QRectF box;
+    for (int corner = 0; corner < 8; ++corner) {
+      const QPointF p = view->Camera().Project(
+          {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+      box = corner ? box.united(QRectF(p, QSizeF(0.01, 0.01))) : QRectF(p, QSizeF(0.01, 0.01));
+    }
+    EXPECT_TRUE(QRectF(view->rect()).contains(box)) << "all of the model is in view";
+    centre = box.center() - QRectF(view->rect()).center();
+    share = std::max(box.width() / view->width(), box.height() / view->height());
+  };
+  QPointF centre;
+  double share = 0.0;
+  frame(centre, share);
+  EXPECT_GT(share, 0.5) << "fitted, not drawn at a fraction of the view";
+  EXPECT_LT(std::hypot(centre.x(), centre.y()), 2.0);
+
+  // The user zooms out a little, then the panel docks in: the centre stays, all stays in view.
+  view->Camera().Zoom(0.9, QRectF(view->rect()).center());
+  window_->PanelDock()->show();
+  Settle();
+  frame(centre, share);
+  EXPECT_LT(std::hypot(centre.x(), centre.y()), 2.0);
+  window_->PanelDock()->hide();
+  Settle();
+  frame(centre, share);
+  EXPECT_GT(share, 0.45) << "taking the panel away gives the picture back";
+
+  // A camera moved elsewhere (a pan, a reference gone to) stays where it is when the panel docks.
+  view->Camera().Pan(40.0, 0.0);
+  const VORMathPoint target = view->Camera().Target();
+  window_->PanelDock()->show();
+  Settle();
+  const VORMathPoint after = view->Camera().Target();
+  EXPECT_NEAR(std::hypot(after.x - target.x, after.y - target.y, after.z - target.z), 0.0, 1e-9);
+  window_->PanelDock()->hide();
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ViewDrawing, TheDumpListsEveryDrawnTextWithItsKindAndRectangleAndTheStatus) {
+  MakePart();
+  ASSERT_TRUE(MakeSet("Line.1", "Point.1", 2, 2, 100.0, "Grid"));
+  const std::vector<VORWbDrawnText> texts = Draw(VORWbStandardView::Top);
+  const QJsonObject root = QJsonDocument::fromJson(VORWbViewDump::Json(*window_->View(), "Ready", "State02")).object();
+  EXPECT_EQ(root["view"].toString(), "top");
+  EXPECT_EQ(root["width"].toInt(), window_->View()->width());
+  EXPECT_EQ(root["status"].toString(), "Ready | State02");
+  const QJsonArray list = root["texts"].toArray();
+  ASSERT_EQ(static_cast<std::size_t>(list.size()), texts.size());
+  std::map<std::string, int> kinds;
+  for (const QJsonValue& value : list) {
+    const QJsonObject text = value.toObject();
+    ++kinds[text["kind"].toString().toStdString()];
+    ASSERT_EQ(text["rect"].toArray().size(), 4);
+    EXPECT_GT(text["rect"].toArray()[2].toDouble(), 0.0);
+  }
+  EXPECT_EQ(kinds["bubble"], 10);
+  EXPECT_GE(kinds["feature"], 4);
+}
+
+}  // namespace
