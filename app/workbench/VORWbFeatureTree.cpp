@@ -3,12 +3,43 @@
 #include "features/VORDocument.h"
 #include "features/VORFeatureKind.h"
 #include "features/VORGridSetFeature.h"
-#include "runtime/VORNumberText.h"
+
+#include "VORWbIcons.h"
+#include "knowledge/VORKvxLengthDisplay.h"
+#include "knowledge/VORKvxLengthMagnitude.h"
+#include "services/VORSettings.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
 
 #include <set>
+
+namespace {
+
+QIcon KindIcon(VORFeatureKind kind) {
+  switch (kind) {
+    case VORFeatureKind::Point: return VORWbIcon(nullptr, "point");
+    case VORFeatureKind::Line: return VORWbIcon(nullptr, "line");
+    case VORFeatureKind::Plane: return VORWbIcon(nullptr, "plane");
+    case VORFeatureKind::AxisSystem: return VORWbIcon(nullptr, "axes");
+    case VORFeatureKind::GridSet: return VORWbIcon(nullptr, "gridset");
+    case VORFeatureKind::Direction:
+    case VORFeatureKind::GridSubset:
+    case VORFeatureKind::GridFace: break;
+  }
+  return QIcon();
+}
+
+// A face's position from the origin in the user's unit, with the decimals the model tolerance
+// needs.
+std::string PositionText(double millimetres) {
+  const VORKvxLengthUnit* unit = VORKvxLengthMagnitude::Instance().FindLengthUnit(VORSettings::Current().unit.c_str());
+  if (!unit) unit = VORKvxLengthMagnitude::Instance().FindLengthUnit("mm");
+  if (!unit) return std::to_string(millimetres) + "mm";
+  return VORKvxShortestLengthText(unit->FormatValue(millimetres / 1000.0, 0).str(), VORSettings::Current().distanceTolerance);
+}
+
+}  // namespace
 
 VORWbFeatureTree::VORWbFeatureTree(QWidget* parent) : QTreeWidget(parent) {
   setObjectName("FeatureTree");
@@ -67,6 +98,7 @@ void VORWbFeatureTree::Rebuild(const VORDocument* document) {
       item->setData(0, NameRole, name);
       item->setFlags(item->flags() | Qt::ItemIsEditable);
       item->setToolTip(0, QString::fromUtf8(std::string(VORFeatureKindWord(feature->Kind())).c_str()));
+      item->setIcon(0, KindIcon(feature->Kind()));
       auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
       if (!gridSet) continue;
       const VORGridFaceTable& table = gridSet->Table();
@@ -77,6 +109,7 @@ void VORWbFeatureTree::Rebuild(const VORDocument* document) {
                                                              QString(" (%1)").arg(count)});
         subset->setData(0, SubsetRole, static_cast<int>(s));
         subset->setFlags(subset->flags() & ~Qt::ItemIsEditable);
+        subset->setIcon(0, VORWbIcon(nullptr, "faces"));
         if (count > 0) subset->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
       }
       if (open.count(name)) item->setExpanded(true);
@@ -107,7 +140,7 @@ void VORWbFeatureTree::FillFaces(QTreeWidgetItem* subsetItem) {
   for (const std::uint32_t* face = table.SubsetFacesBegin(subset); face != table.SubsetFacesEnd(subset); ++face) {
     auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(table.names[*face])});
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setToolTip(0, QString::fromStdString(VORNumberText::General(table.positions[*face], 12)));
+    item->setToolTip(0, QString::fromStdString(table.names[*face] + " at " + PositionText(table.positions[*face])));
     faces << item;
   }
   subsetItem->addChildren(faces);

@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -26,7 +27,11 @@ QWidget* Row(QWidget* parent, QDoubleSpinBox* (&boxes)[3], const QString& prefix
   const char* axes[3] = {"X", "Y", "Z"};
   for (int i = 0; i < 3; ++i) {
     boxes[i] = Coordinate(row, prefix + axes[i], values[i]);
-    layout->addWidget(boxes[i]);
+    auto* label = new QLabel(QString("%1:").arg(axes[i]), row);
+    label->setObjectName(prefix + axes[i] + "Label");
+    label->setBuddy(boxes[i]);
+    layout->addWidget(label);
+    layout->addWidget(boxes[i], 1);
   }
   return row;
 }

@@ -1,6 +1,8 @@
 #include "VORWbListModel.h"
 
 #include "VORDlgMultiList.h"
+#include "knowledge/VORKvxLengthDisplay.h"
+#include "services/VORSettings.h"
 
 #include <algorithm>
 
@@ -15,8 +17,11 @@ int VORWbListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant VORWbListModel::data(const QModelIndex& index, int role) const {
-  if (!list_ || !index.isValid() || role != Qt::DisplayRole) return {};
-  return QString::fromUtf8(list_->GetCell(index.row(), index.column()).c_str());
+  if (!list_ || !index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+  const std::string cell = list_->GetCell(index.row(), index.column()).c_str();
+  // Lengths read with the decimals the model tolerance needs; the tooltip holds the full text.
+  if (role == Qt::ToolTipRole) return QString::fromStdString(cell);
+  return QString::fromStdString(VORKvxShortestLengthText(cell, VORSettings::Current().distanceTolerance));
 }
 
 QVariant VORWbListModel::headerData(int section, Qt::Orientation orientation, int role) const {

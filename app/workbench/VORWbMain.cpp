@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
@@ -49,6 +50,25 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The command line is read once before Qt starts, so that --help needs no display and the
+  // platform can still be chosen; Qt's own options are taken out by QApplication, and the
+  // program's are read again from what it leaves.
+  {
+    QStringList raw;
+    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    VORWbOptions early;
+    std::string ignored;
+    const bool parsed = early.Parse(raw, ignored);
+    if (parsed && early.help) {
+      std::cout << VORWbOptions::Usage();
+      return 0;
+    }
+    if (!parsed) early.quit = raw.contains("--quit");
+    if (early.NeedsOffscreenFallback([](const char* name) { return std::getenv(name); })) {
+      std::cerr << "gridset-workbench: no display; running offscreen\n";
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+  }
   // A file-size limit makes a save fail with a message instead of killing the program.
   VORFileSizeSignalGuard::IgnoreForProcess();
   // Answered before the window system is asked for: they work without a display.
@@ -73,6 +93,10 @@ int main(int argc, char** argv) {
   if (!options.Parse(QApplication::arguments(), error)) {
     std::cerr << "gridset-workbench: " << error << "\n" << VORWbOptions::Usage();
     return 2;
+  }
+  if (options.help) {
+    std::cout << VORWbOptions::Usage();
+    return 0;
   }
   // A variable the settings cannot take is refused as gridset refuses it, unless an option
   // given replaces it.

@@ -6,8 +6,10 @@
 #include "VORWbDocumentWatch.h"
 #include "VORWbFeatureTree.h"
 #include "VORWbGridText.h"
+#include "VORWbIcons.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbMessagePresenter.h"
+#include "VORWbPanelKeys.h"
 #include "VORWbPanelMirror.h"
 #include "VORWbView3D.h"
 #include "VORZELUIFrameDirection.h"
@@ -24,6 +26,7 @@
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "features/VORPointFeature.h"
+#include "toolkit/VORCommandPrompts.h"
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORUserActions.h"
@@ -42,8 +45,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <filesystem>
 #include <iostream>
@@ -89,6 +95,21 @@ std::string Coordinates(const VORMathVector& v) { return R::Number(v.x) + " " + 
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
+// A message of the host or a library, as a window shows it: a sentence, capital first, ending
+// in a stop.
+QString Sentence(const std::string& text) {
+  QString sentence = Q(text).trimmed();
+  if (sentence.isEmpty()) return sentence;
+  sentence[0] = sentence[0].toUpper();
+  if (!sentence.endsWith('.') && !sentence.endsWith('!') && !sentence.endsWith('?') && !sentence.endsWith(':'))
+    sentence += '.';
+  return sentence;
+}
+
+// The command panel's width when it opens: room for its widest mode with the direction's
+// coordinates open, in every unit.
+constexpr int kPanelWidth = 470;
+
 // The file box's patterns as Qt writes them: blank separated.
 QString Patterns(const VORUnicodeString& patterns) {
   QString text = QString::fromUtf8(patterns.c_str());
@@ -96,6 +117,21 @@ QString Patterns(const VORUnicodeString& patterns) {
   return text.simplified();
 }
 }  // namespace
+
+QString VORWbFilterText(const QString& description, const QString& patterns) {
+  // A description that already ends in its patterns, "Value files (*.tsv, *.txt)", keeps its own
+  // wording once; Qt reads the patterns from the last parentheses.
+  QString text = description.trimmed();
+  if (text.endsWith(')')) {
+    const qsizetype open = text.lastIndexOf('(');
+    if (open >= 0) {
+      QString inside = text.mid(open + 1, text.size() - open - 2);
+      inside.replace(',', ' ').replace(';', ' ');
+      if (inside.simplified() == patterns) return text.left(open).trimmed() + " (" + patterns + ")";
+    }
+  }
+  return text.isEmpty() ? patterns : text + " (" + patterns + ")";
+}
 
 VORWbMainWindow::VORWbMainWindow()
     : engine_(std::make_unique<VORCommandEngine>()), mirror_(std::make_unique<VORWbPanelMirror>()),
@@ -118,7 +154,13 @@ VORWbMainWindow::VORWbMainWindow()
   panelDock_->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   addDockWidget(Qt::RightDockWidgetArea, panelDock_);
   panelDock_->hide();
+  // What the running command asks for, on the left (a passing message covers it a while); the
+  // recording mark on the right.
+  promptLabel_ = new QLabel(this);
+  promptLabel_->setObjectName("PromptLabel");
+  statusBar()->addWidget(promptLabel_, 1);
   stateLabel_ = new QLabel(this);
+  stateLabel_->setObjectName("StateLabel");
   statusBar()->addPermanentWidget(stateLabel_);
   // The grid references of the point under the cursor.
   auto* references = new QLabel(this);
@@ -126,6 +168,7 @@ VORWbMainWindow::VORWbMainWindow()
   statusBar()->addWidget(references, 1);
   new VORWbCursorReferences(view_, references);
   BuildMenus();
+  BuildToolBar();
   resize(1280, 800);
 
   VORMessageBoxes::SetPresenter(presenter_.get());
@@ -168,7 +211,7 @@ VORWbMainWindow::VORWbMainWindow()
     if (error.empty()) {
       Record("rename " + R::Word(oldName.toStdString()) + " " + R::Word(newName.toStdString()));
     } else {
-      QMessageBox::warning(this, tr("Rename"), Q(error));
+      QMessageBox::warning(this, tr("Rename"), Sentence(error));
     }
     DocumentChanged();
   });
@@ -209,7 +252,10 @@ void VORWbMainWindow::BuildMenus() {
         "FileNew");
   named(file->addAction(tr("&Open..."), QKeySequence::Open, this, &VORWbMainWindow::OpenDocument), "FileOpen");
   named(file->addAction(tr("&Save"), QKeySequence::Save, this, &VORWbMainWindow::SaveDocument), "FileSave");
-  named(file->addAction(tr("Save &As..."), QKeySequence::SaveAs, this, &VORWbMainWindow::SaveDocumentAs), "FileSaveAs");
+  // Not every platform theme gives Save As a key: the usual one is set here.
+  named(file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                        &VORWbMainWindow::SaveDocumentAs),
+        "FileSaveAs");
   file->addSeparator();
   QMenu* exportMenu = file->addMenu(tr("&Export"));
   exportMenu->setObjectName("FileExportMenu");
@@ -230,6 +276,18 @@ void VORWbMainWindow::BuildMenus() {
   undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); }), "EditUndo");
   redo_ = named(edit->addAction(tr("&Redo"), this, [this] { Redo(); }), "EditRedo");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
+  edit->addSeparator();
+  // Escape ends the running command as its Cancel does; a menu or a dialog open takes it first.
+  cancelCommand_ = named(edit->addAction(tr("&Cancel Command"), QKeySequence(Qt::Key_Escape), this,
+                                         &VORWbMainWindow::CancelCommand),
+                         "EditCancelCommand");
+
+  // Delete acts on the feature selected in the tree, while the tree has the focus (a field of the
+  // panel keeps its own Delete key); the menu entry works from anywhere.
+  delete_ = named(edit->addAction(tr("&Delete"), this, [this] { AskDelete(tree_->SelectedFeature()); }), "EditDelete");
+  delete_->setShortcut(QKeySequence::Delete);
+  delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  tree_->addAction(delete_);
 
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
   insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
@@ -253,6 +311,13 @@ void VORWbMainWindow::BuildMenus() {
     // The plan and the isometric view have keys of their own, as Fit All has.
     if (chosen == VORWbStandardView::Top) named(action, "ViewTop")->setShortcut(QKeySequence(Qt::Key_T));
     if (chosen == VORWbStandardView::Iso) named(action, "ViewIso")->setShortcut(QKeySequence(Qt::Key_I));
+    // The others on the number keys, the opposite view with Ctrl: 1 front, 3 right, Ctrl+7 bottom
+    // (7 being the top's place on a keypad).
+    if (chosen == VORWbStandardView::Front) named(action, "ViewFront")->setShortcut(QKeySequence(Qt::Key_1));
+    if (chosen == VORWbStandardView::Back) named(action, "ViewBack")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    if (chosen == VORWbStandardView::Right) named(action, "ViewRight")->setShortcut(QKeySequence(Qt::Key_3));
+    if (chosen == VORWbStandardView::Left) named(action, "ViewLeft")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    if (chosen == VORWbStandardView::Bottom) named(action, "ViewBottom")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_7));
   }
   viewMenu->addSeparator();
   // The grid set these act on: the one selected in the tree, else the document's only one.
@@ -285,6 +350,45 @@ void VORWbMainWindow::BuildMenus() {
   stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, &VORWbMainWindow::StopRecording), "ToolsStop");
   named(tools->addAction(tr("Run &Macro..."), this, &VORWbMainWindow::AskRunMacro), "ToolsRun");
   UpdateActions();
+}
+
+void VORWbMainWindow::BuildToolBar() {
+  // The common actions of the menus, with the theme's icons where it has them, else the
+  // workbench's own.
+  QToolBar* bar = addToolBar(tr("Main"));
+  bar->setObjectName("MainToolBar");
+  bar->setIconSize(QSize(22, 22));
+  const struct {
+    const char* action;
+    const char* theme;
+    const char* own;
+  } tools[] = {{"FileNew", "document-new", "new"},          {"FileOpen", "document-open", "open"},
+               {"FileSave", "document-save", "save"},       {nullptr, nullptr, nullptr},
+               {"EditUndo", "edit-undo", "undo"},           {"EditRedo", "edit-redo", "redo"},
+               {nullptr, nullptr, nullptr},                 {"InsertGridSet", nullptr, "gridset"},
+               {"InsertPoint", nullptr, "point"},           {"InsertLine", nullptr, "line"},
+               {"InsertPlane", nullptr, "plane"},           {"InsertAxisSystem", nullptr, "axes"},
+               {nullptr, nullptr, nullptr},                 {"ViewFitAll", "zoom-fit-best", "fitall"},
+               {"ViewIso", nullptr, "view-iso"},            {"ViewTop", nullptr, "view-top"},
+               {nullptr, nullptr, nullptr}};
+  for (const auto& tool : tools) {
+    if (!tool.action) {
+      bar->addSeparator();
+      continue;
+    }
+    auto* action = findChild<QAction*>(tool.action);
+    if (!action) continue;
+    action->setIcon(VORWbIcon(tool.theme, tool.own));
+    bar->addAction(action);
+  }
+  // Export offers its formats as the File menu does.
+  if (auto* exportMenu = findChild<QMenu*>("FileExportMenu")) {
+    exportMenu->menuAction()->setIcon(VORWbIcon("document-export", "export"));
+    exportMenu->menuAction()->setObjectName("FileExport");
+    bar->addAction(exportMenu->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(exportMenu->menuAction())))
+      button->setPopupMode(QToolButton::InstantPopup);
+  }
 }
 
 void VORWbMainWindow::FillGridSetMenu(QMenu* menu, const std::string* gridSet) {
@@ -363,9 +467,36 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   VORDocument* document = watch_->Document();
   VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
   auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
-  if (!gridSet) return;
+  if (!feature) return;
+  // What the menu offers acts on the feature clicked: it becomes the tree's selection.
+  if (!engine_->IsRunning()) tree_->SelectFeature(name);
   QMenu menu(this);
-  menu.setObjectName("TreeGridSetMenu");
+  menu.setObjectName(gridSet ? "TreeGridSetMenu" : "TreeFeatureMenu");
+  const bool idle = !engine_->IsRunning();
+  if (gridSet) {
+    QAction* edit = menu.addAction(tr("&Edit"), this, [this, name] { StartEdition(name); });
+    edit->setObjectName("TreeEdit");
+    edit->setEnabled(idle);
+  }
+  QAction* rename = menu.addAction(tr("Re&name"), this, [this, item] { tree_->editItem(item); });
+  rename->setObjectName("TreeRename");
+  rename->setShortcut(QKeySequence(Qt::Key_F2));
+  rename->setEnabled(idle);
+  QAction* remove = menu.addAction(tr("&Delete"), this, [this, name] { AskDelete(name); });
+  remove->setObjectName("TreeDelete");
+  remove->setShortcut(QKeySequence::Delete);
+  remove->setEnabled(idle);
+  if (!gridSet) {
+    menu.exec(tree_->viewport()->mapToGlobal(position));
+    return;
+  }
+  menu.addSeparator();
+  QMenu* exports = menu.addMenu(tr("E&xport"));
+  exports->setObjectName("TreeExportMenu");
+  exports->addAction(exportValueFile_);
+  exports->addAction(exportStep_);
+  exports->addAction(exportIfc_);
+  menu.addSeparator();
   QMenu* bubbles = menu.addMenu(tr("&Bubbles"));
   bubbles->setObjectName("TreeBubblesMenu");
   FillGridSetMenu(bubbles, &name);
@@ -382,7 +513,13 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
 
 QString VORWbMainWindow::StatusMessage() const { return statusBar()->currentMessage(); }
 
-QString VORWbMainWindow::StatusState() const { return stateLabel_->text(); }
+// What the running command asks for, and the recording mark: never the state's internal name.
+QString VORWbMainWindow::StatusState() const {
+  QStringList parts;
+  if (!promptLabel_->text().isEmpty()) parts << promptLabel_->text();
+  if (!stateLabel_->text().isEmpty()) parts << stateLabel_->text();
+  return parts.join(" | ");
+}
 
 bool VORWbMainWindow::IsModified() const {
   VORDocument* document = watch_ ? watch_->Document() : nullptr;
@@ -421,6 +558,8 @@ void VORWbMainWindow::UpdateActions() {
   undo_->setEnabled(engine_ && engine_->CanUndo());
   redo_->setEnabled(engine_ && engine_->CanRedo());
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
+  cancelCommand_->setEnabled(running);
+  delete_->setEnabled(!running && !tree_->SelectedFeature().empty());
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
@@ -428,10 +567,19 @@ void VORWbMainWindow::UpdateActions() {
   exportStep_->setToolTip(stepAvailable_.value_or(true) ? QString() : tr("This build cannot write STEP files."));
   record_->setEnabled(!recorder_.IsRecording());
   stopRecord_->setEnabled(recorder_.IsRecording());
-  QString state = running ? Q(engine_->GetStateName().str()) : QString();
-  if (recorder_.IsRecording()) state = tr("Recording") + (state.isEmpty() ? QString() : " | " + state);
-  stateLabel_->setText(state);
+  promptLabel_->setText(Q(Prompt()));
+  stateLabel_->setText(recorder_.IsRecording() ? tr("Recording") : QString());
   UpdateTitle();
+}
+
+std::string VORWbMainWindow::CommandName() const {
+  VORStateCommand* command = engine_ && engine_->IsRunning() ? engine_->GetCommand() : nullptr;
+  return command ? std::string(command->GetName().c_str()) : std::string();
+}
+
+std::string VORWbMainWindow::Prompt() const {
+  if (!engine_ || !engine_->IsRunning()) return std::string();
+  return VORCommandPrompts::Prompt(CommandName(), engine_->GetStateName().str());
 }
 
 void VORWbMainWindow::UpdateHighlights() {
@@ -495,6 +643,7 @@ void VORWbMainWindow::TreeSelected(const QString& name) {
     return;
   }
   UpdateHighlights();
+  UpdateActions();
 }
 
 bool VORWbMainWindow::StartCreation() {
@@ -532,11 +681,74 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   Record("pick " + R::Word(name));
   const bool taken = engine_->Pick(path.get());
   picking_ = false;
-  if (!taken) statusBar()->showMessage(tr("%1 is not what the command asks for.").arg(Q(name)), 5000);
+  if (!taken && engine_->IsRunning())
+    statusBar()->showMessage(Q(VORCommandPrompts::Refused(name, CommandName(), engine_->GetStateName().str())), 8000);
   if (taken) MarkFacesStale();
   UpdateActions();
   UpdateHighlights();
   return taken;
+}
+
+std::vector<std::string> VORWbMainWindow::UsersOf(const std::string& name) const {
+  std::vector<std::string> users;
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
+  if (!feature) return users;
+  for (const VORFeature_var& other : document->Features()) {
+    if (other == feature) continue;
+    // A grid set uses its origin itself and its direction's element through the direction it owns.
+    bool uses = other->Uses(*feature);
+    other->ForEachOwned([&](VORFeature& owned) { uses = uses || owned.Uses(*feature); });
+    if (uses) users.push_back(other->GetName().str());
+  }
+  return users;
+}
+
+bool VORWbMainWindow::DeleteFeature(const std::string& name, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document) {
+    error = tr("There is no document.").toStdString();
+    return false;
+  }
+  if (engine_->IsRunning()) {
+    error = tr("Features cannot be deleted while a command runs.").toStdString();
+    return false;
+  }
+  error = VORDocumentEditor(*document).Remove(name);
+  if (!error.empty()) return false;
+  Record("delete " + R::Word(name));
+  Refresh();
+  statusBar()->showMessage(tr("%1 deleted. Undo brings it back.").arg(Q(name)), 8000);
+  return true;
+}
+
+void VORWbMainWindow::AskDelete(const std::string& name) {
+  if (name.empty()) return;
+  // A feature another one takes its input from goes only once the user has been told.
+  const std::vector<std::string> users = UsersOf(name);
+  if (!users.empty()) {
+    QStringList names;
+    for (const std::string& user : users) names << Q(user);
+    const auto answer = QMessageBox::question(
+        this, tr("Delete"),
+        tr("%1 is used by %2, which will lose it. Delete %1 anyway?").arg(Q(name), names.join(", ")),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+  }
+  std::string error;
+  if (!DeleteFeature(name, error)) QMessageBox::warning(this, tr("Delete"), Sentence(error));
+}
+
+void VORWbMainWindow::CancelCommand() {
+  if (!engine_->IsRunning()) return;
+  // Through the panel's Cancel, so that the recording and the panel see what a click does.
+  auto* cancel = panelDock_->widget() ? panelDock_->widget()->findChild<QPushButton*>("CANCEL") : nullptr;
+  if (cancel && cancel->isEnabled()) {
+    cancel->click();
+  } else if (engine_->PressCancel()) {
+    Record("cancel");
+  }
+  UpdateActions();
 }
 
 bool VORWbMainWindow::ClickArrow() {
@@ -605,7 +817,7 @@ void VORWbMainWindow::AskInsert(VORWbInsertKind kind) {
   if (dialog.exec() != QDialog::Accepted) return;
   std::string error;
   if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), error))
-    QMessageBox::warning(this, dialog.windowTitle(), Q(error));
+    QMessageBox::warning(this, dialog.windowTitle(), Sentence(error));
 }
 
 void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition) {
@@ -632,7 +844,7 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
       if (!engine_->IsRunning() || !mirror_->WidgetOf(selector)) return;
       std::string result;
       if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), result)) {
-        QMessageBox::warning(this, dialog.windowTitle(), Q(result));
+        QMessageBox::warning(this, dialog.windowTitle(), Sentence(result));
         return;
       }
       // Make the field the one the pick goes to, as the user's click in it does, then pick.
@@ -645,13 +857,8 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
       PickFeature(result);
     });
   }
-  for (const VORGuiContextualMenuEntry& entry : selector->GetContextualMenus().Entries()) {
-    const std::string name = entry.menu.str();
-    if (name == "VORZELPointMenu" || name == "VORZELLineMenu" || name == "VORZELPlaneMenu") continue;
-    QString title = Q(name);
-    title.remove("VORZEL").remove("Menu");
-    menu.addAction(title)->setEnabled(false);
-  }
+  // The field's other contextual creations are not offered by this window: they are left out
+  // rather than shown as greyed entries the user cannot use.
   if (menu.isEmpty()) return;
   menu.exec(globalPosition);
 }
@@ -659,12 +866,14 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
 void VORWbMainWindow::ShowPanel(VORDlgDialog* dialog) {
   if (!dialog || mirror_->Dialog() == dialog) return;
   QWidget* old = panelDock_->widget();
-  panelDock_->setWidget(mirror_->Build(dialog));
+  QWidget* panel = mirror_->Build(dialog);
+  panelDock_->setWidget(panel);
+  if (panel) new VORWbPanelKeys(panel, panel->findChild<QPushButton*>("OK"));
   if (old) old->deleteLater();
   const QString title = QString::fromUtf8(dialog->GetTitle().c_str());
   panelDock_->setWindowTitle(title.isEmpty() ? tr("Command") : title);
   panelDock_->show();
-  resizeDocks({treeDock_, panelDock_}, {200, 430}, Qt::Horizontal);
+  resizeDocks({treeDock_, panelDock_}, {200, kPanelWidth}, Qt::Horizontal);
   UpdateHighlights();
 }
 
@@ -699,8 +908,10 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   QStringList filters;
   for (const VORFileFilter& filter : box->GetFilters())
-    filters << QString("%1 (%2)").arg(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
+    filters << VORWbFilterText(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
   if (!filters.isEmpty()) dialog->setNameFilters(filters);
+  // The value files of a document usually sit beside it.
+  if (!filePath_.empty()) dialog->setDirectory(DocumentFolder());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   fileDialog_ = dialog;
   // The box is asked for again when the user answers: it may have gone with its command.
@@ -744,13 +955,21 @@ void VORWbMainWindow::NewDocument() {
   view_->FitAll();
 }
 
+QString VORWbMainWindow::DocumentFolder() const {
+  return filePath_.empty() ? QString() : QFileInfo(Q(filePath_)).absolutePath();
+}
+
 void VORWbMainWindow::OpenDocument() {
   if (!MaybeSave()) return;
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"), QString(),
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Document"), DocumentFolder(),
                                                     tr("Grid set documents (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!OpenFile(path.toStdString(), error)) QMessageBox::critical(this, tr("Open Document"), Q(error));
+  // A large document takes a while to read: a busy cursor meanwhile, gone before any message.
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const bool opened = OpenFile(path.toStdString(), error);
+  QApplication::restoreOverrideCursor();
+  if (!opened) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
 }
 
 bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
@@ -770,7 +989,7 @@ bool VORWbMainWindow::SaveDocument() {
   if (filePath_.empty()) return SaveDocumentAs();
   std::string error;
   if (SaveFile(filePath_, error)) return true;
-  QMessageBox::critical(this, tr("Save Document"), Q(error));
+  QMessageBox::critical(this, tr("Save Document"), Sentence(error));
   return false;
 }
 
@@ -781,7 +1000,7 @@ bool VORWbMainWindow::SaveDocumentAs() {
   if (QFileInfo(path).suffix().isEmpty()) path += ".json";
   std::string error;
   if (SaveFile(path.toStdString(), error)) return true;
-  QMessageBox::critical(this, tr("Save Document"), Q(error));
+  QMessageBox::critical(this, tr("Save Document"), Sentence(error));
   return false;
 }
 
@@ -814,14 +1033,15 @@ void VORWbMainWindow::StopRecording() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Macro"), QString(), tr("Macros (*.macro)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!recorder_.Save(path.toStdString(), error)) QMessageBox::critical(this, tr("Save Macro"), Q(error));
+  if (!recorder_.Save(path.toStdString(), error)) QMessageBox::critical(this, tr("Save Macro"), Sentence(error));
 }
 
 void VORWbMainWindow::AskRunMacro() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Run Macro"), QString(), tr("Macros (*.macro);;All files (*)"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, tr("Run Macro"), DocumentFolder(), tr("Macros (*.macro);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  if (!RunMacro(path.toStdString(), error)) QMessageBox::warning(this, tr("Run Macro"), Q(error));
+  if (!RunMacro(path.toStdString(), error)) QMessageBox::warning(this, tr("Run Macro"), Sentence(error));
 }
 
 bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
@@ -895,7 +1115,7 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
   if (gridSet) error = VORGridSetExport::Refusal(*gridSet);
   // Said before the file is asked for: the user should not choose a file for nothing.
   if (!gridSet || !error.empty()) {
-    QMessageBox::critical(this, title, Q(error));
+    QMessageBox::critical(this, title, Sentence(error));
     return;
   }
 
@@ -910,7 +1130,7 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
     cancelled = progress.Cancelled();
   }
   if (!written) {
-    if (!cancelled) QMessageBox::critical(this, title, Q(error));
+    if (!cancelled) QMessageBox::critical(this, title, Sentence(error));
     else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
     return;
   }
@@ -941,7 +1161,7 @@ void VORWbMainWindow::AskExportIfc() {
   if (document && !engine_->IsRunning()) error = VORIfcWriter::PlanAll(*document, plan);
   if (engine_->IsRunning()) error = tr("Finish or cancel the running command before exporting.").toStdString();
   if (!error.empty()) {
-    QMessageBox::critical(this, title, Q(error));
+    QMessageBox::critical(this, title, Sentence(error));
     return;
   }
   const QString name = filePath_.empty() ? tr("Untitled") : QFileInfo(Q(filePath_)).completeBaseName();
@@ -954,7 +1174,7 @@ void VORWbMainWindow::AskExportIfc() {
     cancelled = progress.Cancelled();
   }
   if (!written) {
-    if (!cancelled) QMessageBox::critical(this, title, Q(error));
+    if (!cancelled) QMessageBox::critical(this, title, Sentence(error));
     else statusBar()->showMessage(tr("Export cancelled: nothing was written."), 10000);
     return;
   }

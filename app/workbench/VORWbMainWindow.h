@@ -37,6 +37,10 @@ class VORWbView3D;
 class VORZELUISelector;
 enum class VORWbInsertKind;
 
+// A file dialog's filter line: the description with its blank-separated patterns in parentheses,
+// the patterns written once even when the description already names them.
+QString VORWbFilterText(const QString& description, const QString& patterns);
+
 // The formats File > Export writes a grid set in.
 enum class VORWbExportFormat { ValueFile, Step };
 
@@ -63,6 +67,13 @@ public:
   bool StartEdition(const std::string& gridSetName);
   bool PickFeature(const std::string& name);
   bool ClickArrow();
+  // Deletes a top-level feature as one step of the undo, without asking; false with error set
+  // (refused while a command runs). Those that use it lose the link.
+  bool DeleteFeature(const std::string& name, std::string& error);
+  // The top-level features that take input from the named one.
+  std::vector<std::string> UsersOf(const std::string& name) const;
+  // Escape: the running command's Cancel.
+  void CancelCommand();
   bool Undo();
   bool Redo();
   // Creates reference geometry by name and coordinates; false with error set.
@@ -96,7 +107,11 @@ public:
   // Brings the window up to date with the model now (instead of at the next turn of the loop).
   void Refresh();
 
-  // The status bar's passing message and its permanent text (the command's state, recording).
+  // What the running command asks the user to do, as the status bar shows it; empty when no
+  // command runs or the command has no text for its state.
+  std::string Prompt() const;
+
+  // The status bar's passing message and its permanent text (the command's prompt, recording).
   QString StatusMessage() const;
   QString StatusState() const;
 
@@ -115,6 +130,8 @@ protected:
 
 private:
   void BuildMenus();
+  void BuildToolBar();
+  std::string CommandName() const;
   void DocumentChanged();
   void UpdateTitle();
   void UpdateActions();
@@ -124,6 +141,7 @@ private:
   void ShowFileBox(VORFileDialogBox* box);
   void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
   void AskInsert(VORWbInsertKind kind);
+  void AskDelete(const std::string& name);
   void TreeSelected(const QString& name);
   void ShowTreeMenu(QPoint position);
   // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
@@ -138,6 +156,8 @@ private:
   bool MaybeSave();
   void NewDocument();
   void OpenDocument();
+  // The folder of the document's file, where its file dialogs start; empty for a new document.
+  QString DocumentFolder() const;
   bool SaveDocument();
   bool SaveDocumentAs();
   void StartRecording();
@@ -161,10 +181,13 @@ private:
   VORWbFeatureTree* tree_ = nullptr;
   QDockWidget* panelDock_ = nullptr;
   QDockWidget* treeDock_ = nullptr;
+  QLabel* promptLabel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QPointer<QFileDialog> fileDialog_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  QAction* cancelCommand_ = nullptr;
+  QAction* delete_ = nullptr;
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;

@@ -56,6 +56,8 @@ bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
       if (!valueOf(i, dumpView)) return false;
     } else if (name == "--quit") {
       quit = true;
+    } else if (argument == "--help" || argument == "-h") {
+      help = true;
     } else if (argument.startsWith("-")) {
       error = "unknown option " + argument.toStdString();
       return false;
@@ -78,6 +80,14 @@ void VORWbOptions::Apply() const {
   if (pluginDirectory) settings.pluginDirectory = *pluginDirectory;
 }
 
+bool VORWbOptions::NeedsOffscreenFallback(const std::function<const char*(const char*)>& lookup) const {
+  auto set = [&](const char* name) {
+    const char* value = lookup(name);
+    return value && *value;
+  };
+  return quit && !set("QT_QPA_PLATFORM") && !set("DISPLAY") && !set("WAYLAND_DISPLAY");
+}
+
 const char* VORWbOptions::Usage() {
   return "usage: gridset-workbench [options] [DOCUMENT]\n"
          "  --lang en|keys          text language\n"
@@ -90,7 +100,7 @@ const char* VORWbOptions::Usage() {
          "  --view top|bottom|front|back|left|right|iso\n"
          "                          the standard view, fitted, once the document or macro is loaded\n"
          "  --dump-view FILE        write what the 3D view drew as JSON (texts, rectangles, status)\n"
-         "  --quit                  close when done\n"
+         "  --quit                  close when done (without a display: offscreen)\n"
          "  -h, --help              this help\n"
          "  --version               the program's version\n"
          "The variables GRIDSET_LANG, GRIDSET_UNIT, GRIDSET_MANIPULATOR, GRIDSET_DEFAULTS and\n"

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,12 +22,17 @@ struct VORWbOptions {
   std::string view;        // --view: top, bottom, front, back, left, right, iso
   std::string dumpView;    // --dump-view: a JSON file of what the 3D view drew
   bool quit = false;
+  bool help = false;  // --help, -h: print the usage and stop
 
   // False with error set for an unknown option, a missing value or a value out of its set.
   bool Parse(const QStringList& arguments, std::string& error);
   // Writes the given settings over those read from the environment.
   void Apply() const;
   static const char* Usage();
+  // Whether the window needs the offscreen platform to start at all: --quit given, no platform
+  // chosen (QT_QPA_PLATFORM unset or empty) and no display to show on (DISPLAY and
+  // WAYLAND_DISPLAY unset or empty). The environment is read through lookup.
+  bool NeedsOffscreenFallback(const std::function<const char*(const char*)>& lookup) const;
   // Qt sets every category of the user's locale at start; numbers are written and read with a
   // point in this program whatever the locale, so the numeric category goes back to C and Qt's own
   // number fields use the C locale too. Called once the application object exists.

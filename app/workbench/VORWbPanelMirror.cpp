@@ -23,6 +23,7 @@
 #include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "macro/VORMacroGridTextLines.h"
+#include "toolkit/VORCommandPrompts.h"
 #include "toolkit/VORUserActions.h"
 
 #include <QCheckBox>
@@ -186,6 +187,9 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
     list->setMinimumHeight(110);
     list->setModel(new VORWbListModel(multiList, list));
     list->header()->setSectionResizeMode(QHeaderView::Stretch);
+    // The columns share the list's width: there is nothing to scroll to sideways.
+    list->header()->setMinimumSectionSize(20);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget = list;
   } else if (dynamic_cast<VORDlgCheckButton*>(model)) {
     widget = new QCheckBox(parent);
@@ -202,6 +206,10 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
   }
   widget->setObjectName(QString::fromUtf8(model->GetName().c_str()));
   widget->setProperty("vorPath", QString::fromStdString(PathOf(model)));
+  // What the widget is for, from the resource texts; a field adds what it holds (Sync).
+  const QString tip = QString::fromStdString(VORCommandPrompts::Tip(model->GetName().c_str()));
+  widget->setProperty("vorTip", tip);
+  if (!tip.isEmpty()) widget->setToolTip(tip);
   bindings_[model] = Binding{model, widget, container};
   Follow(model);
   Connect(model, widget);
@@ -375,6 +383,29 @@ void VORWbPanelMirror::PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, i
   grid->addWidget(button, 3, 0, 1, std::max(columns, 1), Qt::AlignRight);
 }
 
+namespace {
+// The two counts of the regular modes' frame, by their widget names.
+constexpr const char* kCountAfter = "SpnNbFacesAftOrg";
+constexpr const char* kCountBefore = "SpnNbFacesBfrOrg";
+
+VORDialog* Sibling(const VORDialog* model, const char* name) {
+  if (!model->GetParent()) return nullptr;
+  for (VORDialog* child : model->GetParent()->GetChildren())
+    if (child != model && std::string(child->GetName().c_str()) == name) return child;
+  return nullptr;
+}
+}  // namespace
+
+VORKvxParmEditor* VORWbPanelMirror::MirroredCount(const VORDialog* model) {
+  if (std::string(model->GetName().c_str()) != kCountBefore) return nullptr;
+  return dynamic_cast<VORKvxParmEditor*>(Sibling(model, kCountAfter));
+}
+
+VORDialog* VORWbPanelMirror::BeforeCountOf(const VORDialog* model) {
+  if (std::string(model->GetName().c_str()) != kCountAfter) return nullptr;
+  return Sibling(model, kCountBefore);
+}
+
 void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
   auto found = bindings_.find(model);
   if (found == bindings_.end()) return;
@@ -391,11 +422,19 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
   if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
     auto* editor = static_cast<VORWbParmEditor*>(widget);
     editor->SetLabel(Q(parm->GetLabelText()));
-    editor->SetText(Q(parm->GetText()));
+    // A greyed count of faces before the origin is the mirror of the count after it (the
+    // symmetric modes build that many): it shows what will be built, not the value it keeps for
+    // the asymmetric modes.
+    VORKvxParmEditor* mirrored = model->GetSensitivity() == VORDlg::Insensitive ? MirroredCount(model) : nullptr;
+    editor->SetText(Q(mirrored ? mirrored->GetText() : parm->GetText()));
     editor->SetArrows(parm->HasSpinner());
+    if (VORDialog* before = BeforeCountOf(model)) Sync(before);
   } else if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
     auto* qfield = static_cast<VORWbSelectorField*>(widget);
     if (qfield->text() != Q(field->GetFieldText())) qfield->setText(Q(field->GetFieldText()));
+    const QString tip = qfield->property("vorTip").toString();
+    const QString held = Q(field->GetFieldText());
+    qfield->setToolTip(held.isEmpty() ? tip : (tip.isEmpty() ? held : held + "\n" + tip));
     qfield->SetHighlighted(field->IsHighlighted());
   } else if (dynamic_cast<VORDlgLabel*>(model)) {
     static_cast<QLabel*>(widget)->setText(Q(model->GetTitle()));

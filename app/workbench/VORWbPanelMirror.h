@@ -25,6 +25,7 @@ class QPushButton;
 class QWidget;
 class VORCallbackManager;
 class VORDialog;
+class VORKvxParmEditor;
 class VORDlgDialog;
 class VORDlgSelectorList;
 class VORZELUISelector;
@@ -68,6 +69,11 @@ signals:
   void SelectionsChanged();
 
 private:
+  // The count of faces after the origin when model is the greyed count before it; null otherwise.
+  static VORKvxParmEditor* MirroredCount(const VORDialog* model);
+  // The count before the origin when model is the count after it; null otherwise.
+  static VORDialog* BeforeCountOf(const VORDialog* model);
+
   struct Binding {
     VORDialog* model = nullptr;
     QWidget* widget = nullptr;

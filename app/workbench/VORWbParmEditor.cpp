@@ -1,5 +1,8 @@
 #include "VORWbParmEditor.h"
 
+#include "knowledge/VORKvxLengthDisplay.h"
+#include "services/VORSettings.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +38,13 @@ void VORWbParmEditor::SetLabel(const QString& text) {
 }
 
 void VORWbParmEditor::SetText(const QString& text) {
-  if (editor_->text() != text) editor_->setText(text);
+  // A length shows with the decimals the model tolerance needs; the full text is the tooltip.
+  const QString shown = QString::fromStdString(
+      VORKvxShortestLengthText(text.toStdString(), VORSettings::Current().distanceTolerance));
+  if (editor_->text() != shown) editor_->setText(shown);
+  // The field's tooltip: its full value, then what the widget is for.
+  const QString tip = property("vorTip").toString();
+  editor_->setToolTip(shown != text ? (tip.isEmpty() ? text : text + "\n" + tip) : QString());
   editor_->setModified(false);
 }
 

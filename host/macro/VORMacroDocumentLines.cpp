@@ -104,6 +104,13 @@ void Rename(VORMacroHost& host, const VORMacroLine& line) {
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
+void Delete(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  VORDocumentEditor editor(host.Document());
+  const std::string error = editor.Remove(line.Argument(0));
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
 void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
   RequireNoCommand(host, line);
   const std::string word = line.Argument(line.ArgumentCount() - 1);

@@ -15,6 +15,8 @@ void Plane(VORMacroHost& host, const VORMacroLine& line);
 void Axes(VORMacroHost& host, const VORMacroLine& line);
 void File(VORMacroHost& host, const VORMacroLine& line);
 void Rename(VORMacroHost& host, const VORMacroLine& line);
+// Deletes a top-level feature as one step of the document's undo; those using it lose the link.
+void Delete(VORMacroHost& host, const VORMacroLine& line);
 // Where a grid set (the last one made when none is named) draws its bubbles.
 void Bubbles(VORMacroHost& host, const VORMacroLine& line);
 void Print(VORMacroHost& host, const VORMacroLine& line);

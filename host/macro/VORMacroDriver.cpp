@@ -52,6 +52,8 @@ constexpr LineKind Commands[] = {
      "writes the lines up to the line `end`, verbatim (`\\t` stands for a TAB), to PATH: for value files"},
     {"rename", 1, 2, D::Rename, K::Document, "rename [OLD] NEW",
      "renames a feature in the tree (without OLD: the grid set the last command worked on)"},
+    {"delete", 1, 1, D::Delete, K::Document, "delete NAME",
+     "deletes the top-level feature NAME as one step of the document's undo; the features using it lose the link"},
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},

@@ -14,15 +14,19 @@
 
 #include <QAction>
 #include <QStatusBar>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "VORWbParmEditor.h"
@@ -31,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 #include <fstream>
 #include <iostream>
@@ -287,8 +292,12 @@ TEST_F(Command, SemiRegularIntervalsFromTextGoInThroughTheAddButton) {
 
 TEST_F(Command, AValueFileChosenInTheFileDialog) {
   MakePart();
-  const std::filesystem::path file = folder_ / "values.tsv";
+  // The document lives in a folder of its own, with its value file beside it.
+  std::filesystem::create_directory(folder_ / "project");
+  const std::filesystem::path file = folder_ / "project" / "values.tsv";
   std::ofstream(file) << "-15\tWest\n0\tAxis\n20\tEast\n45\tEast\n";
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile((folder_ / "project" / "part.json").string(), error)) << error;
   StartAndPick();
   ChooseMode(4);
   EXPECT_TRUE(window_->Mirror()->WidgetAt("_FrmCartIrreg")->isVisible());
@@ -298,6 +307,9 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   WhenModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_EQ(dialog, window_->FileDialog());
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Value files (*.tsv *.txt)"}) << "the patterns are written once";
+    EXPECT_EQ(std::filesystem::path(dialog->directory().absolutePath().toStdString()), folder_ / "project")
+        << "the dialog starts in the document's folder";
     TypeFileName(dialog, file.string());
     QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
   });
@@ -321,6 +333,49 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   Screenshot("mode-irregular-asymmetric");
   Click("OK");
   EXPECT_EQ(Faces().size(), 4u);
+}
+
+TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
+  VORSettings::Current().unit = "ft";
+  MakePart();
+  StartAndPick();
+  Click("FrmCommon/FrmDirection/PshCoords");
+  Click("PREVIEW");
+  const char* names[] = {"regular-symmetric", "regular-asymmetric", "semi-regular", "irregular-symmetric",
+                         "irregular-asymmetric"};
+  auto* scroll = window_->PanelDock()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (int mode = 0; mode < 5; ++mode) {
+    ChooseMode(mode);
+    Settle();
+    Screenshot(std::string("fit-ft-coordinates-") + names[mode]);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << names[mode] << ": the panel is wider than its dock";
+    // Every widget of the panel lies inside the dock's width.
+    const int width = scroll->viewport()->width();
+    for (QWidget* widget : scroll->widget()->findChildren<QWidget*>()) {
+      if (!widget->isVisible() || qobject_cast<QScrollBar*>(widget)) continue;
+      const QRect inPanel(widget->mapTo(scroll->widget(), QPoint(0, 0)), widget->size());
+      EXPECT_LE(inPanel.right(), width) << names[mode] << ": " << widget->objectName().toStdString() << " is cut";
+      // Every widget the user works with says what it is for.
+      const bool input = qobject_cast<QComboBox*>(widget) || qobject_cast<QPushButton*>(widget) ||
+                         qobject_cast<QCheckBox*>(widget) || qobject_cast<VORWbParmEditor*>(widget) ||
+                         qobject_cast<VORWbSelectorField*>(widget) || qobject_cast<VORWbSpinBox*>(widget) ||
+                         (qobject_cast<QLineEdit*>(widget) && !qobject_cast<VORWbParmEditor*>(widget->parentWidget()) &&
+                          !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()));
+      if (input) {
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << names[mode] << ": " << widget->objectName().toStdString() << " has no tooltip";
+      }
+    }
+    if (mode == 0) {
+      // One metre in feet, with the decimals the model tolerance needs; the full text in the tooltip.
+      auto* spacing = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegPriSub/SpnSpacing"));
+      ASSERT_NE(spacing, nullptr);
+      EXPECT_EQ(spacing->Editor()->text(), "3.28084ft");
+      EXPECT_TRUE(spacing->Editor()->toolTip().startsWith("3.2808398")) << spacing->Editor()->toolTip().toStdString();
+      EXPECT_NE(spacing->toolTip().indexOf("distance"), -1) << "and what it is for";
+    }
+  }
+  Click("CANCEL");
 }
 
 TEST_F(Command, EveryModeShowsItsFramesAndThePictureHasContent) {
@@ -408,6 +463,150 @@ TEST_F(Command, TheDirectionArrowOfEitherStyleIsDrawnAtTheOriginAndAClickReverse
   }
 }
 
+TEST_F(Command, TheStatusBarSaysWhatToPickAndWhyAPickWasRefusedNeverAStateName) {
+  MakePart();
+  auto* prompt = window_->findChild<QLabel*>("PromptLabel");
+  ASSERT_NE(prompt, nullptr);
+  auto shown = [&] { return prompt->text().toStdString() + " | " + window_->statusBar()->currentMessage().toStdString(); };
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ASSERT_EQ(State(), "State00");
+  EXPECT_EQ(prompt->text(), "Select a line or a plane for the direction, or define it by coordinates");
+  ClickInTree("Point.2");
+  ASSERT_EQ(State(), "State00") << "a point is no direction";
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "Point.2 cannot give the direction: select a line or a plane.");
+  ClickInTree("Line.1");
+  ASSERT_EQ(State(), "State01");
+  EXPECT_EQ(prompt->text(), "Select a point for the origin");
+  ClickInView("Point.1");
+  ASSERT_EQ(State(), "State02");
+  EXPECT_NE(prompt->text().indexOf("press OK"), -1) << shown();
+  EXPECT_EQ(shown().find("State0"), std::string::npos) << shown();
+  Click("CANCEL");
+  EXPECT_EQ(prompt->text(), "") << "no command, nothing asked";
+}
+
+TEST_F(Command, TheKeysLanguageShowsThePromptsKeys) {
+  MakePart();
+  VORSettings::Current().language = "keys";
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  EXPECT_EQ(window_->findChild<QLabel*>("PromptLabel")->text(), "VORZELUIGridSet.State00");
+  Click("CANCEL");
+}
+
+TEST_F(Command, EscapeCancelsTheCommandAndEnterInAFieldOnlyConfirmsTheTyping) {
+  MakePart();
+  window_->Recorder().Start();
+  StartAndPick();
+  // Enter in a spinner takes the value and leaves the command running.
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
+  EXPECT_TRUE(window_->Engine()->IsRunning()) << "Enter in a field does not press OK";
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), Qt::Key_Escape);
+  Settle();
+  EXPECT_FALSE(window_->Engine()->IsRunning()) << "Escape cancels";
+  EXPECT_EQ(GridSet(), nullptr) << "the cancelled creation leaves nothing";
+  EXPECT_EQ(window_->Recorder().Lines().back(), "cancel");
+  EXPECT_FALSE(window_->findChild<QAction*>("EditCancelCommand")->isEnabled());
+  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(), Qt::Key_Escape);  // nothing runs: nothing happens
+  Settle();
+  EXPECT_EQ(window_->Recorder().Lines().back(), "cancel");
+}
+
+TEST_F(Command, EnterOnTheModeListPressesOkAndOnAButtonPressesThatButton) {
+  MakePart();
+  StartAndPick();
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "10");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "2");
+  VORGridSetFeature* gridSet = GridSet();
+  ASSERT_NE(gridSet, nullptr);
+  const auto before = gridSet->Orientation();
+  auto* reverse = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt("FrmCommon/PshRevDir"));
+  ASSERT_NE(reverse, nullptr);
+  reverse->setFocus();
+  QTest::keyClick(reverse, Qt::Key_Return);
+  Settle();
+  EXPECT_NE(gridSet->Orientation(), before) << "Enter on Reverse Direction reverses";
+  ASSERT_TRUE(window_->Engine()->IsRunning());
+  auto* combo = qobject_cast<QComboBox*>(window_->Mirror()->WidgetAt("FrmCommon/CmbCreationMode"));
+  ASSERT_NE(combo, nullptr);
+  combo->setFocus();
+  QTest::keyClick(combo, Qt::Key_Return);
+  Settle();
+  EXPECT_FALSE(window_->Engine()->IsRunning()) << "Enter outside a field presses OK";
+  EXPECT_EQ(Faces().size(), 5u);
+}
+
+TEST_F(Command, SaveAsCancelAndTheViewsHaveKeysShownInTheirMenus) {
+  for (const char* name : {"FileSaveAs", "EditCancelCommand", "FileSave", "EditUndo", "EditDelete", "ViewFitAll", "ViewIso",
+                           "ViewFront", "ViewBack", "ViewLeft", "ViewRight", "ViewTop", "ViewBottom"}) {
+    auto* action = window_->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_FALSE(action->shortcut().isEmpty()) << name;
+  }
+  EXPECT_EQ(window_->findChild<QAction*>("FileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // No two actions share a key.
+  std::map<QString, QString> keys;
+  for (QAction* action : window_->findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      const auto [at, fresh] = keys.emplace(key.toString(), action->objectName());
+      EXPECT_TRUE(fresh || at->second == action->objectName())
+          << key.toString().toStdString() << ": " << at->second.toStdString() << " and " << action->objectName().toStdString();
+    }
+  }
+  // A view key works from the view.
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  window_->View()->setFocus();
+  QTest::keyClick(window_->View(), Qt::Key_1);
+  Settle();
+  EXPECT_EQ(window_->View()->StandardView(), VORWbStandardView::Front);
+}
+
+TEST_F(Command, ALongNameShowsItsStartAndEndInItsFieldAndWholeInTheTooltip) {
+  MakePart();
+  const std::string name = "Survey line along the northern boundary wall, level 3";
+  ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Rename("Line.1", name), "");
+  Settle();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree(name);
+  ASSERT_EQ(State(), "State01");
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->text().toStdString(), name);
+  const QString shown = field->DisplayedText();
+  ASSERT_NE(shown, field->text()) << "the name is longer than the field";
+  EXPECT_TRUE(shown.startsWith("Survey")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("3")) << shown.toStdString();
+  EXPECT_NE(shown.indexOf(QChar(0x2026)), -1) << "shortened in the middle: " << shown.toStdString();
+  EXPECT_TRUE(field->toolTip().startsWith(QString::fromStdString(name))) << field->toolTip().toStdString();
+  ClickInView("Point.1");
+  auto* origin = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
+  ASSERT_NE(origin, nullptr);
+  EXPECT_EQ(origin->DisplayedText(), "Point.1") << "a short name is shown whole";
+  Screenshot("long-direction-name");
+  Click("CANCEL");
+}
+
+TEST_F(Command, TheGreyedCountBeforeTheOriginShowsTheMirroredCount) {
+  MakePart();
+  StartAndPick();
+  auto* before = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegNbFaces/SpnNbFacesBfrOrg"));
+  ASSERT_NE(before, nullptr);
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "3");
+  EXPECT_FALSE(before->isEnabled());
+  EXPECT_EQ(before->Editor()->text(), "3") << "symmetric: as many faces before the origin as after it";
+  ChooseMode(1);
+  EXPECT_TRUE(before->isEnabled());
+  EXPECT_EQ(before->Editor()->text(), "5") << "asymmetric: its own count again";
+  ChooseMode(0);
+  EXPECT_EQ(before->Editor()->text(), "3");
+  Click("PREVIEW");
+  EXPECT_EQ(Faces().size(), 7u) << "and that is what is built";
+  Click("CANCEL");
+}
+
 TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick) {
   MakePart();
   window_->Recorder().Start();
@@ -418,15 +617,16 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/SelOrg/Field"));
   ASSERT_NE(field, nullptr);
 
-  bool offered = false;
+  QStringList offered;
   auto* popup = new QTimer;
   QObject::connect(popup, &QTimer::timeout, popup, [popup, &offered] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
     popup->stop();
     popup->deleteLater();
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) offered << action->objectName();
     auto* point = menu->findChild<QAction*>("VORZELPointMenu");
-    offered = point != nullptr;
     menu->close();
     if (point) point->trigger();
   });
@@ -440,7 +640,7 @@ TEST_F(Command, TheOriginFieldsMenuCreatesAPointByCoordinatesAndTakesItAsThePick
   QContextMenuEvent event(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
   QApplication::sendEvent(field, &event);
   Settle();
-  EXPECT_TRUE(offered) << "the origin field offers a point by coordinates";
+  EXPECT_EQ(offered, QStringList{"VORZELPointMenu"}) << "the origin field offers a point by coordinates, and nothing it cannot do";
   ASSERT_TRUE(VORDocument::Current()->Find("Mark"));
   EXPECT_EQ(State(), "State02") << "the new point is taken as the pick";
   EXPECT_EQ(field->text(), "Mark");
@@ -519,7 +719,7 @@ TEST_F(Command, TheDirectionFieldsMenuCreatesALineByCoordinatesAndTakesItAsThePi
     popup->stop();
     popup->deleteLater();
     for (QAction* action : menu->actions())
-      if (action->isEnabled()) offered << action->objectName();
+      if (!action->isSeparator()) offered << action->objectName();
     menu->close();
     if (auto* line = menu->findChild<QAction*>("VORZELLineMenu")) line->trigger();
   });

@@ -3,17 +3,25 @@
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
+#include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
+#include "runtime/VORPluginLoader.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolBar>
+#include <QTreeWidgetItem>
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sys/stat.h>
 
 namespace {
@@ -180,6 +188,222 @@ TEST_F(Documents, F2RenamesAFeatureInTheTreeAndATakenNameIsRefused) {
   EXPECT_TRUE(VORDocument::Current()->Find("Tower")) << "the name stays";
   EXPECT_NE(window_->Tree()->ItemOf("Tower"), nullptr) << "and so does the tree's line";
   EXPECT_EQ(window_->Recorder().Lines(), std::vector<std::string>{"rename Point.2 Tower"});
+}
+
+}  // namespace
+
+namespace {
+
+// Delete in the tree: the key while the tree has the focus, one undo step, and a question before
+// a feature another one uses goes.
+class TreeDelete : public Documents {
+protected:
+  void PressDelete() {
+    // A message box that just closed may have left no window active: the user's window is.
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window_->Tree()->setFocus();
+    QTest::keyClick(window_->Tree()->viewport(), Qt::Key_Delete);
+    Settle();
+  }
+};
+
+TEST_F(TreeDelete, AGridSetGoesWithItsFacesAndItsDirectionAndOriginStayUntilUndo) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(2, 10));
+  window_->Recorder().Start();
+  ClickInTree("Grid Set.1");
+  ASSERT_TRUE(Action("EditDelete")->isEnabled());
+  PressDelete();
+  EXPECT_FALSE(VORDocument::Current()->Find("Grid Set.1"));
+  EXPECT_EQ(window_->Tree()->ItemOf("Grid Set.1"), nullptr);
+  EXPECT_EQ(window_->Scene().FaceCount(), 0u);
+  EXPECT_TRUE(VORDocument::Current()->Find("Line.1")) << "the direction's line stays";
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.1")) << "the origin stays";
+  EXPECT_EQ(window_->Recorder().Lines().back(), "delete \"Grid Set.1\"");
+  Action("EditUndo")->trigger();
+  Settle();
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(VORDocument::Current()->Find("Grid Set.1").get());
+  ASSERT_NE(gridSet, nullptr) << "undo brings it back";
+  EXPECT_EQ(gridSet->Table().Size(), 5u);
+  EXPECT_EQ(window_->Scene().FaceCount(), 5u);
+}
+
+TEST_F(TreeDelete, AFeatureAGridSetUsesGoesOnlyWhenTheUserSaysSo) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 10));
+  ClickInTree("Point.1");
+  QString asked;
+  WhenModal([&asked](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << "the user is asked";
+    asked = box->text();
+    box->button(QMessageBox::No)->click();
+  });
+  PressDelete();
+  EXPECT_NE(asked.indexOf("Grid Set.1"), -1) << asked.toStdString();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.1")) << "No keeps it";
+  Answer(QMessageBox::Yes);
+  PressDelete();
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.1")) << "Yes deletes it";
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.1"));
+  EXPECT_EQ(window_->UsersOf("Point.1"), std::vector<std::string>{"Grid Set.1"}) << "and the grid set has its origin again";
+  ClickInTree("Point.2");
+  PressDelete();  // used by nothing: no question
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
+}
+
+}  // namespace
+
+namespace {
+
+class Looks : public Documents {};
+
+TEST_F(Looks, TheToolBarHoldsTheCommonActionsEachWithAnIcon) {
+  auto* bar = window_->findChild<QToolBar*>("MainToolBar");
+  ASSERT_NE(bar, nullptr);
+  QStringList held;
+  for (QAction* action : bar->actions()) {
+    if (action->isSeparator()) continue;
+    held << action->objectName();
+    EXPECT_FALSE(action->icon().pixmap(22, 22).toImage().isNull()) << action->objectName().toStdString();
+    // A drawn icon, not an empty square.
+    const QImage image = action->icon().pixmap(22, 22).toImage();
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, 10) << action->objectName().toStdString();
+  }
+  EXPECT_EQ(held, (QStringList{"FileNew", "FileOpen", "FileSave", "EditUndo", "EditRedo", "InsertGridSet", "InsertPoint",
+                               "InsertLine", "InsertPlane", "InsertAxisSystem", "ViewFitAll", "ViewIso", "ViewTop",
+                               "FileExport"}));
+}
+
+TEST_F(Looks, TreeItemsHaveIconsAndFacesTellTheirPositionInTheUsersUnit) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 304.8));
+  for (const char* name : {"Point.1", "Line.1", "Plane.1", "Axes.1", "Grid Set.1"}) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_FALSE(item->icon(0).isNull()) << name;
+  }
+  const struct {
+    const char* unit;
+    const char* tip;
+  } units[] = {{"mm", "Grid.1 at 304.8mm"}, {"ft", "Grid.1 at 1ft"}, {"m", "Grid.1 at 0.3048m"}};
+  for (const auto& u : units) {
+    VORSettings::Current().unit = u.unit;
+    window_->Refresh();
+    QTreeWidgetItem* gridSet = window_->Tree()->ItemOf("Grid Set.1");
+    ASSERT_NE(gridSet, nullptr);
+    ASSERT_GT(gridSet->childCount(), 0);
+    gridSet->setExpanded(true);
+    QTreeWidgetItem* subset = gridSet->child(0);
+    subset->setExpanded(true);  // the faces are listed when their subset opens
+    QStringList tips;
+    for (int i = 0; i < subset->childCount(); ++i) tips << subset->child(i)->toolTip(0);
+    EXPECT_TRUE(tips.contains(u.tip)) << u.unit << ": " << tips.join(" | ").toStdString();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Documents, TheInsertDialogLabelsItsCoordinatesAndItsRefusalIsASentence) {
+  MakePart();
+  QString refusal;
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    for (const char* axis : {"X", "Y", "Z"}) {
+      auto* label = dialog->findChild<QLabel*>(QString("P%1Label").arg(axis));
+      ASSERT_NE(label, nullptr) << axis;
+      EXPECT_EQ(label->text(), QString("%1:").arg(axis));
+      EXPECT_EQ(label->buddy(), dialog->findChild<QDoubleSpinBox*>(QString("P") + axis));
+    }
+    QTest::keyClicks(dialog->findChild<QLineEdit*>("Name"), "Point.1");  // taken
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  WhenModal([&refusal](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    refusal = box->text();
+    box->accept();
+  });
+  Action("InsertPoint")->trigger();
+  Settle();
+  WaitForAnswers();
+  ASSERT_FALSE(refusal.isEmpty());
+  EXPECT_TRUE(refusal[0].isUpper()) << refusal.toStdString();
+  EXPECT_TRUE(refusal.endsWith('.')) << refusal.toStdString();
+  EXPECT_NE(refusal.indexOf("Point.1"), -1) << refusal.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The tree's menu, opened by a right click on an item: what it lists, and its Delete.
+class TreeMenu : public Documents {
+protected:
+  void SetUp() override {
+    // Edit starts the plug-in's command.
+    static const bool loaded = [] {
+      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
+      return true;
+    }();
+    (void)loaded;
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    Documents::SetUp();
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+  }
+  // Opens the menu on the named item and answers the names of its entries (submenus by their
+  // own name); choose, when given, is triggered.
+  QStringList Open(const std::string& name, const char* choose = nullptr) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+    EXPECT_NE(item, nullptr) << name;
+    if (!item) return {};
+    QStringList entries;
+    auto* popup = new QTimer;
+    QObject::connect(popup, &QTimer::timeout, popup, [popup, &entries, choose] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      popup->stop();
+      popup->deleteLater();
+      for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        entries << (action->menu() ? action->menu()->objectName() : action->objectName());
+      }
+      QAction* chosen = choose ? menu->findChild<QAction*>(choose) : nullptr;
+      menu->close();
+      if (chosen) chosen->trigger();
+    });
+    popup->start(10);
+    const QPoint at = window_->Tree()->visualItemRect(item).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, window_->Tree()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(window_->Tree()->viewport(), &event);
+    Settle();
+    return entries;
+  }
+};
+
+TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 10));
+  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete"}));
+  EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeExportMenu", "TreeBubblesMenu",
+                                             "TreeDimensions"}));
+  Open("Point.2", "TreeDelete");
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.2"));
+  Open("Grid Set.1", "TreeEdit");
+  EXPECT_TRUE(window_->Engine()->IsRunning()) << "Edit starts the grid set's edition";
+  window_->CancelCommand();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The workbench's command line: the host's settings as gridset takes them, the script options,
 // and clear refusals.
+#include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "services/VORSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -50,6 +53,55 @@ TEST(WorkbenchOptions, RefusesWhatItDoesNotKnowWithAReason) {
     EXPECT_FALSE(options.Parse(arguments, error)) << arguments.join(' ').toStdString();
     EXPECT_NE(error.find(mention), std::string::npos) << error;
   }
+}
+
+TEST(WorkbenchOptions, HelpIsAnOptionAndTheOffscreenFallbackNeedsQuitAndNoDisplay) {
+  for (const char* help : {"--help", "-h"}) {
+    VORWbOptions options;
+    std::string error;
+    EXPECT_TRUE(options.Parse({"w", help}, error)) << error;
+    EXPECT_TRUE(options.help) << help;
+  }
+  struct Case {
+    bool quit;
+    const char* platform;
+    const char* display;
+    const char* wayland;
+    bool fallback;
+  };
+  const Case cases[] = {
+      {true, nullptr, nullptr, nullptr, true}, {true, "", "", "", true},
+      {false, nullptr, nullptr, nullptr, false},  // a person asked for a window: Qt says why there is none
+      {true, "xcb", nullptr, nullptr, false},     {true, nullptr, ":3", nullptr, false},
+      {true, nullptr, nullptr, "wayland-0", false},
+  };
+  for (const Case& c : cases) {
+    VORWbOptions options;
+    options.quit = c.quit;
+    const bool fallback = options.NeedsOffscreenFallback([&](const char* name) -> const char* {
+      const std::string variable = name;
+      if (variable == "QT_QPA_PLATFORM") return c.platform;
+      if (variable == "DISPLAY") return c.display;
+      if (variable == "WAYLAND_DISPLAY") return c.wayland;
+      return nullptr;
+    });
+    EXPECT_EQ(fallback, c.fallback) << c.quit << " " << (c.platform ? c.platform : "-") << " "
+                                    << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-");
+  }
+}
+
+TEST(WorkbenchFileFilters, ThePatternsAreWrittenOnce) {
+  const struct {
+    const char* description;
+    const char* patterns;
+    const char* shown;
+  } cases[] = {
+      {"Value files (*.tsv, *.txt)", "*.tsv *.txt", "Value files (*.tsv *.txt)"},
+      {"Value files", "*.tsv *.txt", "Value files (*.tsv *.txt)"},
+      {"Value files (tab separated)", "*.tsv", "Value files (tab separated) (*.tsv)"},
+      {"", "*.tsv", "*.tsv"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VORWbFilterText(c.description, c.patterns).toStdString(), c.shown) << c.description;
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ protected:
     VORMessageBoxes::ClearLog();
     VORDocument::MakeNewCurrent();
     window_ = std::make_unique<VORWbMainWindow>();
-    window_->resize(1200, 760);
+    // The toolbar takes its row above the view: the view keeps the height it had without one.
+    window_->resize(1200, 800);
     window_->show();
     Settle();
     StartModalWatch();

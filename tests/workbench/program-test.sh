@@ -23,6 +23,13 @@ grep -q '"kind": "bubble"' "$work/top.json" || { echo "no bubble in the plan's d
 grep -q '"text": "Col.0"' "$work/top.json" || { echo "the columns are not named in the dump"; exit 1; }
 grep -q '"view": "top"' "$work/top.json" || { echo "the dump does not say its view"; exit 1; }
 grep -q '"status":' "$work/top.json" || { echo "the dump has no status"; exit 1; }
+# A command left running: the status bar says what it asks for, never the state's name.
+printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\nexpect state State01\n' >"$work/asking.macro"
+"$workbench" --run "$work/asking.macro" --dump-view "$work/asking.json" --quit >/dev/null 2>"$work/asking-err.txt" ||
+  { echo "the run left asking failed"; cat "$work/asking-err.txt"; exit 1; }
+grep -q '"statusState": "Select a point for the origin"' "$work/asking.json" ||
+  { echo "the status does not ask for the origin"; grep '"status' "$work/asking.json"; exit 1; }
+! grep -q 'State0' "$work/asking.json" || { echo "the status shows a state name"; grep '"status' "$work/asking.json"; exit 1; }
 status=0
 "$workbench" --view sideways --quit >/dev/null 2>"$work/view.txt" || status=$?
 [ "$status" -eq 2 ] || { echo "an unknown view gave status $status"; exit 1; }
@@ -51,4 +58,17 @@ grep -q '^gridset-workbench: GRIDSET_UNIT="yd"' "$work/variable.txt" || { echo "
 "$workbench" --plugin-dir "$work/no-plugins" --quit >/dev/null 2>"$work/plugins.txt" || true
 grep -q "^gridset-workbench: cannot read the plug-in directory" "$work/plugins.txt" ||
   { echo "the host's message does not name the workbench"; cat "$work/plugins.txt"; exit 1; }
+# --help needs no display and succeeds.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$workbench" --help >"$work/help.txt" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { echo "--help gave status $status"; cat "$work/help.txt"; exit 1; }
+grep -q "^usage: gridset-workbench" "$work/help.txt" || { echo "--help printed no usage"; cat "$work/help.txt"; exit 1; }
+
+# Without a display and with no platform chosen, a run that quits falls back to offscreen and says so once.
+printf 'point P 5 0 0\nexpect count point 1\n' >"$work/good.macro"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$workbench" --run "$work/good.macro" --quit \
+  >/dev/null 2>"$work/fallback.txt" || status=$?
+[ "$status" -eq 0 ] || { echo "the run without a display gave status $status"; cat "$work/fallback.txt"; exit 1; }
+[ "$(grep -c "offscreen" "$work/fallback.txt")" -eq 1 ] || { echo "the fallback is not said once"; cat "$work/fallback.txt"; exit 1; }
 echo "workbench program: ok"
