@@ -1,6 +1,7 @@
 #include "gridtext/VORGridTextLength.h"
 
 #include "knowledge/VORKvxLengthMagnitude.h"
+#include "runtime/VORNumberText.h"
 
 #include <charconv>
 #include <cmath>
@@ -13,24 +14,7 @@ std::size_t SkipBlanks(std::string_view text, std::size_t at) {
 }
 
 std::size_t NumberLength(std::string_view text, std::size_t at) {
-  std::size_t i = at;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  // An exponent only when digits follow it: "2e" is the number 2 and the text "e".
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i - at;
+  return at < text.size() ? VORNumberText::UnsignedRealLength(text.substr(at)) : 0;
 }
 
 std::optional<double> MillimetresPerUnit(std::string_view symbol) {

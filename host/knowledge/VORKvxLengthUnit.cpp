@@ -12,29 +12,6 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Length of the decimal number at the start of text: digits with an optional point (at least one
-// digit in all), then an optional exponent. 0 when there is no number.
-size_t NumberLength(std::string_view text) {
-  size_t i = 0;
-  size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && IsDigit(text[j])) {
-      while (j < text.size() && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -85,7 +62,7 @@ VORStatus VORKvxLengthUnit::ParseValue(const VORUnicodeString& text, double& met
     negative = rest.front() == '-';
     rest.remove_prefix(1);
   }
-  const size_t length = NumberLength(rest);
+  const size_t length = VORNumberText::UnsignedRealLength(rest);
   if (length == 0) return VOR_E_INVALIDARG;
   double number = 0.0;
   if (VORNumberText::ReadReal(rest.substr(0, length), number) != length || !std::isfinite(number))

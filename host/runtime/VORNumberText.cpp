@@ -21,25 +21,9 @@ std::string_view Trim(std::string_view text) {
 
 // Length of the real in the syntax of ReadReal at the start of text; 0 when there is none.
 std::size_t RealLength(std::string_view text) {
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < n && IsDigit(text[i])) ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < n && IsDigit(text[j])) {
-      while (j < n && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  return i;
+  const std::size_t sign = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const std::size_t number = VORNumberText::UnsignedRealLength(text.substr(sign));
+  return number == 0 ? 0 : sign + number;
 }
 
 std::string Chars(double value, std::chars_format format, int precision) {
@@ -156,6 +140,28 @@ bool Split(const char* format, const char* kinds, std::string& before, Spec& spe
 }
 
 }  // namespace
+
+std::size_t VORNumberText::UnsignedRealLength(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  std::size_t digits = 0;
+  while (i < n && IsDigit(text[i])) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  // An exponent only when digits follow it: "2e" is the number 2 and the text "e".
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && IsDigit(text[j])) {
+      while (j < n && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  return i;
+}
 
 namespace VORNumberText {
 

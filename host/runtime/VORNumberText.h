@@ -29,6 +29,11 @@ VORHostAPI bool FormatReal(const char* format, double value, std::string& text);
 // The same for one conversion of an int ("%d" or "%i", flags, width).
 VORHostAPI bool FormatInteger(const char* format, long long value, std::string& text);
 
+// Length of the unsigned decimal number at the start of text: digits with an optional point (at
+// least one digit in all), then an exponent only where digits follow it; 0 when there is none.
+// For readers that take a number out of a longer text ("12.5mm", "Col.2+350").
+VORHostAPI std::size_t UnsignedRealLength(std::string_view text);
+
 // Reads a decimal real at the very start of text: an optional sign, digits with an optional
 // point (at least one digit), an optional exponent ("e" or "E", optional sign, digits). Answers
 // the number of characters used, 0 when no number starts there (value then untouched). A number
