@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -82,7 +83,12 @@ std::string VORFuzzMacroRun::Check(const std::uint8_t* data, std::size_t size) {
   }
   if (status < 0 || status > 2) return "the run ended with " + std::to_string(status);
 
-  // What the run left: regular files and folders only, and every saved document opens again.
+  // What the run left: regular files and folders only, and every saved document opens again. A
+  // file block may write any text, one that looks like a document included: its files are not
+  // taken for saved documents.
+  std::set<fs::path> written;
+  for (const VORMacroLine& line : script.lines)
+    if (line.Command() == "file" && line.ArgumentCount() >= 1) written.insert((folder / line.Argument(0)).lexically_normal());
   for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
     const fs::file_status kind = entry.symlink_status(ignored);
     if (!fs::is_regular_file(kind) && !fs::is_directory(kind))
@@ -93,7 +99,7 @@ std::string VORFuzzMacroRun::Check(const std::uint8_t* data, std::size_t size) {
     in.read(head.data(), static_cast<std::streamsize>(head.size()));
     head.resize(static_cast<std::size_t>(in.gcount()));
     // A document the program wrote starts as Serialize writes one; file blocks may hold anything.
-    if (head.rfind("{\n \"features\"", 0) != 0) continue;
+    if (head.rfind("{\n \"features\"", 0) != 0 || written.count(entry.path().lexically_normal())) continue;
     std::string reason;
     if (!VORDocumentFile::Open(entry.path().string(), reason)) return "a saved document does not open: " + reason;
   }
