@@ -46,8 +46,7 @@ namespace py = pybind11;
 
 namespace {
 
-// The exception classes, made at import.
-py::object ErrorClass;
+// The exception classes for the host's refusals and unusable calls, made at import.
 py::object RefusedClass;
 py::object UsageClass;
 
@@ -358,9 +357,7 @@ VORExportProgress Progress(py::object callable) {
 PYBIND11_MODULE(_gridset, module) {
   module.doc() = "The grid set host model and command (the gridset package builds on this).";
 
-  ErrorClass = py::reinterpret_borrow<py::object>(PyExc_Exception);
-  module.def("_set_errors", [](py::object error, py::object refused, py::object usage) {
-    ErrorClass = std::move(error);
+  module.def("_set_errors", [](py::object refused, py::object usage) {
     RefusedClass = std::move(refused);
     UsageClass = std::move(usage);
   });

@@ -174,6 +174,18 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   return kind;
 }
 
+// The kind of a known line with a fitting number of arguments; null, with reason set, otherwise.
+const LineKind* CheckedKind(const VORMacroLine& line, std::string& reason) {
+  std::size_t arguments = 0;
+  const LineKind* kind = KindOf(line, arguments, reason);
+  if (!kind) return nullptr;
+  if (arguments < kind->minimum || arguments > kind->maximum) {
+    reason = "wrong number of arguments; usage: " + std::string(kind->usage);
+    return nullptr;
+  }
+  return kind;
+}
+
 }  // namespace
 
 std::vector<VORMacroLineReference> VORMacroDriver::Reference() {
@@ -189,13 +201,9 @@ VORMacroDriver::VORMacroDriver(std::ostream& out, std::ostream& err, VORMacroOpt
 VORMacroDriver::~VORMacroDriver() = default;
 
 std::string VORMacroDriver::CheckLine(const VORMacroLine& line) {
-  std::size_t arguments = 0;
   std::string reason;
-  const LineKind* kind = KindOf(line, arguments, reason);
-  if (!kind) return reason;
-  if (arguments < kind->minimum || arguments > kind->maximum)
-    return "wrong number of arguments; usage: " + std::string(kind->usage);
-  return std::string();
+  CheckedKind(line, reason);
+  return reason;
 }
 
 int VORMacroDriver::Report(int status, const std::string& message) {
@@ -261,17 +269,8 @@ int VORMacroDriver::RunLine(VORMacroHost& host, const VORMacroScript& script, co
 
 int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message) {
   message.clear();
-  std::size_t arguments = 0;
-  std::string reason;
-  const LineKind* kind = KindOf(line, arguments, reason);
-  if (!kind) {
-    message = reason;
-    return 2;
-  }
-  if (arguments < kind->minimum || arguments > kind->maximum) {
-    message = "wrong number of arguments; usage: " + std::string(kind->usage);
-    return 2;
-  }
+  const LineKind* kind = CheckedKind(line, message);
+  if (!kind) return 2;
   int status = 0;
   try {
     kind->run(host, line);

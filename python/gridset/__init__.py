@@ -46,7 +46,7 @@ class UsageError(Error):
     file that cannot be read or written."""
 
 
-_gridset._set_errors(Error, RefusedError, UsageError)
+_gridset._set_errors(RefusedError, UsageError)
 
 
 def configure(unit=None, language=None, manipulator=None, defaults=None, plugin_dir=None,
