@@ -220,7 +220,7 @@ protected:
   QImage Screenshot(const std::string& name) {
     Settle();
     const QImage image = window_->grab().toImage();
-    const std::string path = std::string(VOR_TEST_BINARY_DIR) + "/tests/workbench/" + name + ".png";
+    const std::string path = std::string(VOR_TEST_BINARY_DIR) + "/tests/app/workbench/" + name + ".png";
     image.save(QString::fromStdString(path), "PNG");
     return image;
   }

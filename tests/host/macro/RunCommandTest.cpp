@@ -1,5 +1,5 @@
 // gridset run and gridset print, run as a user runs them, with the real plug-in.
-#include "../cli/CliRunner.h"
+#include "CliRunner.h"
 
 #include <gtest/gtest.h>
 

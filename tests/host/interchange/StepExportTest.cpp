@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 // The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
-#include "../../app/workbench/VORWbGeometry.h"
+#include "../../../app/workbench/VORWbGeometry.h"
 
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>

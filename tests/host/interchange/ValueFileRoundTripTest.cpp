@@ -7,7 +7,7 @@
 
 #include "InterchangeTestSupport.h"
 
-#include "../valuelists/ValueListsTestSupport.h"
+#include "../../VORGuiGridSet/valuelists/ValueListsTestSupport.h"
 #include "VORDlgFrame.h"
 #include "VORDlgPushButton.h"
 #include "panel/VORZELUIGridSetPlaneList.h"

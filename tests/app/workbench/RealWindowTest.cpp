@@ -1,4 +1,4 @@
-// The workbench on a real X server (tests/workbench/xvfb-run.sh starts one of its own): the
+// The workbench on a real X server (tests/app/workbench/xvfb-run.sh starts one of its own): the
 // window mapped and active, driven by mouse and key events through the X11 platform, and its
 // pixels read back from the server. A creation by clicks and typing, Escape, Delete in the tree
 // with undo by its key, and a screenshot with content.
@@ -132,7 +132,7 @@ TEST_F(RealWindow, TheServersPictureOfTheWindowHasContent) {
   const QImage picture = FromServer();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.size(), window_->size() * window_->devicePixelRatio());
-  picture.save(QString::fromStdString(std::string(VOR_TEST_BINARY_DIR) + "/tests/workbench/real-window.png"), "PNG");
+  picture.save(QString::fromStdString(std::string(VOR_TEST_BINARY_DIR) + "/tests/app/workbench/real-window.png"), "PNG");
   // The view, the tree's texts and the menu bar make many colours; a blank or black window has one or two.
   std::set<QRgb> colours;
   for (int y = 0; y < picture.height(); y += 3)

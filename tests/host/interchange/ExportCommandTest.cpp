@@ -1,6 +1,6 @@
 // gridset export-tsv and export-step run as a user runs them.
-#include "../cli/CliRunner.h"
-#include "../services/TempFolder.h"
+#include "CliRunner.h"
+#include "TempFolder.h"
 
 #include "features/VORDocumentFile.h"
 #include "features/VORGridSetFeature.h"

@@ -1,7 +1,7 @@
 #include "IfcReaders.h"
 
-#include "../cli/CliRunner.h"
-#include "../services/TempFolder.h"
+#include "CliRunner.h"
+#include "TempFolder.h"
 
 #include <ifcpp/IFC4/include/IfcBoolean.h>
 #include <ifcpp/IFC4/include/IfcBuildingStorey.h>
@@ -151,7 +151,7 @@ IfcFileRead ReadWithWebIfc(const std::string& path, std::string& skipReason) {
     skipReason = "web-ifc is not installed in " + folder + " (scripts/install-deps installs it; VOR_WEB_IFC_DIR names another folder)";
     return file;
   }
-  const CliResult run = RunCli({"node", std::string(VOR_TEST_SOURCE_DIR) + "/tests/interchange/read-ifc.js", folder, path});
+  const CliResult run = RunCli({"node", std::string(VOR_TEST_SOURCE_DIR) + "/tests/host/interchange/read-ifc.js", folder, path});
   if (!run.err.empty()) file.problems.push_back("stderr: " + run.err);
   nlohmann::json json = nlohmann::json::parse(run.out, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {

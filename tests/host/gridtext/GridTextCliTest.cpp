@@ -1,5 +1,5 @@
 // gridset locate, where and spacing, run as a user runs them.
-#include "../cli/CliRunner.h"
+#include "CliRunner.h"
 
 #include <gtest/gtest.h>
 

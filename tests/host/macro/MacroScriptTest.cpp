@@ -1,7 +1,7 @@
 // Reading macros: words, quotes and escapes, comments, file blocks, and the messages of bad lines.
 #include "macro/VORMacroScript.h"
 #include "services/VORFileFaults.h"
-#include "../services/TempFolder.h"
+#include "TempFolder.h"
 
 #include <sys/stat.h>
 

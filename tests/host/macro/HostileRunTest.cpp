@@ -1,7 +1,7 @@
 // gridset under hostile conditions, run as a user runs it: documents and destinations that are
 // special files, missing folders, a file-size limit, nesting without end, names that are not
 // UTF-8. Every run ends (within a minute, or the test fails) with a message and touches nothing.
-#include "../cli/CliRunner.h"
+#include "CliRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The gridset command line as a table: each subcommand with good and bad arguments, the exit
 // status and the first line of what it says. Every run starts in a fresh folder of its own with
 // HOME and the XDG folders inside it and no GRIDSET_* variable but those a case sets.
-#include "../services/TempFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 

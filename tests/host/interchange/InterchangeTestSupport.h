@@ -2,7 +2,7 @@
 // model from positions and prefixes, and a fresh folder for the files written.
 #pragma once
 
-#include "../services/TempFolder.h"
+#include "TempFolder.h"
 
 #include "VORIZELFactory.h"
 #include "VORList.h"
