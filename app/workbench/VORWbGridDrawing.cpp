@@ -110,10 +110,8 @@ void LineEnds(const QPointF (&corners)[4], QPointF& startEnd, QPointF& finishEnd
 
 void ProjectedCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
   const QPointF origin = camera.Project(set.origin);
-  corners[0] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin;
-  corners[1] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin;
-  corners[2] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin;
-  corners[3] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin;
+  const auto square = set.square.Corners(0.0);
+  for (int k = 0; k < 4; ++k) corners[k] = camera.Project(square[k]) - origin;
 }
 }  // namespace
 
