@@ -4,6 +4,7 @@
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
 #include "features/VORGridSetFeature.h"
+#include "runtime/VORLengthUnits.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -68,19 +69,12 @@ QSizeF BubbleBox(const QFontMetricsF& metrics, const QString& text) {
 }
 }  // namespace
 
-double VORWbGridDrawing::MillimetresPer(const std::string& unit) {
-  if (unit == "cm") return 10.0;
-  if (unit == "m") return 1000.0;
-  if (unit == "in") return 25.4;
-  if (unit == "ft") return 304.8;
-  return 1.0;
-}
+double VORWbGridDrawing::MillimetresPer(const std::string& unit) { return VORLengthUnits::MillimetresPer(unit).value_or(1.0); }
 
 std::string VORWbGridDrawing::FormatLength(double millimetres, const std::string& unit) {
   if (!std::isfinite(millimetres)) return "?";
-  int decimals = 1;
-  if (unit == "cm" || unit == "in") decimals = 2;
-  if (unit == "m" || unit == "ft") decimals = 3;
+  const VORLengthUnitInfo* info = VORLengthUnits::Find(unit);
+  const int decimals = info ? info->displayDecimals : 1;
   const double value = millimetres / MillimetresPer(unit);
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
