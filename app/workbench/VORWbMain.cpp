@@ -8,6 +8,7 @@
 #include "services/VORSettings.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -142,8 +143,14 @@ int main(int argc, char** argv) {
       }
       if (!options.screenshot.empty()) {
         QApplication::processEvents();
-        if (!window.grab().save(QString::fromStdString(options.screenshot), "PNG")) {
-          std::cerr << "gridset-workbench: cannot write " << options.screenshot << "\n";
+        // The picture is made in memory and saved as every file is: only to a regular file or a
+        // new name, whole or not at all, with the system's reason when it fails.
+        QByteArray png;
+        QBuffer buffer(&png);
+        std::string reason = "the picture cannot be made";
+        if (!buffer.open(QIODevice::WriteOnly) || !window.grab().save(&buffer, "PNG") ||
+            VORAtomicFile::Replace(options.screenshot, png.toStdString(), &reason) != VOR_S_OK) {
+          std::cerr << "gridset-workbench: cannot write " << options.screenshot << " (" << reason << ")\n";
           status = 1;
         }
       }
