@@ -178,9 +178,9 @@ check "a count of 2147483647 stops at 5,000,000" 0 "" \
   '$gridset run m.macro' 'true'
 check "a spacing of 1e308 keeps OK off" 1 "insensitive" \
   "printf '${grid_macro}mode 1\nset _FrmCartRegPriSub/SpnSpacing 1e308\nok\n' >m.macro" '$gridset run m.macro'
-check "a semi-regular interval of 2 x 1e308 is not taken" 0 "" \
-  "printf '${grid_macro}mode 2\nset _FrmCartSemiReg/EdtEnd 2\nset _FrmCartSemiReg/SpnSpacing 1e308\nclick _FrmCartSemiReg/FrmBtn/BtnAdd\nexpect rows _FrmCartSemiReg/MultiList\nset _FrmCartSemiReg/EdtEnd 2\nset _FrmCartSemiReg/SpnSpacing 1000\nclick _FrmCartSemiReg/FrmBtn/BtnAdd\nok\nexpect faces Grid.0:0 Grid.1:1000 Grid.2:2000\n' >m.macro" \
-  '$gridset run m.macro'
+check "a semi-regular chain beyond any position: OK warns, the command goes on" 0 "" \
+  "printf '${grid_macro}mode 2\nset _FrmCartSemiReg/EdtEnd 2\nset _FrmCartSemiReg/SpnSpacing 1e308\nclick _FrmCartSemiReg/FrmBtn/BtnAdd\nok\nexpect message warning FacesNotWrittenMessage\nexpect state State02\ncancel\nexpect count gridset 0\n' >m.macro" \
+  '$gridset --lang keys run m.macro'
 check "a line of vector 1e308,1e308,1e308" 0 "" \
   "printf 'line L 0 0 0 1e308 1e308 1e308\npoint P 0 0 0\ncreate\npick L\npick P\nok\nexpect subsets Grid:11\n' >m.macro" '$gridset run m.macro'
 
