@@ -55,8 +55,10 @@ public:
   VORWbMainWindow();
   ~VORWbMainWindow() override;
 
-  // Opens a document file as File > Open does, without asking; false with error set.
-  bool OpenFile(const std::string& path, std::string& error);
+  // Opens a document file as File > Open does, without asking; false with error set. A long
+  // reading shows its progress; when the user cancels it (cancelled then true) the open document
+  // stays as it was.
+  bool OpenFile(const std::string& path, std::string& error, bool* cancelled = nullptr);
   // Saves to path as File > Save As does; false with error set.
   bool SaveFile(const std::string& path, std::string& error);
   const std::string& FilePath() const { return filePath_; }
@@ -67,6 +69,9 @@ public:
   bool StartEdition(const std::string& gridSetName);
   bool PickFeature(const std::string& name);
   bool ClickArrow();
+  // Gives the host's open file box path, as the file dialog's OK does: the command imports the
+  // value file, with its progress shown and Cancel; false when the file was not taken.
+  bool ChooseValueFile(const std::string& path);
   // Deletes a top-level feature as one step of the undo, without asking; false with error set
   // (refused while a command runs). Those that use it lose the link.
   bool DeleteFeature(const std::string& name, std::string& error);
@@ -132,6 +137,9 @@ private:
   void BuildMenus();
   void BuildToolBar();
   std::string CommandName() const;
+  // While the panel's OK is off, what the panel still lacks, as a condition of the prompt
+  // ("NoValueFile"); empty while OK is on or no panel is shown.
+  std::string MissingForOK() const;
   void DocumentChanged();
   void UpdateTitle();
   void UpdateActions();
@@ -156,6 +164,8 @@ private:
   bool MaybeSave();
   void NewDocument();
   void OpenDocument();
+  // The document of the file at path, read with the progress shown; empty with error set.
+  VORDocument_var ReadDocument(const std::string& path, std::string& error, bool* cancelled);
   // The folder of the document's file, where its file dialogs start; empty for a new document.
   QString DocumentFolder() const;
   bool SaveDocument();

@@ -489,8 +489,12 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
 
 void VORWbPanelMirror::SyncButtons() {
   if (!dialog_ || !ok_) return;
-  ok_->setEnabled(dialog_->GetOKSensitivity() != VORDlg::Insensitive);
-  preview_->setEnabled(dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive);
+  const bool ok = dialog_->GetOKSensitivity() != VORDlg::Insensitive;
+  const bool preview = dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive;
+  if (ok == ok_->isEnabled() && preview == preview_->isEnabled()) return;
+  ok_->setEnabled(ok);
+  preview_->setEnabled(preview);
+  emit ButtonsChanged();
 }
 
 void VORWbPanelMirror::Record(const std::string& line) {
