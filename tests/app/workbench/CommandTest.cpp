@@ -30,6 +30,8 @@
 #include <QTreeView>
 
 #include "VORWbParmEditor.h"
+#include "VORWbProgress.h"
+#include <QProgressDialog>
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
 
@@ -333,6 +335,79 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   Screenshot("mode-irregular-asymmetric");
   Click("OK");
   EXPECT_EQ(Faces().size(), 4u);
+}
+
+// A large value file: its reading shows a progress dialog (at once here, after half a second for
+// the user); Cancel stops the reading and the command keeps nothing of the file, and a reading
+// left to finish gives the faces. The status bar says what OK waits for.
+TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
+  MakePart();
+  const std::filesystem::path file = folder_ / "large.tsv";
+  {
+    std::ofstream out(file);
+    for (int k = 0; k < 200000; ++k) out << k * 10 << "\tF\n";
+  }
+  VORWbProgress::SetDelay(0);
+  struct Reset {
+    ~Reset() { VORWbProgress::SetDelay(500); }
+  } reset;
+  StartAndPick();
+  ChooseMode(4);
+  auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+  EXPECT_EQ(window_->StatusState().toStdString(), "Choose a value file with Browse: its positions give the faces");
+
+  // Chosen in the file dialog, cancelled in the progress dialog that comes after it.
+  bool progressShown = false;
+  auto choose = [&](bool cancel) {
+    Click("_FrmCartIrreg/PshFileBrowse");
+    ASSERT_NE(window_->FileDialog(), nullptr);
+    WhenModal([&, cancel](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_EQ(dialog, window_->FileDialog());
+      TypeFileName(dialog, file.string());
+      if (cancel) {
+        WhenModal([&](QWidget* next) {
+          auto* progress = qobject_cast<QProgressDialog*>(next);
+          ASSERT_NE(progress, nullptr) << "the reading shows its progress";
+          EXPECT_EQ(progress->objectName(), "ImportProgress");
+          EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
+                    Qt::WaitCursor);
+          progressShown = true;
+          progress->cancel();
+        });
+      }
+      QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    // Watches the progress dialog of a reading left to finish.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* progress = window_->findChild<QProgressDialog*>("ImportProgress"); progress && progress->isVisible())
+        progressShown = true;
+    });
+    watch.start(5);
+    WaitForAnswers();
+    Settle();
+  };
+  choose(true);
+  EXPECT_TRUE(progressShown);
+  EXPECT_EQ(path->text(), "") << "nothing of a cancelled import is kept";
+  EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+  EXPECT_TRUE(window_->StatusMessage().startsWith("Import cancelled")) << window_->StatusMessage().toStdString();
+  EXPECT_TRUE(window_->StatusState().startsWith("Choose a value file")) << window_->StatusState().toStdString();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the work";
+
+  progressShown = false;
+  choose(false);
+  EXPECT_TRUE(progressShown);
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  ASSERT_TRUE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+  EXPECT_NE(window_->StatusState().indexOf("press OK"), -1) << window_->StatusState().toStdString();
+  Click("PREVIEW");
+  EXPECT_EQ(Faces().size(), 200000u);
+  Click("CANCEL");
+  EXPECT_EQ(VORDocument::Current()->Features().size(), 5u);
 }
 
 TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {

@@ -3,6 +3,8 @@
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
+#include "VORWbProgress.h"
+#include "features/VORDocumentFile.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
 #include "runtime/VORPluginLoader.h"
@@ -15,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <iostream>
 #include <sys/stat.h>
 
@@ -117,6 +121,90 @@ TEST_F(Documents, SavingClearsTheModifiedMarkAndOpeningBringsTheDocumentBack) {
   EXPECT_NE(error.find("damaged.json"), std::string::npos) << error;
   EXPECT_EQ(FeatureCount(), 5u);
   EXPECT_EQ(window_->FilePath(), path);
+}
+
+// A large document is read while the window shows the progress (at once here, after half a second
+// for the user); Cancel leaves the open document as it was, with its file and its undo; a reading
+// left to finish opens the document.
+TEST_F(Documents, OpeningALargeDocumentShowsItsProgressAndCancelKeepsTheOpenDocument) {
+  // The large document: a grid set of 300,000 faces, written as a saved document is.
+  const std::string large = (folder_ / "large.json").string();
+  {
+    MakePart();
+    VORGridSetFeature_var gridSet = MakeGridSet(1, 10);
+    std::string text, error;
+    ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), text, error)) << error;
+    nlohmann::json root = nlohmann::json::parse(text);
+    for (nlohmann::json& feature : root["features"]) {
+      if (!feature.contains("faces")) continue;
+      nlohmann::json& faces = feature["faces"];
+      faces["positions"] = nlohmann::json::array();
+      faces["subsets"] = nlohmann::json::array();
+      faces["names"] = nlohmann::json::array();
+      for (int k = 0; k < 300000; ++k) {
+        faces["positions"].push_back(k * 10.0);
+        faces["subsets"].push_back(0);
+        faces["names"].push_back("F" + std::to_string(k));
+      }
+    }
+    std::ofstream(large) << root.dump(1);
+  }
+  VORDocument::MakeNewCurrent();
+  Settle();
+  MakePart();
+  const std::string part = (folder_ / "part.json").string();
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile(part, error)) << error;
+  std::string made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "Unsaved", {1, 2, 3}, {}, false, made)) << made;
+  VORDocument* before = VORDocument::Current();
+
+  VORWbProgress::SetDelay(0);
+  struct Reset {
+    ~Reset() { VORWbProgress::SetDelay(500); }
+  } reset;
+  bool shown = false;
+  WhenModal([&](QWidget* modal) {
+    auto* progress = qobject_cast<QProgressDialog*>(modal);
+    ASSERT_NE(progress, nullptr) << "the reading shows its progress";
+    EXPECT_EQ(progress->objectName(), "OpenProgress");
+    EXPECT_TRUE(progress->labelText().contains("large.json")) << progress->labelText().toStdString();
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    shown = true;
+    progress->cancel();
+  });
+  bool cancelled = false;
+  EXPECT_FALSE(window_->OpenFile(large, error, &cancelled));
+  WaitForAnswers();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(cancelled) << error;
+  EXPECT_EQ(VORDocument::Current(), before) << "the open document stays";
+  EXPECT_EQ(FeatureCount(), 6u);
+  EXPECT_EQ(window_->FilePath(), part);
+  EXPECT_TRUE(window_->isWindowModified()) << "its unsaved change with it";
+  EXPECT_TRUE(Action("EditUndo")->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the work";
+
+  // Left to finish, the reading opens the document; its dialog showed meanwhile.
+  shown = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* progress = window_->findChild<QProgressDialog*>("OpenProgress"); progress && progress->isVisible())
+      shown = true;
+  });
+  watch.start(5);
+  ASSERT_TRUE(window_->OpenFile(large, error, &cancelled)) << error;
+  watch.stop();
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(window_->FilePath(), large);
+  VORGridSetFeature* gridSet = nullptr;
+  for (const VORFeature_var& feature : VORDocument::Current()->Features())
+    if (auto* each = dynamic_cast<VORGridSetFeature*>(feature.get())) gridSet = each;
+  ASSERT_NE(gridSet, nullptr);
+  EXPECT_EQ(gridSet->Table().Size(), 300000u);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Special files are neither opened (a named pipe would hang the window) nor replaced by a save;
