@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTreeView>
 
 #include "VORWbParmEditor.h"
@@ -440,6 +441,11 @@ TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
       if (input) {
         EXPECT_FALSE(widget->toolTip().isEmpty()) << names[mode] << ": " << widget->objectName().toStdString() << " has no tooltip";
       }
+      // One spinner style: the arrows of every number, a parameter's or the toolkit's, are those
+      // of the same spinner.
+      EXPECT_EQ(qobject_cast<QToolButton*>(widget), nullptr) << names[mode] << ": " << widget->objectName().toStdString();
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        EXPECT_NE(qobject_cast<VORWbSpinBox*>(spin), nullptr) << names[mode] << ": " << widget->objectName().toStdString();
     }
     if (mode == 0) {
       // One metre in feet, with the decimals the model tolerance needs; the full text in the tooltip.
