@@ -411,6 +411,58 @@ TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
   EXPECT_EQ(VORDocument::Current()->Features().size(), 5u);
 }
 
+// The direction and origin fields take the panel's width in every mode, with the coordinates
+// open and in feet: names of forty characters show whole; a longer one keeps its start and its
+// end, with the whole name in the tooltip.
+TEST_F(Command, TheFeatureFieldsTakeThePanelsWidthAndShowWholeNames) {
+  VORSettings::Current().unit = "ft";
+  VORDocumentEditor editor(*VORDocument::Current());
+  const std::string line = "Gridline direction along the north facade";
+  const std::string point = "Origin at the south-west corner column 1";
+  ASSERT_TRUE(editor.CreateLine(line, {0, 0, 0}, {1, 0, 0}));
+  ASSERT_TRUE(editor.CreatePoint(point, {0, 0, 0}));
+  Settle();
+  window_->View()->FitAll();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree(line);
+  ClickInTree(point);
+  ASSERT_EQ(State(), "State02");
+  Click("FrmCommon/FrmDirection/PshCoords");
+  auto* scroll = window_->PanelDock()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (int mode = 0; mode < 5; ++mode) {
+    ChooseMode(mode);
+    Settle();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "mode " << mode;
+    for (const char* path : {"FrmCommon/FrmDirection/SelDir/Field", "FrmCommon/SelOrg/Field"}) {
+      auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt(path));
+      ASSERT_NE(field, nullptr) << path;
+      EXPECT_GT(field->width(), scroll->viewport()->width() * 6 / 10) << "mode " << mode << ": " << path;
+      EXPECT_EQ(field->DisplayedText(), field->text()) << "mode " << mode << ": " << path << " is cut";
+      EXPECT_LE(field->mapTo(scroll->widget(), QPoint(field->width(), 0)).x(), scroll->viewport()->width())
+          << "mode " << mode << ": " << path;
+    }
+  }
+  Screenshot("fields-ft-coordinates-long-names");
+  Click("CANCEL");
+
+  // A name longer than the panel: elided in the middle, whole in the tooltip.
+  const std::string longer = "Gridline " + std::string(80, 'x') + " along the north facade";
+  ASSERT_TRUE(editor.CreateLine(longer, {0, 0, 0}, {0, 1, 0}));
+  Settle();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree(longer);
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+  ASSERT_NE(field, nullptr);
+  const QString shown = field->DisplayedText();
+  EXPECT_TRUE(shown.startsWith("Gridline") && shown.endsWith("facade") && shown.contains(QChar(0x2026)))
+      << shown.toStdString();
+  EXPECT_TRUE(field->toolTip().startsWith(QString::fromStdString(longer))) << field->toolTip().toStdString();
+  Click("CANCEL");
+}
+
 TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
   VORSettings::Current().unit = "ft";
   MakePart();
@@ -444,8 +496,9 @@ TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
       // One spinner style: the arrows of every number, a parameter's or the toolkit's, are those
       // of the same spinner.
       EXPECT_EQ(qobject_cast<QToolButton*>(widget), nullptr) << names[mode] << ": " << widget->objectName().toStdString();
-      if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
         EXPECT_NE(qobject_cast<VORWbSpinBox*>(spin), nullptr) << names[mode] << ": " << widget->objectName().toStdString();
+      }
     }
     if (mode == 0) {
       // One metre in feet, with the decimals the model tolerance needs; the full text in the tooltip.
