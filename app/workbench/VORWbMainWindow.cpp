@@ -272,6 +272,11 @@ void VORWbMainWindow::BuildMenus() {
   delete_->setShortcut(QKeySequence::Delete);
   delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   tree_->addAction(delete_);
+  // Ctrl+H hides the feature selected in the tree, or shows it again, from anywhere in the window
+  // (H alone would be typed into the panel's fields).
+  hide_ = named(edit->addAction(tr("&Hide/Show"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                                [this] { ToggleHidden(tree_->SelectedFeature()); }),
+                "EditHide");
 
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
   insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
@@ -431,6 +436,34 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
   return true;
 }
 
+bool VORWbMainWindow::SetHidden(const std::string& name, bool hidden, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document || name.empty()) {
+    error = tr("Select a feature in the tree first.").toStdString();
+    return false;
+  }
+  // A change of the document, one step of its undo: not inside a command's work.
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before hiding or showing features.").toStdString();
+    return false;
+  }
+  VORFeature_var feature = document->Find(name);
+  const bool changes = feature && feature->IsHidden() != hidden;
+  error = VORDocumentEditor(*document).SetHidden(name, hidden);
+  if (!error.empty()) return false;
+  if (changes) Record((hidden ? "hide " : "show ") + R::Word(name));
+  Refresh();
+  return true;
+}
+
+void VORWbMainWindow::ToggleHidden(const std::string& name) {
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document && !name.empty() ? document->Find(name) : VORFeature_var();
+  if (!feature) return;
+  std::string error;
+  if (!SetHidden(name, !feature->IsHidden(), error)) QMessageBox::warning(this, tr("Hide/Show"), Sentence(error));
+}
+
 void VORWbMainWindow::SetDimensioned(const std::string& gridSetName, bool on) {
   if (gridSetName.empty()) {
     // Another document: its grid sets start without chains.
@@ -470,6 +503,10 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   remove->setObjectName("TreeDelete");
   remove->setShortcut(QKeySequence::Delete);
   remove->setEnabled(idle);
+  QAction* hide = menu.addAction(feature->IsHidden() ? tr("&Show") : tr("&Hide"), this, [this, name] { ToggleHidden(name); });
+  hide->setObjectName("TreeHide");
+  hide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  hide->setEnabled(idle);
   if (!gridSet) {
     menu.exec(tree_->viewport()->mapToGlobal(position));
     return;
@@ -544,6 +581,7 @@ void VORWbMainWindow::UpdateActions() {
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
   cancelCommand_->setEnabled(running);
   delete_->setEnabled(!running && !tree_->SelectedFeature().empty());
+  hide_->setEnabled(!running && !tree_->SelectedFeature().empty());
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);

@@ -100,6 +100,9 @@ public:
   // The bubbles of a grid set (View > Bubbles, the tree's context menu): one step of the
   // document's undo, refused while a command runs; false with error set.
   bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
+  // Hides or shows a top-level feature (Edit > Hide/Show, the tree's context menu): one step of
+  // the document's undo, saved with it; refused while a command runs. False with error set.
+  bool SetHidden(const std::string& name, bool hidden, std::string& error);
   // Whether the view draws the grid set's dimension chain (the one under the command always has
   // it); an empty name switches every chain off.
   void SetDimensioned(const std::string& gridSetName, bool on);
@@ -150,6 +153,8 @@ private:
   void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
   void AskInsert(VORWbInsertKind kind);
   void AskDelete(const std::string& name);
+  // Hides a shown feature, shows a hidden one; a refusal is said in a box.
+  void ToggleHidden(const std::string& name);
   void TreeSelected(const QString& name);
   void ShowTreeMenu(QPoint position);
   // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
@@ -198,6 +203,7 @@ private:
   QAction* redo_ = nullptr;
   QAction* cancelCommand_ = nullptr;
   QAction* delete_ = nullptr;
+  QAction* hide_ = nullptr;
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;

@@ -267,6 +267,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
   feature->SetNameUnchecked(std::move(name));
   if (auto contextual = object.find("contextual"); contextual != object.end())
     feature->SetContextualUnchecked(Flag(*contextual, named, ".contextual"));
+  // Written only for a hidden feature: files of before it open with every feature shown.
+  if (auto hidden = object.find("hidden"); hidden != object.end())
+    feature->SetHiddenUnchecked(Flag(*hidden, named, ".hidden"));
   return feature;
 }
 
@@ -297,6 +300,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
   object["kind"] = std::string(VORFeatureKindWord(feature.Kind()));
   object["name"] = feature.GetName().str();
   if (feature.IsContextual()) object["contextual"] = true;
+  if (feature.IsHidden()) object["hidden"] = true;
   if (auto* point = dynamic_cast<const VORPointFeature*>(&feature)) {
     const VORMathPoint& p = point->Point();
     object["point"] = TripleJson(p.x, p.y, p.z);

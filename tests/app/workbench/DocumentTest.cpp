@@ -481,9 +481,9 @@ protected:
 TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   MakePart();
   ASSERT_TRUE(MakeGridSet(1, 10));
-  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete"}));
-  EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeExportMenu", "TreeBubblesMenu",
-                                             "TreeDimensions"}));
+  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete", "TreeHide"}));
+  EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide", "TreeExportMenu",
+                                             "TreeBubblesMenu", "TreeDimensions"}));
   Open("Point.2", "TreeDelete");
   EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
   Action("EditUndo")->trigger();
@@ -491,6 +491,72 @@ TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   EXPECT_TRUE(VORDocument::Current()->Find("Point.2"));
   Open("Grid Set.1", "TreeEdit");
   EXPECT_TRUE(window_->Engine()->IsRunning()) << "Edit starts the grid set's edition";
+  window_->CancelCommand();
+}
+
+// Hide in the tree's menu: the feature is neither drawn nor picked, its line greyed and in
+// italics; Ctrl+H shows it again; each is a step of the undo, recorded as a macro line, and the
+// saved document keeps it hidden.
+TEST_F(TreeMenu, HideAndShowAFeatureWithUndoKeptInTheSavedDocument) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 10));
+  window_->Recorder().Start();
+  QPointF at;
+  ASSERT_TRUE(window_->View()->ScreenPointOf("Point.2", at));
+  EXPECT_EQ(window_->View()->PickAt(at).name, "Point.2");
+  const auto hidden = [this](const char* name) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+    return item && item->data(0, VORWbFeatureTree::HiddenRole).toBool() && item->font(0).italic();
+  };
+
+  Open("Point.2", "TreeHide");
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  EXPECT_FALSE(window_->View()->ScreenPointOf("Point.2", at)) << "a hidden feature is not drawn";
+  EXPECT_NE(window_->View()->PickAt(at).name, "Point.2") << "nor picked";
+  EXPECT_TRUE(hidden("Point.2"));
+  EXPECT_FALSE(hidden("Point.1"));
+  EXPECT_TRUE(window_->Tree()->ItemOf("Point.2")->toolTip(0).contains("hidden"));
+  EXPECT_EQ(Open("Point.2").value(2), "TreeHide");
+  // A hidden grid set draws none of its faces.
+  const auto drawn = [this](const std::string& name) {
+    for (const VORWbSceneGridSet& set : window_->Scene().GridSets())
+      if (set.name == name) return true;
+    return false;
+  };
+  ASSERT_TRUE(drawn("Grid Set.1"));
+  Open("Grid Set.1", "TreeHide");
+  EXPECT_FALSE(drawn("Grid Set.1"));
+
+  // Ctrl+H on the tree's selection shows it again; undo hides it again, redo shows it.
+  window_->Tree()->SelectFeature("Point.2");
+  Settle();
+  window_->Tree()->setFocus();
+  QTest::keyClick(window_->Tree(), Qt::Key_H, Qt::ControlModifier);
+  Settle();
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  EXPECT_TRUE(window_->View()->ScreenPointOf("Point.2", at));
+  EXPECT_FALSE(hidden("Point.2"));
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  Action("EditRedo")->trigger();
+  Settle();
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "hide Point.2"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "show Point.2"), lines.end());
+
+  // Saved and opened again, the grid set is still hidden; nothing is hidden while a command runs.
+  const std::string path = (folder_ / "hidden.json").string();
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile(path, error)) << error;
+  ASSERT_TRUE(window_->OpenFile(path, error)) << error;
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Grid Set.1")->IsHidden());
+  EXPECT_TRUE(hidden("Grid Set.1"));
+  ASSERT_TRUE(window_->StartCreation());
+  EXPECT_FALSE(window_->SetHidden("Point.1", true, error));
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.1")->IsHidden());
   window_->CancelCommand();
 }
 
