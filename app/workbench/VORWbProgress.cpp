@@ -1,6 +1,7 @@
 #include "VORWbProgress.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
 namespace {
 int& DelaySetting() {
@@ -41,7 +42,9 @@ bool VORWbProgress::Step(std::uint64_t done, std::uint64_t total) {
     const double share = static_cast<double>(done > total ? total : done) / static_cast<double>(total);
     dialog_.setValue(static_cast<int>(1000.0 * share));
   }
-  QCoreApplication::processEvents();
+  // The window repaints; until the dialog shows (and blocks the window while it is up) the user's
+  // clicks and keys wait for the end of the work, so that nothing starts in the middle of it.
+  QCoreApplication::processEvents(dialog_.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   cancelled_ = cancelled_ || dialog_.wasCanceled();
   return !cancelled_;
 }
