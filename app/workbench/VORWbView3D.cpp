@@ -475,11 +475,10 @@ VORWbPick VORWbView3D::PickAt(QPointF p) const {
     if (pass == 2) {
       for (const VORWbSceneGridSet& set : scene_->GridSets()) {
         for (std::size_t i = 0; i < set.positions.size(); ++i) {
-          const VORMathPoint centre = Add(set.origin, set.unit, set.positions[i]);
-          const QPointF corners[4] = {camera_.Project(Add(Add(centre, set.sideA), set.sideB)),
-                                      camera_.Project(Add(Add(centre, set.sideA), set.sideB, -1.0)),
-                                      camera_.Project(Add(Add(centre, set.sideA, -1.0), set.sideB, -1.0)),
-                                      camera_.Project(Add(Add(centre, set.sideA, -1.0), set.sideB))};
+          const VORMathPoint centre = set.square.Centre(set.positions[i]);
+          const auto square = set.square.Corners(set.positions[i]);
+          const QPointF corners[4] = {camera_.Project(square[0]), camera_.Project(square[1]),
+                                      camera_.Project(square[2]), camera_.Project(square[3])};
           if (!InsideOrNear(p, corners, tolerance)) continue;
           const double distance = camera_.Depth(centre) - 1e12;
           if (distance < best) {

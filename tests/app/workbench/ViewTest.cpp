@@ -74,7 +74,7 @@ TEST_F(View, GridFacesAreDrawnWithNamesAndAClickOnOnePicksItsGridSet) {
   // The face at +150 mm along Line.1 (the X axis): aim at a point inside its square, away from
   // the other features.
   const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
-  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.sideA, 0.7), set.sideB, 0.7);
+  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.square.HalfSideA(), 0.7), set.square.HalfSideB(), 0.7);
   const QPointF aim = window_->View()->Camera().Project(inFace);
   const VORWbPick pick = window_->View()->PickAt(aim);
   EXPECT_EQ(pick.kind, VORWbPick::Kind::Feature);

@@ -2,6 +2,7 @@
 #include "services/VORFileFaults.h"
 #include "services/VORReadWatch.h"
 #include "TempFolder.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ Reading ReadFile(const std::string& path, const char* mode = "rt") {
 
 class FileFunctions : public testing::Test {
 protected:
-  void TearDown() override { VORFileFaults::Clear(); }
+  VORHostStateGuard hostState;  // clears the injected faults
   TempFolder folder;
 };
 
