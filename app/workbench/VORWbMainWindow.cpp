@@ -961,7 +961,9 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
   connect(dialog, &QFileDialog::accepted, this, [this, dialog] {
     const QStringList files = dialog->selectedFiles();
     const std::string path = files.isEmpty() ? std::string() : files.front().toStdString();
-    ChooseValueFile(path);
+    // Once the dialog has closed: a long import lets the event loop run, which must not delete the
+    // dialog while it is still telling of its answer.
+    QTimer::singleShot(0, this, [this, path] { ChooseValueFile(path); });
   });
   connect(dialog, &QFileDialog::rejected, this, [this] {
     if (VORUserActions::DismissFileBox() >= 0) Record("dismiss");

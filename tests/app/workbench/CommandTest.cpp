@@ -359,49 +359,30 @@ TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
   EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled());
   EXPECT_EQ(window_->StatusState().toStdString(), "Choose a value file with Browse: its positions give the faces");
 
-  // Chosen in the file dialog, cancelled in the progress dialog that comes after it.
-  bool progressShown = false;
+  // Chosen in the file dialog; the progress dialog that comes after it is cancelled, or not.
   auto choose = [&](bool cancel) {
+    ProgressWatch watch("ImportProgress", cancel);
     Click("_FrmCartIrreg/PshFileBrowse");
-    ASSERT_NE(window_->FileDialog(), nullptr);
-    WhenModal([&, cancel](QWidget* modal) {
+    EXPECT_NE(window_->FileDialog(), nullptr);
+    WhenModal([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_EQ(dialog, window_->FileDialog());
       TypeFileName(dialog, file.string());
-      if (cancel) {
-        WhenModal([&](QWidget* next) {
-          auto* progress = qobject_cast<QProgressDialog*>(next);
-          ASSERT_NE(progress, nullptr) << "the reading shows its progress";
-          EXPECT_EQ(progress->objectName(), "ImportProgress");
-          EXPECT_EQ(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor,
-                    Qt::WaitCursor);
-          progressShown = true;
-          progress->cancel();
-        });
-      }
       QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
     });
-    // Watches the progress dialog of a reading left to finish.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-      if (auto* progress = window_->findChild<QProgressDialog*>("ImportProgress"); progress && progress->isVisible())
-        progressShown = true;
-    });
-    watch.start(5);
     WaitForAnswers();
     Settle();
+    EXPECT_TRUE(watch.Shown()) << "the reading shows its progress";
+    EXPECT_TRUE(watch.WasModalAndBusy());
   };
   choose(true);
-  EXPECT_TRUE(progressShown);
   EXPECT_EQ(path->text(), "") << "nothing of a cancelled import is kept";
   EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled());
   EXPECT_TRUE(window_->StatusMessage().startsWith("Import cancelled")) << window_->StatusMessage().toStdString();
   EXPECT_TRUE(window_->StatusState().startsWith("Choose a value file")) << window_->StatusState().toStdString();
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the work";
 
-  progressShown = false;
   choose(false);
-  EXPECT_TRUE(progressShown);
   EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
   ASSERT_TRUE(window_->Mirror()->WidgetAt("OK")->isEnabled());
   EXPECT_NE(window_->StatusState().indexOf("press OK"), -1) << window_->StatusState().toStdString();

@@ -163,21 +163,14 @@ TEST_F(Documents, OpeningALargeDocumentShowsItsProgressAndCancelKeepsTheOpenDocu
   struct Reset {
     ~Reset() { VORWbProgress::SetDelay(500); }
   } reset;
-  bool shown = false;
-  WhenModal([&](QWidget* modal) {
-    auto* progress = qobject_cast<QProgressDialog*>(modal);
-    ASSERT_NE(progress, nullptr) << "the reading shows its progress";
-    EXPECT_EQ(progress->objectName(), "OpenProgress");
-    EXPECT_TRUE(progress->labelText().contains("large.json")) << progress->labelText().toStdString();
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    shown = true;
-    progress->cancel();
-  });
   bool cancelled = false;
-  EXPECT_FALSE(window_->OpenFile(large, error, &cancelled));
-  WaitForAnswers();
-  EXPECT_TRUE(shown);
+  {
+    ProgressWatch cancel("OpenProgress", true);
+    EXPECT_FALSE(window_->OpenFile(large, error, &cancelled));
+    EXPECT_TRUE(cancel.Shown()) << "the reading shows its progress";
+    EXPECT_TRUE(cancel.WasModalAndBusy());
+    EXPECT_TRUE(cancel.Label().contains("large.json")) << cancel.Label().toStdString();
+  }
   EXPECT_TRUE(cancelled) << error;
   EXPECT_EQ(VORDocument::Current(), before) << "the open document stays";
   EXPECT_EQ(FeatureCount(), 6u);
@@ -187,16 +180,9 @@ TEST_F(Documents, OpeningALargeDocumentShowsItsProgressAndCancelKeepsTheOpenDocu
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the work";
 
   // Left to finish, the reading opens the document; its dialog showed meanwhile.
-  shown = false;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* progress = window_->findChild<QProgressDialog*>("OpenProgress"); progress && progress->isVisible())
-      shown = true;
-  });
-  watch.start(5);
+  ProgressWatch watch("OpenProgress", false);
   ASSERT_TRUE(window_->OpenFile(large, error, &cancelled)) << error;
-  watch.stop();
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(watch.Shown());
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(window_->FilePath(), large);
   VORGridSetFeature* gridSet = nullptr;
