@@ -2,6 +2,8 @@
 
 #include "runtime/VORNumberText.h"
 
+#include <QWheelEvent>
+
 #include <cmath>
 #include <string>
 
@@ -22,6 +24,14 @@ QAbstractSpinBox::StepEnabled VORWbSpinBox::stepEnabled() const {
   // The host knows the range: an arrow asks it, and it keeps the value where it must.
   if (textMode_) return isReadOnly() ? StepNone : (StepUpEnabled | StepDownEnabled);
   return QDoubleSpinBox::stepEnabled();
+}
+
+void VORWbSpinBox::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QDoubleSpinBox::wheelEvent(event);
 }
 
 void VORWbSpinBox::fixup(QString& text) const {

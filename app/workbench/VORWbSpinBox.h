@@ -30,6 +30,8 @@ public:
 
 protected:
   StepEnabled stepEnabled() const override;
+  // The wheel steps only the spinner being typed in; over any other it scrolls the panel.
+  void wheelEvent(QWheelEvent* event) override;
 
 signals:
   void Stepped(int steps);

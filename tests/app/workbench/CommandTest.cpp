@@ -28,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QTreeView>
 
 #include "VORWbParmEditor.h"
@@ -395,6 +396,31 @@ TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
 // The direction and origin fields take the panel's width in every mode, with the coordinates
 // open and in feet: names of forty characters show whole; a longer one keeps its start and its
 // end, with the whole name in the tooltip.
+// The wheel over a spinner the user is not typing in scrolls the panel and leaves the value; in
+// the spinner being typed in it steps the value, through the host, as the arrows do.
+TEST_F(Command, TheWheelStepsOnlyTheSpinnerThatHasTheFocus) {
+  MakePart();
+  StartAndPick();
+  auto* spacing = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegPriSub/SpnSpacing"));
+  ASSERT_NE(spacing, nullptr);
+  const QString before = spacing->Editor()->text();
+  auto wheel = [&] {
+    const QPointF at(spacing->Spinner()->rect().center());
+    QWheelEvent event(at, spacing->Spinner()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spacing->Spinner(), &event);
+    Settle();
+  };
+  window_->Tree()->setFocus();
+  wheel();
+  EXPECT_EQ(spacing->Editor()->text(), before) << "a value is not changed by scrolling past it";
+  spacing->Editor()->setFocus();
+  ASSERT_TRUE(spacing->Spinner()->hasFocus());
+  wheel();
+  EXPECT_NE(spacing->Editor()->text(), before) << "the focused spinner steps";
+  Click("CANCEL");
+}
+
 TEST_F(Command, TheFeatureFieldsTakeThePanelsWidthAndShowWholeNames) {
   VORSettings::Current().unit = "ft";
   VORDocumentEditor editor(*VORDocument::Current());
