@@ -27,7 +27,7 @@ struct Part {
     VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, direction).feature;
     editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
     VORIZELFactory_var factory = document->GetFeatureFactory();
-    VORGridSetFeature_var gridSet =
+    gridSet =
         factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
     document->Insert(VORISpecObject_var(gridSet));
     VORRawColldouble positions;
@@ -40,10 +40,12 @@ struct Part {
     gridSet->SetValuesAndNames(positions, prefixes);
   }
   ~Part() {
+    gridSet = nullptr;
     document = nullptr;
     VORDocument::SetCurrent(VORDocument_var());
   }
   VORDocument_var document;
+  VORGridSetFeature_var gridSet;
 };
 
 // state.range(1): zoom factor about the view's centre after fitting (1: everything in view; 40:
@@ -74,12 +76,12 @@ BENCHMARK(BM_Repaint)
 // the isometric view (squares with their names). The dimension chain is on in both.
 void BM_RepaintDrawing(benchmark::State& state) {
   Part part(state.range(0), {1, 0.3, 0});
+  part.gridSet->SetDimensions(true);
   VORWbScene scene;
   scene.Build(*part.document);
   VORWbView3D view;
   view.resize(1280, 800);
   view.SetScene(&scene);
-  view.SetDimensioned({scene.GridSets().front().name});
   view.SetLabels({{"O", "Origin"}, {"L", "Direction"}});
   view.SetStandardView(state.range(1) == 0 ? VORWbStandardView::Top : VORWbStandardView::Iso);
   QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);

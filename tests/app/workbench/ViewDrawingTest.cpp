@@ -219,8 +219,8 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   Settle();
   EXPECT_TRUE(offered);
   EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
-  EXPECT_EQ(window_->View()->Dimensioned().count(name), 1u);
-  window_->SetDimensioned(name, false);
+  EXPECT_TRUE(set->Dimensions());
+  ASSERT_TRUE(window_->SetDimensions(name, false, error)) << error;
 
   ASSERT_TRUE(window_->SetBubbles(name, VORGridBubbles::End, error)) << error;
   EXPECT_TRUE(window_->IsModified());
@@ -271,7 +271,8 @@ TEST_F(ViewDrawing, TheDimensionChainGivesEachSpacingAndTheWholeInTheCurrentUnit
   ASSERT_TRUE(set);
   const std::string name = set->GetName().str();
   EXPECT_TRUE(Count(Draw(VORWbStandardView::Top), VORWbTextKind::Dimension, name).empty()) << "off by default";
-  window_->SetDimensioned(name, true);
+  std::string error;
+  ASSERT_TRUE(window_->SetDimensions(name, true, error)) << error;
   struct Case {
     const char* unit;
     const char* spacing;
@@ -290,7 +291,7 @@ TEST_F(ViewDrawing, TheDimensionChainGivesEachSpacingAndTheWholeInTheCurrentUnit
       EXPECT_EQ(dimensions.count(c.overall), 1u);
     }
   }
-  window_->SetDimensioned(name, false);
+  ASSERT_TRUE(window_->SetDimensions(name, false, error)) << error;
   EXPECT_TRUE(Count(Draw(VORWbStandardView::Top), VORWbTextKind::Dimension, name).empty());
 }
 
