@@ -100,6 +100,29 @@ BENCHMARK(BM_RepaintDrawing)
     ->ArgNames({"faces", "iso"})
     ->Unit(benchmark::kMillisecond);
 
+// What the mouse is over, as a move without a button asks for it: points swept across the view
+// (isometric, all fitted); the faces are found by their order along the axis, so the cost grows
+// with the log of their number.
+void BM_HoverPick(benchmark::State& state) {
+  Part part(state.range(0));
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.SetStandardView(VORWbStandardView::Iso);
+  long step = 0, faces = 0;
+  for (auto _ : state) {
+    const QPointF point(40.0 + (step * 37) % 1200, 30.0 + (step * 53) % 740);
+    ++step;
+    const VORWbPick pick = view.PickAt(point);
+    faces += pick.face >= 0 ? 1 : 0;
+    benchmark::DoNotOptimize(pick.face);
+  }
+  state.counters["onFace"] = static_cast<double>(faces) / static_cast<double>(std::max(1L, step));
+}
+BENCHMARK(BM_HoverPick)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
 // The label layout alone: state.range(0) texts of 40 x 12 pixels, four places each, over a view
 // of 1280 x 800; its time grows with the number of texts, not with its square.
 void BM_LabelLayout(benchmark::State& state) {

@@ -385,11 +385,11 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         const double half = length / 2.0 - BubbleGap;
         inward = static_cast<int>(std::clamp(std::floor(half / pitch), 0.0, static_cast<double>(InwardRows)));
       }
-      const int allRows = rows + inward;
+      int allRows = rows + inward;
       std::vector<bool> asks(m, true);
       std::vector<int> preferred(m, 0);
       bool crowded = false;  // not every face gets a bubble: the set yields to those that fit
-      for (std::size_t every = 1;; every *= 2) {
+      for (std::size_t every = 1;;) {
         std::vector<double> rowEdge(static_cast<std::size_t>(allRows), -std::numeric_limits<double>::infinity());
         std::size_t asked = 0, failed = 0;
         for (std::size_t k = 0; k < m; ++k) {
@@ -414,10 +414,17 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         }
         // A few bubbles without a row of their own find a place among the others, or are
         // dropped; more than that and the set is too dense for all its bubbles.
+        // The rows over the lines are for giving every face its bubble; a set too dense for that
+        // keeps its bubbles outside, evenly thinned.
+        if (failed > 0 && allRows > rows) {
+          allRows = rows;
+          continue;
+        }
         if (failed * 8 <= asked || every >= m) {
           crowded = failed > 0 || every > 1;
           break;
         }
+        every *= 2;
       }
       for (std::size_t k = 0; k < m; ++k) {
         if (!asks[k]) continue;

@@ -168,8 +168,14 @@ VORWbView3D::VORWbView3D(QWidget* parent) : QWidget(parent) {
 
 void VORWbView3D::SetScene(const VORWbScene* scene) {
   scene_ = scene;
-  // What was under the mouse may be gone or renumbered; the next move finds it again.
-  SetHovered(VORWbPick());
+  // What was under the mouse may be gone: then nothing is (the next move finds what is).
+  bool still = hovered_.kind != VORWbPick::Kind::Feature;
+  if (!still && scene_) {
+    for (const VORWbSceneGridSet& set : scene_->GridSets())
+      still |= set.name == hovered_.name && hovered_.face >= 0 && static_cast<std::size_t>(hovered_.face) < set.positions.size();
+    for (const VORWbSceneItem& item : scene_->Items()) still |= item.name == hovered_.name && hovered_.face < 0;
+  }
+  if (!still) SetHovered(VORWbPick());
   // The first scene with content is framed; after that the user's camera stays.
   VORMathPoint low, high;
   if (!fitted_ && scene_ && scene_->Bounds(low, high)) {
