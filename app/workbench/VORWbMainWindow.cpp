@@ -167,6 +167,12 @@ VORWbMainWindow::VORWbMainWindow()
   references->setObjectName("GridReferences");
   statusBar()->addWidget(references, 1);
   new VORWbCursorReferences(view_, references);
+  // What the mouse is over in the view, while it is there, in a label of its own: a passing
+  // message would hide the command's prompt.
+  hoverLabel_ = new QLabel(this);
+  hoverLabel_->setObjectName("HoverLabel");
+  statusBar()->addWidget(hoverLabel_);
+  connect(view_, &VORWbView3D::HoverChanged, hoverLabel_, &QLabel::setText);
   BuildMenus();
   BuildToolBar();
   resize(1280, 800);
@@ -195,16 +201,6 @@ VORWbMainWindow::VORWbMainWindow()
     }
   });
   connect(view_, &VORWbView3D::ArrowClicked, this, [this] { ClickArrow(); });
-  // What the mouse is over in the view, in the status bar while it is there; leaving clears it
-  // unless another message took its place meanwhile.
-  connect(view_, &VORWbView3D::HoverChanged, this, [this, shown = QString()](const QString& text) mutable {
-    if (!text.isEmpty()) {
-      statusBar()->showMessage(text);
-    } else if (statusBar()->currentMessage() == shown) {
-      statusBar()->clearMessage();
-    }
-    shown = text;
-  });
   connect(tree_, &VORWbFeatureTree::FeatureSelected, this, &VORWbMainWindow::TreeSelected);
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tree_, &QWidget::customContextMenuRequested, this, &VORWbMainWindow::ShowTreeMenu);
@@ -538,6 +534,7 @@ QString VORWbMainWindow::StatusMessage() const { return statusBar()->currentMess
 QString VORWbMainWindow::StatusState() const {
   QStringList parts;
   if (!promptLabel_->text().isEmpty()) parts << promptLabel_->text();
+  if (!hoverLabel_->text().isEmpty()) parts << hoverLabel_->text();
   if (!stateLabel_->text().isEmpty()) parts << stateLabel_->text();
   return parts.join(" | ");
 }

@@ -186,6 +186,7 @@ private:
   QDockWidget* treeDock_ = nullptr;
   QLabel* promptLabel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
+  QLabel* hoverLabel_ = nullptr;  // what the mouse is over in the 3D view
   QPointer<QFileDialog> fileDialog_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStatusBar>
 
@@ -191,7 +192,7 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
     ASSERT_EQ(view->Hovered().kind, VORWbPick::Kind::Feature);
     EXPECT_EQ(view->Hovered().name, name);
     const QString expected = QString::fromStdString("Grid set " + name + ", face Grid.3 at " + position);
-    EXPECT_EQ(window_->StatusMessage(), expected);
+    EXPECT_TRUE(window_->StatusState().contains(expected)) << window_->StatusState().toStdString();
     const QJsonObject dump =
         QJsonDocument::fromJson(VORWbViewDump::Json(*view, window_->StatusMessage(), window_->StatusState())).object();
     EXPECT_TRUE(dump["status"].toString().startsWith(expected)) << dump["status"].toString().toStdString();
@@ -211,19 +212,23 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
   Hover(view, QPoint(3, 3));
   Settle();
   EXPECT_EQ(view->Hovered().kind, VORWbPick::Kind::Nothing);
-  EXPECT_EQ(window_->StatusMessage(), "");
+  EXPECT_FALSE(window_->StatusState().contains("Grid set"));
   Hover(view, aim);
   Settle();
-  EXPECT_FALSE(window_->StatusMessage().isEmpty());
+  EXPECT_TRUE(window_->StatusState().contains("Grid set"));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(view, &leave);
   EXPECT_EQ(view->Hovered().kind, VORWbPick::Kind::Nothing);
-  EXPECT_EQ(window_->StatusMessage(), "") << "leaving the view clears it";
-  // Another message shown meanwhile stays when the mouse leaves.
+  EXPECT_FALSE(window_->StatusState().contains("Grid set")) << "leaving the view clears it";
+  // The text has a place of its own: the command's prompt stays in view beside it (a passing
+  // message of the status bar would hide the prompt).
+  auto* prompt = window_->findChild<QLabel*>("PromptLabel");
+  ASSERT_NE(prompt, nullptr);
+  ASSERT_TRUE(prompt->isVisible());
   Hover(view, aim);
-  window_->statusBar()->showMessage("Saved");
-  QApplication::sendEvent(view, &leave);
-  EXPECT_EQ(window_->StatusMessage(), "Saved");
+  Settle();
+  EXPECT_TRUE(prompt->isVisible());
+  EXPECT_EQ(window_->StatusMessage(), "");
   VORSettings::Current().unit = "mm";
 }
 
