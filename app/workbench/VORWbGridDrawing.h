@@ -44,7 +44,7 @@ public:
   // A face's normal within this angle of the screen's plane counts as seen edge-on (sine).
   static constexpr double EdgeOnSine = 0.09;
   // Bubbles may step outwards up to this many rows where neighbours are close.
-  static constexpr int BubbleRows = 10;
+  static constexpr int BubbleRows = 16;
   // And, where those outside the set are not enough, up to this many rows inwards over the
   // lines' ends.
   static constexpr int InwardRows = 24;

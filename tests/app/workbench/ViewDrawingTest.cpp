@@ -167,6 +167,20 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
     if (&c == &cases[1]) Screenshot("view-plan-long-names");
     ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
   }
+  // Crossing sets from one corner: the rows' bubbles at their far end stand among the columns'
+  // bubbles, which find rows further out.
+  VORGridSetFeature_var columns = MakeSet("Line.1", "Point.1", 0, 48, 800.0, "Col");
+  VORGridSetFeature_var rows = MakeSet("Line.Y", "Point.1", 0, 24, 1500.0, "Row");
+  ASSERT_TRUE(columns && rows);
+  const std::vector<VORWbDrawnText> texts = Draw(VORWbStandardView::Top);
+  ExpectNoOverlap(texts, window_->View()->rect());
+  for (const VORGridSetFeature_var& set : {columns, rows}) {
+    const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+    for (const std::string& name : set->Table().names) {
+      auto found = bubbles.find(name);
+      EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
+    }
+  }
 }
 
 TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithTheDocument) {
