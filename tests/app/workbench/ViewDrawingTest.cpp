@@ -156,6 +156,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       const std::vector<VORWbDrawnText> texts = Draw(standard);
       ExpectNoOverlap(texts, window_->View()->rect());
       if (standard != VORWbStandardView::Top) continue;
+      if (&c == &cases[1]) Screenshot("view-plan-long-names");
       const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
       int complete = 0;
       for (const std::string& name : set->Table().names) {
@@ -164,7 +165,6 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       }
       EXPECT_EQ(complete, static_cast<int>(set->Table().Size())) << "faces with a bubble at both ends";
     }
-    if (&c == &cases[1]) Screenshot("view-plan-long-names");
     ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
   }
   // Crossing sets from one corner: the rows' bubbles at their far end stand among the columns'

@@ -198,6 +198,7 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
     EXPECT_TRUE(dump["status"].toString().startsWith(expected)) << dump["status"].toString().toStdString();
   }
   // The face is drawn in the highlight colour where it was not before.
+  Screenshot("view-hover");
   const QImage hovered = view->grab().toImage();
   int changed = 0, yellow = 0;
   for (int y = 0; y < hovered.height(); y += 2)
