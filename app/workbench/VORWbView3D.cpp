@@ -611,6 +611,7 @@ void VORWbView3D::mouseMoveEvent(QMouseEvent* event) {
   lastPoint_ = event->position();
   if (!dragged_ && std::hypot(event->position().x() - pressPoint_.x(), event->position().y() - pressPoint_.y()) < 4.0)
     return;
+  if (!dragged_) SetHovered(VORWbPick());  // the picture moves away under the mouse
   dragged_ = true;
   const bool pan = dragButton_ == Qt::MiddleButton ||
                    (dragButton_ == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
@@ -642,6 +643,7 @@ void VORWbView3D::wheelEvent(QWheelEvent* event) {
   camera_.Zoom(std::pow(1.2, steps), event->position());
   followFit_ = false;
   update();
+  SetHovered(PickAt(event->position()));
 }
 
 void VORWbView3D::leaveEvent(QEvent* event) {
@@ -669,8 +671,8 @@ QString VORWbView3D::HoverText() const {
     const auto face = static_cast<std::size_t>(hovered_.face);
     if (face >= set.positions.size()) break;
     const std::string& unit = VORSettings::Current().unit;
-    return tr("Grid set %1, face %2 at %3 %4")
-        .arg(name, QString::fromStdString(set.names[face]),
+    return tr("Face %1 of %2 at %3 %4")
+        .arg(QString::fromStdString(set.names[face]), name,
              QString::fromStdString(VORWbGridDrawing::FormatLength(set.positions[face], unit)), QString::fromStdString(unit));
   }
   return name;

@@ -191,7 +191,7 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
     Settle();
     ASSERT_EQ(view->Hovered().kind, VORWbPick::Kind::Feature);
     EXPECT_EQ(view->Hovered().name, name);
-    const QString expected = QString::fromStdString("Grid set " + name + ", face Grid.3 at " + position);
+    const QString expected = QString::fromStdString("Face Grid.3 of " + name + " at " + position);
     EXPECT_TRUE(window_->StatusState().contains(expected)) << window_->StatusState().toStdString();
     const QJsonObject dump =
         QJsonDocument::fromJson(VORWbViewDump::Json(*view, window_->StatusMessage(), window_->StatusState())).object();
@@ -213,14 +213,14 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
   Hover(view, QPoint(3, 3));
   Settle();
   EXPECT_EQ(view->Hovered().kind, VORWbPick::Kind::Nothing);
-  EXPECT_FALSE(window_->StatusState().contains("Grid set"));
+  EXPECT_FALSE(window_->StatusState().contains("Face Grid.3"));
   Hover(view, aim);
   Settle();
-  EXPECT_TRUE(window_->StatusState().contains("Grid set"));
+  EXPECT_TRUE(window_->StatusState().contains("Face Grid.3"));
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(view, &leave);
   EXPECT_EQ(view->Hovered().kind, VORWbPick::Kind::Nothing);
-  EXPECT_FALSE(window_->StatusState().contains("Grid set")) << "leaving the view clears it";
+  EXPECT_FALSE(window_->StatusState().contains("Face Grid.3")) << "leaving the view clears it";
   // The text has a place of its own: the command's prompt stays in view beside it (a passing
   // message of the status bar would hide the prompt).
   auto* prompt = window_->findChild<QLabel*>("PromptLabel");
