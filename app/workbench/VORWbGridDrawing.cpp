@@ -4,6 +4,7 @@
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
 #include "features/VORGridSetFeature.h"
+#include "runtime/VORLengthUnits.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -68,19 +69,12 @@ QSizeF BubbleBox(const QFontMetricsF& metrics, const QString& text) {
 }
 }  // namespace
 
-double VORWbGridDrawing::MillimetresPer(const std::string& unit) {
-  if (unit == "cm") return 10.0;
-  if (unit == "m") return 1000.0;
-  if (unit == "in") return 25.4;
-  if (unit == "ft") return 304.8;
-  return 1.0;
-}
+double VORWbGridDrawing::MillimetresPer(const std::string& unit) { return VORLengthUnits::MillimetresPer(unit).value_or(1.0); }
 
 std::string VORWbGridDrawing::FormatLength(double millimetres, const std::string& unit) {
   if (!std::isfinite(millimetres)) return "?";
-  int decimals = 1;
-  if (unit == "cm" || unit == "in") decimals = 2;
-  if (unit == "m" || unit == "ft") decimals = 3;
+  const VORLengthUnitInfo* info = VORLengthUnits::Find(unit);
+  const int decimals = info ? info->displayDecimals : 1;
   const double value = millimetres / MillimetresPer(unit);
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
@@ -110,10 +104,8 @@ void LineEnds(const QPointF (&corners)[4], QPointF& startEnd, QPointF& finishEnd
 
 void ProjectedCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
   const QPointF origin = camera.Project(set.origin);
-  corners[0] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin;
-  corners[1] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin;
-  corners[2] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin;
-  corners[3] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin;
+  const auto square = set.square.Corners(0.0);
+  for (int k = 0; k < 4; ++k) corners[k] = camera.Project(square[k]) - origin;
 }
 }  // namespace
 

@@ -28,11 +28,9 @@ const QColor HoverColour(255, 250, 120);
 
 // The corners of a grid set's face square on screen, relative to the projected centre.
 void FaceCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
-  const QPointF origin = camera.Project(set.origin);
-  corners[0] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin;
-  corners[1] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin;
-  corners[2] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin;
-  corners[3] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin;
+  const QPointF origin = camera.Project(set.square.Centre(0.0));
+  const auto square = set.square.Corners(0.0);
+  for (int k = 0; k < 4; ++k) corners[k] = camera.Project(square[k]) - origin;
 }
 
 // The face of a grid set whose square, widened by the tolerance, holds the point, or -1. The

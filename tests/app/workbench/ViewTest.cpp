@@ -83,7 +83,7 @@ TEST_F(View, GridFacesAreDrawnWithNamesAndAClickOnOnePicksItsGridSet) {
   // The face at +150 mm along Line.1 (the X axis): aim at a point inside its square, away from
   // the other features.
   const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
-  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.sideA, 0.7), set.sideB, 0.7);
+  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.square.HalfSideA(), 0.7), set.square.HalfSideB(), 0.7);
   const QPointF aim = window_->View()->Camera().Project(inFace);
   const VORWbPick pick = window_->View()->PickAt(aim);
   EXPECT_EQ(pick.kind, VORWbPick::Kind::Feature);
@@ -180,7 +180,7 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
   view->SetStandardView(VORWbStandardView::Iso);
   Settle();
   const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
-  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.sideA, 0.7), set.sideB, 0.7);
+  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.square.HalfSideA(), 0.7), set.square.HalfSideB(), 0.7);
   const QPoint aim = view->Camera().Project(inFace).toPoint();
   const QImage before = view->grab().toImage();
   const std::string name = gridSet->GetName().str();
@@ -266,12 +266,8 @@ TEST_F(View, AFacePickedByItsPlaceAlongTheAxisIsTheOneAFaceByFaceSearchFinds) {
     view->grab();
     const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
     auto square = [&](std::size_t i) {
-      const VORMathPoint centre = VORWb::Add(set.origin, set.unit, set.positions[i]);
       QPolygonF polygon;
-      polygon << view->Camera().Project(VORWb::Add(VORWb::Add(centre, set.sideA), set.sideB))
-              << view->Camera().Project(VORWb::Add(VORWb::Add(centre, set.sideA), set.sideB, -1.0))
-              << view->Camera().Project(VORWb::Add(VORWb::Add(centre, set.sideA, -1.0), set.sideB, -1.0))
-              << view->Camera().Project(VORWb::Add(VORWb::Add(centre, set.sideA, -1.0), set.sideB));
+      for (const VORMathPoint& corner : set.square.Corners(set.positions[i])) polygon << view->Camera().Project(corner);
       return polygon;
     };
     auto near = [&](const QPolygonF& polygon, QPointF p, double reach) {
