@@ -90,6 +90,7 @@ void VORWbScene::Build(const VORDocument& document) {
         set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
         if (table.hasOriginFace) set.originFace = table.before;
         set.bubbles = static_cast<unsigned char>(gridSet->Bubbles());
+        set.dimensions = gridSet->Dimensions();
         if (!set.positions.empty()) {
           for (double position : {set.positions.front(), set.positions.back()}) {
             const auto corners = set.square.Corners(position);

@@ -61,6 +61,9 @@ constexpr LineKind Commands[] = {
      "hides the top-level feature NAME (it stays in the document, is saved hidden and is neither drawn nor picked "
      "in the workbench's view) as one step of the document's undo"},
     {"show", 1, 1, D::Hide, K::Document, "show NAME", "shows the hidden feature NAME again, as one step of the undo"},
+    {"dimensions", 1, 2, D::Dimensions, K::Document, "dimensions [GRIDSET] on|off",
+     "whether a grid set (without GRIDSET: the last one made) shows its dimension chain in the workbench's view; "
+     "kept with the document"},
     {"print", 0, 1, D::Print, K::Document, "print [NAME]",
      "prints the grid set (default: the command's, or the last one a command worked on) in the printed form"},
     {"create", 0, 0, U::Create, K::User, "create", "Insert > Grid Set: a creation command from the command factory"},

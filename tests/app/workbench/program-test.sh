@@ -50,6 +50,11 @@ for check in "no-file|mode 4|Choose a value file with Browse" \
   grep -q "$want" <<<"$shown" || { echo "$name: the status does not say '$want': $shown"; exit 1; }
   ! grep -q 'press OK' <<<"$shown" || { echo "$name: 'press OK' while OK is off: $shown"; exit 1; }
 done
+# A dimension chain switched on by the macro line is drawn for a grid set no command works on.
+printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\ndimensions on\n' >"$work/chain.macro"
+"$workbench" --run "$work/chain.macro" --view top --dump-view "$work/chain.json" --quit >/dev/null 2>"$work/chain-err.txt" ||
+  { echo "the run with a dimension chain failed"; cat "$work/chain-err.txt"; exit 1; }
+grep -q '"kind": "dimension"' "$work/chain.json" || { echo "no dimension in the dump"; head -c 600 "$work/chain.json"; exit 1; }
 status=0
 "$workbench" --view sideways --quit >/dev/null 2>"$work/view.txt" || status=$?
 [ "$status" -eq 2 ] || { echo "an unknown view gave status $status"; exit 1; }
