@@ -728,6 +728,10 @@ bool VORWbMainWindow::StartEdition(const std::string& gridSetName) {
     statusBar()->showMessage(why.isEmpty() ? tr("%1 cannot be edited.").arg(Q(gridSetName))
                                            : tr("%1 cannot be edited: %2.").arg(Q(gridSetName), why),
                              8000);
+  } else if (VORFeature_var feature = document->Find(gridSetName); feature && feature->IsHidden()) {
+    // The view does not draw a hidden grid set, the one being edited included.
+    statusBar()->showMessage(tr("%1 is hidden: its faces are not drawn until it is shown again.").arg(Q(gridSetName)),
+                             8000);
   }
   UpdateActions();
   return started;

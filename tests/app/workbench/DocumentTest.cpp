@@ -540,6 +540,10 @@ TEST_F(TreeMenu, HideAndShowAFeatureWithUndoKeptInTheSavedDocument) {
   Settle();
   EXPECT_TRUE(VORDocument::Current()->Find("Grid Set.1")->IsHidden());
   EXPECT_TRUE(hidden("Grid Set.1"));
+  // Its edition says why nothing of it is drawn.
+  ASSERT_TRUE(window_->StartEdition("Grid Set.1"));
+  EXPECT_TRUE(window_->StatusMessage().contains("hidden")) << window_->StatusMessage().toStdString();
+  window_->CancelCommand();
   ASSERT_TRUE(window_->StartCreation());
   EXPECT_FALSE(window_->SetHidden("Point.1", true, error));
   EXPECT_FALSE(VORDocument::Current()->Find("Point.1")->IsHidden());
