@@ -60,6 +60,10 @@ protected:
       auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr) << "a message box says what happened";
       told_ = box->text();
+      // The box as the user sees it, where the test outputs go.
+      box->grab().save(QString::fromStdString(std::string(VOR_TEST_BINARY_DIR) + "/tests/app/workbench/" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png"),
+                       "PNG");
       box->button(QMessageBox::Ok)->click();
     });
   }
