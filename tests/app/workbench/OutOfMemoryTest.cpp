@@ -1,5 +1,5 @@
 // Actions that run out of memory part way, in the window: the command's OK, a deletion from the
-// tree, opening a document, a macro run. Each is taken back whole (the document as it was, its
+// tree, opening a document, a value-file import, a macro run. Each is taken back whole (the document as it was, its
 // undo history intact, a command it cut short cancelled), a message box says so, and the
 // workbench goes on. The memory runs out where an observer of the document is told of a change,
 // as the view's or the tree's would when they build what they show.
@@ -10,8 +10,11 @@
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocumentFile.h"
 #include "runtime/VORPluginLoader.h"
+#include "services/VORFileFaults.h"
 
+#include <QComboBox>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -64,7 +67,11 @@ protected:
       box->grab().save(QString::fromStdString(std::string(VOR_TEST_BINARY_DIR) + "/tests/app/workbench/" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png"),
                        "PNG");
-      box->button(QMessageBox::Ok)->click();
+      // The host's boxes (the import's) have buttons of their own: the only one closes it.
+      QAbstractButton* ok = box->button(QMessageBox::Ok);
+      if (!ok && box->buttons().size() == 1) ok = box->buttons().front();
+      ASSERT_NE(ok, nullptr);
+      ok->click();
     });
   }
   static QString Told(bool undone, bool cancelled) {
@@ -240,6 +247,53 @@ TEST_F(OutOfMemory, AnOpeningCutShortKeepsTheDocumentOfBefore) {
   EXPECT_EQ(UndoLabel(), lastStep);
   EXPECT_NE(window_->Tree()->ItemOf("Unsaved"), nullptr);
   EXPECT_EQ(window_->Tree()->ItemOf("Elsewhere"), nullptr);
+}
+
+// A value file whose records the memory cannot hold: the import says so in its own box, the
+// panel shows no file and offers no OK, the command goes on, and a file that fits imports.
+TEST_F(OutOfMemory, AValueFileTooLargeForTheMemoryImportsNothing) {
+  MakePart();
+  const std::filesystem::path file = folder_ / "values.tsv";
+  std::ofstream(file) << "-15\tWest\n0\tAxis\n20\tEast\n";
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree("Line.1");
+  ClickInView("Point.1");
+  auto* combo = qobject_cast<QComboBox*>(window_->Mirror()->WidgetAt("FrmCommon/CmbCreationMode"));
+  ASSERT_NE(combo, nullptr);
+  combo->setFocus();
+  while (combo->currentIndex() < 4) QTest::keyClick(combo, Qt::Key_Down);
+  Settle();
+  auto choose = [&](bool exhausted) {
+    if (exhausted) VORFileFaults::ExhaustMemoryAt(file.string(), 5);
+    Click("_FrmCartIrreg/PshFileBrowse");
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      if (exhausted) ExpectTheBox();
+      TypeFileName(dialog, file.string());
+      QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    WaitForAnswers();
+    Settle();
+    VORFileFaults::Clear();
+  };
+  auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  ASSERT_NE(path, nullptr);
+  choose(false);
+  ASSERT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  ASSERT_TRUE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+
+  choose(true);
+  EXPECT_EQ(told_.toStdString(), "There is not enough memory to import the value file. No value was imported.");
+  EXPECT_TRUE(path->text().isEmpty());
+  EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled()) << "no file, nothing to build";
+  EXPECT_TRUE(window_->Engine()->IsRunning());
+
+  choose(false);
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  Click("OK");
+  EXPECT_EQ(Positions("Grid Set.1"), (std::vector<double>{-15, 0, 20}));
 }
 
 // A macro run is one action: a line that runs out of memory takes back every line before it.
