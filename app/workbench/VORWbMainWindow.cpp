@@ -169,6 +169,12 @@ VORWbMainWindow::VORWbMainWindow()
   references->setObjectName("GridReferences");
   statusBar()->addWidget(references, 1);
   new VORWbCursorReferences(view_, references);
+  // What the mouse is over in the view, while it is there, in a label of its own: a passing
+  // message would hide the command's prompt.
+  hoverLabel_ = new QLabel(this);
+  hoverLabel_->setObjectName("HoverLabel");
+  statusBar()->addWidget(hoverLabel_);
+  connect(view_, &VORWbView3D::HoverChanged, hoverLabel_, &QLabel::setText);
   BuildMenus();
   BuildToolBar();
   resize(1280, 800);
@@ -339,7 +345,8 @@ void VORWbMainWindow::BuildMenus() {
   FillGridSetMenu(bubblesMenu_, nullptr);
   dimensions_ = named(viewMenu->addAction(tr("&Dimension Chain")), "ViewDimensions");
   dimensions_->setCheckable(true);
-  connect(dimensions_, &QAction::triggered, this, VORWbApplication::Guarded([this](bool on) { SetDimensioned(ViewedGridSet(), on); }));
+  connect(dimensions_, &QAction::triggered, this,
+          VORWbApplication::Guarded([this](bool on) { ChangeDimensions(ViewedGridSet(), on); }));
   connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateGridSetActions(); });
   viewMenu->addSeparator();
   named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, VORWbApplication::Guarded([this] {
@@ -438,8 +445,8 @@ void VORWbMainWindow::UpdateGridSetActions() {
   bubblesMenu_->setEnabled(gridSet && !running);
   for (QAction* action : bubblesMenu_->actions())
     action->setChecked(gridSet && action->data().toInt() == static_cast<int>(gridSet->Bubbles()));
-  dimensions_->setEnabled(gridSet != nullptr);
-  dimensions_->setChecked(gridSet && dimensioned_.count(name));
+  dimensions_->setEnabled(gridSet && !running);
+  dimensions_->setChecked(gridSet && gridSet->Dimensions());
 }
 
 bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error) {
@@ -460,16 +467,26 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
   return true;
 }
 
-void VORWbMainWindow::SetDimensioned(const std::string& gridSetName, bool on) {
-  if (gridSetName.empty()) {
-    // Another document: its grid sets start without chains.
-    dimensioned_.clear();
-  } else if (on) {
-    dimensioned_.insert(gridSetName);
-  } else {
-    dimensioned_.erase(gridSetName);
+bool VORWbMainWindow::SetDimensions(const std::string& gridSetName, bool on, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document || gridSetName.empty()) {
+    error = tr("Select a grid set in the tree first.").toStdString();
+    return false;
   }
-  view_->SetDimensioned(dimensioned_);
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before changing the dimension chain.").toStdString();
+    return false;
+  }
+  error = VORDocumentEditor(*document).SetDimensions(gridSetName, on);
+  if (!error.empty()) return false;
+  Record("dimensions " + R::Word(gridSetName) + (on ? " on" : " off"));
+  Refresh();
+  return true;
+}
+
+void VORWbMainWindow::ChangeDimensions(const std::string& gridSetName, bool on) {
+  std::string error;
+  if (!SetDimensions(gridSetName, on, error)) QMessageBox::warning(this, tr("Dimension Chain"), Q(error));
 }
 
 void VORWbMainWindow::ShowTreeMenu(QPoint position) {
@@ -519,8 +536,10 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   QAction* dimensions = menu.addAction(tr("&Dimension Chain"));
   dimensions->setObjectName("TreeDimensions");
   dimensions->setCheckable(true);
-  dimensions->setChecked(dimensioned_.count(name) > 0);
-  connect(dimensions, &QAction::triggered, this, VORWbApplication::Guarded([this, name](bool on) { SetDimensioned(name, on); }));
+  dimensions->setChecked(gridSet->Dimensions());
+  dimensions->setEnabled(idle);
+  connect(dimensions, &QAction::triggered, this,
+          VORWbApplication::Guarded([this, name](bool on) { ChangeDimensions(name, on); }));
   menu.exec(tree_->viewport()->mapToGlobal(position));
 }
 
@@ -530,6 +549,7 @@ QString VORWbMainWindow::StatusMessage() const { return statusBar()->currentMess
 QString VORWbMainWindow::StatusState() const {
   QStringList parts;
   if (!promptLabel_->text().isEmpty()) parts << promptLabel_->text();
+  if (!hoverLabel_->text().isEmpty()) parts << hoverLabel_->text();
   if (!stateLabel_->text().isEmpty()) parts << stateLabel_->text();
   return parts.join(" | ");
 }
@@ -969,7 +989,6 @@ void VORWbMainWindow::NewDocument() {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::MakeNewCurrent();
   filePath_.clear();
-  SetDimensioned(std::string(), false);
   Record("new");
   Refresh();
   view_->FitAll();
@@ -1004,7 +1023,6 @@ bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::SetCurrent(document);
   filePath_ = path;
-  SetDimensioned(std::string(), false);
   Record("open " + R::Word(path));
   Refresh();
   view_->FitAll();

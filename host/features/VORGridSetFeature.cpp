@@ -375,6 +375,11 @@ void VORGridSetFeature::SetBubbles(VORGridBubbles bubbles) {
   Change([this, bubbles] { bubbles_ = bubbles; }, [this, before] { bubbles_ = before; });
 }
 
+void VORGridSetFeature::SetDimensions(bool on) {
+  if (on == dimensions_) return;
+  Change([this, on] { dimensions_ = on; }, [this, on] { dimensions_ = !on; });
+}
+
 double VORGridSetFeature::DisplayHalfSize() const {
   constexpr double smallest = 50.0;
   const std::vector<double>& positions = table_->positions;

@@ -57,6 +57,9 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"dimensions", 1, 2, D::Dimensions, K::Document, "dimensions [GRIDSET] on|off",
+     "whether a grid set (without GRIDSET: the last one made) shows its dimension chain in the workbench's view; "
+     "kept with the document"},
     {"print", 0, 1, D::Print, K::Document, "print [NAME]",
      "prints the grid set (default: the command's, or the last one a command worked on) in the printed form"},
     {"create", 0, 0, U::Create, K::User, "create", "Insert > Grid Set: a creation command from the command factory"},

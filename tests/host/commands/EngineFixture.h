@@ -6,9 +6,11 @@
 #include "VORCleaner.h"
 #include "VORDialogAgent.h"
 #include "VORFrmEditor.h"
+#include "VORHostStateGuard.h"
 #include "VORMetaClass.h"
 #include "VORNotification.h"
 #include "VORPathElement.h"
+#include "VORTestFakes.h"
 #include "VORZELUIFeatureAgent.h"
 #include "VORZELUINewSelectionTests.h"
 #include "VORZELUIStateCommand.h"
@@ -26,25 +28,8 @@
 
 namespace enginetest {
 
-// A feature that offers the interface named kind (and VORISpecObject), answered as the object
-// itself: the agents only ask whether it is offered.
-class FakeFeature : public VORBaseUnknown {
-public:
-  FakeFeature(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
-  VORStatus QueryInterface(const VORIID& iid, void** out) override {
-    if (out && iid.name && (kind_ == iid.name || std::strcmp(iid.name, "VORISpecObject") == 0)) {
-      *out = static_cast<VORBaseUnknown*>(this);
-      AddRef();
-      return VOR_S_OK;
-    }
-    return VORBaseUnknown::QueryInterface(iid, out);
-  }
-  const std::string& Name() const { return name_; }
-
-private:
-  std::string name_;
-  std::string kind_;
-};
+// The engine's features tell only their kind (VORTestFakes.h).
+using FakeFeature = VORTestKindFeature;
 
 inline VORHandle<VORPathElement> PathTo(const VORBaseUnknown_var& feature) {
   return VORNew<VORPathElement, VORPathElement>(std::vector<VORBaseUnknown_var>{feature});
@@ -227,6 +212,7 @@ private:
 
 // An engine with a current document, an editor, and a record of what the engine published.
 struct EngineTest : ::testing::Test {
+  VORHostStateGuard hostState;  // first, so that it puts the host's state back last
   VORUndoLog log;
   VORFrmEditor editor;
   Document document;
