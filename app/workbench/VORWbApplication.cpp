@@ -6,7 +6,16 @@
 #include <iostream>
 #include <new>
 
+namespace {
+bool& Unattended() {
+  static bool unattended = false;
+  return unattended;
+}
+}  // namespace
+
 VORWbApplication::VORWbApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void VORWbApplication::SetUnattended(bool unattended) { Unattended() = unattended; }
 
 bool VORWbApplication::notify(QObject* receiver, QEvent* event) {
   VORWbActionCheckpoint checkpoint;
@@ -64,6 +73,10 @@ QString VORWbApplication::UnrecoveredText() {
 
 void VORWbApplication::Tell(const QString& title, const QString& text) {
   std::cerr << "gridset-workbench: " << text.toStdString() << "\n";
+  if (Unattended()) {
+    QCoreApplication::exit(1);
+    return;
+  }
   // One box at a time: an action that fails while the box is open is told on the error stream.
   static bool reporting = false;
   if (reporting) return;

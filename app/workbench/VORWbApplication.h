@@ -37,6 +37,10 @@ public:
     };
   }
 
+  // A run without a user (--quit): a failed action is told on the error stream only and ends the
+  // program with status 1, instead of a message box waiting for an answer nobody gives.
+  static void SetUnattended(bool unattended);
+
   // What the message box says after an action failed: out of memory, or with the failure's
   // reason; outcome tells what was taken back.
   static QString FailureText(bool outOfMemory, const QString& reason, const VORWbActionCheckpoint::Outcome& outcome);

@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
+  VORWbApplication::SetUnattended(options.quit);
   VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;

@@ -296,6 +296,22 @@ TEST_F(OutOfMemory, AValueFileTooLargeForTheMemoryImportsNothing) {
   EXPECT_EQ(Positions("Grid Set.1"), (std::vector<double>{-15, 0, 20}));
 }
 
+// A run without a user (--quit) shows no box that nobody would answer: the failure is told on the
+// error stream and the action is taken back all the same.
+TEST_F(OutOfMemory, AnUnattendedRunShowsNoBox) {
+  MakePart();
+  const std::vector<std::string> part = Names();
+  VORWbApplication::SetUnattended(true);
+  const bool ran = VORWbApplication::RunAction([] {
+    ASSERT_TRUE(VORDocumentEditor(*VORDocument::Current()).CreatePoint("Lost", {0, 0, 0}));
+    throw std::bad_alloc();
+  });
+  VORWbApplication::SetUnattended(false);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(Names(), part);
+}
+
 // A macro run is one action: a line that runs out of memory takes back every line before it.
 TEST_F(OutOfMemory, AMacroCutShortIsTakenBackWhole) {
   MakePart();
