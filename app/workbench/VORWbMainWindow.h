@@ -229,4 +229,5 @@ private:
   bool picking_ = false;
   bool macroRunning_ = false;
   VORDlgDialog* fileBoxDialog_ = nullptr;  // the hidden dialog of the host's file box shown as fileDialog_
+  int checkpointKeeper_ = 0;  // restores the file's path and the recording of an action taken back
 };
