@@ -1108,6 +1108,12 @@ VORDocument_var VORWbMainWindow::ReadDocument(const std::string& path, std::stri
   {
     std::future<void> reading =
         std::async(std::launch::async, [&] { parsed = VORDocumentFile::Read(path, readError, &steps); });
+    // Leaving early (an action that fails in the events run meanwhile) stops the reading before the
+    // future waits for its thread.
+    struct StopOnExit {
+      VORDocumentFile::ReadProgress& steps;
+      ~StopOnExit() { steps.stop = true; }
+    } stopOnExit{steps};
     // A cancel stops the reading soon after; the loop waits for the thread to end either way.
     while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
       if (!progress.Step(steps.done.load(), steps.total.load())) steps.stop = true;
