@@ -44,6 +44,8 @@ void VORWbScene::Build(const VORDocument& document) {
   std::vector<const VORPlaneFeature*> planes;
   std::vector<const VORAxisSystemFeature*> axes;
   for (const VORFeature_var& feature : document.Features()) {
+    // A hidden feature is neither drawn nor picked.
+    if (feature->IsHidden()) continue;
     const std::string name = feature->GetName().c_str();
     switch (feature->Kind()) {
       case VORFeatureKind::Point: {
@@ -88,6 +90,7 @@ void VORWbScene::Build(const VORDocument& document) {
         set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
         if (table.hasOriginFace) set.originFace = table.before;
         set.bubbles = static_cast<unsigned char>(gridSet->Bubbles());
+        set.dimensions = gridSet->Dimensions();
         if (!set.positions.empty()) {
           for (double position : {set.positions.front(), set.positions.back()}) {
             const auto corners = set.square.Corners(position);

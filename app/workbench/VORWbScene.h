@@ -30,6 +30,7 @@ struct VORWbSceneGridSet {
   std::vector<unsigned> subsetOf;
   std::size_t originFace = static_cast<std::size_t>(-1);  // index of the face at 0, if any
   unsigned char bubbles = 0;  // a VORGridBubbles
+  bool dimensions = false;    // its dimension chain is switched on
 };
 
 class VORWbScene {
