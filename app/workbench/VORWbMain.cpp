@@ -16,6 +16,7 @@
 #include <iostream>
 #include <new>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
   // The command line is read once before Qt starts, so that --help needs no display and the
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;
-  if (!options.Parse(QApplication::arguments(), error)) {
+  // QApplication has taken its own options out of argv; what is left are the program's, with
+  // their bytes.
+  if (!options.Parse(QApplication::arguments(), error, std::vector<std::string>(argv, argv + argc))) {
     std::cerr << "gridset-workbench: " << error << "\n" << VORWbOptions::Usage();
     return 2;
   }

@@ -189,6 +189,12 @@ check "a Latin-1 name in a value file is saved as UTF-8" 0 "" \
   "printf '1000\tA\xe9\n2000\t\n' >v.tsv; printf '${grid_macro}mode 4\nclick _FrmCartIrreg/PshFileBrowse\nchoose v.tsv\nok\nexpect subsets A\xc3\xa9:1 Grid:1\nsave o.json\n' >m.macro" \
   '$gridset run m.macro' 'grep -q "$(printf "A\xc3\xa9")" o.json && "$gridset" print o.json >/dev/null'
 
+# File names that are not UTF-8 name the file they are.
+check "print, --save and export-tsv: names that are not UTF-8" 0 "" \
+  'cp "$doc" "$(printf "d\xe9.json")"; printf "point P 0 0 0\n" >m.macro' \
+  '$gridset print "$(printf "d\xe9.json")" >/dev/null && $gridset run m.macro --save "$(printf "o\xe9.json")" && $gridset export-tsv "$(printf "d\xe9.json")" Columns "$(printf "t\xe9.tsv")"' \
+  '[ -s "$(printf "o\xe9.json")" ] && [ -s "$(printf "t\xe9.tsv")" ]'
+
 # The workbench: documents and macros refused as above, its pictures written as every file is.
 if [ "$workbench" != "-" ]; then
   export QT_QPA_PLATFORM=offscreen
@@ -210,6 +216,10 @@ if [ "$workbench" != "-" ]; then
     check "workbench: --screenshot to a device" 1 "device" "mknod s.png c 1 7; printf 'point P 0 0 0\n' >m.macro" \
       '$workbench --run m.macro --screenshot s.png --quit'
   fi
+  check "workbench: a document and a picture with names that are not UTF-8" 0 "" \
+    'cp "$doc" "$(printf "d\xe9.json")"; printf "point P 0 0 0\n" >"$(printf "m\xe9.macro")"' \
+    '$workbench --run "$(printf "m\xe9.macro")" --screenshot "$(printf "s\xe9.png")" --quit "$(printf "d\xe9.json")"' \
+    '[ -s "$(printf "s\xe9.png")" ]'
   check "workbench: --screenshot to a new name" 0 "" "printf 'point P 0 0 0\n' >m.macro" \
     '$workbench --run m.macro --screenshot s.png --quit' '[ "$(head -c 4 s.png | tail -c 3)" = PNG ]'
 fi
