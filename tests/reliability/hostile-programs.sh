@@ -195,6 +195,10 @@ check "print, --save and export-tsv: names that are not UTF-8" 0 "" \
   '$gridset print "$(printf "d\xe9.json")" >/dev/null && $gridset run m.macro --save "$(printf "o\xe9.json")" && $gridset export-tsv "$(printf "d\xe9.json")" Columns "$(printf "t\xe9.tsv")"' \
   '[ -s "$(printf "o\xe9.json")" ] && [ -s "$(printf "t\xe9.tsv")" ]'
 
+check "macro lines: file names that are not UTF-8" 0 "" \
+  'cp "$doc" "$(printf "d\xe9.json")"; printf "open d\xe9.json\nsave o\xe9.json\nfile v\xe9.tsv\n1000\\tA\nend\n${grid_macro}mode 4\nclick _FrmCartIrreg/PshFileBrowse\nchoose v\xe9.tsv\nok\nexpect subsets A:1\n" >m.macro' \
+  '$gridset run m.macro' '[ -s "$(printf "o\xe9.json")" ] && [ -s "$(printf "v\xe9.tsv")" ]'
+
 # The workbench: documents and macros refused as above, its pictures written as every file is.
 if [ "$workbench" != "-" ]; then
   export QT_QPA_PLATFORM=offscreen
