@@ -172,6 +172,10 @@ check "defaults: 5 MB" 0 "too large" \
   "mkdir -p ../config/gridset; truncate -s 5M ../config/gridset/defaults.json; printf '${grid_macro}ok\n' >m.macro" \
   '$gridset run m.macro'  '[ $(stat -c%s ../config/gridset/defaults.json) -lt 1000 ]'
 
+# A bound of the undo history that is no number is refused as every bad setting is.
+check "GRIDSET_UNDO_MEMORY_MB=512MB" 2 "GRIDSET_UNDO_MEMORY_MB=\"512MB\" is not a whole number" \
+  "printf 'point P 0 0 0\n' >m.macro" 'GRIDSET_UNDO_MEMORY_MB=512MB $gridset run m.macro'
+
 # Huge counts and lengths typed in a macro: taken within the bounds, or OK stays off.
 check "a count of 2147483647 stops at 5,000,000" 0 "" \
   "printf '${grid_macro}mode 1\nset _FrmCartRegNbFaces/SpnNbFacesAftOrg 2147483647\nexpect value _FrmCartRegNbFaces/SpnNbFacesAftOrg 5000000\nset _FrmCartRegNbFaces/SpnNbFacesBfrOrg 1e308\nexpect value _FrmCartRegNbFaces/SpnNbFacesBfrOrg 5000000\ncancel\n' >m.macro" \
