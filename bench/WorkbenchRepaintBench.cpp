@@ -27,7 +27,7 @@ struct Part {
     VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, direction).feature;
     editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
     VORIZELFactory_var factory = document->GetFeatureFactory();
-    VORGridSetFeature_var gridSet =
+    gridSet =
         factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
     document->Insert(VORISpecObject_var(gridSet));
     VORRawColldouble positions;
@@ -40,10 +40,12 @@ struct Part {
     gridSet->SetValuesAndNames(positions, prefixes);
   }
   ~Part() {
+    gridSet = nullptr;
     document = nullptr;
     VORDocument::SetCurrent(VORDocument_var());
   }
   VORDocument_var document;
+  VORGridSetFeature_var gridSet;
 };
 
 // state.range(1): zoom factor about the view's centre after fitting (1: everything in view; 40:
@@ -74,12 +76,12 @@ BENCHMARK(BM_Repaint)
 // the isometric view (squares with their names). The dimension chain is on in both.
 void BM_RepaintDrawing(benchmark::State& state) {
   Part part(state.range(0), {1, 0.3, 0});
+  part.gridSet->SetDimensions(true);
   VORWbScene scene;
   scene.Build(*part.document);
   VORWbView3D view;
   view.resize(1280, 800);
   view.SetScene(&scene);
-  view.SetDimensioned({scene.GridSets().front().name});
   view.SetLabels({{"O", "Origin"}, {"L", "Direction"}});
   view.SetStandardView(state.range(1) == 0 ? VORWbStandardView::Top : VORWbStandardView::Iso);
   QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
@@ -97,6 +99,29 @@ BENCHMARK(BM_RepaintDrawing)
     ->ArgsProduct({{1000, 10000, 100000}, {0, 1}})
     ->ArgNames({"faces", "iso"})
     ->Unit(benchmark::kMillisecond);
+
+// What the mouse is over, as a move without a button asks for it: points swept across the view
+// (isometric, all fitted); the faces are found by their order along the axis, so the cost grows
+// with the log of their number.
+void BM_HoverPick(benchmark::State& state) {
+  Part part(state.range(0));
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.SetStandardView(VORWbStandardView::Iso);
+  long step = 0, faces = 0;
+  for (auto _ : state) {
+    const QPointF point(40.0 + (step * 37) % 1200, 30.0 + (step * 53) % 740);
+    ++step;
+    const VORWbPick pick = view.PickAt(point);
+    faces += pick.face >= 0 ? 1 : 0;
+    benchmark::DoNotOptimize(pick.face);
+  }
+  state.counters["onFace"] = static_cast<double>(faces) / static_cast<double>(std::max(1L, step));
+}
+BENCHMARK(BM_HoverPick)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // The label layout alone: state.range(0) texts of 40 x 12 pixels, four places each, over a view
 // of 1280 x 800; its time grows with the number of texts, not with its square.

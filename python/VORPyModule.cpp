@@ -20,6 +20,7 @@
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroPrinter.h"
 #include "macro/VORMacroScript.h"
+#include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
@@ -370,8 +371,8 @@ PYBIND11_MODULE(_gridset, module) {
         VORSettings& settings = VORSettings::Current();
         if (!unit.is_none()) {
           const std::string value = unit.cast<std::string>();
-          if (value != "mm" && value != "cm" && value != "m" && value != "in" && value != "ft")
-            throw py::value_error("unit must be one of mm, cm, m, in, ft");
+          if (!VORLengthUnits::Find(value))
+            throw py::value_error("unit must be one of " + VORLengthUnits::Joined(", "));
           settings.unit = value;
         }
         if (!language.is_none()) {

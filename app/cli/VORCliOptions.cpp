@@ -1,12 +1,14 @@
 #include "VORCliOptions.h"
 
 #include "macro/VORMacroNearest.h"
+#include "runtime/VORLengthUnits.h"
 #include "services/VORSettings.h"
 
 const std::vector<VORCliCommonOption>& VORCliOptions::All() {
+  static const std::string units = VORLengthUnits::Joined("|");
   static const std::vector<VORCliCommonOption> options = {
       {"--lang", "en|keys", "GRIDSET_LANG", "text language: English, or keys (every text shows as its key)"},
-      {"--unit", "mm|cm|m|in|ft", "GRIDSET_UNIT", "the current length unit (default mm)"},
+      {"--unit", units.c_str(), "GRIDSET_UNIT", "the current length unit (default mm)"},
       {"--defaults", "FILE", "GRIDSET_DEFAULTS",
        "the user's defaults store (default $XDG_CONFIG_HOME/gridset/defaults.json)"},
       {"--manipulator", "old|new", "GRIDSET_MANIPULATOR", "the manipulator style (default old)"},
@@ -44,7 +46,7 @@ void VORCliOptions::AddTo(CLI::App& app) {
       ->check(VORCliOneOf({"en", "keys"}));
   app.add_option(all[1].name, unit, all[1].description)
       ->type_name(all[1].value)
-      ->check(VORCliOneOf({"mm", "cm", "m", "in", "ft"}));
+      ->check(VORCliOneOf(VORLengthUnits::Symbols()));
   app.add_option(all[2].name, defaults, all[2].description)->type_name(all[2].value);
   app.add_option(all[3].name, manipulator, all[3].description)
       ->type_name(all[3].value)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "VORMath.h"
+#include "features/VORFaceSquare.h"
 
 #include <cmath>
 
@@ -22,10 +23,7 @@ inline VORMathVector Unit(const VORMathVector& v) {
   const VORMathVector scaled(v.x / largest, v.y / largest, v.z / largest);
   return Scaled(scaled, 1.0 / scaled.Norm());
 }
-// Two unit vectors that make a right-handed frame with the unit normal n.
-inline void PlaneBasis(const VORMathVector& n, VORMathVector& a, VORMathVector& b) {
-  const VORMathVector reference = std::fabs(n.z) < 0.9 ? VORMathVector(0.0, 0.0, 1.0) : VORMathVector(1.0, 0.0, 0.0);
-  a = Unit(Cross(reference, n));
-  b = Cross(n, a);
-}
+// Two unit vectors that make a right-handed frame with the unit normal n: the host's, the sides
+// of a grid face's square.
+inline void PlaneBasis(const VORMathVector& n, VORMathVector& a, VORMathVector& b) { VORFaceSquare::Sides(n, a, b); }
 }  // namespace VORWb

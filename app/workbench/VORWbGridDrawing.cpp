@@ -4,6 +4,7 @@
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
 #include "features/VORGridSetFeature.h"
+#include "runtime/VORLengthUnits.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -68,19 +69,12 @@ QSizeF BubbleBox(const QFontMetricsF& metrics, const QString& text) {
 }
 }  // namespace
 
-double VORWbGridDrawing::MillimetresPer(const std::string& unit) {
-  if (unit == "cm") return 10.0;
-  if (unit == "m") return 1000.0;
-  if (unit == "in") return 25.4;
-  if (unit == "ft") return 304.8;
-  return 1.0;
-}
+double VORWbGridDrawing::MillimetresPer(const std::string& unit) { return VORLengthUnits::MillimetresPer(unit).value_or(1.0); }
 
 std::string VORWbGridDrawing::FormatLength(double millimetres, const std::string& unit) {
   if (!std::isfinite(millimetres)) return "?";
-  int decimals = 1;
-  if (unit == "cm" || unit == "in") decimals = 2;
-  if (unit == "m" || unit == "ft") decimals = 3;
+  const VORLengthUnitInfo* info = VORLengthUnits::Find(unit);
+  const int decimals = info ? info->displayDecimals : 1;
   const double value = millimetres / MillimetresPer(unit);
   char buffer[64];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
@@ -110,10 +104,8 @@ void LineEnds(const QPointF (&corners)[4], QPointF& startEnd, QPointF& finishEnd
 
 void ProjectedCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
   const QPointF origin = camera.Project(set.origin);
-  corners[0] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB)) - origin;
-  corners[1] = camera.Project(Add(Add(set.origin, set.sideA), set.sideB, -1.0)) - origin;
-  corners[2] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB, -1.0)) - origin;
-  corners[3] = camera.Project(Add(Add(set.origin, set.sideA, -1.0), set.sideB)) - origin;
+  const auto square = set.square.Corners(0.0);
+  for (int k = 0; k < 4; ++k) corners[k] = camera.Project(square[k]) - origin;
 }
 }  // namespace
 
@@ -153,10 +145,9 @@ double VORWbBubbleMeasure::Rows(double zoom) const {
 }
 
 double VORWbBubbleMeasure::Reach(double zoom) const {
-  // A set too dense for its bubbles shows some of them whatever room it gets: two rows are kept
-  // for it, so that it does not shrink the view for nothing.
-  double rows = Rows(zoom);
-  if (rows > VORWbGridDrawing::BubbleRows) rows = 2.0;
+  // Past a few rows outside the set the bubbles go on inwards over the lines' ends: the view
+  // keeps room for those few only, so that a dense set does not shrink the picture for nothing.
+  const double rows = std::min(Rows(zoom), static_cast<double>(VORWbGridDrawing::FitRows));
   return 5.0 + rows * (along + 2.0);
 }
 
@@ -378,12 +369,20 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         const double fit = std::floor((room - BubbleGap - extra) / pitch);
         rows = static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(BubbleRows)));
       }
+      // Where the rows outside the set cannot hold them all (long names on close lines), the
+      // bubbles go on inwards over the line's own end, as far as its middle, so that every line
+      // still carries its name at this end; these rows are taken only once those outside are.
+      int inward = 0;
+      if (extra <= 0.0) {
+        const double half = length / 2.0 - BubbleGap;
+        inward = static_cast<int>(std::clamp(std::floor(half / pitch), 0.0, static_cast<double>(InwardRows)));
+      }
+      int allRows = rows + inward;
       std::vector<bool> asks(m, true);
       std::vector<int> preferred(m, 0);
       bool crowded = false;  // not every face gets a bubble: the set yields to those that fit
-      for (std::size_t every = 1;; every *= 2) {
-        double rowEdge[BubbleRows];
-        std::fill(std::begin(rowEdge), std::end(rowEdge), -std::numeric_limits<double>::infinity());
+      for (std::size_t every = 1;;) {
+        std::vector<double> rowEdge(static_cast<std::size_t>(allRows), -std::numeric_limits<double>::infinity());
         std::size_t asked = 0, failed = 0;
         for (std::size_t k = 0; k < m; ++k) {
           const std::size_t i = drawn[k];
@@ -395,10 +394,10 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
           const double at = DotScreen(centreOf(i), lateral) * (increasing ? 1.0 : -1.0);
           const double half = Along(lateral, boxes[k]) / 2.0;
           preferred[k] = -1;
-          for (int row = 0; row < rows && preferred[k] < 0; ++row)
-            if (at - half >= rowEdge[row] + 2.0) {
+          for (int row = 0; row < allRows && preferred[k] < 0; ++row)
+            if (at - half >= rowEdge[static_cast<std::size_t>(row)] + 2.0) {
               preferred[k] = row;
-              rowEdge[row] = at + half;
+              rowEdge[static_cast<std::size_t>(row)] = at + half;
             }
           if (preferred[k] < 0) {
             ++failed;
@@ -407,22 +406,31 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         }
         // A few bubbles without a row of their own find a place among the others, or are
         // dropped; more than that and the set is too dense for all its bubbles.
+        // The rows over the lines are for giving every face its bubble; a set too dense for that
+        // keeps its bubbles outside, evenly thinned.
+        if (failed > 0 && allRows > rows) {
+          allRows = rows;
+          continue;
+        }
         if (failed * 8 <= asked || every >= m) {
           crowded = failed > 0 || every > 1;
           break;
         }
+        every *= 2;
       }
       for (std::size_t k = 0; k < m; ++k) {
         if (!asks[k]) continue;
         const std::size_t i = drawn[k];
         const QPointF anchor = centreOf(i) + end;
         std::vector<QRectF> candidates;
-        candidates.reserve(static_cast<std::size_t>(rows));
+        candidates.reserve(static_cast<std::size_t>(allRows));
         auto rowRect = [&](int row) {
+          if (row >= rows)
+            return VORWbViewTexts::At(anchor - out * (BubbleGap + pitch / 2.0 + (row - rows) * pitch), boxes[k], Qt::AlignCenter);
           return VORWbViewTexts::At(anchor + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k], Qt::AlignCenter);
         };
         candidates.push_back(rowRect(preferred[k]));
-        for (int row = 0; row < rows; ++row)
+        for (int row = 0; row < allRows; ++row)
           if (row != preferred[k]) candidates.push_back(rowRect(row));
         texts.Add({VORWbTextKind::Bubble, names[k], set.name, FaceColour(look, set.subsetOf[i]), anchor},
                   VORWbTextBand::Priority(VORWbTextBand::Bubble, group[k] + (crowded ? 4 : 0), rank[k]),

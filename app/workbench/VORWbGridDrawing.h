@@ -33,8 +33,8 @@ struct VORWbBubbleMeasure {
   QPointF out;
   double lateral = 0.0, along = 0.0, spacing = 0.0;
   int ends = 0;
-  // The rows the bubbles take with the view zoomed by that factor (more than BubbleRows: they
-  // cannot all be shown), and the pixels they take past a line's end.
+  // The rows the bubbles take with the view zoomed by that factor, and the pixels the view keeps
+  // for them past a line's end (at most FitRows rows).
   double Rows(double zoom) const;
   double Reach(double zoom) const;
 };
@@ -44,7 +44,12 @@ public:
   // A face's normal within this angle of the screen's plane counts as seen edge-on (sine).
   static constexpr double EdgeOnSine = 0.09;
   // Bubbles may step outwards up to this many rows where neighbours are close.
-  static constexpr int BubbleRows = 10;
+  static constexpr int BubbleRows = 16;
+  // And, where those outside the set are not enough, up to this many rows inwards over the
+  // lines' ends.
+  static constexpr int InwardRows = 24;
+  // The rows outside the set that fitting the view makes room for.
+  static constexpr int FitRows = 3;
 
   static bool IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridSet& set);
   // False when the set shows no bubbles in this view.

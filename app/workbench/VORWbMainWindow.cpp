@@ -1,5 +1,7 @@
 #include "VORWbMainWindow.h"
 
+#include "VORWbActionCheckpoint.h"
+#include "VORWbApplication.h"
 #include "VORDlgDialog.h"
 #include "VORDlgSelectorList.h"
 #include "VORWbDialogWatch.h"
@@ -167,6 +169,12 @@ VORWbMainWindow::VORWbMainWindow()
   references->setObjectName("GridReferences");
   statusBar()->addWidget(references, 1);
   new VORWbCursorReferences(view_, references);
+  // What the mouse is over in the view, while it is there, in a label of its own: a passing
+  // message would hide the command's prompt.
+  hoverLabel_ = new QLabel(this);
+  hoverLabel_->setObjectName("HoverLabel");
+  statusBar()->addWidget(hoverLabel_);
+  connect(view_, &VORWbView3D::HoverChanged, hoverLabel_, &QLabel::setText);
   BuildMenus();
   BuildToolBar();
   resize(1280, 800);
@@ -187,23 +195,23 @@ VORWbMainWindow::VORWbMainWindow()
   connect(dialogWatch_.get(), &VORWbDialogWatch::PanelShown, this, &VORWbMainWindow::ShowPanel);
   connect(dialogWatch_.get(), &VORWbDialogWatch::PanelHidden, this, &VORWbMainWindow::HidePanel);
   connect(dialogWatch_.get(), &VORWbDialogWatch::FileBoxShown, this, &VORWbMainWindow::ShowFileBox);
-  connect(view_, &VORWbView3D::FeatureClicked, this, [this](const QString& name, int) {
+  connect(view_, &VORWbView3D::FeatureClicked, this, VORWbApplication::Guarded([this](const QString& name, int) {
     if (engine_->IsRunning()) {
       PickFeature(name.toStdString());
     } else {
       tree_->SelectFeature(name.toStdString());
     }
-  });
-  connect(view_, &VORWbView3D::ArrowClicked, this, [this] { ClickArrow(); });
-  connect(tree_, &VORWbFeatureTree::FeatureSelected, this, &VORWbMainWindow::TreeSelected);
+  }));
+  connect(view_, &VORWbView3D::ArrowClicked, this, VORWbApplication::Guarded([this] { ClickArrow(); }));
+  connect(tree_, &VORWbFeatureTree::FeatureSelected, this, VORWbApplication::Guarded([this](const QString& name) { TreeSelected(name); }));
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tree_, &QWidget::customContextMenuRequested, this, &VORWbMainWindow::ShowTreeMenu);
-  connect(tree_, &VORWbFeatureTree::FeatureActivated, this, [this](const QString& name) {
+  connect(tree_, &QWidget::customContextMenuRequested, this, VORWbApplication::Guarded([this](QPoint position) { ShowTreeMenu(position); }));
+  connect(tree_, &VORWbFeatureTree::FeatureActivated, this, VORWbApplication::Guarded([this](const QString& name) {
     VORDocument* document = watch_->Document();
     VORFeature_var feature = document ? document->Find(name.toStdString()) : VORFeature_var();
     if (feature && feature->Kind() == VORFeatureKind::GridSet) StartEdition(name.toStdString());
-  });
-  connect(tree_, &VORWbFeatureTree::RenameRequested, this, [this](const QString& oldName, const QString& newName) {
+  }));
+  connect(tree_, &VORWbFeatureTree::RenameRequested, this, VORWbApplication::Guarded([this](const QString& oldName, const QString& newName) {
     VORDocument* document = watch_->Document();
     std::string error = "no document";
     if (document && !engine_->IsRunning()) error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
@@ -214,7 +222,7 @@ VORWbMainWindow::VORWbMainWindow()
       QMessageBox::warning(this, tr("Rename"), Sentence(error));
     }
     DocumentChanged();
-  });
+  }));
   engineObserver_ = engine_->AddObserver([this](const VORCommandEngineEvent& event) {
     if (event.kind == VORCommandEngineEvent::Kind::HostError)
       statusBar()->showMessage(tr("Host error: %1").arg(Q(event.message)), 10000);
@@ -227,10 +235,21 @@ VORWbMainWindow::VORWbMainWindow()
     UpdateActiveGridSet();
   });
   dialogWatch_->Scan(VORMainWindow::Existing());
+  // An action taken back (out of memory) leaves the window with the file and the recording the
+  // document had before it.
+  checkpointKeeper_ = VORWbActionCheckpoint::AddKeeper([this] {
+    return [window = QPointer<VORWbMainWindow>(this), path = filePath_, lines = recorder_.Lines().size()] {
+      if (!window) return;
+      window->filePath_ = path;
+      window->recorder_.KeepFirst(lines);
+      window->UpdateActions();
+    };
+  });
   DocumentChanged();
 }
 
 VORWbMainWindow::~VORWbMainWindow() {
+  VORWbActionCheckpoint::RemoveKeeper(checkpointKeeper_);
   VORMessageBoxes::SetPresenter(nullptr);
   if (fileDialog_) delete fileDialog_;
   engine_->RemoveObserver(engineObserver_);
@@ -246,59 +265,59 @@ void VORWbMainWindow::BuildMenus() {
   };
   QMenu* file = menuBar()->addMenu(tr("&File"));
   named(file->addAction(tr("&New"), QKeySequence::New, this,
-                        [this] {
+                        VORWbApplication::Guarded([this] {
                           if (MaybeSave()) NewDocument();
-                        }),
+                        })),
         "FileNew");
-  named(file->addAction(tr("&Open..."), QKeySequence::Open, this, &VORWbMainWindow::OpenDocument), "FileOpen");
-  named(file->addAction(tr("&Save"), QKeySequence::Save, this, &VORWbMainWindow::SaveDocument), "FileSave");
+  named(file->addAction(tr("&Open..."), QKeySequence::Open, this, VORWbApplication::Guarded([this] { OpenDocument(); })), "FileOpen");
+  named(file->addAction(tr("&Save"), QKeySequence::Save, this, VORWbApplication::Guarded([this] { SaveDocument(); })), "FileSave");
   // Not every platform theme gives Save As a key: the usual one is set here.
   named(file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                        &VORWbMainWindow::SaveDocumentAs),
+                        VORWbApplication::Guarded([this] { SaveDocumentAs(); })),
         "FileSaveAs");
   file->addSeparator();
   QMenu* exportMenu = file->addMenu(tr("&Export"));
   exportMenu->setObjectName("FileExportMenu");
-  exportValueFile_ = named(exportMenu->addAction(tr("&Value File..."), this, [this] { AskExport(VORWbExportFormat::ValueFile); }),
+  exportValueFile_ = named(exportMenu->addAction(tr("&Value File..."), this, VORWbApplication::Guarded([this] { AskExport(VORWbExportFormat::ValueFile); })),
                            "FileExportValueFile");
-  exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, [this] { AskExport(VORWbExportFormat::Step); }),
+  exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, VORWbApplication::Guarded([this] { AskExport(VORWbExportFormat::Step); })),
                       "FileExportStep");
-  exportIfc_ = named(exportMenu->addAction(tr("&IFC..."), this, &VORWbMainWindow::AskExportIfc), "FileExportIfc");
+  exportIfc_ = named(exportMenu->addAction(tr("&IFC..."), this, VORWbApplication::Guarded([this] { AskExportIfc(); })), "FileExportIfc");
   // Whether STEP can be written is asked when the user first looks.
   connect(exportMenu, &QMenu::aboutToShow, this, [this] {
     if (!stepAvailable_) stepAvailable_ = VORGridSetExport::IsStepAvailable();
     UpdateActions();
   });
   file->addSeparator();
-  named(file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close), "FileQuit");
+  named(file->addAction(tr("&Quit"), QKeySequence::Quit, this, VORWbApplication::Guarded([this] { close(); })), "FileQuit");
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); }), "EditUndo");
-  redo_ = named(edit->addAction(tr("&Redo"), this, [this] { Redo(); }), "EditRedo");
+  undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, VORWbApplication::Guarded([this] { Undo(); })), "EditUndo");
+  redo_ = named(edit->addAction(tr("&Redo"), this, VORWbApplication::Guarded([this] { Redo(); })), "EditRedo");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
   edit->addSeparator();
   // Escape ends the running command as its Cancel does; a menu or a dialog open takes it first.
   cancelCommand_ = named(edit->addAction(tr("&Cancel Command"), QKeySequence(Qt::Key_Escape), this,
-                                         &VORWbMainWindow::CancelCommand),
+                                         VORWbApplication::Guarded([this] { CancelCommand(); })),
                          "EditCancelCommand");
 
   // Delete acts on the feature selected in the tree, while the tree has the focus (a field of the
   // panel keeps its own Delete key); the menu entry works from anywhere.
-  delete_ = named(edit->addAction(tr("&Delete"), this, [this] { AskDelete(tree_->SelectedFeature()); }), "EditDelete");
+  delete_ = named(edit->addAction(tr("&Delete"), this, VORWbApplication::Guarded([this] { AskDelete(tree_->SelectedFeature()); })), "EditDelete");
   delete_->setShortcut(QKeySequence::Delete);
   delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   tree_->addAction(delete_);
 
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
-  insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
-  insertActions_[1] = named(insert->addAction(tr("&Line..."), this, [this] { AskInsert(VORWbInsertKind::Line); }), "InsertLine");
-  insertActions_[2] = named(insert->addAction(tr("P&lane..."), this, [this] { AskInsert(VORWbInsertKind::Plane); }), "InsertPlane");
-  insertActions_[3] = named(insert->addAction(tr("&Axis System..."), this, [this] { AskInsert(VORWbInsertKind::AxisSystem); }), "InsertAxisSystem");
+  insertActions_[0] = named(insert->addAction(tr("&Point..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Point); })), "InsertPoint");
+  insertActions_[1] = named(insert->addAction(tr("&Line..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Line); })), "InsertLine");
+  insertActions_[2] = named(insert->addAction(tr("P&lane..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Plane); })), "InsertPlane");
+  insertActions_[3] = named(insert->addAction(tr("&Axis System..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::AxisSystem); })), "InsertAxisSystem");
   insert->addSeparator();
-  insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, [this] { StartCreation(); }), "InsertGridSet");
+  insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, VORWbApplication::Guarded([this] { StartCreation(); })), "InsertGridSet");
 
   QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
-  named(viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); }), "ViewFitAll");
+  named(viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, VORWbApplication::Guarded([this] { view_->FitAll(); })), "ViewFitAll");
   viewMenu->addSeparator();
   const std::pair<const char*, VORWbStandardView> views[] = {
       {QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso}, {QT_TR_NOOP("&Front"), VORWbStandardView::Front},
@@ -307,7 +326,7 @@ void VORWbMainWindow::BuildMenus() {
       {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom}};
   for (const auto& [title, standard] : views) {
     const VORWbStandardView chosen = standard;
-    QAction* action = viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+    QAction* action = viewMenu->addAction(tr(title), this, VORWbApplication::Guarded([this, chosen] { view_->SetStandardView(chosen); }));
     // The plan and the isometric view have keys of their own, as Fit All has.
     if (chosen == VORWbStandardView::Top) named(action, "ViewTop")->setShortcut(QKeySequence(Qt::Key_T));
     if (chosen == VORWbStandardView::Iso) named(action, "ViewIso")->setShortcut(QKeySequence(Qt::Key_I));
@@ -326,10 +345,11 @@ void VORWbMainWindow::BuildMenus() {
   FillGridSetMenu(bubblesMenu_, nullptr);
   dimensions_ = named(viewMenu->addAction(tr("&Dimension Chain")), "ViewDimensions");
   dimensions_->setCheckable(true);
-  connect(dimensions_, &QAction::triggered, this, [this](bool on) { SetDimensioned(ViewedGridSet(), on); });
+  connect(dimensions_, &QAction::triggered, this,
+          VORWbApplication::Guarded([this](bool on) { ChangeDimensions(ViewedGridSet(), on); }));
   connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateGridSetActions(); });
   viewMenu->addSeparator();
-  named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] {
+  named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, VORWbApplication::Guarded([this] {
     bool accepted = false;
     const QString text = QInputDialog::getText(this, tr("Go To Reference"),
                                                tr("Grid reference (FACE, FACE + OFFSET, GRIDSET:FACE):"),
@@ -341,14 +361,14 @@ void VORWbMainWindow::BuildMenus() {
     } else {
       QMessageBox::warning(this, tr("Go To Reference"), message);
     }
-  }), "ViewGoToReference");
+  })), "ViewGoToReference");
   viewMenu->addSeparator();
   viewMenu->addAction(treeDock_->toggleViewAction());
 
   QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-  record_ = named(tools->addAction(tr("&Record Macro"), this, &VORWbMainWindow::StartRecording), "ToolsRecord");
-  stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, &VORWbMainWindow::StopRecording), "ToolsStop");
-  named(tools->addAction(tr("Run &Macro..."), this, &VORWbMainWindow::AskRunMacro), "ToolsRun");
+  record_ = named(tools->addAction(tr("&Record Macro"), this, VORWbApplication::Guarded([this] { StartRecording(); })), "ToolsRecord");
+  stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, VORWbApplication::Guarded([this] { StopRecording(); })), "ToolsStop");
+  named(tools->addAction(tr("Run &Macro..."), this, VORWbApplication::Guarded([this] { AskRunMacro(); })), "ToolsRun");
   UpdateActions();
 }
 
@@ -405,11 +425,11 @@ void VORWbMainWindow::FillGridSetMenu(QMenu* menu, const std::string* gridSet) {
     action->setData(static_cast<int>(bubbles));
     group->addAction(action);
     const VORGridBubbles chosen = bubbles;
-    connect(action, &QAction::triggered, this, [this, fixed, chosen] {
+    connect(action, &QAction::triggered, this, VORWbApplication::Guarded([this, fixed, chosen] {
       std::string error;
       if (!SetBubbles(fixed.empty() ? ViewedGridSet() : fixed, chosen, error))
         QMessageBox::warning(this, tr("Bubbles"), Q(error));
-    });
+    }));
   }
 }
 
@@ -425,8 +445,8 @@ void VORWbMainWindow::UpdateGridSetActions() {
   bubblesMenu_->setEnabled(gridSet && !running);
   for (QAction* action : bubblesMenu_->actions())
     action->setChecked(gridSet && action->data().toInt() == static_cast<int>(gridSet->Bubbles()));
-  dimensions_->setEnabled(gridSet != nullptr);
-  dimensions_->setChecked(gridSet && dimensioned_.count(name));
+  dimensions_->setEnabled(gridSet && !running);
+  dimensions_->setChecked(gridSet && gridSet->Dimensions());
 }
 
 bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error) {
@@ -447,16 +467,26 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
   return true;
 }
 
-void VORWbMainWindow::SetDimensioned(const std::string& gridSetName, bool on) {
-  if (gridSetName.empty()) {
-    // Another document: its grid sets start without chains.
-    dimensioned_.clear();
-  } else if (on) {
-    dimensioned_.insert(gridSetName);
-  } else {
-    dimensioned_.erase(gridSetName);
+bool VORWbMainWindow::SetDimensions(const std::string& gridSetName, bool on, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document || gridSetName.empty()) {
+    error = tr("Select a grid set in the tree first.").toStdString();
+    return false;
   }
-  view_->SetDimensioned(dimensioned_);
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before changing the dimension chain.").toStdString();
+    return false;
+  }
+  error = VORDocumentEditor(*document).SetDimensions(gridSetName, on);
+  if (!error.empty()) return false;
+  Record("dimensions " + R::Word(gridSetName) + (on ? " on" : " off"));
+  Refresh();
+  return true;
+}
+
+void VORWbMainWindow::ChangeDimensions(const std::string& gridSetName, bool on) {
+  std::string error;
+  if (!SetDimensions(gridSetName, on, error)) QMessageBox::warning(this, tr("Dimension Chain"), Q(error));
 }
 
 void VORWbMainWindow::ShowTreeMenu(QPoint position) {
@@ -474,15 +504,15 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   menu.setObjectName(gridSet ? "TreeGridSetMenu" : "TreeFeatureMenu");
   const bool idle = !engine_->IsRunning();
   if (gridSet) {
-    QAction* edit = menu.addAction(tr("&Edit"), this, [this, name] { StartEdition(name); });
+    QAction* edit = menu.addAction(tr("&Edit"), this, VORWbApplication::Guarded([this, name] { StartEdition(name); }));
     edit->setObjectName("TreeEdit");
     edit->setEnabled(idle);
   }
-  QAction* rename = menu.addAction(tr("Re&name"), this, [this, item] { tree_->editItem(item); });
+  QAction* rename = menu.addAction(tr("Re&name"), this, VORWbApplication::Guarded([this, item] { tree_->editItem(item); }));
   rename->setObjectName("TreeRename");
   rename->setShortcut(QKeySequence(Qt::Key_F2));
   rename->setEnabled(idle);
-  QAction* remove = menu.addAction(tr("&Delete"), this, [this, name] { AskDelete(name); });
+  QAction* remove = menu.addAction(tr("&Delete"), this, VORWbApplication::Guarded([this, name] { AskDelete(name); }));
   remove->setObjectName("TreeDelete");
   remove->setShortcut(QKeySequence::Delete);
   remove->setEnabled(idle);
@@ -506,8 +536,10 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   QAction* dimensions = menu.addAction(tr("&Dimension Chain"));
   dimensions->setObjectName("TreeDimensions");
   dimensions->setCheckable(true);
-  dimensions->setChecked(dimensioned_.count(name) > 0);
-  connect(dimensions, &QAction::triggered, this, [this, name](bool on) { SetDimensioned(name, on); });
+  dimensions->setChecked(gridSet->Dimensions());
+  dimensions->setEnabled(idle);
+  connect(dimensions, &QAction::triggered, this,
+          VORWbApplication::Guarded([this, name](bool on) { ChangeDimensions(name, on); }));
   menu.exec(tree_->viewport()->mapToGlobal(position));
 }
 
@@ -517,6 +549,7 @@ QString VORWbMainWindow::StatusMessage() const { return statusBar()->currentMess
 QString VORWbMainWindow::StatusState() const {
   QStringList parts;
   if (!promptLabel_->text().isEmpty()) parts << promptLabel_->text();
+  if (!hoverLabel_->text().isEmpty()) parts << hoverLabel_->text();
   if (!stateLabel_->text().isEmpty()) parts << stateLabel_->text();
   return parts.join(" | ");
 }
@@ -677,10 +710,17 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   if (!document || picking_) return false;
   VORHandle<VORPathElement> path = VORDocumentEditor(*document).PathOf(name);
   if (!path) return false;
-  picking_ = true;
-  Record("pick " + R::Word(name));
-  const bool taken = engine_->Pick(path.get());
-  picking_ = false;
+  bool taken = false;
+  {
+    // Cleared also when the pick fails part way (out of memory), so that the next one is taken.
+    struct Picking {
+      bool& flag;
+      explicit Picking(bool& f) : flag(f) { flag = true; }
+      ~Picking() { flag = false; }
+    } picking(picking_);
+    Record("pick " + R::Word(name));
+    taken = engine_->Pick(path.get());
+  }
   if (!taken && engine_->IsRunning())
     statusBar()->showMessage(Q(VORCommandPrompts::Refused(name, CommandName(), engine_->GetStateName().str())), 8000);
   if (taken) MarkFacesStale();
@@ -837,7 +877,7 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
     const VORWbInsertKind kind = offer.kind;
     QAction* action = menu.addAction(tr(offer.title));
     action->setObjectName(offer.menuName);
-    connect(action, &QAction::triggered, this, [this, selector, kind] {
+    connect(action, &QAction::triggered, this, VORWbApplication::Guarded([this, selector, kind] {
       VORWbInsertDialog dialog(kind, this);
       if (dialog.exec() != QDialog::Accepted) return;
       // The selector may have gone while the dialog was open.
@@ -855,7 +895,7 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
       }
       Refresh();
       PickFeature(result);
-    });
+    }));
   }
   // The field's other contextual creations are not offered by this window: they are left out
   // rather than shown as greyed entries the user cannot use.
@@ -915,14 +955,14 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   fileDialog_ = dialog;
   // The box is asked for again when the user answers: it may have gone with its command.
-  connect(dialog, &QFileDialog::accepted, this, [this, dialog] {
+  connect(dialog, &QFileDialog::accepted, this, VORWbApplication::Guarded([this, dialog] {
     const QStringList files = dialog->selectedFiles();
     const std::string path = files.isEmpty() ? std::string() : files.front().toStdString();
     if (VORUserActions::ChooseFile(VORUnicodeString(path)) >= 0) Record("choose " + R::Word(path));
-  });
-  connect(dialog, &QFileDialog::rejected, this, [this] {
+  }));
+  connect(dialog, &QFileDialog::rejected, this, VORWbApplication::Guarded([this] {
     if (VORUserActions::DismissFileBox() >= 0) Record("dismiss");
-  });
+  }));
   dialog->open();
 }
 
@@ -949,7 +989,6 @@ void VORWbMainWindow::NewDocument() {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::MakeNewCurrent();
   filePath_.clear();
-  SetDimensioned(std::string(), false);
   Record("new");
   Refresh();
   view_->FitAll();
@@ -965,10 +1004,16 @@ void VORWbMainWindow::OpenDocument() {
                                                     tr("Grid set documents (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  // A large document takes a while to read: a busy cursor meanwhile, gone before any message.
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = OpenFile(path.toStdString(), error);
-  QApplication::restoreOverrideCursor();
+  bool opened = false;
+  {
+    // A large document takes a while to read: a busy cursor meanwhile, gone before any message
+    // (also when the opening fails part way).
+    struct BusyCursor {
+      BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+      ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    } busy;
+    opened = OpenFile(path.toStdString(), error);
+  }
   if (!opened) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
 }
 
@@ -978,7 +1023,6 @@ bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::SetCurrent(document);
   filePath_ = path;
-  SetDimensioned(std::string(), false);
   Record("open " + R::Word(path));
   Refresh();
   view_->FitAll();
@@ -1049,23 +1093,40 @@ bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
     error = tr("A macro is already running.").toStdString();
     return false;
   }
-  macroRunning_ = true;
-  // A macro answers its message boxes itself ("answer" lines, else the first button), as it does
-  // headless; the window shows what the macro did once it is done.
-  VORMessageBoxes::SetPresenter(nullptr);
   bool ran = false;
-  if (macroRunner_) {
-    ran = macroRunner_(path, error);
-  } else {
-    std::ostringstream errors;
-    VORMacroOptions options;
-    options.engine = engine_.get();
-    VORMacroDriver driver(std::cout, errors, options);
-    ran = driver.RunFiles({path}) == 0;
-    error = driver.GetFailure().empty() ? errors.str() : driver.GetFailure();
+  {
+    // A macro answers its message boxes itself ("answer" lines, else the first button), as it
+    // does headless; the window shows what the macro did once it is done, also when the run is
+    // cut short (out of memory).
+    struct Running {
+      VORWbMainWindow& window;
+      explicit Running(VORWbMainWindow& w) : window(w) {
+        window.macroRunning_ = true;
+        VORMessageBoxes::SetPresenter(nullptr);
+      }
+      ~Running() {
+        VORMessageBoxes::SetPresenter(window.presenter_.get());
+        window.macroRunning_ = false;
+      }
+    } running(*this);
+    if (macroRunner_) {
+      ran = macroRunner_(path, error);
+    } else {
+      // The run is one action of the user: a line that runs out of memory takes the whole run
+      // back, as an action of the window would be.
+      VORWbActionCheckpoint checkpoint;
+      std::ostringstream errors;
+      VORMacroOptions options;
+      options.engine = engine_.get();
+      VORMacroDriver driver(std::cout, errors, options);
+      ran = driver.RunFiles({path}) == 0;
+      error = driver.GetFailure().empty() ? errors.str() : driver.GetFailure();
+      if (!ran && driver.RanOutOfMemory()) {
+        checkpoint.RollBack();
+        error += "; everything the macro did was undone";
+      }
+    }
   }
-  VORMessageBoxes::SetPresenter(presenter_.get());
-  macroRunning_ = false;
   Refresh();
   view_->FitAll();
   return ran;

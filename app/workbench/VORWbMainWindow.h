@@ -96,8 +96,9 @@ public:
   // document's undo, refused while a command runs; false with error set.
   bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
   // Whether the view draws the grid set's dimension chain (the one under the command always has
-  // it); an empty name switches every chain off.
-  void SetDimensioned(const std::string& gridSetName, bool on);
+  // it): kept with the document, one step of its undo, refused while a command runs; false with
+  // error set.
+  bool SetDimensions(const std::string& gridSetName, bool on, std::string& error);
   // The grid set the View menu's Bubbles and Dimension Chain act on: as for File > Export.
   std::string ViewedGridSet() const;
 
@@ -146,6 +147,8 @@ private:
   void ShowTreeMenu(QPoint position);
   // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
   void FillGridSetMenu(class QMenu* menu, const std::string* gridSet);
+  // SetDimensions for a menu: a refusal shows in a message box.
+  void ChangeDimensions(const std::string& gridSetName, bool on);
   void UpdateGridSetActions();
   // How the view shows the grid set the command works on.
   void UpdateActiveGridSet();
@@ -183,6 +186,7 @@ private:
   QDockWidget* treeDock_ = nullptr;
   QLabel* promptLabel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
+  QLabel* hoverLabel_ = nullptr;  // what the mouse is over in the 3D view
   QPointer<QFileDialog> fileDialog_;
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
@@ -196,7 +200,6 @@ private:
   std::optional<bool> stepAvailable_;
   class QMenu* bubblesMenu_ = nullptr;
   QAction* dimensions_ = nullptr;
-  std::set<std::string> dimensioned_;
   // The generation of the worked grid set's faces when the command started, and when the user
   // last changed something in the panel (the faces on screen are then out of date until Preview).
   std::string startGridSet_;
@@ -210,4 +213,5 @@ private:
   bool picking_ = false;
   bool macroRunning_ = false;
   VORDlgDialog* fileBoxDialog_ = nullptr;  // the hidden dialog of the host's file box shown as fileDialog_
+  int checkpointKeeper_ = 0;  // restores the file's path and the recording of an action taken back
 };

@@ -1,11 +1,15 @@
 #include "VORWbOptions.h"
 
+#include "runtime/VORLengthUnits.h"
 #include "services/VORSettings.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <clocale>
 #include <set>
+#include <string>
+#include <vector>
 
 bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
   auto valueOf = [&](int& i, std::string& value) {
@@ -35,7 +39,8 @@ bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
       if (!valueOf(i, value) || !inSet(name, value, {"en", "keys"})) return false;
       language = value;
     } else if (name == "--unit") {
-      if (!valueOf(i, value) || !inSet(name, value, {"mm", "cm", "m", "in", "ft"})) return false;
+      const std::vector<std::string> units = VORLengthUnits::Symbols();
+      if (!valueOf(i, value) || !inSet(name, value, std::set<std::string>(units.begin(), units.end()))) return false;
       unit = value;
     } else if (name == "--manipulator") {
       if (!valueOf(i, value) || !inSet(name, value, {"old", "new"})) return false;
@@ -89,10 +94,17 @@ bool VORWbOptions::NeedsOffscreenFallback(const std::function<const char*(const 
 }
 
 const char* VORWbOptions::Usage() {
-  return "usage: gridset-workbench [options] [DOCUMENT]\n"
-         "  --lang en|keys          text language\n"
-         "  --unit mm|cm|m|in|ft    the user's current length unit\n"
-         "  --manipulator old|new   the manipulator style\n"
+  // The units' line from the host's table, its description in the column of the others.
+  static const std::string unitLine = [] {
+    std::string line = "  --unit " + VORLengthUnits::Joined("|");
+    line.resize(std::max<std::size_t>(line.size() + 1, 26), ' ');
+    return line + "the user's current length unit\n";
+  }();
+  static const std::string usage =
+      "usage: gridset-workbench [options] [DOCUMENT]\n"
+      "  --lang en|keys          text language\n" +
+      unitLine +
+      "  --manipulator old|new   the manipulator style\n"
          "  --defaults FILE         the user's defaults store\n"
          "  --plugin-dir DIR        the plug-in directory\n"
          "  --run MACRO             replay a macro in the window\n"
@@ -107,6 +119,7 @@ const char* VORWbOptions::Usage() {
          "GRIDSET_PLUGIN_DIR give the same settings; the options win. Exit status: 0 success,\n"
          "1 a document that cannot be opened, a macro of --run that failed or a screenshot that\n"
          "cannot be written, 2 bad command line.\n";
+  return usage.c_str();
 }
 
 void VORWbOptions::KeepNumbersLocaleFree() {

@@ -78,24 +78,22 @@ void VORWbScene::Build(const VORDocument& document) {
       case VORFeatureKind::GridSet: {
         auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
         VORWbSceneGridSet set;
-        if (!gridSet || !gridSet->GetAxis(set.origin, set.unit)) break;
+        if (!gridSet || !VORFaceSquare::Of(*gridSet, set.square)) break;
         set.name = name;
-        set.unit = Unit(set.unit);
-        PlaneBasis(set.unit, set.sideA, set.sideB);
-        const double half = gridSet->DisplayHalfSize();
-        set.sideA = Scaled(set.sideA, half);
-        set.sideB = Scaled(set.sideB, half);
+        set.origin = set.square.Origin();
+        set.unit = set.square.Normal();
         const VORGridFaceTable& table = gridSet->Table();
         set.positions = table.positions;
         set.names = table.names;
         set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
         if (table.hasOriginFace) set.originFace = table.before;
         set.bubbles = static_cast<unsigned char>(gridSet->Bubbles());
+        set.dimensions = gridSet->Dimensions();
         if (!set.positions.empty()) {
           for (double position : {set.positions.front(), set.positions.back()}) {
-            const VORMathPoint centre = Add(set.origin, set.unit, position);
-            Grow(low_, high_, hasBounds_, Add(Add(centre, set.sideA), set.sideB));
-            Grow(low_, high_, hasBounds_, Add(Add(centre, set.sideA, -1.0), set.sideB, -1.0));
+            const auto corners = set.square.Corners(position);
+            Grow(low_, high_, hasBounds_, corners[0]);
+            Grow(low_, high_, hasBounds_, corners[2]);
           }
         }
         Grow(low_, high_, hasBounds_, set.origin);

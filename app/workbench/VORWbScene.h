@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VORMath.h"
+#include "features/VORFaceSquare.h"
 
 #include <string>
 #include <vector>
@@ -23,12 +24,13 @@ struct VORWbSceneGridSet {
   std::string name;
   VORMathPoint origin;
   VORMathVector unit;         // faces lie at origin + position * unit
-  VORMathVector sideA, sideB; // half sides of each face's square
+  VORFaceSquare square;       // each face's square, the host's: the one the STEP export writes
   std::vector<double> positions;
   std::vector<std::string> names;
   std::vector<unsigned> subsetOf;
   std::size_t originFace = static_cast<std::size_t>(-1);  // index of the face at 0, if any
   unsigned char bubbles = 0;  // a VORGridBubbles
+  bool dimensions = false;    // its dimension chain is switched on
 };
 
 class VORWbScene {

@@ -24,6 +24,94 @@ const QColor Background(38, 44, 56);
 const QColor Normal(200, 205, 215);
 const QColor SelectedColour(255, 170, 40);
 const QColor PickedColour(90, 220, 255);
+const QColor HoverColour(255, 250, 120);
+
+// The corners of a grid set's face square on screen, relative to the projected centre.
+void FaceCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
+  const QPointF origin = camera.Project(set.square.Centre(0.0));
+  const auto square = set.square.Corners(0.0);
+  for (int k = 0; k < 4; ++k) corners[k] = camera.Project(square[k]) - origin;
+}
+
+// The face of a grid set whose square, widened by the tolerance, holds the point, or -1. The
+// squares are one square moved along the axis, so relative to it the point moves along a line:
+// the faces that hold it have their positions in one interval of the axis, found by clipping
+// that line against the square's sides, and then looked up among the ordered positions. Of
+// those, the face nearest to the viewer; when the faces are seen edge-on, the one nearest to the
+// point.
+long FaceAt(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF point, double tolerance) {
+  const std::vector<double>& positions = set.positions;
+  if (positions.empty()) return -1;
+  const QPointF origin = camera.Project(set.origin);
+  const QPointF step = camera.Project(Add(set.origin, set.unit)) - origin;
+  QPointF c[4];
+  FaceCorners(camera, set, c);
+  const QPointF q = point - origin;
+  // The widened square as half-planes: normal . x <= limit.
+  struct Side {
+    QPointF normal;
+    double limit;
+  };
+  Side sides[4];
+  int count = 0;
+  double area = 0.0;
+  for (int i = 0; i < 4; ++i) area += c[i].x() * c[(i + 1) % 4].y() - c[(i + 1) % 4].x() * c[i].y();
+  area /= 2.0;
+  if (std::fabs(area) > 0.5) {
+    const double sign = area > 0.0 ? 1.0 : -1.0;
+    for (int i = 0; i < 4; ++i) {
+      const QPointF e = c[(i + 1) % 4] - c[i];
+      const double length = std::hypot(e.x(), e.y());
+      if (length < 1e-9) continue;
+      const QPointF normal = QPointF(e.y(), -e.x()) * (sign / length);
+      sides[count++] = {normal, QPointF::dotProduct(normal, c[i]) + tolerance};
+    }
+  } else {
+    // Seen edge-on the square is a segment (or a point): a band around it.
+    QPointF a = c[0], b = c[0];
+    for (int i = 0; i < 4; ++i)
+      for (int j = i + 1; j < 4; ++j)
+        if (std::hypot((c[j] - c[i]).x(), (c[j] - c[i]).y()) > std::hypot((b - a).x(), (b - a).y())) {
+          a = c[i];
+          b = c[j];
+        }
+    const double length = std::hypot((b - a).x(), (b - a).y());
+    const QPointF u = length > 1e-9 ? (b - a) / length : QPointF(1.0, 0.0);
+    const QPointF v(-u.y(), u.x());
+    sides[count++] = {u, QPointF::dotProduct(u, b) + tolerance};
+    sides[count++] = {-u, -QPointF::dotProduct(u, a) + tolerance};
+    sides[count++] = {v, QPointF::dotProduct(v, a) + tolerance};
+    sides[count++] = {-v, -QPointF::dotProduct(v, a) + tolerance};
+  }
+  // The point relative to the face at t is q - t * step: inside where n.q - t n.step <= limit.
+  double low = -std::numeric_limits<double>::infinity(), high = std::numeric_limits<double>::infinity();
+  for (int s = 0; s < count; ++s) {
+    const double along = QPointF::dotProduct(sides[s].normal, step);
+    const double excess = QPointF::dotProduct(sides[s].normal, q) - sides[s].limit;
+    if (std::fabs(along) < 1e-12) {
+      if (excess > 0.0) return -1;
+      continue;
+    }
+    if (along > 0.0) {
+      low = std::max(low, excess / along);
+    } else {
+      high = std::min(high, excess / along);
+    }
+  }
+  if (!(low <= high)) return -1;
+  const auto first = std::lower_bound(positions.begin(), positions.end(), low);
+  const auto last = std::upper_bound(first, positions.end(), high);
+  if (first == last) return -1;
+  const double facing = Dot(set.unit, camera.Forward());
+  if (std::fabs(facing) < VORWbGridDrawing::EdgeOnSine && std::isfinite(low) && std::isfinite(high)) {
+    const double middle = (low + high) / 2.0;
+    auto nearest = std::lower_bound(first, last, middle);
+    if (nearest == last || (nearest != first && middle - *(nearest - 1) < *nearest - middle)) --nearest;
+    return static_cast<long>(nearest - positions.begin());
+  }
+  // Faces farther along the axis lie deeper when the axis points away from the viewer.
+  return static_cast<long>((facing > 0.0 ? first : last - 1) - positions.begin());
+}
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   const QPointF ab = b - a;
@@ -70,13 +158,22 @@ std::vector<QRectF> AroundPoint(QPointF p, QSizeF box, double gap) {
 VORWbView3D::VORWbView3D(QWidget* parent) : QWidget(parent) {
   setObjectName("View3D");
   setMinimumSize(320, 240);
-  setMouseTracking(false);
+  // Moves without a button highlight what the mouse is over.
+  setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
   camera_.SetStandardView(VORWbStandardView::Iso);
 }
 
 void VORWbView3D::SetScene(const VORWbScene* scene) {
   scene_ = scene;
+  // What was under the mouse may be gone: then nothing is (the next move finds what is).
+  bool still = hovered_.kind != VORWbPick::Kind::Feature;
+  if (!still && scene_) {
+    for (const VORWbSceneGridSet& set : scene_->GridSets())
+      still |= set.name == hovered_.name && hovered_.face >= 0 && static_cast<std::size_t>(hovered_.face) < set.positions.size();
+    for (const VORWbSceneItem& item : scene_->Items()) still |= item.name == hovered_.name && hovered_.face < 0;
+  }
+  if (!still) SetHovered(VORWbPick());
   // The first scene with content is framed; after that the user's camera stays.
   VORMathPoint low, high;
   if (!fitted_ && scene_ && scene_->Bounds(low, high)) {
@@ -111,12 +208,6 @@ void VORWbView3D::SetActiveGridSet(const std::string& name, VORWbGridState state
   update();
 }
 
-void VORWbView3D::SetDimensioned(const std::set<std::string>& names) {
-  if (names == dimensioned_) return;
-  dimensioned_ = names;
-  update();
-}
-
 void VORWbView3D::FitAll() {
   camera_.SetViewport(size());
   followFit_ = true;
@@ -141,21 +232,19 @@ void VORWbView3D::FitAll() {
     halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
     halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
   }
-  // Zooming out makes room past the lines but packs the bubbles closer, which takes more rows:
-  // the first zoom from the fitted one down that fits, else the one that overflows least.
+  // Zooming out makes room past the lines but packs the bubbles closer, which takes more rows
+  // (those past the few kept outside go inwards over the lines): the first zoom from the fitted
+  // one down that fits, else the one that overflows least.
   double zoom = 1.0, best = 1.0, leastOverflow = std::numeric_limits<double>::infinity();
   for (int attempt = 0; attempt < 40; ++attempt, zoom *= 0.96) {
     double reachX = 0.0, reachY = 0.0;
-    bool lost = false;  // a set whose bubbles fit at the fitted scale would no longer fit
     for (const VORWbBubbleMeasure& measure : measures) {
-      lost |= measure.Rows(1.0) <= VORWbGridDrawing::BubbleRows && measure.Rows(zoom) > VORWbGridDrawing::BubbleRows;
       const double reach = measure.Reach(zoom);
       reachX = std::max(reachX, std::fabs(measure.out.x()) * reach);
       reachY = std::max(reachY, std::fabs(measure.out.y()) * reach);
     }
     const double overflow = std::max(2.0 * (halfWidth * zoom + reachX) - (width() - 8.0),
                                      2.0 * (halfHeight * zoom + reachY) - (height() - 8.0));
-    if (lost) break;
     if (overflow < leastOverflow) {
       leastOverflow = overflow;
       best = zoom;
@@ -205,6 +294,7 @@ void VORWbView3D::PaintScene(QPainter& painter) {
   if (scene_) {
     PaintGridSets(painter);
     PaintItems(painter);
+    PaintHovered(painter);
   }
   PaintArrows(painter);
   // The triad is drawn under the texts: a bubble may sit over it, and the view need not give up
@@ -276,7 +366,8 @@ void VORWbView3D::PaintGridSets(QPainter& painter) {
   for (const VORWbSceneGridSet& set : scene_->GridSets()) {
     const bool active = !activeGridSet_.empty() && set.name == activeGridSet_;
     look.state = active ? activeState_ : selected_.count(set.name) ? VORWbGridState::Selected : VORWbGridState::Normal;
-    look.dimensions = active || dimensioned_.count(set.name) > 0;
+    // The grid set under the command always shows its chain; the others as the document says.
+    look.dimensions = active || set.dimensions;
     VORWbGridDrawing::Paint(painter, camera_, set, look, texts_);
   }
 }
@@ -474,20 +565,14 @@ VORWbPick VORWbView3D::PickAt(QPointF p) const {
     }
     if (pass == 2) {
       for (const VORWbSceneGridSet& set : scene_->GridSets()) {
-        for (std::size_t i = 0; i < set.positions.size(); ++i) {
-          const VORMathPoint centre = Add(set.origin, set.unit, set.positions[i]);
-          const QPointF corners[4] = {camera_.Project(Add(Add(centre, set.sideA), set.sideB)),
-                                      camera_.Project(Add(Add(centre, set.sideA), set.sideB, -1.0)),
-                                      camera_.Project(Add(Add(centre, set.sideA, -1.0), set.sideB, -1.0)),
-                                      camera_.Project(Add(Add(centre, set.sideA, -1.0), set.sideB))};
-          if (!InsideOrNear(p, corners, tolerance)) continue;
-          const double distance = camera_.Depth(centre) - 1e12;
-          if (distance < best) {
-            best = distance;
-            pick.kind = VORWbPick::Kind::Feature;
-            pick.name = set.name;
-            pick.face = static_cast<int>(i);
-          }
+        const long i = FaceAt(camera_, set, p, tolerance);
+        if (i < 0) continue;
+        const double distance = camera_.Depth(Add(set.origin, set.unit, set.positions[static_cast<std::size_t>(i)])) - 1e12;
+        if (distance < best) {
+          best = distance;
+          pick.kind = VORWbPick::Kind::Feature;
+          pick.name = set.name;
+          pick.face = static_cast<int>(i);
         }
       }
     }
@@ -516,11 +601,15 @@ void VORWbView3D::mousePressEvent(QMouseEvent* event) {
 }
 
 void VORWbView3D::mouseMoveEvent(QMouseEvent* event) {
-  if (dragButton_ == Qt::NoButton) return;
+  if (dragButton_ == Qt::NoButton) {
+    SetHovered(PickAt(event->position()));
+    return;
+  }
   const QPointF delta = event->position() - lastPoint_;
   lastPoint_ = event->position();
   if (!dragged_ && std::hypot(event->position().x() - pressPoint_.x(), event->position().y() - pressPoint_.y()) < 4.0)
     return;
+  if (!dragged_) SetHovered(VORWbPick());  // the picture moves away under the mouse
   dragged_ = true;
   const bool pan = dragButton_ == Qt::MiddleButton ||
                    (dragButton_ == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
@@ -552,4 +641,87 @@ void VORWbView3D::wheelEvent(QWheelEvent* event) {
   camera_.Zoom(std::pow(1.2, steps), event->position());
   followFit_ = false;
   update();
+  SetHovered(PickAt(event->position()));
+}
+
+void VORWbView3D::leaveEvent(QEvent* event) {
+  SetHovered(VORWbPick());
+  QWidget::leaveEvent(event);
+}
+
+void VORWbView3D::SetHovered(const VORWbPick& pick) {
+  if (pick.kind == hovered_.kind && pick.name == hovered_.name && pick.face == hovered_.face) return;
+  hovered_ = pick;
+  update();
+  emit HoverChanged(HoverText());
+}
+
+QString VORWbView3D::HoverText() const {
+  switch (hovered_.kind) {
+    case VORWbPick::Kind::Nothing: return QString();
+    case VORWbPick::Kind::Arrow: return tr("Direction arrow: click to reverse the direction");
+    case VORWbPick::Kind::Feature: break;
+  }
+  const QString name = QString::fromStdString(hovered_.name);
+  if (hovered_.face < 0 || !scene_) return name;
+  for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+    if (set.name != hovered_.name) continue;
+    const auto face = static_cast<std::size_t>(hovered_.face);
+    if (face >= set.positions.size()) break;
+    const std::string& unit = VORSettings::Current().unit;
+    return tr("Face %1 of %2 at %3 %4")
+        .arg(QString::fromStdString(set.names[face]), name,
+             QString::fromStdString(VORWbGridDrawing::FormatLength(set.positions[face], unit)), QString::fromStdString(unit));
+  }
+  return name;
+}
+
+void VORWbView3D::PaintHovered(QPainter& painter) {
+  if (hovered_.kind != VORWbPick::Kind::Feature) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  QPen pen(HoverColour, 3.0);
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  if (hovered_.face >= 0) {
+    for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+      const auto face = static_cast<std::size_t>(hovered_.face);
+      if (set.name != hovered_.name || face >= set.positions.size()) continue;
+      QPointF corners[4];
+      FaceCorners(camera_, set, corners);
+      const QPointF centre = camera_.Project(Add(set.origin, set.unit, set.positions[face]));
+      QPolygonF polygon;
+      for (const QPointF& corner : corners) polygon << centre + corner;
+      QColor fill = HoverColour;
+      fill.setAlpha(60);
+      painter.setBrush(fill);
+      painter.drawPolygon(polygon);
+    }
+    painter.restore();
+    return;
+  }
+  for (const VORWbSceneItem& item : scene_->Items()) {
+    if (item.name != hovered_.name) continue;
+    const QPointF o = camera_.Project(item.origin);
+    switch (item.kind) {
+      case VORWbItemKind::Point: painter.drawEllipse(o, 6.0, 6.0); break;
+      case VORWbItemKind::Line:
+        painter.drawLine(camera_.Project(Add(item.origin, item.u, -1.0)), camera_.Project(Add(item.origin, item.u)));
+        break;
+      case VORWbItemKind::Plane: {
+        QPolygonF polygon;
+        polygon << camera_.Project(Add(Add(item.origin, item.u), item.v))
+                << camera_.Project(Add(Add(item.origin, item.u), item.v, -1.0))
+                << camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v, -1.0))
+                << camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v));
+        painter.drawPolygon(polygon);
+        break;
+      }
+      case VORWbItemKind::AxisSystem:
+        for (const VORMathVector* axis : {&item.u, &item.v, &item.w}) painter.drawLine(o, camera_.Project(Add(item.origin, *axis)));
+        break;
+    }
+  }
+  painter.restore();
 }

@@ -1,7 +1,8 @@
 // VORWbView3D: the 3D view, drawn with QPainter. Left drag orbits, middle drag (or Shift + left)
 // pans, the wheel zooms about the cursor; a click picks what lies within a few pixels of it: the
 // direction arrow first, then the bubbles drawn last, points, lines and axis systems, then planes
-// and grid faces.
+// and grid faces. What the mouse rests over, without a button, is drawn highlighted and
+// described (HoverText) for the status bar.
 #pragma once
 
 #include "VORWbCamera.h"
@@ -44,9 +45,6 @@ public:
   void SetActiveGridSet(const std::string& name, VORWbGridState state);
   const std::string& ActiveGridSet() const { return activeGridSet_; }
   VORWbGridState ActiveState() const { return activeState_; }
-  // The grid sets whose dimension chain the user switched on (the active one always has it).
-  void SetDimensioned(const std::set<std::string>& names);
-  const std::set<std::string>& Dimensioned() const { return dimensioned_; }
 
   VORWbCamera& Camera() { return camera_; }
   // Frames everything the scene holds, leaving room at the sides for names and bubbles. Until the user
@@ -62,8 +60,15 @@ public:
   // they need on top).
   static constexpr double FitMarginPixels = 48.0;
 
-  // What a click at that point of the widget would pick.
+  // What a click at that point of the widget would pick. A grid set's faces are found by their
+  // order along its axis, not one by one: the cost grows with the log of the number of faces.
   VORWbPick PickAt(QPointF point) const;
+
+  // What the mouse is over (Nothing when it is over nothing or outside the view), and its
+  // description: the grid set, the face's name and its position in the current unit, or the
+  // feature's name; empty for nothing.
+  const VORWbPick& Hovered() const { return hovered_; }
+  QString HoverText() const;
 
   // Where a feature or the arrow is drawn on screen (for tests and for the recorder's callers);
   // false when it is not drawn.
@@ -76,6 +81,8 @@ public:
 signals:
   void FeatureClicked(const QString& name, int face);
   void ArrowClicked();
+  // What the mouse is over changed: the new HoverText (empty when it left everything).
+  void HoverChanged(const QString& text);
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -84,6 +91,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
 private:
   void PaintItems(QPainter& painter);
@@ -93,6 +101,8 @@ private:
   // What no text may cover: the arrows and the points.
   void AddObstacles();
   QRectF TriadRect() const;
+  void SetHovered(const VORWbPick& pick);
+  void PaintHovered(QPainter& painter);
 
   const VORWbScene* scene_ = nullptr;
   VORWbCamera camera_;
@@ -101,7 +111,6 @@ private:
   std::map<std::string, std::string> labels_;
   std::string activeGridSet_;
   VORWbGridState activeState_ = VORWbGridState::Active;
-  std::set<std::string> dimensioned_;
   VORWbViewTexts texts_;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;
   bool followFit_ = false;  // no drag or wheel since FitAll
@@ -113,4 +122,5 @@ private:
   Qt::MouseButton dragButton_ = Qt::NoButton;
   bool dragged_ = false;
   bool fitted_ = false;
+  VORWbPick hovered_;
 };

@@ -82,6 +82,17 @@ std::string VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGri
   return std::string();
 }
 
+std::string VORDocumentEditor::SetDimensions(const std::string& gridSetName, bool on) {
+  VORFeature_var feature = document_.Find(gridSetName);
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
+  if (gridSet->Dimensions() == on) return std::string();
+  std::size_t from = document_.UndoLog().Position();
+  gridSet->SetDimensions(on);
+  document_.UndoLog().CommitStep(from, "Dimension chain of " + gridSetName);
+  return std::string();
+}
+
 VORHandle<VORPathElement> VORDocumentEditor::PathOf(const std::string& name) const {
   VORFeature_var feature = document_.Find(name);
   if (!feature) return VORHandle<VORPathElement>();

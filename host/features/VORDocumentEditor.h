@@ -48,6 +48,8 @@ public:
   std::string Remove(const std::string& name);
   // Where the grid set of that name draws its bubbles.
   std::string SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
+  // Whether the grid set of that name shows its dimension chain.
+  std::string SetDimensions(const std::string& gridSetName, bool on);
   std::vector<VORFeature_var> FeaturesOfKind(VORFeatureKind kind) const { return document_.FeaturesOfKind(kind); }
   // The path of a pick of the named feature (document down to the feature); empty when there
   // is no such feature.

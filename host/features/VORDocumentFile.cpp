@@ -212,6 +212,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
           throw FileDefect{named + ".bubbles must be \"both\", \"start\", \"end\" or \"none\""};
         links.gridSet->LoadBubbles(value);
       }
+      // Likewise written only when on: files of before it open without dimension chains.
+      if (auto dimensions = object.find("dimensions"); dimensions != object.end())
+        links.gridSet->LoadDimensions(Flag(*dimensions, named, ".dimensions"));
       feature = links.gridSet;
       pending.push_back(std::move(links));
       break;
@@ -288,6 +291,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
     faces["names"] = table.names;
     object["faces"] = std::move(faces);
     if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
+    if (gridSet->Dimensions()) object["dimensions"] = true;
   }
   return object;
 }

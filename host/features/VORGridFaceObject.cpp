@@ -4,6 +4,7 @@
 #include "VORPathElement.h"
 #include "features/VORBlockPool.h"
 #include "features/VORDocument.h"
+#include "features/VORFaceSquare.h"
 #include "features/VORGridSetFeature.h"
 #include "features/VORGridSubsetObject.h"
 
@@ -113,13 +114,11 @@ VORStatus VORGridFaceObject::GetSubset(VORIZELGridSubset_var& subset) const {
 
 VORStatus VORGridFaceObject::GetPlacement(VORMathPoint& centre, VORMathVector& normal, double& halfSize) const {
   if (!IsCurrent()) return VOR_E_FAIL;
-  VORMathPoint origin;
-  VORMathVector unit;
-  if (!gridSet_->GetAxis(origin, unit)) return VOR_E_FAIL;
-  double position = gridSet_->Table().positions[index_];
-  centre = VORMathPoint(origin.x + position * unit.x, origin.y + position * unit.y, origin.z + position * unit.z);
-  normal = unit;
-  halfSize = gridSet_->DisplayHalfSize();
+  VORFaceSquare square;
+  if (!VORFaceSquare::Of(*gridSet_, square)) return VOR_E_FAIL;
+  centre = square.Centre(gridSet_->Table().positions[index_]);
+  normal = square.Normal();
+  halfSize = square.Half();
   return VOR_S_OK;
 }
 

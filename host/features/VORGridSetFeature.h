@@ -89,6 +89,11 @@ public:
   void SetBubbles(VORGridBubbles bubbles);
   // Sets it as a file holds it, not recorded in the undo log.
   void LoadBubbles(VORGridBubbles bubbles) { bubbles_ = bubbles; }
+  // Whether the workbench draws the grid set's dimension chain (the grid set a command works on
+  // always has it); kept with the document and undone like the bubbles.
+  bool Dimensions() const { return dimensions_; }
+  void SetDimensions(bool on);
+  void LoadDimensions(bool on) { dimensions_ = on; }
 
   // For the face and subset objects.
   VORHandle<VORGridFaceObject> FaceObject(std::size_t index) const;
@@ -111,6 +116,7 @@ private:
   VORIZELDirection_var direction_;
   bool orientation_ = true;
   VORGridBubbles bubbles_ = VORGridBubbles::Both;
+  bool dimensions_ = false;
   std::shared_ptr<VORGridFaceTable> table_;
 };
 

@@ -1,5 +1,6 @@
 #include "interchange/VORStepWriter.h"
 
+#include "features/VORFaceSquare.h"
 #include "interchange/VORStepText.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 #include <vector>
 
 namespace {
-
-// The square of a face as the 3D view draws it: sides along two unit vectors perpendicular to
-// the normal, chosen from the world axes the same way for every face of the grid set.
-VORMathVector SideOf(const VORMathVector& n) {
-  const VORMathVector reference = std::fabs(n.z) < 0.9 ? VORMathVector(0.0, 0.0, 1.0) : VORMathVector(1.0, 0.0, 0.0);
-  VORMathVector side(reference.y * n.z - reference.z * n.y, reference.z * n.x - reference.x * n.z,
-                     reference.x * n.y - reference.y * n.x);
-  const double norm = side.Norm();
-  return VORMathVector(side.x / norm, side.y / norm, side.z / norm);
-}
 
 std::string Quoted(const VORGridSetFeature& gridSet) { return "grid set \"" + gridSet.GetName().str() + "\""; }
 
@@ -80,13 +71,13 @@ double Reach(const VORMathPoint& origin, const VORMathVector& unit, const std::v
 
 std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::string& fileName, std::string& text,
                                 const VORExportProgress& progress) {
-  VORMathPoint origin;
-  VORMathVector unit;
-  if (!gridSet.GetAxis(origin, unit)) return Quoted(gridSet) + " has no usable origin or direction";
+  // Each face is the square the 3D view draws for it.
+  VORFaceSquare square;
+  if (!VORFaceSquare::Of(gridSet, square)) return Quoted(gridSet) + " has no usable origin or direction";
   const VORGridFaceTable& table = gridSet.Table();
   if (table.Size() == 0) return Quoted(gridSet) + " has no faces";
-  const double half = gridSet.DisplayHalfSize();
-  const double reach = Reach(origin, unit, table.positions, half);
+  const double half = square.Half();
+  const double reach = Reach(square.Origin(), square.Normal(), table.positions, half);
   if (!std::isfinite(reach)) return Quoted(gridSet) + " has faces whose coordinates are not finite";
   if (reach >= LargestCoordinate)
     return Quoted(gridSet) + " reaches " + VORStepText::RealText(reach) +
@@ -134,13 +125,14 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
 
   // One square, in its own axes, that every face's product bounds its own face with; each face
   // places it at its centre, the square's axes turned onto the face's plane.
-  const VORStepText::Id corners[4] = {Point(out, -half, -half, 0.0), Point(out, half, -half, 0.0),
-                                      Point(out, half, half, 0.0), Point(out, -half, half, 0.0)};
+  VORStepText::Id corners[4];
+  const auto own = square.OwnCorners();
+  for (std::size_t k = 0; k < own.size(); ++k) corners[k] = Point(out, own[k].x, own[k].y, own[k].z);
   const VORStepText::Id plane = out.Begin("PLANE");
   out.Str("").Ref(axes);
   out.End();
-  const VORStepText::Id normal = Direction(out, unit);
-  const VORStepText::Id side = Direction(out, SideOf(unit));
+  const VORStepText::Id normal = Direction(out, square.Normal());
+  const VORStepText::Id side = Direction(out, square.SideA());
 
   const VORStepText::Id assembly = Product(out, gridSet.GetName().str(), productContext, definitionContext);
   const VORStepText::Id assemblyShape = out.Begin("SHAPE_REPRESENTATION");
@@ -167,7 +159,8 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
     out.End();
     ShapeOf(out, part, shape);
 
-    const VORStepText::Id centre = Point(out, origin.x + p * unit.x, origin.y + p * unit.y, origin.z + p * unit.z);
+    const VORMathPoint at = square.Centre(p);
+    const VORStepText::Id centre = Point(out, at.x, at.y, at.z);
     const VORStepText::Id place = Placement(out, centre, normal, side);
     const VORStepText::Id move = out.Begin("ITEM_DEFINED_TRANSFORMATION");
     out.Str("").Str("").Ref(axes).Ref(place);

@@ -1,5 +1,7 @@
 #include "knowledge/VORKvxLengthMagnitude.h"
 
+#include "runtime/VORLengthUnits.h"
+
 #include <cstring>
 
 VORKvxLengthMagnitude& VORKvxLengthMagnitude::Instance() {
@@ -10,14 +12,7 @@ VORKvxLengthMagnitude& VORKvxLengthMagnitude::Instance() {
 }
 
 VORKvxLengthMagnitude::VORKvxLengthMagnitude() {
-  struct Definition {
-    const char* symbol;
-    double millimetres;
-  };
-  static constexpr Definition definitions[] = {
-      {"mm", 1.0}, {"cm", 10.0}, {"m", 1000.0}, {"in", 25.4}, {"ft", 304.8},
-  };
-  for (const Definition& d : definitions)
+  for (const VORLengthUnitInfo& d : VORLengthUnits::All)
     units_.push_back(VORHandle<VORKvxLengthUnit>::Adopt(new VORKvxLengthUnit(d.symbol, d.millimetres)));
 }
 

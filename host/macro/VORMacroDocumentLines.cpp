@@ -122,6 +122,15 @@ void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
+void Dimensions(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  const std::string word = line.Argument(line.ArgumentCount() - 1);
+  if (word != "on" && word != "off") VORMacroHost::CannotRun("dimensions takes on or off, not \"" + word + "\"");
+  VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());
+  const std::string error = VORDocumentEditor(host.Document()).SetDimensions(gridSet->GetName().str(), word == "on");
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
 void Print(VORMacroHost& host, const VORMacroLine& line) {
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() ? line.Argument(0) : std::string());
   VORMacroPrinter::Print(*gridSet, host.Out());

@@ -57,6 +57,9 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"dimensions", 1, 2, D::Dimensions, K::Document, "dimensions [GRIDSET] on|off",
+     "whether a grid set (without GRIDSET: the last one made) shows its dimension chain in the workbench's view; "
+     "kept with the document"},
     {"print", 0, 1, D::Print, K::Document, "print [NAME]",
      "prints the grid set (default: the command's, or the last one a command worked on) in the printed form"},
     {"create", 0, 0, U::Create, K::User, "create", "Insert > Grid Set: a creation command from the command factory"},
@@ -226,6 +229,7 @@ int VORMacroDriver::RunFiles(const std::vector<std::string>& paths) {
 
 int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
   failure_.clear();
+  outOfMemory_ = false;
   // Every macro is checked before anything runs, so that a typing error late in a long macro
   // does not leave a half-run document behind.
   for (const VORMacroScript& script : scripts)
@@ -262,13 +266,16 @@ int VORMacroDriver::RunLine(VORMacroHost& host, const VORMacroScript& script, co
   const std::string where = script.path + ":" + std::to_string(line.number) + ": ";
   if (options_.verbose) out_ << where << line.text << '\n';
   std::string message;
-  const int status = Execute(host, line, message);
+  bool outOfMemory = false;
+  const int status = Execute(host, line, message, &outOfMemory);
+  if (outOfMemory) outOfMemory_ = true;
   if (options_.verbose) out_.flush();
   return status == 0 ? 0 : Report(status, where + message);
 }
 
-int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message) {
+int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message, bool* outOfMemory) {
   message.clear();
+  if (outOfMemory) *outOfMemory = false;
   const LineKind* kind = CheckedKind(line, message);
   if (!kind) return 2;
   int status = 0;
@@ -280,6 +287,7 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
   } catch (const std::bad_alloc&) {
     status = 2;
     message = "there is not enough memory for this line: the macro stops here";
+    if (outOfMemory) *outOfMemory = true;
   } catch (const std::exception& error) {
     status = 2;
     message = std::string("the host failed: ") + error.what();

@@ -1,5 +1,6 @@
 #include "macro/VORMacroNumbers.h"
 
+#include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
 
 #include <climits>
@@ -34,14 +35,7 @@ std::optional<int> ParseInteger(std::string_view word) {
   return static_cast<int>(value);
 }
 
-std::optional<double> MillimetresPerUnit(std::string_view symbol) {
-  if (symbol == "mm") return 1.0;
-  if (symbol == "cm") return 10.0;
-  if (symbol == "m") return 1000.0;
-  if (symbol == "in") return 25.4;
-  if (symbol == "ft") return 304.8;
-  return std::nullopt;
-}
+std::optional<double> MillimetresPerUnit(std::string_view symbol) { return VORLengthUnits::MillimetresPer(symbol); }
 
 std::optional<double> ParseLength(std::string_view word) {
   std::size_t end = 0;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -144,6 +145,10 @@ VORStatus VORFileReader::Refill() {
     if (faults_.failAt >= 0) {
       if (offset >= faults_.failAt) return VOR_E_READ_FAULT;
       wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.failAt - offset));
+    }
+    if (faults_.memoryAt >= 0) {
+      if (offset >= faults_.memoryAt) throw std::bad_alloc();
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.memoryAt - offset));
     }
     // Stop the block at the growth point so that the growth happens when reading reaches it.
     if (faults_.growAt >= 0 && !grown_)

@@ -1,5 +1,6 @@
 #include "services/VORSettings.h"
 
+#include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ VORSettings& VORSettings::Current() {
 
 void VORSettings::LoadFromEnvironment() {
   environmentProblems.clear();
-  const auto refuse = [this](const char* variable, const std::string& value, const char* expected) {
+  const auto refuse = [this](const char* variable, const std::string& value, const std::string& expected) {
     environmentProblems.push_back({variable, value, expected});
   };
   if (auto v = Env("GRIDSET_LANG"); !v.empty()) {
@@ -41,10 +42,10 @@ void VORSettings::LoadFromEnvironment() {
       refuse("GRIDSET_LANG", v, "en or keys");
   }
   if (auto v = Env("GRIDSET_UNIT"); !v.empty()) {
-    if (OneOf(v, {"mm", "cm", "m", "in", "ft"}))
+    if (VORLengthUnits::Find(v))
       unit = v;
     else
-      refuse("GRIDSET_UNIT", v, "mm, cm, m, in or ft");
+      refuse("GRIDSET_UNIT", v, VORLengthUnits::Joined(", ", " or "));
   }
   if (auto v = Env("GRIDSET_MANIPULATOR"); !v.empty()) {
     if (OneOf(v, {"old", "new"}))

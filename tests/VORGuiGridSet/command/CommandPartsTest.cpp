@@ -4,6 +4,7 @@
 // so its operations are called directly; the engine runs it as it runs the loaded one.
 #include "VORBaseUnknown.h"
 #include "VORDlgPushButton.h"
+#include "VORHostStateGuard.h"
 #include "VORGmoUtilitiesBody.h"
 #include "VORIMfBRep.h"
 #include "VORIMmiContextualManager.h"
@@ -101,14 +102,12 @@ private:
 class CommandParts : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = VORSettings::Current();
     folder_ = std::filesystem::temp_directory_path() / ("gridset-command-parts-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_);
     VORSettings::Current().defaultsFile = (folder_ / "defaults.json").string();
     VORSettings::Current().language = "keys";
     VORResourceCatalog::Instance().AddFolder(Resources());
     VORResourceCatalog::Instance().Reload();
-    VORMessageBoxes::ClearLog();
     document_ = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document_);
     editor.CreatePoint("P", {10.0, 0.0, 0.0});
@@ -123,9 +122,6 @@ protected:
     VORMainWindow::Destroy();
     VORTransaction::Flush();
     VORResourceCatalog::Instance().RemoveFolder(Resources());
-    VORSettings::Current() = saved_;
-    VORResourceCatalog::Instance().Reload();
-    VORMessageBoxes::ClearLog();
     VORDocument::SetCurrent(VORDocument_var());
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
@@ -145,12 +141,13 @@ protected:
     return where;
   }
 
+  // First, so that it puts the host's state back after everything else of the fixture is gone.
+  VORHostStateGuard hostState_;
   VORDocument_var document_;
   std::unique_ptr<VORCommandEngine> engine_;
   VORZELUIGridSet* command_ = nullptr;  // the engine's while it runs
 
 private:
-  VORSettings saved_;
   std::filesystem::path folder_;
 };
 

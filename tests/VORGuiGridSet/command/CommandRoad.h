@@ -10,6 +10,7 @@
 #include "VORDlgEditor.h"
 #include "VORDlgPushButton.h"
 #include "VORDlgStyles.h"
+#include "VORHostStateGuard.h"
 #include "VORIZELGridFace.h"
 #include "VORIZELGridSet.h"
 #include "VORMath.h"
@@ -38,7 +39,6 @@ class CommandRoad : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_NE(PluginLibrary(), nullptr);
-    saved_ = VORSettings::Current();
     static int counter = 0;
     folder_ = std::filesystem::temp_directory_path() /
               ("gridset-command-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
@@ -48,8 +48,6 @@ protected:
     VORSettings::Current().language = "keys";
     VORResourceCatalog::Instance().AddFolder(Resources());
     VORResourceCatalog::Instance().Reload();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
 
     document_ = VORDocument::MakeNewCurrent();
     engine_ = std::make_unique<VORCommandEngine>();
@@ -73,11 +71,7 @@ protected:
     VORMainWindow::Destroy();
     VORTransaction::Flush();
     EXPECT_TRUE(hostErrors_.empty()) << hostErrors_.front();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
     VORResourceCatalog::Instance().RemoveFolder(Resources());
-    VORSettings::Current() = saved_;
-    VORResourceCatalog::Instance().Reload();
     VORDocument::SetCurrent(VORDocument_var());
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
@@ -171,6 +165,8 @@ protected:
   }
   std::vector<VORFeature_var> GridSets() const { return document_->FeaturesOfKind(VORFeatureKind::GridSet); }
 
+  // First, so that it puts the host's state back after everything else of the fixture is gone.
+  VORHostStateGuard hostState_;
   VORDocument_var document_;
   std::unique_ptr<VORCommandEngine> engine_;
   std::vector<VORCommandEnd> ends_;
@@ -178,6 +174,5 @@ protected:
   std::size_t baseFeatures_ = 0;
 
 private:
-  VORSettings saved_;
   std::filesystem::path folder_;
 };

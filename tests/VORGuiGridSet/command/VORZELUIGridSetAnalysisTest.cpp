@@ -1,6 +1,7 @@
 #include "VORZELUIGridSetAnalysis.h"
 
 #include "FakeGridSet.h"
+#include "VORHostStateGuard.h"
 #include "VORToleranceServices.h"
 #include "services/VORSettings.h"
 
@@ -167,8 +168,8 @@ TEST(GridAnalysis, RegularSpacingAndSymmetry) {
 // The spacing test follows the model's distance tolerance: 10 and 10.5 are equal only when
 // it accepts a difference of 0.5.
 TEST(GridAnalysis, SpacingsCompareWithinTheModelTolerance) {
+  VORHostStateGuard hostState;
   VORSettings& settings = VORSettings::Current();
-  const double saved = settings.distanceTolerance;
   const Faces faces = {{-10.0, 0}, {0.0, 0}, {10.0, 0}, {20.5, 0}};
   struct Case {
     double tolerance;
@@ -179,7 +180,6 @@ TEST(GridAnalysis, SpacingsCompareWithinTheModelTolerance) {
     ASSERT_DOUBLE_EQ(VORToleranceServices(VORGeometricFactory_var()).GetDistanceTolerance(), c.tolerance);
     EXPECT_EQ(HasRegularSpacing(Make(faces, 1)), c.regular) << "tolerance " << c.tolerance;
   }
-  settings.distanceTolerance = saved;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "PluginLibrary.h"
 #include "VORDialogAgent.h"
 #include "VORDictionary.h"
+#include "VORHostStateGuard.h"
 #include "VORListPtrVORAuiBasicHandle.h"
 #include "VORListPtrVORSurfacicManipulator.h"
 #include "VORSurfacicUIStateCommand.h"
@@ -29,10 +30,9 @@ struct Made {
 class Command : public ::testing::Test {
 protected:
   void SetUp() override { ASSERT_NE(PluginLibrary(), nullptr); }
-  void TearDown() override { VORSettings::Current().newManipulatorStyle = savedStyle_; }
 
 private:
-  bool savedStyle_ = VORSettings::Current().newManipulatorStyle;
+  VORHostStateGuard hostState_;
 };
 
 TEST_F(Command, CancelledBeforeItsGraphReleasesNothing) {

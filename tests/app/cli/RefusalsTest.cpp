@@ -72,6 +72,33 @@ TEST_F(Refusals, SavingWhileACommandRunsIsRefused) {
   EXPECT_TRUE(fs::exists(folder / "after.json"));
 }
 
+// gridset has no view, yet the dimensions line changes the document as the workbench does: the
+// setting is saved. A word other than on or off, a line inside a command's work and a name that
+// is no grid set are refused, and nothing is saved.
+TEST_F(Refusals, TheDimensionsLineChangesTheDocumentAndRefusesWhatItCannotDo) {
+  CliResult result = Run(std::string(Start) + "ok\ndimensions on\nsave on.json\n");
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::ifstream saved(folder / "on.json");
+  const std::string text((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"dimensions\": true"), std::string::npos) << text;
+
+  struct Case {
+    const char* tail;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"ok\ndimensions \"Grid Set.1\" maybe\nsave bad.json\n", "m.macro:7: dimensions takes on or off, not \"maybe\""},
+      {"preview\ndimensions on\nsave bad.json\n", "m.macro:7: dimensions while a command runs"},
+      {"ok\ndimensions L1 on\nsave bad.json\n", "m.macro:7: L1 is no grid set"},
+  };
+  for (const Case& c : cases) {
+    result = Run(std::string(Start) + c.tail);
+    EXPECT_EQ(result.status, 2) << c.tail << result.err;
+    EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(folder / "bad.json")) << c.tail;
+  }
+}
+
 // A refused edition says which rule the grid set breaks when the macro goes on as if it ran.
 TEST_F(Refusals, ARefusedEditionNamesTheRuleThatFailed) {
   const char* const threeSubsets =

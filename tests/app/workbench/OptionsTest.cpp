@@ -1,5 +1,6 @@
 // The workbench's command line: the host's settings as gridset takes them, the script options,
 // and clear refusals.
+#include "VORHostStateGuard.h"
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "services/VORSettings.h"
@@ -28,13 +29,12 @@ TEST(WorkbenchOptions, TakesTheSettingsAndTheScriptOptions) {
   ASSERT_TRUE(viewed.Parse({"w", "--view", "top", "--dump-view=out/top.json"}, error)) << error;
   EXPECT_EQ(viewed.view, "top");
   EXPECT_EQ(viewed.dumpView, "out/top.json");
-  const VORSettings saved = VORSettings::Current();
+  VORHostStateGuard hostState;
   options.Apply();
   EXPECT_EQ(VORSettings::Current().language, "keys");
   EXPECT_EQ(VORSettings::Current().unit, "m");
   EXPECT_TRUE(VORSettings::Current().newManipulatorStyle);
   EXPECT_EQ(VORSettings::Current().defaultsFile, "/tmp/d.json");
-  VORSettings::Current() = saved;
 }
 
 TEST(WorkbenchOptions, RefusesWhatItDoesNotKnowWithAReason) {

@@ -132,6 +132,57 @@ TEST_F(ViewDrawing, LongNamesGetBubblesThatFitThemInThePlanAndTheElevation) {
   }
 }
 
+// Names of about 30 characters on lines closer than a name is long: the rows outside the set
+// fill up and the bubbles go on inwards over the lines' ends, so that every face still has its
+// name at both ends in the plan, for a set along x or along y, reversed or not, of 25 or 50
+// faces; nothing overlaps in the plan or in the isometric view.
+TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
+  struct Case {
+    const char* line;
+    int before, after;
+    bool reversed;
+  };
+  const Case cases[] = {{"Line.1", 12, 12, false}, {"Line.1", 24, 25, false}, {"Line.Y", 24, 25, false},
+                        {"Line.1", 5, 24, true}};
+  window_->resize(1280, 800);
+  MakeCrossingPart();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.line) + " " + std::to_string(c.before + c.after + 1) + (c.reversed ? " reversed" : ""));
+    VORGridSetFeature_var set = MakeSet(c.line, "Point.1", c.before, c.after, 600.0, "Frame-Longitudinal-Bulkhead");
+    ASSERT_TRUE(set);
+    if (c.reversed) set->SetOrientation(0);
+    Settle();
+    for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Iso}) {
+      const std::vector<VORWbDrawnText> texts = Draw(standard);
+      ExpectNoOverlap(texts, window_->View()->rect());
+      if (standard != VORWbStandardView::Top) continue;
+      if (&c == &cases[1]) Screenshot("view-plan-long-names");
+      const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+      int complete = 0;
+      for (const std::string& name : set->Table().names) {
+        auto found = bubbles.find(name);
+        complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
+      }
+      EXPECT_EQ(complete, static_cast<int>(set->Table().Size())) << "faces with a bubble at both ends";
+    }
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
+  }
+  // Crossing sets from one corner: the rows' bubbles at their far end stand among the columns'
+  // bubbles, which find rows further out.
+  VORGridSetFeature_var columns = MakeSet("Line.1", "Point.1", 0, 48, 800.0, "Col");
+  VORGridSetFeature_var rows = MakeSet("Line.Y", "Point.1", 0, 24, 1500.0, "Row");
+  ASSERT_TRUE(columns && rows);
+  const std::vector<VORWbDrawnText> texts = Draw(VORWbStandardView::Top);
+  ExpectNoOverlap(texts, window_->View()->rect());
+  for (const VORGridSetFeature_var& set : {columns, rows}) {
+    const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+    for (const std::string& name : set->Table().names) {
+      auto found = bubbles.find(name);
+      EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
+    }
+  }
+}
+
 TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithTheDocument) {
   MakePart();
   VORGridSetFeature_var set = MakeSet("Line.1", "Point.1", 3, 3, 100.0, "Grid");
@@ -219,8 +270,13 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   Settle();
   EXPECT_TRUE(offered);
   EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
-  EXPECT_EQ(window_->View()->Dimensioned().count(name), 1u);
-  window_->SetDimensioned(name, false);
+  EXPECT_TRUE(set->Dimensions());
+  ASSERT_TRUE(window_->SetDimensions(name, false, error)) << error;
+  // Each change of the chain is a step of the undo, as the bubbles are.
+  ASSERT_TRUE(window_->Undo());
+  EXPECT_TRUE(set->Dimensions());
+  ASSERT_TRUE(window_->Undo());
+  EXPECT_FALSE(set->Dimensions());
 
   ASSERT_TRUE(window_->SetBubbles(name, VORGridBubbles::End, error)) << error;
   EXPECT_TRUE(window_->IsModified());
@@ -271,7 +327,8 @@ TEST_F(ViewDrawing, TheDimensionChainGivesEachSpacingAndTheWholeInTheCurrentUnit
   ASSERT_TRUE(set);
   const std::string name = set->GetName().str();
   EXPECT_TRUE(Count(Draw(VORWbStandardView::Top), VORWbTextKind::Dimension, name).empty()) << "off by default";
-  window_->SetDimensioned(name, true);
+  std::string error;
+  ASSERT_TRUE(window_->SetDimensions(name, true, error)) << error;
   struct Case {
     const char* unit;
     const char* spacing;
@@ -290,7 +347,7 @@ TEST_F(ViewDrawing, TheDimensionChainGivesEachSpacingAndTheWholeInTheCurrentUnit
       EXPECT_EQ(dimensions.count(c.overall), 1u);
     }
   }
-  window_->SetDimensioned(name, false);
+  ASSERT_TRUE(window_->SetDimensions(name, false, error)) << error;
   EXPECT_TRUE(Count(Draw(VORWbStandardView::Top), VORWbTextKind::Dimension, name).empty());
 }
 

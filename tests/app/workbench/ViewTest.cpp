@@ -6,7 +6,16 @@
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
 
+#include "VORWbViewDump.h"
+#include "services/VORSettings.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStatusBar>
+
+#include <random>
 
 namespace {
 
@@ -74,7 +83,7 @@ TEST_F(View, GridFacesAreDrawnWithNamesAndAClickOnOnePicksItsGridSet) {
   // The face at +150 mm along Line.1 (the X axis): aim at a point inside its square, away from
   // the other features.
   const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
-  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.sideA, 0.7), set.sideB, 0.7);
+  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.square.HalfSideA(), 0.7), set.square.HalfSideB(), 0.7);
   const QPointF aim = window_->View()->Camera().Project(inFace);
   const VORWbPick pick = window_->View()->PickAt(aim);
   EXPECT_EQ(pick.kind, VORWbPick::Kind::Feature);
@@ -149,6 +158,154 @@ TEST_F(View, OrbitPanAndZoomChangeThePictureAndFitAllBringsEverythingBack) {
     QPointF p;
     ASSERT_TRUE(view->ScreenPointOf(name, p));
     EXPECT_TRUE(view->rect().contains(p.toPoint())) << name;
+  }
+}
+
+// Resting the mouse on a face (no button) draws it in the highlight colour and puts its grid set,
+// name and position, with the unit and a point for decimals, in the status bar and the view's
+// dump; moving off the faces or out of the view clears both.
+// A move of the mouse without a button, as the window system delivers it.
+void Hover(QWidget* view, QPoint point) {
+  QTest::mouseMove(view, point);
+  QMouseEvent move(QEvent::MouseMove, QPointF(point), view->mapToGlobal(QPointF(point)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+}
+
+TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
+  MakePart();
+  VORGridSetFeature_var gridSet = MakeGridSet(3, 50.0);
+  ASSERT_TRUE(gridSet);
+  VORWbView3D* view = window_->View();
+  view->SetStandardView(VORWbStandardView::Iso);
+  Settle();
+  const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
+  const VORMathPoint inFace = VORWb::Add(VORWb::Add({150, 0, 0}, set.square.HalfSideA(), 0.7), set.square.HalfSideB(), 0.7);
+  const QPoint aim = view->Camera().Project(inFace).toPoint();
+  const QImage before = view->grab().toImage();
+  const std::string name = gridSet->GetName().str();
+  for (const auto& [unit, position] : {std::pair{"mm", "150 mm"}, std::pair{"m", "0.15 m"}}) {
+    VORSettings::Current().unit = unit;
+    Hover(view, QPoint(3, 3));
+    Hover(view, aim);
+    Settle();
+    ASSERT_EQ(view->Hovered().kind, VORWbPick::Kind::Feature);
+    EXPECT_EQ(view->Hovered().name, name);
+    const QString expected = QString::fromStdString("Face Grid.3 of " + name + " at " + position);
+    EXPECT_TRUE(window_->StatusState().contains(expected)) << window_->StatusState().toStdString();
+    const QJsonObject dump =
+        QJsonDocument::fromJson(VORWbViewDump::Json(*view, window_->StatusMessage(), window_->StatusState())).object();
+    EXPECT_TRUE(dump["status"].toString().startsWith(expected)) << dump["status"].toString().toStdString();
+  }
+  // The face is drawn in the highlight colour where it was not before.
+  Screenshot("view-hover");
+  const QImage hovered = view->grab().toImage();
+  int changed = 0, yellow = 0;
+  for (int y = 0; y < hovered.height(); y += 2)
+    for (int x = 0; x < hovered.width(); x += 2) {
+      const QColor c = hovered.pixelColor(x, y);
+      if (c != before.pixelColor(x, y)) ++changed;
+      if (c.red() > 200 && c.green() > 200 && c.blue() < 150) ++yellow;
+    }
+  EXPECT_GT(changed, 50);
+  EXPECT_GT(yellow, 20) << "the face's outline in the highlight colour";
+
+  Hover(view, QPoint(3, 3));
+  Settle();
+  EXPECT_EQ(view->Hovered().kind, VORWbPick::Kind::Nothing);
+  EXPECT_FALSE(window_->StatusState().contains("Face Grid.3"));
+  Hover(view, aim);
+  Settle();
+  EXPECT_TRUE(window_->StatusState().contains("Face Grid.3"));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view, &leave);
+  EXPECT_EQ(view->Hovered().kind, VORWbPick::Kind::Nothing);
+  EXPECT_FALSE(window_->StatusState().contains("Face Grid.3")) << "leaving the view clears it";
+  // The text has a place of its own: the command's prompt stays in view beside it (a passing
+  // message of the status bar would hide the prompt).
+  auto* prompt = window_->findChild<QLabel*>("PromptLabel");
+  ASSERT_NE(prompt, nullptr);
+  ASSERT_TRUE(prompt->isVisible());
+  Hover(view, aim);
+  Settle();
+  EXPECT_TRUE(prompt->isVisible());
+  EXPECT_EQ(window_->StatusMessage(), "");
+  VORSettings::Current().unit = "mm";
+}
+
+// Faces are found by their order along the axis instead of one by one: at random points of the
+// view, in views where the faces are squares, nearly edge-on and edge-on, the face picked is one
+// whose square (widened by the tolerance) holds the point, none nearer to the viewer holds it,
+// and a point inside some face's square always picks a face.
+TEST_F(View, AFacePickedByItsPlaceAlongTheAxisIsTheOneAFaceByFaceSearchFinds) {
+  VORDocumentEditor editor(*VORDocument::Current());
+  ASSERT_TRUE(editor.CreateLine("Slant", {0, 0, 0}, {1, 0.4, 0.25}));
+  ASSERT_TRUE(editor.CreatePoint("Start", {0, 0, 0}));
+  Settle();
+  VORDocument& document = *VORDocument::Current();
+  VORIZELFactory_var factory = document.GetFeatureFactory();
+  VORGridSetFeature_var gridSet = factory->CreateGridSet(
+      VORISpecObject_var(document.Find("Start")), factory->CreateDirection(VORISpecObject_var(document.Find("Slant"))), 1);
+  ASSERT_TRUE(gridSet);
+  ASSERT_GE(document.Insert(VORISpecObject_var(gridSet)), 0);
+  // Uneven spacing: a search that assumes even steps goes wrong.
+  std::vector<double> positions;
+  VORListValVORUnicodeString prefixes;
+  for (int k = -20; k <= 40; ++k) {
+    positions.push_back(k * 120.0 + (k % 3) * 35.0);
+    prefixes.Append(VORUnicodeString("G"));
+  }
+  ASSERT_EQ(gridSet->SetValuesAndNames(VORRawColldouble(positions), prefixes), VOR_S_OK);
+  Settle();
+  VORWbView3D* view = window_->View();
+  const double tolerance = VORWbView3D::PickTolerancePixels;
+  std::mt19937 random(11);
+  for (VORWbStandardView standard : {VORWbStandardView::Iso, VORWbStandardView::Top, VORWbStandardView::Front,
+                                     VORWbStandardView::Right}) {
+    view->SetStandardView(standard);
+    view->grab();
+    const VORWbSceneGridSet& set = window_->Scene().GridSets().front();
+    auto square = [&](std::size_t i) {
+      QPolygonF polygon;
+      for (const VORMathPoint& corner : set.square.Corners(set.positions[i])) polygon << view->Camera().Project(corner);
+      return polygon;
+    };
+    auto near = [&](const QPolygonF& polygon, QPointF p, double reach) {
+      if (polygon.containsPoint(p, Qt::OddEvenFill)) return true;
+      for (int e = 0; e < 4; ++e) {
+        const QPointF a = polygon[e], b = polygon[(e + 1) % 4];
+        const QPointF ab = b - a;
+        const double length2 = QPointF::dotProduct(ab, ab);
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+        const QPointF d = p - (a + t * ab);
+        if (std::hypot(d.x(), d.y()) <= reach) return true;
+      }
+      return false;
+    };
+    std::uniform_real_distribution<double> x(0, view->width()), y(0, view->height());
+    int hits = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+      const QPointF p(x(random), y(random));
+      const VORWbPick pick = view->PickAt(p);
+      if (pick.kind == VORWbPick::Kind::Feature && pick.face < 0) continue;  // the line or the point
+      double nearest = std::numeric_limits<double>::infinity();
+      bool inside = false;
+      for (std::size_t i = 0; i < set.positions.size(); ++i)
+        if (square(i).containsPoint(p, Qt::OddEvenFill)) {
+          inside = true;
+          nearest = std::min(nearest, view->Camera().Depth(VORWb::Add(set.origin, set.unit, set.positions[i])));
+        }
+      if (inside) {
+        EXPECT_GE(pick.face, 0) << VORWbViewDump::Word(standard) << " at " << p.x() << "," << p.y();
+      }
+      if (pick.face < 0) continue;
+      ++hits;
+      const auto face = static_cast<std::size_t>(pick.face);
+      EXPECT_TRUE(near(square(face), p, tolerance * 1.5)) << VORWbViewDump::Word(standard) << " face " << face;
+      EXPECT_LE(view->Camera().Depth(VORWb::Add(set.origin, set.unit, set.positions[face])), nearest + 1e-6)
+          << VORWbViewDump::Word(standard) << " face " << face;
+    }
+    EXPECT_GT(hits, 10) << VORWbViewDump::Word(standard);
   }
 }
 

@@ -3,6 +3,7 @@
 // 3D view and in the tree, typing into the panel's Qt widgets.
 #pragma once
 
+#include "VORHostStateGuard.h"
 #include "VORWbFeatureTree.h"
 #include "VORWbMainWindow.h"
 #include "VORWbPanelMirror.h"
@@ -42,7 +43,6 @@
 class WorkbenchTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    saved_ = VORSettings::Current();
     // A folder of the test's own for what it writes, and a defaults store in it: a test never
     // reads what another test, or the user, left in a shared place.
     std::string pattern = (std::filesystem::temp_directory_path() / "gridset-workbench-XXXXXX").string();
@@ -51,8 +51,6 @@ protected:
     folder_ = root_ / "files";
     std::filesystem::create_directory(folder_);
     VORSettings::Current().defaultsFile = (root_ / "defaults.json").string();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
     VORDocument::MakeNewCurrent();
     window_ = std::make_unique<VORWbMainWindow>();
     // The toolbar takes its row above the view: the view keeps the height it had without one.
@@ -75,9 +73,6 @@ protected:
     VORTransaction::Flush();
     QApplication::processEvents();
     VORDocument::MakeNewCurrent();
-    VORMessageBoxes::ClearAnswers();
-    VORMessageBoxes::ClearLog();
-    VORSettings::Current() = saved_;
     std::error_code ignored;
     if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
   }
@@ -225,8 +220,9 @@ protected:
     return image;
   }
 
+  // First, so that it puts the host's state back after everything else of the fixture is gone.
+  VORHostStateGuard hostState_;
   std::unique_ptr<VORWbMainWindow> window_;
-  VORSettings saved_;
   std::filesystem::path folder_;  // the test's own, empty at the start, removed when it ends
 
 private:

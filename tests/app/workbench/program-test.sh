@@ -30,6 +30,11 @@ printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\nexpect state State01\
 grep -q '"statusState": "Select a point for the origin"' "$work/asking.json" ||
   { echo "the status does not ask for the origin"; grep '"status' "$work/asking.json"; exit 1; }
 ! grep -q 'State0' "$work/asking.json" || { echo "the status shows a state name"; grep '"status' "$work/asking.json"; exit 1; }
+# A dimension chain switched on by the macro line is drawn for a grid set no command works on.
+printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\ndimensions on\n' >"$work/chain.macro"
+"$workbench" --run "$work/chain.macro" --view top --dump-view "$work/chain.json" --quit >/dev/null 2>"$work/chain-err.txt" ||
+  { echo "the run with a dimension chain failed"; cat "$work/chain-err.txt"; exit 1; }
+grep -q '"kind": "dimension"' "$work/chain.json" || { echo "no dimension in the dump"; head -c 600 "$work/chain.json"; exit 1; }
 status=0
 "$workbench" --view sideways --quit >/dev/null 2>"$work/view.txt" || status=$?
 [ "$status" -eq 2 ] || { echo "an unknown view gave status $status"; exit 1; }

@@ -6,9 +6,11 @@
 #include "VORCleaner.h"
 #include "VORDialogAgent.h"
 #include "VORFrmEditor.h"
+#include "VORHostStateGuard.h"
 #include "VORMetaClass.h"
 #include "VORNotification.h"
 #include "VORPathElement.h"
+#include "VORTestFakes.h"
 #include "VORZELUIFeatureAgent.h"
 #include "VORZELUINewSelectionTests.h"
 #include "VORZELUIStateCommand.h"
@@ -19,30 +21,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
 namespace enginetest {
 
-// A feature that offers the interface named kind (and VORISpecObject), answered as the object
-// itself: the agents only ask whether it is offered.
-class FakeFeature : public VORBaseUnknown {
-public:
-  FakeFeature(std::string name, std::string kind) : name_(std::move(name)), kind_(std::move(kind)) {}
-  VORStatus QueryInterface(const VORIID& iid, void** out) override {
-    if (out && iid.name && (kind_ == iid.name || std::strcmp(iid.name, "VORISpecObject") == 0)) {
-      *out = static_cast<VORBaseUnknown*>(this);
-      AddRef();
-      return VOR_S_OK;
-    }
-    return VORBaseUnknown::QueryInterface(iid, out);
-  }
-  const std::string& Name() const { return name_; }
-
-private:
-  std::string name_;
-  std::string kind_;
-};
+// The engine's features tell only their kind (VORTestFakes.h).
+using FakeFeature = VORTestKindFeature;
 
 inline VORHandle<VORPathElement> PathTo(const VORBaseUnknown_var& feature) {
   return VORNew<VORPathElement, VORPathElement>(std::vector<VORBaseUnknown_var>{feature});
@@ -167,6 +154,7 @@ public:
   }
   bool Nothing(void*) { return true; }
   bool TypeChanged(void*) {
+    if (std::exchange(failNextTypeChange, false)) throw std::bad_alloc();
     ++typeChanges;
     daType_->InitializeAcquisition();
     return true;
@@ -204,6 +192,7 @@ public:
 
   int entries0 = 0;
   int typeChanges = 0;
+  bool failNextTypeChange = false;  // the next type change runs out of memory
   int restoreDirections = 0;
   int restoreOrigins = 0;
   int cancels = 0;
@@ -223,6 +212,7 @@ private:
 
 // An engine with a current document, an editor, and a record of what the engine published.
 struct EngineTest : ::testing::Test {
+  VORHostStateGuard hostState;  // first, so that it puts the host's state back last
   VORUndoLog log;
   VORFrmEditor editor;
   Document document;

@@ -1,5 +1,6 @@
 #include "FeatureTestSupport.h"
 
+#include "VORTestFakes.h"
 #include "features/VORFrameDirectionFactory.h"
 
 namespace {
@@ -48,28 +49,7 @@ TEST_F(DirectionTest, ADirectionFollowsItsElementOrStandsForItself) {
   EXPECT_FALSE(direction->IsDefined());
 }
 
-// A stand-in for the user-interface base's frame-direction component.
-class FakeFrameDirection : public VORBaseUnknown {
-public:
-  explicit FakeFrameDirection(VORIZELDirection* direction) : direction_(direction) { ++made; }
-  ~FakeFrameDirection() override { ++destroyed; }
-  VORStatus QueryInterface(const VORIID& iid, void** out) override {
-    if (iid == VORIID{VORFrameDirectionInterfaceName}) {
-      *out = this;
-      AddRef();
-      return VOR_S_OK;
-    }
-    return VORBaseUnknown::QueryInterface(iid, out);
-  }
-  VORIZELDirection* direction_;
-  static inline int made = 0, destroyed = 0, detached = 0;
-};
-
-VORBaseUnknown* MakeFake(VORIZELDirection* direction) { return new FakeFrameDirection(direction); }
-void DetachFake(VORBaseUnknown* component) {
-  static_cast<FakeFrameDirection*>(component)->direction_ = nullptr;
-  ++FakeFrameDirection::detached;
-}
+using FakeFrameDirection = VORTestFrameDirectionComponent;
 
 TEST_F(DirectionTest, TheFrameDirectionComponentIsMadeOnceThroughTheHookAndLetGoWithTheDirection) {
   const VORIID frameDirection{VORFrameDirectionInterfaceName};
@@ -83,7 +63,7 @@ TEST_F(DirectionTest, TheFrameDirectionComponentIsMadeOnceThroughTheHookAndLetGo
   EXPECT_LT(direction->QueryInterface(frameDirection, &out), 0);
   EXPECT_FALSE(direction->Offers(frameDirection));
 
-  VORSetFrameDirectionFactory(&MakeFake, &DetachFake);
+  VORSetFrameDirectionFactory(&FakeFrameDirection::Make, &FakeFrameDirection::Detach);
   FakeFrameDirection::made = FakeFrameDirection::destroyed = FakeFrameDirection::detached = 0;
   {
     VORIZELDirection_var other = Document().GetFeatureFactory()->CreateDirection(VORISpecObject_var());

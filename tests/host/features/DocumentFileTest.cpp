@@ -141,6 +141,31 @@ TEST_F(DocumentFileTest, AGridSetsBubblesAreKeptAndFilesWithoutThemOpenWithBubbl
   EXPECT_NE(error.find("bubbles"), std::string::npos) << error;
 }
 
+TEST_F(DocumentFileTest, AGridSetsDimensionChainIsKeptAsOneUndoStepAndOldFilesOpenWithout) {
+  BuildRichDocument();
+  VORGridSetFeature_var main = Document().Find("Grid Set.1");
+  ASSERT_TRUE(main);
+  EXPECT_FALSE(main->Dimensions());
+  EXPECT_EQ(Text(Document()).find("dimensions"), std::string::npos) << "off is not written";
+  EXPECT_EQ(Editor().SetDimensions("Grid Set.1", true), "");
+  EXPECT_TRUE(main->Dimensions());
+  EXPECT_EQ(Document().UndoLog().UndoLabel(), "Dimension chain of Grid Set.1");
+  EXPECT_NE(Editor().SetDimensions("Axis", true).find("Axis"), std::string::npos) << "not a grid set";
+  std::string error;
+  VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_TRUE(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Dimensions());
+  EXPECT_FALSE(VORGridSetFeature_var(reopened->Find("Grid Set.2"))->Dimensions());
+  ASSERT_TRUE(Document().UndoLog().Undo());
+  EXPECT_FALSE(main->Dimensions()) << "one undo step takes it back";
+  main->SetDimensions(true);
+  nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
+  for (auto& feature : damaged["features"])
+    if (feature["name"] == "Grid Set.1") feature["dimensions"] = "yes";
+  EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
+  EXPECT_NE(error.find("dimensions"), std::string::npos) << error;
+}
+
 TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDefect) {
   BuildRichDocument();
   nlohmann::json good = nlohmann::json::parse(Text(Document()));

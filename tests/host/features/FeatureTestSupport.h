@@ -1,6 +1,7 @@
 // Shared set-up of the feature model tests: a current document and small builders.
 #pragma once
 
+#include "VORHostStateGuard.h"
 #include "VORIZELGridSet.h"
 #include "VORList.h"
 #include "features/VORDirectionFeature.h"
@@ -35,6 +36,9 @@ protected:
   }
 
   VORDocument_var document_;
+
+private:
+  VORHostStateGuard hostState_;
 };
 
 inline VORListValVORUnicodeString Prefixes(const std::vector<std::string>& texts) {

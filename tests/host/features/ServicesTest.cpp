@@ -41,7 +41,6 @@ TEST_F(ServicesTest, AFlaggedToleranceIsCheckedBeforeUse) {
   EXPECT_EQ(VORToleranceError(VORTolerance(0.001, 2.0, 1)), VOR_S_OK);
   EXPECT_LT(VORToleranceError(VORTolerance(0.001, 0.0, 1)), 0);
   EXPECT_LT(VORToleranceError(VORTolerance(0.001, std::numeric_limits<double>::infinity(), 1)), 0);
-  double saved = VORSettings::Current().distanceTolerance;
   VORSettings::Current().distanceTolerance = 0.01;
   EXPECT_EQ(VORGetDefaultTolerance().GetTolerance(), 0.01);
   // The document's geometry follows the setting.
@@ -50,7 +49,6 @@ TEST_F(ServicesTest, AFlaggedToleranceIsCheckedBeforeUse) {
   // A setting that makes no sense gives the built-in tolerance.
   VORSettings::Current().distanceTolerance = -1.0;
   EXPECT_EQ(VORGetDefaultTolerance().GetTolerance(), 0.001);
-  VORSettings::Current().distanceTolerance = saved;
 }
 
 TEST_F(ServicesTest, APointFeatureGivesAVertexWithItsPoint) {

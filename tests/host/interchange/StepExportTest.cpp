@@ -14,8 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The square the 3D view draws for a face: its sides, from the view's own geometry helpers.
-#include "../../../app/workbench/VORWbGeometry.h"
+// The square the 3D view draws for a face: the host's.
+#include "features/VORFaceSquare.h"
 
 #include <BRep_Tool.hxx>
 #include <Geom_Plane.hxx>
@@ -159,7 +159,7 @@ TEST_F(StepExport, EveryFaceIsANamedProductOnItsPlaneWithTheExtentTheViewShows) 
       // The corners of the square the view draws around the face's centre.
       const gp_Pnt centre = origin.Translated(gp_Vec(along) * (sign * positions[k]));
       VORMathVector a, b;
-      VORWb::PlaneBasis(VORMathVector(sign * along.X(), sign * along.Y(), sign * along.Z()), a, b);
+      VORFaceSquare::Sides(VORMathVector(sign * along.X(), sign * along.Y(), sign * along.Z()), a, b);
       ASSERT_EQ(face.vertices.size(), 4u) << face.name;
       for (double sa : {-1.0, 1.0}) {
         for (double sb : {-1.0, 1.0}) {

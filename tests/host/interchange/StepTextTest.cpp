@@ -2,6 +2,8 @@
 // reals that read back exactly, the commas and brackets between values.
 #include "interchange/VORStepText.h"
 
+#include "VORHostStateGuard.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -44,6 +46,7 @@ TEST(StepText, RealsAreTheShortestTextThatReadsBackInEveryLocale) {
     EXPECT_EQ(text, c.text) << c.value;
   }
   // A locale with a decimal comma changes nothing (when the machine has one).
+  VORHostStateGuard hostState;
   const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
   std::mt19937_64 random(17);
   std::uniform_real_distribution<double> exponent(-300, 300);
@@ -58,7 +61,6 @@ TEST(StepText, RealsAreTheShortestTextThatReadsBackInEveryLocale) {
     EXPECT_EQ(std::strtod(c.c_str(), nullptr), value) << text;
     if (comma) std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
   }
-  std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(StepText, EntitiesAreNumberedAndTheirValuesSeparated) {

@@ -1,6 +1,6 @@
 #include "VORExtremeScaleServices.h"
 #include "VORParmDictionary.h"
-#include "SettingsGuard.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ public:
 };
 
 TEST(ExtremeScaleServices, CurrentUnitFollowsTheSettingAtEveryCall) {
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   VORIKvxMagnitude_var length = VORParmDictionary::LengthType();
   for (const char* symbol : {"mm", "cm", "m", "in", "ft"}) {
     VORSettings::Current().unit = symbol;
@@ -39,7 +39,7 @@ TEST(ExtremeScaleServices, CurrentUnitFollowsTheSettingAtEveryCall) {
 }
 
 TEST(ExtremeScaleServices, UnknownUnitSettingFallsBackToMillimetresAndSaysSoOnce) {
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   VORSettings::Current().unit = "furlong";
   VORIKvxMagnitude_var length = VORParmDictionary::LengthType();
   testing::internal::CaptureStderr();

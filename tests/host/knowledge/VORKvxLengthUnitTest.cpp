@@ -1,6 +1,6 @@
 #include "VORExtremeScaleServices.h"
 #include "VORParmDictionary.h"
-#include "SettingsGuard.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(LengthMagnitude, OffersFiveUnitsStoredInMetresModelledInMillimetres) {
 }
 
 TEST(LengthUnit, FormatsWithTheSymbolAndNoTrailingZeros) {
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   struct Case {
     const char* unit;
     double millimetres;
@@ -90,7 +90,7 @@ TEST(LengthUnit, RefusesTextsThatAreNotALengthAndLeavesTheValue) {
 // Whatever the unit, a length written by FormatValue reads back within the model tolerance,
 // and so closely that two thousand spacings summed from their texts stay within it too.
 TEST(LengthUnit, FormattedLengthsParseBackWithinTheToleranceInEveryUnit) {
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   std::mt19937_64 random(42);
   std::uniform_real_distribution<double> magnitude(-7.0, 7.0);
   for (const char* symbol : AllUnits) {
@@ -110,7 +110,7 @@ TEST(LengthUnit, FormattedLengthsParseBackWithinTheToleranceInEveryUnit) {
 }
 
 TEST(LengthUnit, WritesMoreDigitsWhenTheModelToleranceIsFiner) {
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   VORSettings::Current().distanceTolerance = 1e-6;
   double metres = 0.0;
   VORIKvxUnit_var inch = Unit("in");

@@ -3,7 +3,7 @@
 #include "VORIKvxParamFrame.h"
 #include "VORParmDictionary.h"
 #include "knowledge/VORKvxParmEditor.h"
-#include "SettingsGuard.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
     return settings;
   }
 
-  SettingsGuard guard_;
+  VORHostStateGuard guard_;
   VORDlgFrame* frame_;
 };
 

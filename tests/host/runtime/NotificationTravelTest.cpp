@@ -1,6 +1,7 @@
 // Notifications travel up the command tree to the first reaction, then stop; unanswered ones go
 // to the root handler.
 #include "VORCommand.h"
+#include "VORHostStateGuard.h"
 #include "VORMetaClass.h"
 #include "VORNotification.h"
 
@@ -35,6 +36,7 @@ private:
 };
 
 struct Tree : ::testing::Test {
+  VORHostStateGuard hostState;  // puts the root handler back
   std::vector<std::string> log;
   Node root{nullptr, "root", &log};
   Node mid{&root, "mid", &log};
@@ -46,7 +48,6 @@ struct Tree : ::testing::Test {
       return true;
     });
   }
-  void TearDown() override { VORCommand::SetRootHandler(nullptr); }
 };
 
 TEST_F(Tree, TravelsUpToTheFirstReactionAndNoFurther) {

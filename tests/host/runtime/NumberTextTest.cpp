@@ -1,6 +1,7 @@
 // Numbers to texts and back, the same in every locale.
 #include "runtime/VORNumberText.h"
 
+#include "VORHostStateGuard.h"
 #include "VORUnicodeString.h"
 #include "knowledge/VORKvxLengthMagnitude.h"
 #include "knowledge/VORKvxLengthUnit.h"
@@ -131,16 +132,14 @@ TEST(NumberText, ReadsTheDecimalSyntaxAndValuesBeyondTheRangeOfADouble) {
 // text is what it is under C.
 TEST(NumberText, TheSameTextsUnderACommaDecimalLocale) {
   const std::vector<std::string> plain = Everything();
-  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  VORHostStateGuard hostState;
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
     FAIL() << "the locale de_DE.UTF-8 is missing (scripts/install-deps generates it)";
   char probe[16];
   std::snprintf(probe, sizeof probe, "%.1f", 1.5);
   EXPECT_STREQ(probe, "1,5") << "the locale does not write a decimal comma";
-  const std::locale streams = std::locale::global(std::locale("de_DE.UTF-8"));
+  std::locale::global(std::locale("de_DE.UTF-8"));
   const std::vector<std::string> comma = Everything();
-  std::locale::global(streams);
-  std::setlocale(LC_ALL, previous.c_str());
   EXPECT_EQ(comma, plain);
 }
 

@@ -6,6 +6,7 @@
 #include "services/VORFileFaults.h"
 #include "services/VORWholeFile.h"
 #include "TempFolder.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ pid_t EndedPid() {
 
 class HostileFiles : public testing::Test {
 protected:
-  void TearDown() override { VORFileFaults::Clear(); }
+  VORHostStateGuard hostState;  // clears the injected faults
   TempFolder folder;
 };
 

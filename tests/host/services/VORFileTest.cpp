@@ -1,6 +1,7 @@
 #include "VORFile.h"
 #include "services/VORFileFaults.h"
 #include "TempFolder.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ Reading ReadFile(const std::string& path, const char* mode = "rt") {
 
 class FileFunctions : public testing::Test {
 protected:
-  void TearDown() override { VORFileFaults::Clear(); }
+  VORHostStateGuard hostState;  // clears the injected faults
   TempFolder folder;
 };
 

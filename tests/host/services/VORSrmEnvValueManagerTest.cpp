@@ -1,12 +1,12 @@
 #include "VORSrmEnvValueManager.h"
-#include "SettingsGuard.h"
+#include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(SrmEnvValueManager, ManipulatorStyleIsReadAnewAtEveryCall) {
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   VORSettings::Current().newManipulatorStyle = false;
   EXPECT_FALSE(VORSrmEnvValueManager::UseNewManipulatorStyle());
   VORSettings::Current().newManipulatorStyle = true;

@@ -1,6 +1,6 @@
 #include "VORZELUIDefaultValues.h"
 #include "services/VORAtomicFile.h"
-#include "SettingsGuard.h"
+#include "VORHostStateGuard.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         return false;
     return true;
   }
-  SettingsGuard guard;
+  VORHostStateGuard guard;
   TempFolder folder;
 };
 

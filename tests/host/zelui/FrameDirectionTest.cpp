@@ -2,6 +2,7 @@
 // flag, the direction-by-coordinates sub-panel writing a standalone direction and sending its
 // notification, the reference axis system.
 #include "VORDlgFrame.h"
+#include "VORHostStateGuard.h"
 #include "VORDlgPushButton.h"
 #include "VORDlgSelectorList.h"
 #include "VORDlgSpinner.h"
@@ -63,6 +64,7 @@ VORMathVector VectorOf(const FakeDirection& direction) {
 
 class FrameDirectionTest : public ::testing::Test {
 protected:
+  VORHostStateGuard hostState;
   void SetUp() override {
     direction = new FakeDirection;
     component = VORIZELFrameDirection_var::Adopt(new VORZELUIFrameDirectionComponent(direction));
