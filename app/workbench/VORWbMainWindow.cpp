@@ -4,6 +4,7 @@
 #include "VORWbApplication.h"
 #include "VORDlgDialog.h"
 #include "VORDlgSelectorList.h"
+#include "VORDlgStyles.h"
 #include "VORWbDialogWatch.h"
 #include "VORWbDocumentWatch.h"
 #include "VORWbFeatureTree.h"
@@ -13,6 +14,8 @@
 #include "VORWbMessagePresenter.h"
 #include "VORWbPanelKeys.h"
 #include "VORWbPanelMirror.h"
+#include "VORWbProgress.h"
+#include "VORWbParmEditor.h"
 #include "VORWbView3D.h"
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
@@ -32,7 +35,9 @@
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORUserActions.h"
+#include "services/VORReadWatch.h"
 #include "zelui/VORZELUIUserActions.h"
+#include "runtime/VORNumberText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +48,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -53,43 +60,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <sstream>
 
 namespace {
 
-// The progress dialog of a long export: shown only when the export takes a while, with a busy
-// cursor meanwhile; its Cancel stops the export, which then leaves nothing behind.
-class ExportProgress {
-public:
-  ExportProgress(const ExportProgress&) = delete;
-  ExportProgress& operator=(const ExportProgress&) = delete;
-  ~ExportProgress() { QApplication::restoreOverrideCursor(); }
-  ExportProgress(QWidget* parent, const QString& title)
-      : dialog_(QObject::tr("Exporting..."), QObject::tr("Cancel"), 0, 1000, parent) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    dialog_.setObjectName("ExportProgress");
-    dialog_.setWindowTitle(title);
-    dialog_.setWindowModality(Qt::WindowModal);
-    dialog_.setMinimumDuration(500);
-    dialog_.setAutoReset(false);
-    dialog_.setValue(0);
-  }
-  VORExportProgress Callback() {
-    return [this](std::size_t done, std::size_t total) {
-      dialog_.setValue(total == 0 ? 1000 : static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
-      QCoreApplication::processEvents();
-      cancelled_ = dialog_.wasCanceled();
-      return !cancelled_;
-    };
-  }
-  bool Cancelled() const { return cancelled_; }
-
-private:
-  QProgressDialog dialog_;
-  bool cancelled_ = false;
-};
+// The progress of a long export, as the export reports it.
+VORExportProgress ExportSteps(VORWbProgress& progress) {
+  return [&progress](std::size_t done, std::size_t total) { return progress.Step(done, total == 0 ? 1 : total); };
+}
 using R = VORWbMacroRecorder;
 
 std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R::Number(p.y) + " " + R::Number(p.z); }
@@ -191,6 +173,8 @@ VORWbMainWindow::VORWbMainWindow()
       [this](VORZELUISelector* selector, QPoint position) { ShowSelectorMenu(selector, position); });
   connect(mirror_.get(), &VORWbPanelMirror::SelectionsChanged, this, &VORWbMainWindow::UpdateHighlights);
   connect(mirror_.get(), &VORWbPanelMirror::DialogGone, this, [this] { HidePanel(nullptr); });
+  // The prompt says what OK waits for while it is off.
+  connect(mirror_.get(), &VORWbPanelMirror::ButtonsChanged, this, [this] { promptLabel_->setText(Q(Prompt())); });
   connect(watch_.get(), &VORWbDocumentWatch::Changed, this, &VORWbMainWindow::DocumentChanged);
   connect(dialogWatch_.get(), &VORWbDialogWatch::PanelShown, this, &VORWbMainWindow::ShowPanel);
   connect(dialogWatch_.get(), &VORWbDialogWatch::PanelHidden, this, &VORWbMainWindow::HidePanel);
@@ -307,6 +291,11 @@ void VORWbMainWindow::BuildMenus() {
   delete_->setShortcut(QKeySequence::Delete);
   delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   tree_->addAction(delete_);
+  // Ctrl+H hides the feature selected in the tree, or shows it again, from anywhere in the window
+  // (H alone would be typed into the panel's fields).
+  hide_ = named(edit->addAction(tr("&Hide/Show"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                                VORWbApplication::Guarded([this] { ToggleHidden(tree_->SelectedFeature()); })),
+                "EditHide");
 
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
   insertActions_[0] = named(insert->addAction(tr("&Point..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Point); })), "InsertPoint");
@@ -467,6 +456,34 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
   return true;
 }
 
+bool VORWbMainWindow::SetHidden(const std::string& name, bool hidden, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document || name.empty()) {
+    error = tr("Select a feature in the tree first.").toStdString();
+    return false;
+  }
+  // A change of the document, one step of its undo: not inside a command's work.
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before hiding or showing features.").toStdString();
+    return false;
+  }
+  VORFeature_var feature = document->Find(name);
+  const bool changes = feature && feature->IsHidden() != hidden;
+  error = VORDocumentEditor(*document).SetHidden(name, hidden);
+  if (!error.empty()) return false;
+  if (changes) Record((hidden ? "hide " : "show ") + R::Word(name));
+  Refresh();
+  return true;
+}
+
+void VORWbMainWindow::ToggleHidden(const std::string& name) {
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document && !name.empty() ? document->Find(name) : VORFeature_var();
+  if (!feature) return;
+  std::string error;
+  if (!SetHidden(name, !feature->IsHidden(), error)) QMessageBox::warning(this, tr("Hide/Show"), Sentence(error));
+}
+
 bool VORWbMainWindow::SetDimensions(const std::string& gridSetName, bool on, std::string& error) {
   VORDocument* document = watch_->Document();
   if (!document || gridSetName.empty()) {
@@ -516,6 +533,11 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   remove->setObjectName("TreeDelete");
   remove->setShortcut(QKeySequence::Delete);
   remove->setEnabled(idle);
+  QAction* hide = menu.addAction(feature->IsHidden() ? tr("&Show") : tr("&Hide"), this,
+                                 VORWbApplication::Guarded([this, name] { ToggleHidden(name); }));
+  hide->setObjectName("TreeHide");
+  hide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  hide->setEnabled(idle);
   if (!gridSet) {
     menu.exec(tree_->viewport()->mapToGlobal(position));
     return;
@@ -593,6 +615,7 @@ void VORWbMainWindow::UpdateActions() {
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
   cancelCommand_->setEnabled(running);
   delete_->setEnabled(!running && !tree_->SelectedFeature().empty());
+  hide_->setEnabled(!running && !tree_->SelectedFeature().empty());
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
@@ -612,7 +635,28 @@ std::string VORWbMainWindow::CommandName() const {
 
 std::string VORWbMainWindow::Prompt() const {
   if (!engine_ || !engine_->IsRunning()) return std::string();
-  return VORCommandPrompts::Prompt(CommandName(), engine_->GetStateName().str());
+  return VORCommandPrompts::Prompt(CommandName(), engine_->GetStateName().str(), MissingForOK());
+}
+
+std::string VORWbMainWindow::MissingForOK() const {
+  VORDlgDialog* dialog = mirror_->Dialog();
+  if (!dialog || dialog->GetOKSensitivity() != VORDlg::Insensitive) return std::string();
+  QWidget* panel = panelDock_->widget();
+  const auto shown = [panel](QWidget* widget) { return widget && panel && widget->isVisibleTo(panel); };
+  // The file mode's faces come from its value file.
+  auto* file = qobject_cast<QLineEdit*>(mirror_->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  if (shown(file)) return file->text().trimmed().isEmpty() ? "NoValueFile" : "NoFaces";
+  // The secondary subsets take every n-th face: n below 2 leaves no secondary face.
+  auto* secondary = qobject_cast<QCheckBox*>(mirror_->WidgetAt("_FrmCartRegSecSub/ChkEnable"));
+  auto* stepWidget = mirror_->WidgetAt("_FrmCartRegSecSub/SpnStep");
+  if (shown(secondary) && secondary->isChecked() && stepWidget) {
+    QString text;
+    if (auto* parm = qobject_cast<VORWbParmEditor*>(stepWidget)) text = parm->Editor()->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(stepWidget)) text = spin->text();
+    double step = 0.0;
+    if (VORNumberText::ParseReal(text.trimmed().toStdString(), step) && step < 2.0) return "NoStep";
+  }
+  return "NoFaces";
 }
 
 void VORWbMainWindow::UpdateHighlights() {
@@ -699,6 +743,10 @@ bool VORWbMainWindow::StartEdition(const std::string& gridSetName) {
     const QString why = gridSet ? Q(gridSet->EditRefusal()) : QString();
     statusBar()->showMessage(why.isEmpty() ? tr("%1 cannot be edited.").arg(Q(gridSetName))
                                            : tr("%1 cannot be edited: %2.").arg(Q(gridSetName), why),
+                             8000);
+  } else if (VORFeature_var feature = document->Find(gridSetName); feature && feature->IsHidden()) {
+    // The view does not draw a hidden grid set, the one being edited included.
+    statusBar()->showMessage(tr("%1 is hidden: its faces are not drawn until it is shown again.").arg(Q(gridSetName)),
                              8000);
   }
   UpdateActions();
@@ -958,12 +1006,46 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
   connect(dialog, &QFileDialog::accepted, this, VORWbApplication::Guarded([this, dialog] {
     const QStringList files = dialog->selectedFiles();
     const std::string path = files.isEmpty() ? std::string() : files.front().toStdString();
-    if (VORUserActions::ChooseFile(VORUnicodeString(path)) >= 0) Record("choose " + R::Word(path));
+    // Once the dialog has closed: a long import lets the event loop run, which must not delete the
+    // dialog while it is still telling of its answer.
+    QTimer::singleShot(0, this, VORWbApplication::Guarded([this, path] { ChooseValueFile(path); }));
   }));
   connect(dialog, &QFileDialog::rejected, this, VORWbApplication::Guarded([this] {
     if (VORUserActions::DismissFileBox() >= 0) Record("dismiss");
   }));
   dialog->open();
+}
+
+bool VORWbMainWindow::ChooseValueFile(const std::string& path) {
+  // The command reads the file as it is chosen: a large one shows the progress of the reading,
+  // and its Cancel makes the reading fail, so that the command keeps no value of it. The boxes the
+  // command then shows about the stopped reading are answered quietly as the careful answer
+  // (stop), since the user has said so already.
+  bool cancelled = false;
+  int chosen = -1;
+  {
+    VORWbProgress progress(this, tr("Import Value File"),
+                           tr("Reading %1...").arg(QFileInfo(Q(path)).fileName()), "ImportProgress");
+    VORReadWatch::Watcher previous = VORReadWatch::Set([&](const std::string&, std::int64_t done, std::int64_t total) {
+      if (!progress.Step(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total))) {
+        cancelled = true;
+        presenter_->SetQuiet(true);
+      }
+      // Read through: the questions about its records come without the dialog.
+      if (total > 0 && done >= total) progress.Finish();
+      return !cancelled;
+    });
+    chosen = VORUserActions::ChooseFile(VORUnicodeString(path));
+    VORReadWatch::Set(std::move(previous));
+    presenter_->SetQuiet(false);
+  }
+  if (cancelled) {
+    statusBar()->showMessage(tr("Import cancelled: no value of the file was kept."), 10000);
+  } else if (chosen >= 0) {
+    Record("choose " + R::Word(path));
+  }
+  Refresh();
+  return chosen >= 0 && !cancelled;
 }
 
 void VORWbMainWindow::closeEvent(QCloseEvent* event) {
@@ -1004,21 +1086,56 @@ void VORWbMainWindow::OpenDocument() {
                                                     tr("Grid set documents (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  bool opened = false;
-  {
-    // A large document takes a while to read: a busy cursor meanwhile, gone before any message
-    // (also when the opening fails part way).
-    struct BusyCursor {
-      BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-      ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    } busy;
-    opened = OpenFile(path.toStdString(), error);
+  bool cancelled = false;
+  if (OpenFile(path.toStdString(), error, &cancelled)) return;
+  if (cancelled) {
+    statusBar()->showMessage(tr("Opening cancelled: the document is as it was."), 10000);
+  } else {
+    QMessageBox::critical(this, tr("Open Document"), Sentence(error));
   }
-  if (!opened) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
 }
 
-bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
-  VORDocument_var document = VORDocumentFile::Open(path, error);
+VORDocument_var VORWbMainWindow::ReadDocument(const std::string& path, std::string& error, bool* cancelled) {
+  if (cancelled) *cancelled = false;
+  // The file is read and parsed on a thread of its own while the window repaints and shows the
+  // progress; the features are made here, where the model lives. The open document is not
+  // touched until the new one is complete.
+  VORDocumentFile::ReadProgress steps;
+  std::string readError;
+  std::shared_ptr<VORDocumentFile::Parsed> parsed;
+  VORWbProgress progress(this, tr("Open Document"), tr("Reading %1...").arg(QFileInfo(Q(path)).fileName()),
+                         "OpenProgress");
+  {
+    std::future<void> reading =
+        std::async(std::launch::async, [&] { parsed = VORDocumentFile::Read(path, readError, &steps); });
+    // Leaving early (an action that fails in the events run meanwhile) stops the reading before the
+    // future waits for its thread.
+    struct StopOnExit {
+      VORDocumentFile::ReadProgress& steps;
+      ~StopOnExit() { steps.stop = true; }
+    } stopOnExit{steps};
+    // A cancel stops the reading soon after; the loop waits for the thread to end either way.
+    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+      if (!progress.Step(steps.done.load(), steps.total.load())) steps.stop = true;
+    }
+    reading.get();
+  }
+  if (progress.Cancelled()) {
+    if (cancelled) *cancelled = true;
+    error = path + ": opening was cancelled";
+    return VORDocument_var();
+  }
+  if (!parsed) {
+    error = readError;
+    return VORDocument_var();
+  }
+  progress.SetLabel(tr("Building %1...").arg(QFileInfo(Q(path)).fileName()));
+  progress.Step(0, 0);
+  return VORDocumentFile::Build(*parsed, error);
+}
+
+bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error, bool* cancelled) {
+  VORDocument_var document = ReadDocument(path, error, cancelled);
   if (!document) return false;
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::SetCurrent(document);
@@ -1186,8 +1303,8 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
 
   bool written = false, cancelled = false;
   {
-    ExportProgress progress(this, title);
-    written = ExportGridSet(format, name, path.toStdString(), error, progress.Callback());
+    VORWbProgress progress(this, title, tr("Exporting..."), "ExportProgress");
+    written = ExportGridSet(format, name, path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
   if (!written) {
@@ -1230,8 +1347,8 @@ void VORWbMainWindow::AskExportIfc() {
   if (path.isEmpty()) return;
   bool written = false, cancelled = false;
   {
-    ExportProgress progress(this, title);
-    written = ExportIfc(path.toStdString(), error, progress.Callback());
+    VORWbProgress progress(this, title, tr("Exporting..."), "ExportProgress");
+    written = ExportIfc(path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
   if (!written) {

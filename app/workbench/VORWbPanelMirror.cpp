@@ -156,7 +156,9 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
   if (dynamic_cast<VORKvxParmEditor*>(model)) {
     widget = new VORWbParmEditor(parent);
   } else if (dynamic_cast<VORDlgSelectorList*>(model)) {
-    widget = new VORWbSelectorField(parent);
+    auto* field = new VORWbSelectorField(parent);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    widget = field;
   } else if (dynamic_cast<VORDlgLabel*>(model)) {
     widget = new QLabel(parent);
   } else if (dynamic_cast<VORGuiDlgSeparatorWithLabel*>(model)) {
@@ -306,16 +308,56 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
   int nextRow = 0;
   int columns = 1;
   std::vector<VORDialog*> rest;
+  struct Place {
+    QWidget* widget;
+    int row, column, rows, columns;
+    Qt::Alignment alignment;
+  };
+  std::vector<Place> places;
   for (VORDialog* child : children) {
     const VORDlgGridConstraints& place = child->GetGridConstraints();
     if (!place.set) {
       rest.push_back(child);
       continue;
     }
-    grid->addWidget(bindings_[child].widget, place.row, place.column, std::max(1, place.rows),
-                    std::max(1, place.columns));
-    nextRow = std::max(nextRow, place.row + std::max(1, place.rows));
+    places.push_back({bindings_[child].widget, place.row, place.column, std::max(1, place.rows), std::max(1, place.columns), {}});
     columns = std::max(columns, place.column + std::max(1, place.columns));
+  }
+  // A feature's field takes the rest of its row, so that it shows whole names: the cells beside
+  // it when they are free, else the push buttons there ("Coordinates...", "Reverse Direction") go
+  // to a row of their own below it, on the right, and the rows after move down.
+  const auto holdsField = [](QWidget* placed) {
+    return qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>();
+  };
+  for (std::size_t f = 0; f < places.size(); ++f) {
+    if (!holdsField(places[f].widget) || places[f].rows != 1) continue;
+    const int row = places[f].row;
+    bool onlyButtons = true, anyButton = false;
+    for (const Place& other : places) {
+      if (&other == &places[f] || other.row > row || other.row + other.rows <= row) continue;
+      if (other.column < places[f].column) continue;
+      anyButton = true;
+      onlyButtons = onlyButtons && qobject_cast<QPushButton*>(other.widget) && other.rows == 1;
+    }
+    if (!onlyButtons) continue;
+    if (!anyButton) {
+      places[f].columns = columns - places[f].column;
+      continue;
+    }
+    for (Place& other : places) {
+      if (&other == &places[f]) continue;
+      if (other.row > row) {
+        ++other.row;
+      } else if (other.row == row && other.column > places[f].column) {
+        ++other.row;
+        other.alignment = Qt::AlignRight;
+      }
+    }
+    places[f].columns = columns - places[f].column;
+  }
+  for (const Place& place : places) {
+    grid->addWidget(place.widget, place.row, place.column, place.rows, place.columns, place.alignment);
+    nextRow = std::max(nextRow, place.row + place.rows);
   }
   // Widgets without a grid place stack in the order of the container's first vertical attachment,
   // then in the order they were made; those sharing a horizontal attachment share a row.
@@ -352,8 +394,18 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
     for (VORDialog* done : row) placed.insert(done);
     ++nextRow;
   }
+  // A column that holds a feature's field takes the width the panel has: the field shows whole
+  // names where it can (and their middle elided where it cannot).
+  std::set<int> fieldColumns;
+  for (int index = 0; index < grid->count(); ++index) {
+    QWidget* placed = grid->itemAt(index)->widget();
+    if (!placed || !(qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>())) continue;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    if (columnSpan == 1) fieldColumns.insert(column);
+  }
   for (int c = 0; c < columns; ++c)
-    if (container->IsGridColumnResizable(c)) grid->setColumnStretch(c, 1);
+    if (container->IsGridColumnResizable(c) || fieldColumns.count(c)) grid->setColumnStretch(c, 1);
   if (container == dialog_) grid->setRowStretch(nextRow, 1);
   if (container->GetName().str() == "_FrmCartSemiReg") PlaceIntervalsButton(widget, grid, columns);
 }
@@ -490,8 +542,12 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
 
 void VORWbPanelMirror::SyncButtons() {
   if (!dialog_ || !ok_) return;
-  ok_->setEnabled(dialog_->GetOKSensitivity() != VORDlg::Insensitive);
-  preview_->setEnabled(dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive);
+  const bool ok = dialog_->GetOKSensitivity() != VORDlg::Insensitive;
+  const bool preview = dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive;
+  if (ok == ok_->isEnabled() && preview == preview_->isEnabled()) return;
+  ok_->setEnabled(ok);
+  preview_->setEnabled(preview);
+  emit ButtonsChanged();
 }
 
 void VORWbPanelMirror::Record(const std::string& line) {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -30,6 +31,45 @@
 using Json = nlohmann::json;
 
 namespace {
+// Reading stopped on request.
+struct ReadStopped {};
+
+// The text's bytes as the JSON parser takes them, counted as it goes: every 64 KiB the count is
+// published and a request to stop is honoured.
+class CountingIterator {
+public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator() = default;
+  CountingIterator(const char* at, const char* begin, VORDocumentFile::ReadProgress* progress)
+      : at_(at), begin_(begin), progress_(progress) {}
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    ++at_;
+    if (((at_ - begin_) & 0xFFFF) == 0) {
+      progress_->done.store(static_cast<std::size_t>(at_ - begin_), std::memory_order_relaxed);
+      if (progress_->stop.load(std::memory_order_relaxed)) throw ReadStopped{};
+    }
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+  bool operator!=(const CountingIterator& other) const { return at_ != other.at_; }
+
+private:
+  const char* at_ = nullptr;
+  const char* begin_ = nullptr;
+  VORDocumentFile::ReadProgress* progress_ = nullptr;
+};
+
 // A defect of the file being read; the message says where and what.
 struct FileDefect {
   std::string message;
@@ -227,6 +267,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
   feature->SetNameUnchecked(std::move(name));
   if (auto contextual = object.find("contextual"); contextual != object.end())
     feature->SetContextualUnchecked(Flag(*contextual, named, ".contextual"));
+  // Written only for a hidden feature: files of before it open with every feature shown.
+  if (auto hidden = object.find("hidden"); hidden != object.end())
+    feature->SetHiddenUnchecked(Flag(*hidden, named, ".hidden"));
   return feature;
 }
 
@@ -257,6 +300,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
   object["kind"] = std::string(VORFeatureKindWord(feature.Kind()));
   object["name"] = feature.GetName().str();
   if (feature.IsContextual()) object["contextual"] = true;
+  if (feature.IsHidden()) object["hidden"] = true;
   if (auto* point = dynamic_cast<const VORPointFeature*>(&feature)) {
     const VORMathPoint& p = point->Point();
     object["point"] = TripleJson(p.x, p.y, p.z);
@@ -345,14 +389,40 @@ private:
   bool done_ = false;
 };
 
+// The features read, up to the first defective one, and what that one's defect is.
+struct Reading {
+  std::vector<VORFeature_var> features;
+  std::vector<PendingLinks> pending;
+  std::string defect;
+};
+
+// Reads one more feature; false, with the defect noted, when it is defective.
+bool ReadOne(const Json& value, Reading& reading) {
+  try {
+    reading.features.push_back(
+        ReadFeature(value, "feature " + std::to_string(reading.features.size() + 1), reading.pending));
+    return true;
+  } catch (const FileDefect& found) {
+    reading.defect = found.message;
+  } catch (const Json::exception& found) {
+    reading.defect = found.what();
+  } catch (const std::bad_alloc&) {
+    reading.defect = "there is not enough memory to open it";
+  }
+  return false;
+}
+
 // Reads a document while it is parsed: the features one at a time, each as soon as its last
 // byte is parsed, so that the file is never held as one tree of values (a document of a million
 // features would take gigabytes that way). The format and version are kept as values and
 // checked at the end, in the order a reader of the whole tree checks them; so is the first
 // defect of a feature. A member of the root that comes twice counts with its last value, as in
-// the parser's own tree.
+// the parser's own tree. Kept (for a reading on a thread of its own, which makes no host
+// object), the stream keeps each feature's value for later instead of reading it.
 class DocumentStream {
 public:
+  explicit DocumentStream(bool keep) : keeps(keep) {}
+
   using Number = Json::number_integer_t;
   using Unsigned = Json::number_unsigned_t;
   using Float = Json::number_float_t;
@@ -401,10 +471,9 @@ public:
   std::optional<Json> version;
   bool hasFeatures = false;
   bool featuresAreList = false;
-  // The features read, up to the first defective one, and what that one's defect is.
-  std::vector<VORFeature_var> features;
-  std::vector<PendingLinks> pending;
-  std::string defect;
+  const bool keeps;
+  std::vector<Json> values;  // kept: the values of the features, in order
+  Reading read;              // not kept: the features read
 
 private:
   enum class RootMember { Other, Format, Version, Features };
@@ -414,9 +483,8 @@ private:
   void NewFeatures(bool list) {
     hasFeatures = true;
     featuresAreList = list;
-    features.clear();
-    pending.clear();
-    defect.clear();
+    values.clear();
+    read = Reading();
   }
 
   // Where a value that begins at the current depth goes; Target::None: nowhere.
@@ -424,7 +492,7 @@ private:
     if (depth_ == 1 && rootIsObject) {
       if (member_ == RootMember::Format) return Target::Format;
       if (member_ == RootMember::Version) return Target::Version;
-    } else if (depth_ == 2 && inFeatures_ && defect.empty()) {
+    } else if (depth_ == 2 && inFeatures_ && read.defect.empty()) {
       return Target::Feature;
     }
     return Target::None;
@@ -489,16 +557,10 @@ private:
       format = std::move(value);
     } else if (target == Target::Version) {
       version = std::move(value);
+    } else if (keeps) {
+      values.push_back(std::move(value));
     } else {
-      try {
-        features.push_back(ReadFeature(value, "feature " + std::to_string(features.size() + 1), pending));
-      } catch (const FileDefect& found) {
-        defect = found.message;
-      } catch (const Json::exception& found) {
-        defect = found.what();
-      } catch (const std::bad_alloc&) {
-        defect = "there is not enough memory to open it";
-      }
+      ReadOne(value, read);
     }
   }
 
@@ -510,46 +572,68 @@ private:
 };
 }  // namespace
 
-VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
-  std::string text;
-  std::string reason;
-  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
-    error = path + ": cannot be read (" + reason + ")";
-    return VORDocument_var();
-  }
-  return Parse(text, path, error);
-}
+class VORDocumentFile::Parsed {
+public:
+  Parsed() : stream(true) {}
+  std::string source;
+  DocumentStream stream;
+};
 
-VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
+namespace {
+// Parses text into stream; false with error set (source names the text) when the text is nested
+// too deep, is no JSON, or the reading was stopped. With progress, the bytes parsed are counted
+// as it goes and a request to stop is honoured.
+bool ParseStream(const std::string& text, const std::string& source, DocumentStream& stream, std::string& error,
+                 VORDocumentFile::ReadProgress* progress) {
   error.clear();
   // Arrays nested without end would make every recursive walk of the value overflow the stack.
-  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, MaximumDepth, at)) {
+  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, VORDocumentFile::MaximumDepth, at)) {
     error = source + ": not a grid set document: lists or objects nested deeper than " +
-            std::to_string(MaximumDepth) + " levels (at byte " + std::to_string(at) + ")";
-    return VORDocument_var();
+            std::to_string(VORDocumentFile::MaximumDepth) + " levels (at byte " + std::to_string(at) + ")";
+    return false;
   }
-  DocumentStream stream;
   try {
-    Json::sax_parse(text, &stream);
+    if (progress) {
+      progress->total.store(text.size());
+      const char* begin = text.data();
+      Json::sax_parse(CountingIterator(begin, begin, progress), CountingIterator(begin + text.size(), begin, progress),
+                      &stream);
+      progress->done.store(text.size());
+    } else {
+      Json::sax_parse(text, &stream);
+    }
+  } catch (const ReadStopped&) {
+    error = source + ": opening was stopped";
+    return false;
   } catch (const std::bad_alloc&) {
     error = source + ": there is not enough memory to open it";
-    return VORDocument_var();
+    return false;
   }
   // The text is checked whole before anything in it counts: a syntax error anywhere is reported
   // as one, whatever the parts read before it held.
   switch (stream.syntax) {
     case DocumentStream::Syntax::None:
-      break;
+      return true;
     case DocumentStream::Syntax::At:
       error = source + ": not a valid JSON document (at byte " + std::to_string(stream.syntaxByte) + ")";
-      return VORDocument_var();
+      return false;
     case DocumentStream::Syntax::TooLarge:
       error = source + ": a number is too large to be a finite number";
-      return VORDocument_var();
+      return false;
     case DocumentStream::Syntax::Other:
       error = source + ": not a valid JSON document (" + stream.syntaxText + ")";
-      return VORDocument_var();
+      return false;
   }
+  return true;
+}
+
+// The document of a text parsed into stream, or empty with error set. The features are those
+// the stream read (reading), or, for a stream that kept their values, read here into reading.
+VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, const std::string& source,
+                             std::string& error) {
+  error.clear();
+  constexpr const char* FormatName = VORDocumentFile::FormatName;
+  constexpr int FormatVersion = VORDocumentFile::FormatVersion;
   try {
     if (!stream.rootIsObject) throw FileDefect{"the document must be a JSON object"};
     if (!stream.format || !stream.format->is_string() || stream.format->get<std::string>() != FormatName)
@@ -561,16 +645,20 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
                        std::to_string(FormatVersion) + ")"};
     if (!stream.hasFeatures) throw FileDefect{"the document: \"features\" is missing"};
     if (!stream.featuresAreList) throw FileDefect{"\"features\" must be a list"};
+    if (stream.keeps) {
+      for (const Json& value : stream.values)
+        if (!ReadOne(value, reading)) break;
+    }
 
-    const std::vector<VORFeature_var>& features = stream.features;
+    const std::vector<VORFeature_var>& features = reading.features;
     // The links are made before the features enter the document, so that making them records
     // nothing; the first that fails is reported only once every name is known to be used once,
     // as a name used twice comes first. The features keep themselves alive; the table of the
     // names that links ask for only points at them.
     std::string linkDefect;
-    if (stream.defect.empty()) {
+    if (reading.defect.empty()) {
       std::unordered_map<std::string_view, VORFeature*> linked;
-      for (const PendingLinks& links : stream.pending) {
+      for (const PendingLinks& links : reading.pending) {
         if (!links.element.empty()) linked.emplace(links.element, nullptr);
         if (!links.origin.empty()) linked.emplace(links.origin, nullptr);
       }
@@ -586,7 +674,7 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
         }
       }
       try {
-        for (PendingLinks& links : stream.pending) {
+        for (PendingLinks& links : reading.pending) {
           if (!links.element.empty()) {
             VORFeature* found = linked[links.element];
             if (!found)
@@ -611,7 +699,7 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
     VORDocument_var document = VORNew<VORDocument, VORDocument>();
     if (const VORFeature* twice = document->Load(features))
       throw FileDefect{"the name " + Quoted(twice->NameText()) + " is used twice"};
-    if (!stream.defect.empty()) throw FileDefect{stream.defect};
+    if (!reading.defect.empty()) throw FileDefect{reading.defect};
     if (!linkDefect.empty()) throw FileDefect{linkDefect};
     document->UndoLog().Clear();
     document->UndoLog().MarkClean();
@@ -624,6 +712,47 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
     error = source + ": there is not enough memory to open it";
   }
   return VORDocument_var();
+}
+
+}  // namespace
+
+VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
+  std::string text;
+  std::string reason;
+  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
+    error = path + ": cannot be read (" + reason + ")";
+    return VORDocument_var();
+  }
+  return Parse(text, path, error);
+}
+
+std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string& path, std::string& error,
+                                                               ReadProgress* progress) {
+  std::string text;
+  std::string reason;
+  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
+    error = path + ": cannot be read (" + reason + ")";
+    return nullptr;
+  }
+  if (progress && progress->stop.load()) {
+    error = path + ": opening was stopped";
+    return nullptr;
+  }
+  auto parsed = std::make_shared<Parsed>();
+  parsed->source = path;
+  if (!ParseStream(text, path, parsed->stream, error, progress)) return nullptr;
+  return parsed;
+}
+
+VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
+  DocumentStream stream(false);
+  if (!ParseStream(text, source, stream, error, nullptr)) return VORDocument_var();
+  return MakeDocument(stream, stream.read, source, error);
+}
+
+VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
+  Reading reading;
+  return MakeDocument(parsed.stream, reading, parsed.source, error);
 }
 
 bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {

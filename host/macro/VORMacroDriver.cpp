@@ -57,6 +57,10 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"hide", 1, 1, D::Hide, K::Document, "hide NAME",
+     "hides the top-level feature NAME (it stays in the document, is saved hidden and is neither drawn nor picked "
+     "in the workbench's view) as one step of the document's undo"},
+    {"show", 1, 1, D::Hide, K::Document, "show NAME", "shows the hidden feature NAME again, as one step of the undo"},
     {"dimensions", 1, 2, D::Dimensions, K::Document, "dimensions [GRIDSET] on|off",
      "whether a grid set (without GRIDSET: the last one made) shows its dimension chain in the workbench's view; "
      "kept with the document"},

@@ -1,6 +1,7 @@
 #include "services/VORFileReader.h"
 
 #include "VORFile.h"
+#include "services/VORReadWatch.h"
 
 #include <cerrno>
 #include <cstring>
@@ -40,6 +41,7 @@ VORStatus VORFileReader::Open(const std::string& path, Mode mode, std::unique_pt
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   reader.reset(new VORFileReader(fd, path, mode));
+  reader->size_ = static_cast<std::int64_t>(info.st_size);
   return VOR_S_OK;
 }
 
@@ -163,6 +165,12 @@ VORStatus VORFileReader::Refill() {
   bufferOffset_ = offset;
   position_ = 0;
   filled_ = static_cast<std::size_t>(got);
+  // A reading stopped by its watcher fails as a failing disk would, and stays failed.
+  if (stopped_ || !VORReadWatch::Report(path_, offset + got, size_)) {
+    stopped_ = true;
+    filled_ = 0;
+    return VOR_E_READ_FAULT;
+  }
   return static_cast<VORStatus>(got);
 }
 
