@@ -167,6 +167,42 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
     }
     ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
   }
+  // Crossing sets of long names, from their middles: the lines of each set run over the other
+  // set's bubbles rows, so that the bubbles of upright lines, too long for a row across them,
+  // are written along their lines.
+  struct Crossing {
+    int faces;
+    bool reversed;
+  };
+  for (const Crossing c : {Crossing{25, false}, Crossing{50, false}, Crossing{25, true}, Crossing{50, true}}) {
+    SCOPED_TRACE("crossing " + std::to_string(c.faces) + " x " + std::to_string(c.faces) + (c.reversed ? " reversed" : ""));
+    const int before = (c.faces - 1) / 2, after = c.faces - 1 - before;
+    VORGridSetFeature_var across = MakeSet("Line.1", "Point.1", before, after, 600.0, "Frame-Longitudinal-Bulkhead");
+    VORGridSetFeature_var along = MakeSet("Line.Y", "Point.1", before, after, 600.0, "Deck-Transverse-Girder-Line");
+    ASSERT_TRUE(across && along);
+    if (c.reversed) {
+      across->SetOrientation(0);
+      along->SetOrientation(0);
+    }
+    Settle();
+    for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Iso}) {
+      const std::vector<VORWbDrawnText> texts = Draw(standard);
+      ExpectNoOverlap(texts, window_->View()->rect());
+      if (standard != VORWbStandardView::Top) continue;
+      if (!c.reversed) Screenshot("view-plan-crossing-long-names-" + std::to_string(c.faces));
+      for (const VORGridSetFeature_var& set : {across, along}) {
+        const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+        int complete = 0;
+        for (const std::string& name : set->Table().names) {
+          auto found = bubbles.find(name);
+          complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(complete, c.faces) << set->GetName().str() << ": faces with a bubble at both ends";
+      }
+    }
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(across->GetName().str()), "");
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(along->GetName().str()), "");
+  }
   // Crossing sets from one corner: the rows' bubbles at their far end stand among the columns'
   // bubbles, which find rows further out.
   VORGridSetFeature_var columns = MakeSet("Line.1", "Point.1", 0, 48, 800.0, "Col");
