@@ -9,6 +9,7 @@
 #include "features/VORPointFeature.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace VORWb;
 
@@ -110,12 +111,26 @@ void VORWbScene::Build(const VORDocument& document) {
   }
   double extent = 100.0;
   if (hasBounds_) extent = std::max(extent, Sub(high_, low_).Norm() / 2.0);
+  const bool boxed = hasBounds_ && Sub(high_, low_).Norm() > 0.0;
   for (const VORLineFeature* line : lines) {
     VORWbSceneItem item;
     item.kind = VORWbItemKind::Line;
     item.name = line->GetName().c_str();
     item.origin = line->Point();
-    item.u = Scaled(Unit(line->Vector()), extent);
+    const VORMathVector direction = Unit(line->Vector());
+    item.u = Scaled(direction, extent);
+    if (boxed) {
+      // Across the box and a little past it, as a reference line is drawn over a model.
+      double from = std::numeric_limits<double>::infinity(), to = -from;
+      for (int corner = 0; corner < 8; ++corner) {
+        const VORMathPoint p{corner & 1 ? high_.x : low_.x, corner & 2 ? high_.y : low_.y, corner & 4 ? high_.z : low_.z};
+        const double t = Dot(Sub(p, line->Point()), direction);
+        from = std::min(from, t);
+        to = std::max(to, t);
+      }
+      item.origin = Add(line->Point(), direction, (from + to) / 2.0);
+      item.u = Scaled(direction, (to - from) / 2.0 + 0.1 * extent);
+    }
     items_.push_back(item);
   }
   for (const VORPlaneFeature* plane : planes) {
@@ -141,7 +156,7 @@ void VORWbScene::Build(const VORDocument& document) {
   }
   // Lines and planes are drawn at a size made from the box, so the box stays that of the points,
   // origins and faces. A document of lines and planes only is given the box of their drawn size.
-  if (!(hasBounds_ && Sub(high_, low_).Norm() > 0.0)) {
+  if (!boxed) {
     for (const VORWbSceneItem& item : items_) {
       if (item.kind == VORWbItemKind::Line) {
         Grow(low_, high_, hasBounds_, Add(item.origin, item.u));
