@@ -421,12 +421,26 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         const double half = length / 2.0 - BubbleGap;
         return static_cast<int>(std::clamp(std::floor(half / rowPitch), 0.0, static_cast<double>(InwardRows)));
       };
+      // Staggered long names keep within the set's width: the bubbles of the outer lines lean
+      // inwards instead of reaching past the set, where those of a crossing set stand.
+      bool leanIn = false;
+      double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+      for (std::size_t k = 0; k < m; ++k) {
+        lowest = std::min(lowest, DotScreen(centreOf(drawn[k]), lateral));
+        highest = std::max(highest, DotScreen(centreOf(drawn[k]), lateral));
+      }
+      auto lean = [&](std::size_t k) {
+        const double raw = DotScreen(centreOf(drawn[k]), lateral);
+        const double half = Along(lateral, boxes[k]) / 2.0;
+        if (!leanIn || highest - lowest < 2.0 * half) return 0.0;
+        return std::clamp(raw, lowest + half, highest - half) - raw;
+      };
       // How many bubbles find no row when every drawn face asks for one.
       auto unplaced = [&](int allRows) {
         std::vector<double> rowEdge(static_cast<std::size_t>(allRows), -std::numeric_limits<double>::infinity());
         std::size_t failed = 0;
         for (std::size_t k = 0; k < m; ++k) {
-          const double at = DotScreen(centreOf(drawn[k]), lateral) * (increasing ? 1.0 : -1.0);
+          const double at = (DotScreen(centreOf(drawn[k]), lateral) + lean(k)) * (increasing ? 1.0 : -1.0);
           const double half = Along(lateral, boxes[k]) / 2.0;
           bool placed = false;
           for (int row = 0; row < allRows && !placed; ++row)
@@ -464,6 +478,9 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
           }
         }
       }
+      // Only where they still all find a row.
+      leanIn = boxed && !rotated && unplaced(1) > 0;
+      if (leanIn) leanIn = unplaced(rows + inward) == 0;
       int allRows = rows + inward;
       std::vector<bool> asks(m, true);
       std::vector<int> preferred(m, 0);
@@ -478,7 +495,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
           if (!asks[k]) continue;
           ++asked;
           // Along the set, whichever way the lateral direction points: both ends stagger alike.
-          const double at = DotScreen(centreOf(i), lateral) * (increasing ? 1.0 : -1.0);
+          const double at = (DotScreen(centreOf(i), lateral) + lean(k)) * (increasing ? 1.0 : -1.0);
           const double half = Along(lateral, boxes[k]) / 2.0;
           preferred[k] = -1;
           for (int row = 0; row < allRows && preferred[k] < 0; ++row)
@@ -509,12 +526,15 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         if (!asks[k]) continue;
         const std::size_t i = drawn[k];
         const QPointF anchor = centreOf(i) + end;
+        const QPointF leaning = lateral * lean(k);
         std::vector<QRectF> candidates;
         candidates.reserve(static_cast<std::size_t>(allRows));
         auto rowRect = [&](int row) {
           if (row >= rows)
-            return VORWbViewTexts::At(anchor - out * (BubbleGap + pitch / 2.0 + (row - rows) * pitch), boxes[k], Qt::AlignCenter);
-          return VORWbViewTexts::At(anchor + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k], Qt::AlignCenter);
+            return VORWbViewTexts::At(anchor + leaning - out * (BubbleGap + pitch / 2.0 + (row - rows) * pitch), boxes[k],
+                                      Qt::AlignCenter);
+          return VORWbViewTexts::At(anchor + leaning + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k],
+                                    Qt::AlignCenter);
         };
         candidates.push_back(rowRect(preferred[k]));
         for (int row = 0; row < allRows; ++row)
