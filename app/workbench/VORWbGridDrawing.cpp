@@ -132,19 +132,14 @@ bool VORWbGridDrawing::MeasureBubbles(const VORWbCamera& camera, const VORWbScen
       measure.extent = measure.extent.isNull() ? QRectF(p, QSizeF(0.0, 0.0)) : measure.extent.united(QRectF(p, QSizeF(0.0, 0.0)));
     }
   const QPointF lateral(-measure.out.y(), measure.out.x());
-  measure.lateral = measure.along = measure.lateralUpwards = measure.alongUpwards = 0.0;
-  bool boxed = false;
+  measure.lateral = measure.along = 0.0;
   // A set of more faces than that has more bubbles than rows can hold at any readable scale.
   const std::size_t sampled = std::min<std::size_t>(n, 400);
   for (std::size_t k = 0; k < sampled; ++k) {
     const QSizeF box = BubbleBox(metrics, QString::fromStdString(set.names[k * n / sampled]));
-    boxed = boxed || box.width() > box.height();
     measure.lateral = std::max(measure.lateral, Along(lateral, box));
     measure.along = std::max(measure.along, Along(measure.out, box));
-    measure.lateralUpwards = std::max(measure.lateralUpwards, Along(lateral, box.transposed()));
-    measure.alongUpwards = std::max(measure.alongUpwards, Along(measure.out, box.transposed()));
   }
-  measure.mayTurn = boxed && n > 1 && std::fabs(measure.out.y()) > std::fabs(measure.out.x());
   const QPointF step = camera.Project(Add(set.origin, set.unit)) - camera.Project(set.origin);
   measure.spacing = n > 1 ? std::fabs(set.positions.back() - set.positions.front()) * Length(step) / (n - 1)
                           : std::numeric_limits<double>::infinity();
@@ -152,45 +147,27 @@ bool VORWbGridDrawing::MeasureBubbles(const VORWbCamera& camera, const VORWbScen
   return true;
 }
 
-namespace {
-// The rows a set's bubbles need beyond those over its lines' ends, written level or upwards.
-double RowsPast(const VORWbBubbleMeasure& m, double zoom, bool upwards) {
-  const double across = (upwards ? m.lateralUpwards : m.lateral) + 2.0;
-  const double pitch = (upwards ? m.alongUpwards : m.along) + 2.0;
-  const double needed = std::max(1.0, std::ceil(across / std::max(1e-9, m.spacing * zoom)));
-  const double inward = std::clamp(std::floor((m.lineLength * zoom / 2.0 - BubbleGap) / pitch), 0.0,
-                                   static_cast<double>(VORWbGridDrawing::InwardRows));
-  return std::max(1.0, needed - inward);
-}
-}  // namespace
-
-bool VORWbBubbleMeasure::Upwards(double zoom) const {
-  // As the drawing does: only where the level rows cannot hold them and upwards holds more.
-  if (!mayTurn) return false;
-  const double level = RowsPast(*this, zoom, false);
-  return level > VORWbGridDrawing::FitRows && RowsPast(*this, zoom, true) < level;
-}
-
-bool VORWbBubbleMeasure::Holds(double zoom) const {
-  return RowsPast(*this, zoom, Upwards(zoom)) <= VORWbGridDrawing::FitRows;
-}
-
 double VORWbBubbleMeasure::Rows(double zoom) const {
-  const double across = Upwards(zoom) ? lateralUpwards : lateral;
-  return std::max(1.0, std::ceil((across + 2.0) / std::max(1e-9, spacing * zoom)));
+  return std::max(1.0, std::ceil((lateral + 2.0) / std::max(1e-9, spacing * zoom)));
 }
+
+double VORWbBubbleMeasure::RowsOutside(double zoom) const {
+  // Those that go inwards over the lines' ends need no room outside.
+  const double inward = std::clamp(std::floor((lineLength * zoom / 2.0 - BubbleGap) / (along + 2.0)), 0.0,
+                                   static_cast<double>(VORWbGridDrawing::InwardRows));
+  return std::max(1.0, Rows(zoom) - inward);
+}
+
+bool VORWbBubbleMeasure::Holds(double zoom) const { return RowsOutside(zoom) <= VORWbGridDrawing::FitRows; }
 
 double VORWbBubbleMeasure::Reach(double zoom) const {
   // Past a few rows outside the set the bubbles go on inwards over the lines' ends: the view
   // keeps room for those few only, so that a dense set does not shrink the picture for nothing.
-  const bool upwards = Upwards(zoom);
-  const double rows = std::min(RowsPast(*this, zoom, upwards), static_cast<double>(VORWbGridDrawing::FitRows));
-  return BubbleGap + rows * ((upwards ? alongUpwards : along) + 2.0);
+  const double rows = std::min(RowsOutside(zoom), static_cast<double>(VORWbGridDrawing::FitRows));
+  return BubbleGap + rows * (along + 2.0);
 }
 
-double VORWbBubbleMeasure::FirstRow(double zoom) const {
-  return BubbleGap + (Upwards(zoom) ? alongUpwards : along) + 2.0;
-}
+double VORWbBubbleMeasure::FirstRow() const { return BubbleGap + along + 2.0; }
 
 void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
                              const VORWbGridLook& look, VORWbViewTexts& texts) {
@@ -395,19 +372,18 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         boxed = boxed || boxes[k].width() > boxes[k].height();
         pitch = std::max(pitch, Along(out, boxes[k]) + 2.0);
       }
-      // The rows that lie inside the view at that pitch: the lines' ends all lie alike across the
-      // view.
-      const QPointF rowsAnchor = centreOf(drawn[originK]) + end;
-      double room = std::numeric_limits<double>::infinity();
-      if (out.x() > 1e-9) room = std::min(room, (width - rowsAnchor.x()) / out.x());
-      if (out.x() < -1e-9) room = std::min(room, -rowsAnchor.x() / out.x());
-      if (out.y() > 1e-9) room = std::min(room, (height - rowsAnchor.y()) / out.y());
-      if (out.y() < -1e-9) room = std::min(room, -rowsAnchor.y() / out.y());
-      auto rowsAt = [&](double rowPitch) {
-        const double fit = std::floor((room - BubbleGap - extra) / rowPitch);
-        return static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(BubbleRows)));
-      };
-      int rows = rowsAt(pitch);
+      // The rows that lie inside the view: the lines' ends all lie alike across the view.
+      int rows = BubbleRows;
+      {
+        const QPointF anchor = centreOf(drawn[originK]) + end;
+        double room = std::numeric_limits<double>::infinity();
+        if (out.x() > 1e-9) room = std::min(room, (width - anchor.x()) / out.x());
+        if (out.x() < -1e-9) room = std::min(room, -anchor.x() / out.x());
+        if (out.y() > 1e-9) room = std::min(room, (height - anchor.y()) / out.y());
+        if (out.y() < -1e-9) room = std::min(room, -anchor.y() / out.y());
+        const double fit = std::floor((room - BubbleGap - extra) / pitch);
+        rows = static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(BubbleRows)));
+      }
       // Each bubble prefers the first row where it clears the bubble before it in that row, which
       // staggers evenly spaced neighbours regularly. With more bubbles than the rows can hold,
       // only every q-th drawn face asks for one (and the origin face and the ends), so that those
@@ -416,11 +392,11 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       // Where the rows outside the set cannot hold them all (long names on close lines), the
       // bubbles go on inwards over the line's own end, as far as its middle, so that every line
       // still carries its name at this end; these rows are taken only once those outside are.
-      auto inwardAt = [&](double rowPitch) {
-        if (extra > 0.0) return 0;
+      int inward = 0;
+      if (extra <= 0.0) {
         const double half = length / 2.0 - BubbleGap;
-        return static_cast<int>(std::clamp(std::floor(half / rowPitch), 0.0, static_cast<double>(InwardRows)));
-      };
+        inward = static_cast<int>(std::clamp(std::floor(half / pitch), 0.0, static_cast<double>(InwardRows)));
+      }
       // Staggered long names keep within the set's width: the bubbles of the outer lines lean
       // inwards instead of reaching past the set, where those of a crossing set stand.
       bool leanIn = false;
@@ -452,35 +428,12 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         }
         return failed;
       };
-      int inward = inwardAt(pitch);
-      // Upright lines closer than their names are long, whose rows across cannot hold all their
-      // names, have them written along the lines, reading upwards, where that holds more: a
-      // bubble is then as narrow as a line of text across the lines and as long as its name.
-      bool rotated = false;
-      if (boxed && m > 1 && std::fabs(out.y()) > std::fabs(out.x())) {
-        const std::size_t level = unplaced(rows + inward);
-        if (level > 0) {
-          std::vector<QSizeF> levelBoxes = boxes;
-          const double levelPitch = pitch;
-          pitch = 0.0;
-          for (QSizeF& box : boxes) {
-            box.transpose();
-            pitch = std::max(pitch, Along(out, box) + 2.0);
-          }
-          const int upRows = rowsAt(pitch), upInward = inwardAt(pitch);
-          if (unplaced(upRows + upInward) < level) {
-            rotated = true;
-            rows = upRows;
-            inward = upInward;
-          } else {
-            boxes = std::move(levelBoxes);
-            pitch = levelPitch;
-          }
-        }
+      // Only long names that need the rows over the lines lean, and only where they all still
+      // find a row then.
+      if (boxed && inward > 0 && unplaced(rows) > 0) {
+        leanIn = true;
+        leanIn = unplaced(rows + inward) == 0;
       }
-      // Only where they still all find a row.
-      leanIn = boxed && !rotated && unplaced(1) > 0;
-      if (leanIn) leanIn = unplaced(rows + inward) == 0;
       int allRows = rows + inward;
       std::vector<bool> asks(m, true);
       std::vector<int> preferred(m, 0);
@@ -539,7 +492,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         candidates.push_back(rowRect(preferred[k]));
         for (int row = 0; row < allRows; ++row)
           if (row != preferred[k]) candidates.push_back(rowRect(row));
-        texts.Add({VORWbTextKind::Bubble, names[k], set.name, FaceColour(look, set.subsetOf[i]), anchor, rotated},
+        texts.Add({VORWbTextKind::Bubble, names[k], set.name, FaceColour(look, set.subsetOf[i]), anchor},
                   VORWbTextBand::Priority(VORWbTextBand::Bubble, group[k] + (crowded ? 4 : 0), rank[k]),
                   std::move(candidates));
       }

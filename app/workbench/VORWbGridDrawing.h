@@ -33,22 +33,19 @@ struct VORWbGridLook {
 struct VORWbBubbleMeasure {
   QPointF out;
   double lateral = 0.0, along = 0.0, spacing = 0.0;
-  // The same for the names written along upright lines, which they are when a row across the
-  // lines holds too few of them.
-  double lateralUpwards = 0.0, alongUpwards = 0.0;
-  bool mayTurn = false;
   double lineLength = 0.0;  // of a grid line on screen
   QRectF extent;            // of the set's faces on screen
   int ends = 0;
-  bool Upwards(double zoom) const;
   // Whether the rows kept outside and those over the lines hold every bubble at that zoom.
   bool Holds(double zoom) const;
-  // The rows the bubbles take with the view zoomed by that factor, and the pixels the view keeps
-  // for them past a line's end (at most FitRows rows).
+  // The rows the bubbles take with the view zoomed by that factor, all of them and those past
+  // the lines' ends.
   double Rows(double zoom) const;
+  double RowsOutside(double zoom) const;
+  // The pixels the view keeps for them past a line's end (at most FitRows rows).
   double Reach(double zoom) const;
   // The pixels past a line's end for its first row alone.
-  double FirstRow(double zoom) const;
+  double FirstRow() const;
 };
 
 class VORWbGridDrawing {

@@ -268,7 +268,7 @@ void VORWbView3D::FitAll() {
     double overflow = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
     // Each set's bubbles reach past its own lines' ends.
     for (const VORWbBubbleMeasure& measure : measures) {
-      const double reach = oneRow ? measure.FirstRow(zoom) : measure.Reach(zoom);
+      const double reach = oneRow ? measure.FirstRow() : measure.Reach(zoom);
       const double reachX = std::fabs(measure.out.x()) * reach, reachY = std::fabs(measure.out.y()) * reach;
       const QPointF low = centre + (measure.extent.topLeft() - centre) * zoom - QPointF(reachX, reachY);
       const QPointF high = centre + (measure.extent.bottomRight() - centre) * zoom + QPointF(reachX, reachY);

@@ -43,8 +43,6 @@ QByteArray VORWbViewDump::Json(const VORWbView3D& view, const QString& message, 
     object["owner"] = QString::fromStdString(text.owner);
     object["rect"] = QJsonArray{Pixels(text.rect.x()), Pixels(text.rect.y()), Pixels(text.rect.width()),
                                 Pixels(text.rect.height())};
-    // A text written along an upright grid line: its rectangle above is the tall one it takes.
-    if (text.upwards) object["upwards"] = true;
     texts.append(object);
   }
   QJsonObject root;

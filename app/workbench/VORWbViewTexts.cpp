@@ -70,25 +70,16 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
     if (layout_.Placed(i) < 0) continue;
     const QRectF rect = layout_.PlacedRect(i);
     const VORWbTextItem& item = items_[static_cast<std::size_t>(layout_.Requests()[i].tag)];
-    drawn_.push_back({item.kind, item.text.toStdString(), item.owner, rect, item.upwards});
+    drawn_.push_back({item.kind, item.text.toStdString(), item.owner, rect});
     switch (item.kind) {
       case VORWbTextKind::Bubble: {
-        // A text reading upwards is drawn level in its rectangle turned a quarter to the left.
-        QRectF level = rect;
-        if (item.upwards) {
-          painter.save();
-          painter.translate(rect.center());
-          painter.rotate(-90.0);
-          level = QRectF(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(), rect.width());
-        }
-        const double radius = std::min(level.width(), level.height()) / 2.0;
+        const double radius = std::min(rect.width(), rect.height()) / 2.0;
         painter.setPen(QPen(item.colour, 1.0));
         painter.setBrush(BubbleBackground);
-        painter.drawRoundedRect(level.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.setFont(small_);
         painter.setPen(item.colour.lighter(125));
-        painter.drawText(level, Qt::AlignCenter, item.text);
-        if (item.upwards) painter.restore();
+        painter.drawText(rect, Qt::AlignCenter, item.text);
         break;
       }
       case VORWbTextKind::Tag:

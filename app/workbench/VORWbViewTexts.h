@@ -24,7 +24,6 @@ struct VORWbTextItem {
   std::string owner;  // the grid set or the feature the text belongs to
   QColor colour;
   QPointF anchor;     // a bubble's leader starts there (the end of its grid line)
-  bool upwards = false;  // written reading bottom to top; its rectangles are then tall and narrow
 };
 
 // What the view drew of one text: for the dump and the tests.
@@ -32,8 +31,7 @@ struct VORWbDrawnText {
   VORWbTextKind kind = VORWbTextKind::Face;
   std::string text;
   std::string owner;
-  QRectF rect;  // on screen, whichever way the text reads
-  bool upwards = false;
+  QRectF rect;
 };
 
 // Priority bands, most important first; within a band the drawer's rank orders the texts.
