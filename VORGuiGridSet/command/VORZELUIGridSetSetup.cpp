@@ -37,13 +37,18 @@ bool IsUsable(const VORBaseUnknown_var& object) {
 }
 
 // The unit vector of the direction as the arrow shows it. A null vector (a direction typed as
-// 0, 0, 0) still gives an arrow, along the first axis.
+// 0, 0, 0) still gives an arrow, along the first axis. The vector is scaled by its largest
+// coordinate first, so that one whose squared length overflows (1e200 in each coordinate) or
+// underflows (1e-200) keeps its direction instead of becoming null or the first axis.
 VORMathVector Normalised(double x, double y, double z) {
-  const double squareNorm = x * x + y * y + z * z;
-  if (squareNorm == 1.0) return {x, y, z};
-  if (squareNorm == 0.0) return {1.0, 0.0, 0.0};
-  const double norm = std::sqrt(squareNorm);
-  return {x / norm, y / norm, z / norm};
+  if (x * x + y * y + z * z == 1.0) return {x, y, z};
+  const double largest = std::fmax(std::fabs(x), std::fmax(std::fabs(y), std::fabs(z)));
+  if (!(largest > 0.0) || !std::isfinite(largest)) return {1.0, 0.0, 0.0};
+  const double sx = x / largest;
+  const double sy = y / largest;
+  const double sz = z / largest;
+  const double norm = std::sqrt(sx * sx + sy * sy + sz * sz);
+  return {sx / norm, sy / norm, sz / norm};
 }
 
 }  // namespace

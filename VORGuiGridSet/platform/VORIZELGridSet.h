@@ -16,6 +16,11 @@
 #include "VORList.h"
 #include "VORUnicodeString.h"
 
+#include <cstddef>
+
+// The most faces a grid set holds: 5,000,000 on each side of the origin and the origin face.
+inline constexpr std::size_t VORZELGridSetMaximumFaces = 10'000'001;
+
 // A byte-wide boolean: 0 false, anything else true.
 using VORBoolean = unsigned char;
 using VORListValVORUnicodeString = VORList<VORUnicodeString>;
@@ -54,8 +59,9 @@ class VORHostAPI VORIZELGridSet : public virtual VORBaseUnknown {
 
   // Replaces every face: one face per position, in the subset of its prefix, named after the
   // prefix and its place (prefix.-i before the origin, prefix.0 at it, prefix.j after it).
-  // Refused (VOR_E_INVALIDARG, nothing changed) when the lists differ in length, a position is
-  // not finite, two positions coincide, or a prefix is empty.
+  // Refused (VOR_E_INVALIDARG, nothing changed) when the lists differ in length, hold more than
+  // VORZELGridSetMaximumFaces positions, a position is not finite, two positions coincide, or a
+  // prefix is empty.
   virtual VORStatus SetValuesAndNames(const VORRawColldouble& positions, const VORListValVORUnicodeString& prefixes) = 0;
 };
 

@@ -227,7 +227,23 @@ bool ReadPosition(const VORUnicodeString& field, UnitFactors& units, double& mil
 }  // namespace
 
 VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader, VORRawColldouble& values,
-                                             VORListValVORUnicodeString& names, Messages& messages) {
+                                             VORListValVORUnicodeString& names, Messages& messages,
+                                             std::size_t maximum) {
+  try {
+    return Import(reader, values, names, messages, maximum);
+  } catch (const std::bad_alloc&) {
+    // What the import had gathered is given back by now; the lists go too, so that a file too
+    // large for the memory imports nothing rather than a part.
+    values.RemoveAll();
+    names.RemoveAll();
+    messages.ShowError("ImportErrMsg.4", 0);
+    return VOR_E_FAIL;
+  }
+}
+
+VORStatus VORZELUIGridSetValueFileImport::Import(VORZELUIGridSetTextReader& reader, VORRawColldouble& values,
+                                                VORListValVORUnicodeString& names, Messages& messages,
+                                                std::size_t maximum) {
   values.RemoveAll();
   names.RemoveAll();
   if (!reader.IsOpen()) {
@@ -282,6 +298,7 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
   const bool ascending =
       std::adjacent_find(records.begin(), records.end(),
                          [](const Record& a, const Record& b) { return !(a.value < b.value); }) == records.end();
+  std::size_t duplicates = 0;
   if (!ascending) {
     SortByValue(records);
     const std::size_t readingWarnings = warnings.size();
@@ -289,6 +306,7 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
       if (records[i].value != records[i - 1].value) continue;
       warnings.push_back({static_cast<int>(records[i].number), Problem::Duplicate});
       records[i].number = 0;  // real record numbers start at 1
+      ++duplicates;
     }
     // The reading gave its warnings in record order; the duplicates join them in that order.
     if (warnings.size() != readingWarnings) {
@@ -304,6 +322,12 @@ VORStatus VORZELUIGridSetValueFileImport::Run(VORZELUIGridSetTextReader& reader,
     names.RemoveAll();
     return VOR_E_FAIL;
   };
+  // More positions than a grid set may have: the file is refused as a whole, before any question
+  // about its records, since no answer could make it fit.
+  if (records.size() - duplicates > maximum) {
+    messages.ShowError("ImportErrMsg.3", 0);
+    return fail();
+  }
   for (const Warning& warning : warnings) {
     if (!messages.AskGoOn(KeyOf(warning.problem), warning.record)) {
       messages.ShowInfo("ImportInfoMsg.UserAbort");

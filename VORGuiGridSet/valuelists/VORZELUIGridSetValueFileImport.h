@@ -11,8 +11,11 @@
 // (nothing when the file is already in ascending order) instead of a search per record. The
 // questions are asked after the reading, in the order and with the numbers that a record-by-record
 // import would give, and a failing read is reported after the questions about the records before it.
+// A file with more positions than a grid set may have, and one too large for the memory, are
+// refused with an error of their own and import nothing.
 #pragma once
 
+#include "VORIZELGridSet.h"
 #include "VORList.h"
 #include "VORStatus.h"
 #include "VORUnicodeString.h"
@@ -33,7 +36,14 @@ public:
 
   // Reads the file that reader holds open into values and names (both emptied first). Answers 0
   // on success, also when the file holds no record, and VOR_E_FAIL on every failure, the user's
-  // stop included; both lists are empty after a failure.
+  // stop included; both lists are empty after a failure. A file with more than maximum different
+  // positions (a grid set takes no more) is refused with an error before any warning is asked;
+  // so is a file whose records the memory cannot hold.
   static VORStatus Run(VORZELUIGridSetTextReader& reader, VORRawColldouble& values,
-                       VORListValVORUnicodeString& names, Messages& messages);
+                       VORListValVORUnicodeString& names, Messages& messages,
+                       std::size_t maximum = VORZELGridSetMaximumFaces);
+
+private:
+  static VORStatus Import(VORZELUIGridSetTextReader& reader, VORRawColldouble& values,
+                          VORListValVORUnicodeString& names, Messages& messages, std::size_t maximum);
 };

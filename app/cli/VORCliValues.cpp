@@ -54,6 +54,8 @@ std::string Why(const std::string& key) {
   if (key == "ImportWarningMsg.1") return "not two fields (a position, a TAB and a name)";
   if (key == "ImportWarningMsg.2") return "the position is not a number";
   if (key == "ImportWarningMsg.3") return "the same position as an earlier record";
+  if (key == "ImportErrMsg.3") return "more positions than a grid set may have (at most 10,000,001); no value was imported";
+  if (key == "ImportErrMsg.4") return "there is not enough memory to import it; no value was imported";
   // A warning this program has no words of its own for: the import's text.
   return VORMsgCatalog::BuildMessage("VORZELUIGridSetFrameCartIrreg", key.c_str(), nullptr, 0, key.c_str()).str();
 }

@@ -99,6 +99,15 @@ void VORWbFeatureTree::Rebuild(const VORDocument* document) {
       item->setFlags(item->flags() | Qt::ItemIsEditable);
       item->setToolTip(0, QString::fromUtf8(std::string(VORFeatureKindWord(feature->Kind())).c_str()));
       item->setIcon(0, KindIcon(feature->Kind()));
+      if (feature->IsHidden()) {
+        // A hidden feature keeps its line, greyed and in italics, and says so.
+        item->setData(0, HiddenRole, true);
+        item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+        QFont font = item->font(0);
+        font.setItalic(true);
+        item->setFont(0, font);
+        item->setToolTip(0, item->toolTip(0) + tr(" (hidden)"));
+      }
       auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
       if (!gridSet) continue;
       const VORGridFaceTable& table = gridSet->Table();

@@ -16,6 +16,7 @@ class VORWbFeatureTree : public QTreeWidget {
 public:
   static constexpr int NameRole = Qt::UserRole + 1;  // the feature's name (top-level lines)
   static constexpr int SubsetRole = Qt::UserRole + 2;  // the subset's index (subset lines)
+  static constexpr int HiddenRole = Qt::UserRole + 3;  // true on a hidden feature's line (greyed, in italics)
 
   explicit VORWbFeatureTree(QWidget* parent = nullptr);
 

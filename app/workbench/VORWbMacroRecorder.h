@@ -17,6 +17,11 @@ public:
   // The user's answer to a message box ("go-on", "stop", "ok"), kept for the next line.
   void RecordAnswer(const std::string& answer);
   const std::vector<std::string>& Lines() const { return lines_; }
+  // Forgets the lines after the first count and the answers waiting (an action taken back).
+  void KeepFirst(std::size_t count) {
+    if (count < lines_.size()) lines_.resize(count);
+    answers_.clear();
+  }
   // The recorded macro as a file's text, with a heading comment.
   std::string Text() const;
   // False with error set when the file cannot be written.

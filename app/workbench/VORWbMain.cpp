@@ -1,4 +1,5 @@
 // gridset-workbench: the Qt 6 workbench on the grid set host.
+#include "VORWbApplication.h"
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
 #include "VORWbView3D.h"
@@ -8,46 +9,12 @@
 #include "services/VORSettings.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
-
-namespace {
-
-// Every user action reaches the window through an event: an action that runs out of memory ends
-// there, the user is told, and the workbench goes on.
-class VORWbApplication : public QApplication {
-public:
-  using QApplication::QApplication;
-
-  bool notify(QObject* receiver, QEvent* event) override {
-    try {
-      return QApplication::notify(receiver, event);
-    } catch (const std::bad_alloc&) {
-      Tell(tr("There is not enough memory for this action: it was stopped, and nothing of it was kept."));
-    } catch (const std::exception& failure) {
-      Tell(tr("The action failed: %1").arg(QString::fromUtf8(failure.what())));
-    }
-    return false;
-  }
-
-private:
-  void Tell(const QString& text) {
-    std::cerr << "gridset-workbench: " << text.toStdString() << "\n";
-    if (!reporting_) {
-      reporting_ = true;
-      QMessageBox::critical(activeWindow(), tr("Grid Set"), text);
-      reporting_ = false;
-    }
-  }
-  bool reporting_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   // The command line is read once before Qt starts, so that --help needs no display and the
@@ -110,12 +77,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   options.Apply();
+  VORWbApplication::SetUnattended(options.quit);
   VORPluginLoader::LoadDirectory(VORSettings::Current().PluginDirectory(), std::cerr);
 
   int status = 0;
   {
     VORWbMainWindow window;
-    if (!options.document.empty() && !window.OpenFile(options.document, error)) {
+    bool opened = options.document.empty();
+    if (!opened) {
+      // Before the event loop: no action boundary catches a failure here, and the program ends.
+      try {
+        opened = window.OpenFile(options.document, error);
+      } catch (const std::bad_alloc&) {
+        error = options.document + ": there is not enough memory to open it";
+      }
+    }
+    if (!opened) {
       // A document that cannot be read is a failure of the work, as for gridset print.
       std::cerr << "gridset-workbench: " << error << "\n";
       return 1;

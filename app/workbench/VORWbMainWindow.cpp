@@ -1,7 +1,10 @@
 #include "VORWbMainWindow.h"
 
+#include "VORWbActionCheckpoint.h"
+#include "VORWbApplication.h"
 #include "VORDlgDialog.h"
 #include "VORDlgSelectorList.h"
+#include "VORDlgStyles.h"
 #include "VORWbDialogWatch.h"
 #include "VORWbDocumentWatch.h"
 #include "VORWbFeatureTree.h"
@@ -11,6 +14,8 @@
 #include "VORWbMessagePresenter.h"
 #include "VORWbPanelKeys.h"
 #include "VORWbPanelMirror.h"
+#include "VORWbProgress.h"
+#include "VORWbParmEditor.h"
 #include "VORWbView3D.h"
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
@@ -30,7 +35,9 @@
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORUserActions.h"
+#include "services/VORReadWatch.h"
 #include "zelui/VORZELUIUserActions.h"
+#include "runtime/VORNumberText.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -41,6 +48,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QActionGroup>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -51,43 +60,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <iostream>
 #include <sstream>
 
 namespace {
 
-// The progress dialog of a long export: shown only when the export takes a while, with a busy
-// cursor meanwhile; its Cancel stops the export, which then leaves nothing behind.
-class ExportProgress {
-public:
-  ExportProgress(const ExportProgress&) = delete;
-  ExportProgress& operator=(const ExportProgress&) = delete;
-  ~ExportProgress() { QApplication::restoreOverrideCursor(); }
-  ExportProgress(QWidget* parent, const QString& title)
-      : dialog_(QObject::tr("Exporting..."), QObject::tr("Cancel"), 0, 1000, parent) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    dialog_.setObjectName("ExportProgress");
-    dialog_.setWindowTitle(title);
-    dialog_.setWindowModality(Qt::WindowModal);
-    dialog_.setMinimumDuration(500);
-    dialog_.setAutoReset(false);
-    dialog_.setValue(0);
-  }
-  VORExportProgress Callback() {
-    return [this](std::size_t done, std::size_t total) {
-      dialog_.setValue(total == 0 ? 1000 : static_cast<int>(1000.0 * static_cast<double>(done) / static_cast<double>(total)));
-      QCoreApplication::processEvents();
-      cancelled_ = dialog_.wasCanceled();
-      return !cancelled_;
-    };
-  }
-  bool Cancelled() const { return cancelled_; }
-
-private:
-  QProgressDialog dialog_;
-  bool cancelled_ = false;
-};
+// The progress of a long export, as the export reports it.
+VORExportProgress ExportSteps(VORWbProgress& progress) {
+  return [&progress](std::size_t done, std::size_t total) { return progress.Step(done, total == 0 ? 1 : total); };
+}
 using R = VORWbMacroRecorder;
 
 std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R::Number(p.y) + " " + R::Number(p.z); }
@@ -189,27 +173,29 @@ VORWbMainWindow::VORWbMainWindow()
       [this](VORZELUISelector* selector, QPoint position) { ShowSelectorMenu(selector, position); });
   connect(mirror_.get(), &VORWbPanelMirror::SelectionsChanged, this, &VORWbMainWindow::UpdateHighlights);
   connect(mirror_.get(), &VORWbPanelMirror::DialogGone, this, [this] { HidePanel(nullptr); });
+  // The prompt says what OK waits for while it is off.
+  connect(mirror_.get(), &VORWbPanelMirror::ButtonsChanged, this, [this] { promptLabel_->setText(Q(Prompt())); });
   connect(watch_.get(), &VORWbDocumentWatch::Changed, this, &VORWbMainWindow::DocumentChanged);
   connect(dialogWatch_.get(), &VORWbDialogWatch::PanelShown, this, &VORWbMainWindow::ShowPanel);
   connect(dialogWatch_.get(), &VORWbDialogWatch::PanelHidden, this, &VORWbMainWindow::HidePanel);
   connect(dialogWatch_.get(), &VORWbDialogWatch::FileBoxShown, this, &VORWbMainWindow::ShowFileBox);
-  connect(view_, &VORWbView3D::FeatureClicked, this, [this](const QString& name, int) {
+  connect(view_, &VORWbView3D::FeatureClicked, this, VORWbApplication::Guarded([this](const QString& name, int) {
     if (engine_->IsRunning()) {
       PickFeature(name.toStdString());
     } else {
       tree_->SelectFeature(name.toStdString());
     }
-  });
-  connect(view_, &VORWbView3D::ArrowClicked, this, [this] { ClickArrow(); });
-  connect(tree_, &VORWbFeatureTree::FeatureSelected, this, &VORWbMainWindow::TreeSelected);
+  }));
+  connect(view_, &VORWbView3D::ArrowClicked, this, VORWbApplication::Guarded([this] { ClickArrow(); }));
+  connect(tree_, &VORWbFeatureTree::FeatureSelected, this, VORWbApplication::Guarded([this](const QString& name) { TreeSelected(name); }));
   tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(tree_, &QWidget::customContextMenuRequested, this, &VORWbMainWindow::ShowTreeMenu);
-  connect(tree_, &VORWbFeatureTree::FeatureActivated, this, [this](const QString& name) {
+  connect(tree_, &QWidget::customContextMenuRequested, this, VORWbApplication::Guarded([this](QPoint position) { ShowTreeMenu(position); }));
+  connect(tree_, &VORWbFeatureTree::FeatureActivated, this, VORWbApplication::Guarded([this](const QString& name) {
     VORDocument* document = watch_->Document();
     VORFeature_var feature = document ? document->Find(name.toStdString()) : VORFeature_var();
     if (feature && feature->Kind() == VORFeatureKind::GridSet) StartEdition(name.toStdString());
-  });
-  connect(tree_, &VORWbFeatureTree::RenameRequested, this, [this](const QString& oldName, const QString& newName) {
+  }));
+  connect(tree_, &VORWbFeatureTree::RenameRequested, this, VORWbApplication::Guarded([this](const QString& oldName, const QString& newName) {
     VORDocument* document = watch_->Document();
     std::string error = "no document";
     if (document && !engine_->IsRunning()) error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
@@ -220,7 +206,7 @@ VORWbMainWindow::VORWbMainWindow()
       QMessageBox::warning(this, tr("Rename"), Sentence(error));
     }
     DocumentChanged();
-  });
+  }));
   engineObserver_ = engine_->AddObserver([this](const VORCommandEngineEvent& event) {
     if (event.kind == VORCommandEngineEvent::Kind::HostError)
       statusBar()->showMessage(tr("Host error: %1").arg(Q(event.message)), 10000);
@@ -233,10 +219,21 @@ VORWbMainWindow::VORWbMainWindow()
     UpdateActiveGridSet();
   });
   dialogWatch_->Scan(VORMainWindow::Existing());
+  // An action taken back (out of memory) leaves the window with the file and the recording the
+  // document had before it.
+  checkpointKeeper_ = VORWbActionCheckpoint::AddKeeper([this] {
+    return [window = QPointer<VORWbMainWindow>(this), path = filePath_, lines = recorder_.Lines().size()] {
+      if (!window) return;
+      window->filePath_ = path;
+      window->recorder_.KeepFirst(lines);
+      window->UpdateActions();
+    };
+  });
   DocumentChanged();
 }
 
 VORWbMainWindow::~VORWbMainWindow() {
+  VORWbActionCheckpoint::RemoveKeeper(checkpointKeeper_);
   VORMessageBoxes::SetPresenter(nullptr);
   if (fileDialog_) delete fileDialog_;
   engine_->RemoveObserver(engineObserver_);
@@ -252,59 +249,64 @@ void VORWbMainWindow::BuildMenus() {
   };
   QMenu* file = menuBar()->addMenu(tr("&File"));
   named(file->addAction(tr("&New"), QKeySequence::New, this,
-                        [this] {
+                        VORWbApplication::Guarded([this] {
                           if (MaybeSave()) NewDocument();
-                        }),
+                        })),
         "FileNew");
-  named(file->addAction(tr("&Open..."), QKeySequence::Open, this, &VORWbMainWindow::OpenDocument), "FileOpen");
-  named(file->addAction(tr("&Save"), QKeySequence::Save, this, &VORWbMainWindow::SaveDocument), "FileSave");
+  named(file->addAction(tr("&Open..."), QKeySequence::Open, this, VORWbApplication::Guarded([this] { OpenDocument(); })), "FileOpen");
+  named(file->addAction(tr("&Save"), QKeySequence::Save, this, VORWbApplication::Guarded([this] { SaveDocument(); })), "FileSave");
   // Not every platform theme gives Save As a key: the usual one is set here.
   named(file->addAction(tr("Save &As..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                        &VORWbMainWindow::SaveDocumentAs),
+                        VORWbApplication::Guarded([this] { SaveDocumentAs(); })),
         "FileSaveAs");
   file->addSeparator();
   QMenu* exportMenu = file->addMenu(tr("&Export"));
   exportMenu->setObjectName("FileExportMenu");
-  exportValueFile_ = named(exportMenu->addAction(tr("&Value File..."), this, [this] { AskExport(VORWbExportFormat::ValueFile); }),
+  exportValueFile_ = named(exportMenu->addAction(tr("&Value File..."), this, VORWbApplication::Guarded([this] { AskExport(VORWbExportFormat::ValueFile); })),
                            "FileExportValueFile");
-  exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, [this] { AskExport(VORWbExportFormat::Step); }),
+  exportStep_ = named(exportMenu->addAction(tr("&STEP..."), this, VORWbApplication::Guarded([this] { AskExport(VORWbExportFormat::Step); })),
                       "FileExportStep");
-  exportIfc_ = named(exportMenu->addAction(tr("&IFC..."), this, &VORWbMainWindow::AskExportIfc), "FileExportIfc");
+  exportIfc_ = named(exportMenu->addAction(tr("&IFC..."), this, VORWbApplication::Guarded([this] { AskExportIfc(); })), "FileExportIfc");
   // Whether STEP can be written is asked when the user first looks.
   connect(exportMenu, &QMenu::aboutToShow, this, [this] {
     if (!stepAvailable_) stepAvailable_ = VORGridSetExport::IsStepAvailable();
     UpdateActions();
   });
   file->addSeparator();
-  named(file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close), "FileQuit");
+  named(file->addAction(tr("&Quit"), QKeySequence::Quit, this, VORWbApplication::Guarded([this] { close(); })), "FileQuit");
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, [this] { Undo(); }), "EditUndo");
-  redo_ = named(edit->addAction(tr("&Redo"), this, [this] { Redo(); }), "EditRedo");
+  undo_ = named(edit->addAction(tr("&Undo"), QKeySequence::Undo, this, VORWbApplication::Guarded([this] { Undo(); })), "EditUndo");
+  redo_ = named(edit->addAction(tr("&Redo"), this, VORWbApplication::Guarded([this] { Redo(); })), "EditRedo");
   redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence::Redo});
   edit->addSeparator();
   // Escape ends the running command as its Cancel does; a menu or a dialog open takes it first.
   cancelCommand_ = named(edit->addAction(tr("&Cancel Command"), QKeySequence(Qt::Key_Escape), this,
-                                         &VORWbMainWindow::CancelCommand),
+                                         VORWbApplication::Guarded([this] { CancelCommand(); })),
                          "EditCancelCommand");
 
   // Delete acts on the feature selected in the tree, while the tree has the focus (a field of the
   // panel keeps its own Delete key); the menu entry works from anywhere.
-  delete_ = named(edit->addAction(tr("&Delete"), this, [this] { AskDelete(tree_->SelectedFeature()); }), "EditDelete");
+  delete_ = named(edit->addAction(tr("&Delete"), this, VORWbApplication::Guarded([this] { AskDelete(tree_->SelectedFeature()); })), "EditDelete");
   delete_->setShortcut(QKeySequence::Delete);
   delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   tree_->addAction(delete_);
+  // Ctrl+H hides the feature selected in the tree, or shows it again, from anywhere in the window
+  // (H alone would be typed into the panel's fields).
+  hide_ = named(edit->addAction(tr("&Hide/Show"), QKeySequence(Qt::CTRL | Qt::Key_H), this,
+                                VORWbApplication::Guarded([this] { ToggleHidden(tree_->SelectedFeature()); })),
+                "EditHide");
 
   QMenu* insert = menuBar()->addMenu(tr("&Insert"));
-  insertActions_[0] = named(insert->addAction(tr("&Point..."), this, [this] { AskInsert(VORWbInsertKind::Point); }), "InsertPoint");
-  insertActions_[1] = named(insert->addAction(tr("&Line..."), this, [this] { AskInsert(VORWbInsertKind::Line); }), "InsertLine");
-  insertActions_[2] = named(insert->addAction(tr("P&lane..."), this, [this] { AskInsert(VORWbInsertKind::Plane); }), "InsertPlane");
-  insertActions_[3] = named(insert->addAction(tr("&Axis System..."), this, [this] { AskInsert(VORWbInsertKind::AxisSystem); }), "InsertAxisSystem");
+  insertActions_[0] = named(insert->addAction(tr("&Point..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Point); })), "InsertPoint");
+  insertActions_[1] = named(insert->addAction(tr("&Line..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Line); })), "InsertLine");
+  insertActions_[2] = named(insert->addAction(tr("P&lane..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::Plane); })), "InsertPlane");
+  insertActions_[3] = named(insert->addAction(tr("&Axis System..."), this, VORWbApplication::Guarded([this] { AskInsert(VORWbInsertKind::AxisSystem); })), "InsertAxisSystem");
   insert->addSeparator();
-  insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, [this] { StartCreation(); }), "InsertGridSet");
+  insertActions_[4] = named(insert->addAction(tr("&Grid Set"), this, VORWbApplication::Guarded([this] { StartCreation(); })), "InsertGridSet");
 
   QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
-  named(viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, [this] { view_->FitAll(); }), "ViewFitAll");
+  named(viewMenu->addAction(tr("&Fit All"), QKeySequence(Qt::Key_F), this, VORWbApplication::Guarded([this] { view_->FitAll(); })), "ViewFitAll");
   viewMenu->addSeparator();
   const std::pair<const char*, VORWbStandardView> views[] = {
       {QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso}, {QT_TR_NOOP("&Front"), VORWbStandardView::Front},
@@ -313,7 +315,7 @@ void VORWbMainWindow::BuildMenus() {
       {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom}};
   for (const auto& [title, standard] : views) {
     const VORWbStandardView chosen = standard;
-    QAction* action = viewMenu->addAction(tr(title), this, [this, chosen] { view_->SetStandardView(chosen); });
+    QAction* action = viewMenu->addAction(tr(title), this, VORWbApplication::Guarded([this, chosen] { view_->SetStandardView(chosen); }));
     // The plan and the isometric view have keys of their own, as Fit All has.
     if (chosen == VORWbStandardView::Top) named(action, "ViewTop")->setShortcut(QKeySequence(Qt::Key_T));
     if (chosen == VORWbStandardView::Iso) named(action, "ViewIso")->setShortcut(QKeySequence(Qt::Key_I));
@@ -332,10 +334,11 @@ void VORWbMainWindow::BuildMenus() {
   FillGridSetMenu(bubblesMenu_, nullptr);
   dimensions_ = named(viewMenu->addAction(tr("&Dimension Chain")), "ViewDimensions");
   dimensions_->setCheckable(true);
-  connect(dimensions_, &QAction::triggered, this, [this](bool on) { ChangeDimensions(ViewedGridSet(), on); });
+  connect(dimensions_, &QAction::triggered, this,
+          VORWbApplication::Guarded([this](bool on) { ChangeDimensions(ViewedGridSet(), on); }));
   connect(viewMenu, &QMenu::aboutToShow, this, [this] { UpdateGridSetActions(); });
   viewMenu->addSeparator();
-  named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, [this] {
+  named(viewMenu->addAction(tr("&Go To Reference..."), QKeySequence(Qt::CTRL | Qt::Key_G), this, VORWbApplication::Guarded([this] {
     bool accepted = false;
     const QString text = QInputDialog::getText(this, tr("Go To Reference"),
                                                tr("Grid reference (FACE, FACE + OFFSET, GRIDSET:FACE):"),
@@ -347,14 +350,14 @@ void VORWbMainWindow::BuildMenus() {
     } else {
       QMessageBox::warning(this, tr("Go To Reference"), message);
     }
-  }), "ViewGoToReference");
+  })), "ViewGoToReference");
   viewMenu->addSeparator();
   viewMenu->addAction(treeDock_->toggleViewAction());
 
   QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-  record_ = named(tools->addAction(tr("&Record Macro"), this, &VORWbMainWindow::StartRecording), "ToolsRecord");
-  stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, &VORWbMainWindow::StopRecording), "ToolsStop");
-  named(tools->addAction(tr("Run &Macro..."), this, &VORWbMainWindow::AskRunMacro), "ToolsRun");
+  record_ = named(tools->addAction(tr("&Record Macro"), this, VORWbApplication::Guarded([this] { StartRecording(); })), "ToolsRecord");
+  stopRecord_ = named(tools->addAction(tr("&Stop Recording..."), this, VORWbApplication::Guarded([this] { StopRecording(); })), "ToolsStop");
+  named(tools->addAction(tr("Run &Macro..."), this, VORWbApplication::Guarded([this] { AskRunMacro(); })), "ToolsRun");
   UpdateActions();
 }
 
@@ -411,11 +414,11 @@ void VORWbMainWindow::FillGridSetMenu(QMenu* menu, const std::string* gridSet) {
     action->setData(static_cast<int>(bubbles));
     group->addAction(action);
     const VORGridBubbles chosen = bubbles;
-    connect(action, &QAction::triggered, this, [this, fixed, chosen] {
+    connect(action, &QAction::triggered, this, VORWbApplication::Guarded([this, fixed, chosen] {
       std::string error;
       if (!SetBubbles(fixed.empty() ? ViewedGridSet() : fixed, chosen, error))
         QMessageBox::warning(this, tr("Bubbles"), Q(error));
-    });
+    }));
   }
 }
 
@@ -451,6 +454,34 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
   Record("bubbles " + R::Word(gridSetName) + " " + VORGridBubblesWord(bubbles));
   Refresh();
   return true;
+}
+
+bool VORWbMainWindow::SetHidden(const std::string& name, bool hidden, std::string& error) {
+  VORDocument* document = watch_->Document();
+  if (!document || name.empty()) {
+    error = tr("Select a feature in the tree first.").toStdString();
+    return false;
+  }
+  // A change of the document, one step of its undo: not inside a command's work.
+  if (engine_->IsRunning()) {
+    error = tr("Finish or cancel the running command before hiding or showing features.").toStdString();
+    return false;
+  }
+  VORFeature_var feature = document->Find(name);
+  const bool changes = feature && feature->IsHidden() != hidden;
+  error = VORDocumentEditor(*document).SetHidden(name, hidden);
+  if (!error.empty()) return false;
+  if (changes) Record((hidden ? "hide " : "show ") + R::Word(name));
+  Refresh();
+  return true;
+}
+
+void VORWbMainWindow::ToggleHidden(const std::string& name) {
+  VORDocument* document = watch_->Document();
+  VORFeature_var feature = document && !name.empty() ? document->Find(name) : VORFeature_var();
+  if (!feature) return;
+  std::string error;
+  if (!SetHidden(name, !feature->IsHidden(), error)) QMessageBox::warning(this, tr("Hide/Show"), Sentence(error));
 }
 
 bool VORWbMainWindow::SetDimensions(const std::string& gridSetName, bool on, std::string& error) {
@@ -490,18 +521,23 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   menu.setObjectName(gridSet ? "TreeGridSetMenu" : "TreeFeatureMenu");
   const bool idle = !engine_->IsRunning();
   if (gridSet) {
-    QAction* edit = menu.addAction(tr("&Edit"), this, [this, name] { StartEdition(name); });
+    QAction* edit = menu.addAction(tr("&Edit"), this, VORWbApplication::Guarded([this, name] { StartEdition(name); }));
     edit->setObjectName("TreeEdit");
     edit->setEnabled(idle);
   }
-  QAction* rename = menu.addAction(tr("Re&name"), this, [this, item] { tree_->editItem(item); });
+  QAction* rename = menu.addAction(tr("Re&name"), this, VORWbApplication::Guarded([this, item] { tree_->editItem(item); }));
   rename->setObjectName("TreeRename");
   rename->setShortcut(QKeySequence(Qt::Key_F2));
   rename->setEnabled(idle);
-  QAction* remove = menu.addAction(tr("&Delete"), this, [this, name] { AskDelete(name); });
+  QAction* remove = menu.addAction(tr("&Delete"), this, VORWbApplication::Guarded([this, name] { AskDelete(name); }));
   remove->setObjectName("TreeDelete");
   remove->setShortcut(QKeySequence::Delete);
   remove->setEnabled(idle);
+  QAction* hide = menu.addAction(feature->IsHidden() ? tr("&Show") : tr("&Hide"), this,
+                                 VORWbApplication::Guarded([this, name] { ToggleHidden(name); }));
+  hide->setObjectName("TreeHide");
+  hide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  hide->setEnabled(idle);
   if (!gridSet) {
     menu.exec(tree_->viewport()->mapToGlobal(position));
     return;
@@ -524,7 +560,8 @@ void VORWbMainWindow::ShowTreeMenu(QPoint position) {
   dimensions->setCheckable(true);
   dimensions->setChecked(gridSet->Dimensions());
   dimensions->setEnabled(idle);
-  connect(dimensions, &QAction::triggered, this, [this, name](bool on) { ChangeDimensions(name, on); });
+  connect(dimensions, &QAction::triggered, this,
+          VORWbApplication::Guarded([this, name](bool on) { ChangeDimensions(name, on); }));
   menu.exec(tree_->viewport()->mapToGlobal(position));
 }
 
@@ -578,6 +615,7 @@ void VORWbMainWindow::UpdateActions() {
   for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
   cancelCommand_->setEnabled(running);
   delete_->setEnabled(!running && !tree_->SelectedFeature().empty());
+  hide_->setEnabled(!running && !tree_->SelectedFeature().empty());
   const bool exportable = !running && !GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
@@ -597,7 +635,28 @@ std::string VORWbMainWindow::CommandName() const {
 
 std::string VORWbMainWindow::Prompt() const {
   if (!engine_ || !engine_->IsRunning()) return std::string();
-  return VORCommandPrompts::Prompt(CommandName(), engine_->GetStateName().str());
+  return VORCommandPrompts::Prompt(CommandName(), engine_->GetStateName().str(), MissingForOK());
+}
+
+std::string VORWbMainWindow::MissingForOK() const {
+  VORDlgDialog* dialog = mirror_->Dialog();
+  if (!dialog || dialog->GetOKSensitivity() != VORDlg::Insensitive) return std::string();
+  QWidget* panel = panelDock_->widget();
+  const auto shown = [panel](QWidget* widget) { return widget && panel && widget->isVisibleTo(panel); };
+  // The file mode's faces come from its value file.
+  auto* file = qobject_cast<QLineEdit*>(mirror_->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  if (shown(file)) return file->text().trimmed().isEmpty() ? "NoValueFile" : "NoFaces";
+  // The secondary subsets take every n-th face: n below 2 leaves no secondary face.
+  auto* secondary = qobject_cast<QCheckBox*>(mirror_->WidgetAt("_FrmCartRegSecSub/ChkEnable"));
+  auto* stepWidget = mirror_->WidgetAt("_FrmCartRegSecSub/SpnStep");
+  if (shown(secondary) && secondary->isChecked() && stepWidget) {
+    QString text;
+    if (auto* parm = qobject_cast<VORWbParmEditor*>(stepWidget)) text = parm->Editor()->text();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(stepWidget)) text = spin->text();
+    double step = 0.0;
+    if (VORNumberText::ParseReal(text.trimmed().toStdString(), step) && step < 2.0) return "NoStep";
+  }
+  return "NoFaces";
 }
 
 void VORWbMainWindow::UpdateHighlights() {
@@ -685,6 +744,10 @@ bool VORWbMainWindow::StartEdition(const std::string& gridSetName) {
     statusBar()->showMessage(why.isEmpty() ? tr("%1 cannot be edited.").arg(Q(gridSetName))
                                            : tr("%1 cannot be edited: %2.").arg(Q(gridSetName), why),
                              8000);
+  } else if (VORFeature_var feature = document->Find(gridSetName); feature && feature->IsHidden()) {
+    // The view does not draw a hidden grid set, the one being edited included.
+    statusBar()->showMessage(tr("%1 is hidden: its faces are not drawn until it is shown again.").arg(Q(gridSetName)),
+                             8000);
   }
   UpdateActions();
   return started;
@@ -695,10 +758,17 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   if (!document || picking_) return false;
   VORHandle<VORPathElement> path = VORDocumentEditor(*document).PathOf(name);
   if (!path) return false;
-  picking_ = true;
-  Record("pick " + R::Word(name));
-  const bool taken = engine_->Pick(path.get());
-  picking_ = false;
+  bool taken = false;
+  {
+    // Cleared also when the pick fails part way (out of memory), so that the next one is taken.
+    struct Picking {
+      bool& flag;
+      explicit Picking(bool& f) : flag(f) { flag = true; }
+      ~Picking() { flag = false; }
+    } picking(picking_);
+    Record("pick " + R::Word(name));
+    taken = engine_->Pick(path.get());
+  }
   if (!taken && engine_->IsRunning())
     statusBar()->showMessage(Q(VORCommandPrompts::Refused(name, CommandName(), engine_->GetStateName().str())), 8000);
   if (taken) MarkFacesStale();
@@ -855,7 +925,7 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
     const VORWbInsertKind kind = offer.kind;
     QAction* action = menu.addAction(tr(offer.title));
     action->setObjectName(offer.menuName);
-    connect(action, &QAction::triggered, this, [this, selector, kind] {
+    connect(action, &QAction::triggered, this, VORWbApplication::Guarded([this, selector, kind] {
       VORWbInsertDialog dialog(kind, this);
       if (dialog.exec() != QDialog::Accepted) return;
       // The selector may have gone while the dialog was open.
@@ -873,7 +943,7 @@ void VORWbMainWindow::ShowSelectorMenu(VORZELUISelector* selector, QPoint global
       }
       Refresh();
       PickFeature(result);
-    });
+    }));
   }
   // The field's other contextual creations are not offered by this window: they are left out
   // rather than shown as greyed entries the user cannot use.
@@ -933,15 +1003,49 @@ void VORWbMainWindow::ShowFileBox(VORFileDialogBox* box) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   fileDialog_ = dialog;
   // The box is asked for again when the user answers: it may have gone with its command.
-  connect(dialog, &QFileDialog::accepted, this, [this, dialog] {
+  connect(dialog, &QFileDialog::accepted, this, VORWbApplication::Guarded([this, dialog] {
     const QStringList files = dialog->selectedFiles();
     const std::string path = files.isEmpty() ? std::string() : files.front().toStdString();
-    if (VORUserActions::ChooseFile(VORUnicodeString(path)) >= 0) Record("choose " + R::Word(path));
-  });
-  connect(dialog, &QFileDialog::rejected, this, [this] {
+    // Once the dialog has closed: a long import lets the event loop run, which must not delete the
+    // dialog while it is still telling of its answer.
+    QTimer::singleShot(0, this, VORWbApplication::Guarded([this, path] { ChooseValueFile(path); }));
+  }));
+  connect(dialog, &QFileDialog::rejected, this, VORWbApplication::Guarded([this] {
     if (VORUserActions::DismissFileBox() >= 0) Record("dismiss");
-  });
+  }));
   dialog->open();
+}
+
+bool VORWbMainWindow::ChooseValueFile(const std::string& path) {
+  // The command reads the file as it is chosen: a large one shows the progress of the reading,
+  // and its Cancel makes the reading fail, so that the command keeps no value of it. The boxes the
+  // command then shows about the stopped reading are answered quietly as the careful answer
+  // (stop), since the user has said so already.
+  bool cancelled = false;
+  int chosen = -1;
+  {
+    VORWbProgress progress(this, tr("Import Value File"),
+                           tr("Reading %1...").arg(QFileInfo(Q(path)).fileName()), "ImportProgress");
+    VORReadWatch::Watcher previous = VORReadWatch::Set([&](const std::string&, std::int64_t done, std::int64_t total) {
+      if (!progress.Step(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total))) {
+        cancelled = true;
+        presenter_->SetQuiet(true);
+      }
+      // Read through: the questions about its records come without the dialog.
+      if (total > 0 && done >= total) progress.Finish();
+      return !cancelled;
+    });
+    chosen = VORUserActions::ChooseFile(VORUnicodeString(path));
+    VORReadWatch::Set(std::move(previous));
+    presenter_->SetQuiet(false);
+  }
+  if (cancelled) {
+    statusBar()->showMessage(tr("Import cancelled: no value of the file was kept."), 10000);
+  } else if (chosen >= 0) {
+    Record("choose " + R::Word(path));
+  }
+  Refresh();
+  return chosen >= 0 && !cancelled;
 }
 
 void VORWbMainWindow::closeEvent(QCloseEvent* event) {
@@ -982,15 +1086,56 @@ void VORWbMainWindow::OpenDocument() {
                                                     tr("Grid set documents (*.json);;All files (*)"));
   if (path.isEmpty()) return;
   std::string error;
-  // A large document takes a while to read: a busy cursor meanwhile, gone before any message.
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool opened = OpenFile(path.toStdString(), error);
-  QApplication::restoreOverrideCursor();
-  if (!opened) QMessageBox::critical(this, tr("Open Document"), Sentence(error));
+  bool cancelled = false;
+  if (OpenFile(path.toStdString(), error, &cancelled)) return;
+  if (cancelled) {
+    statusBar()->showMessage(tr("Opening cancelled: the document is as it was."), 10000);
+  } else {
+    QMessageBox::critical(this, tr("Open Document"), Sentence(error));
+  }
 }
 
-bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error) {
-  VORDocument_var document = VORDocumentFile::Open(path, error);
+VORDocument_var VORWbMainWindow::ReadDocument(const std::string& path, std::string& error, bool* cancelled) {
+  if (cancelled) *cancelled = false;
+  // The file is read and parsed on a thread of its own while the window repaints and shows the
+  // progress; the features are made here, where the model lives. The open document is not
+  // touched until the new one is complete.
+  VORDocumentFile::ReadProgress steps;
+  std::string readError;
+  std::shared_ptr<VORDocumentFile::Parsed> parsed;
+  VORWbProgress progress(this, tr("Open Document"), tr("Reading %1...").arg(QFileInfo(Q(path)).fileName()),
+                         "OpenProgress");
+  {
+    std::future<void> reading =
+        std::async(std::launch::async, [&] { parsed = VORDocumentFile::Read(path, readError, &steps); });
+    // Leaving early (an action that fails in the events run meanwhile) stops the reading before the
+    // future waits for its thread.
+    struct StopOnExit {
+      VORDocumentFile::ReadProgress& steps;
+      ~StopOnExit() { steps.stop = true; }
+    } stopOnExit{steps};
+    // A cancel stops the reading soon after; the loop waits for the thread to end either way.
+    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+      if (!progress.Step(steps.done.load(), steps.total.load())) steps.stop = true;
+    }
+    reading.get();
+  }
+  if (progress.Cancelled()) {
+    if (cancelled) *cancelled = true;
+    error = path + ": opening was cancelled";
+    return VORDocument_var();
+  }
+  if (!parsed) {
+    error = readError;
+    return VORDocument_var();
+  }
+  progress.SetLabel(tr("Building %1...").arg(QFileInfo(Q(path)).fileName()));
+  progress.Step(0, 0);
+  return VORDocumentFile::Build(*parsed, error);
+}
+
+bool VORWbMainWindow::OpenFile(const std::string& path, std::string& error, bool* cancelled) {
+  VORDocument_var document = ReadDocument(path, error, cancelled);
   if (!document) return false;
   if (engine_->IsRunning()) engine_->PressCancel();
   VORDocument::SetCurrent(document);
@@ -1065,23 +1210,40 @@ bool VORWbMainWindow::RunMacro(const std::string& path, std::string& error) {
     error = tr("A macro is already running.").toStdString();
     return false;
   }
-  macroRunning_ = true;
-  // A macro answers its message boxes itself ("answer" lines, else the first button), as it does
-  // headless; the window shows what the macro did once it is done.
-  VORMessageBoxes::SetPresenter(nullptr);
   bool ran = false;
-  if (macroRunner_) {
-    ran = macroRunner_(path, error);
-  } else {
-    std::ostringstream errors;
-    VORMacroOptions options;
-    options.engine = engine_.get();
-    VORMacroDriver driver(std::cout, errors, options);
-    ran = driver.RunFiles({path}) == 0;
-    error = driver.GetFailure().empty() ? errors.str() : driver.GetFailure();
+  {
+    // A macro answers its message boxes itself ("answer" lines, else the first button), as it
+    // does headless; the window shows what the macro did once it is done, also when the run is
+    // cut short (out of memory).
+    struct Running {
+      VORWbMainWindow& window;
+      explicit Running(VORWbMainWindow& w) : window(w) {
+        window.macroRunning_ = true;
+        VORMessageBoxes::SetPresenter(nullptr);
+      }
+      ~Running() {
+        VORMessageBoxes::SetPresenter(window.presenter_.get());
+        window.macroRunning_ = false;
+      }
+    } running(*this);
+    if (macroRunner_) {
+      ran = macroRunner_(path, error);
+    } else {
+      // The run is one action of the user: a line that runs out of memory takes the whole run
+      // back, as an action of the window would be.
+      VORWbActionCheckpoint checkpoint;
+      std::ostringstream errors;
+      VORMacroOptions options;
+      options.engine = engine_.get();
+      VORMacroDriver driver(std::cout, errors, options);
+      ran = driver.RunFiles({path}) == 0;
+      error = driver.GetFailure().empty() ? errors.str() : driver.GetFailure();
+      if (!ran && driver.RanOutOfMemory()) {
+        checkpoint.RollBack();
+        error += "; everything the macro did was undone";
+      }
+    }
   }
-  VORMessageBoxes::SetPresenter(presenter_.get());
-  macroRunning_ = false;
   Refresh();
   view_->FitAll();
   return ran;
@@ -1141,8 +1303,8 @@ void VORWbMainWindow::AskExport(VORWbExportFormat format) {
 
   bool written = false, cancelled = false;
   {
-    ExportProgress progress(this, title);
-    written = ExportGridSet(format, name, path.toStdString(), error, progress.Callback());
+    VORWbProgress progress(this, title, tr("Exporting..."), "ExportProgress");
+    written = ExportGridSet(format, name, path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
   if (!written) {
@@ -1185,8 +1347,8 @@ void VORWbMainWindow::AskExportIfc() {
   if (path.isEmpty()) return;
   bool written = false, cancelled = false;
   {
-    ExportProgress progress(this, title);
-    written = ExportIfc(path.toStdString(), error, progress.Callback());
+    VORWbProgress progress(this, title, tr("Exporting..."), "ExportProgress");
+    written = ExportIfc(path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
   if (!written) {

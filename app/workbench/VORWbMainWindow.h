@@ -55,8 +55,10 @@ public:
   VORWbMainWindow();
   ~VORWbMainWindow() override;
 
-  // Opens a document file as File > Open does, without asking; false with error set.
-  bool OpenFile(const std::string& path, std::string& error);
+  // Opens a document file as File > Open does, without asking; false with error set. A long
+  // reading shows its progress; when the user cancels it (cancelled then true) the open document
+  // stays as it was.
+  bool OpenFile(const std::string& path, std::string& error, bool* cancelled = nullptr);
   // Saves to path as File > Save As does; false with error set.
   bool SaveFile(const std::string& path, std::string& error);
   const std::string& FilePath() const { return filePath_; }
@@ -67,6 +69,9 @@ public:
   bool StartEdition(const std::string& gridSetName);
   bool PickFeature(const std::string& name);
   bool ClickArrow();
+  // Gives the host's open file box path, as the file dialog's OK does: the command imports the
+  // value file, with its progress shown and Cancel; false when the file was not taken.
+  bool ChooseValueFile(const std::string& path);
   // Deletes a top-level feature as one step of the undo, without asking; false with error set
   // (refused while a command runs). Those that use it lose the link.
   bool DeleteFeature(const std::string& name, std::string& error);
@@ -95,6 +100,9 @@ public:
   // The bubbles of a grid set (View > Bubbles, the tree's context menu): one step of the
   // document's undo, refused while a command runs; false with error set.
   bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
+  // Hides or shows a top-level feature (Edit > Hide/Show, the tree's context menu): one step of
+  // the document's undo, saved with it; refused while a command runs. False with error set.
+  bool SetHidden(const std::string& name, bool hidden, std::string& error);
   // Whether the view draws the grid set's dimension chain (the one under the command always has
   // it): kept with the document, one step of its undo, refused while a command runs; false with
   // error set.
@@ -133,6 +141,9 @@ private:
   void BuildMenus();
   void BuildToolBar();
   std::string CommandName() const;
+  // While the panel's OK is off, what the panel still lacks, as a condition of the prompt
+  // ("NoValueFile"); empty while OK is on or no panel is shown.
+  std::string MissingForOK() const;
   void DocumentChanged();
   void UpdateTitle();
   void UpdateActions();
@@ -143,6 +154,8 @@ private:
   void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
   void AskInsert(VORWbInsertKind kind);
   void AskDelete(const std::string& name);
+  // Hides a shown feature, shows a hidden one; a refusal is said in a box.
+  void ToggleHidden(const std::string& name);
   void TreeSelected(const QString& name);
   void ShowTreeMenu(QPoint position);
   // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
@@ -159,6 +172,8 @@ private:
   bool MaybeSave();
   void NewDocument();
   void OpenDocument();
+  // The document of the file at path, read with the progress shown; empty with error set.
+  VORDocument_var ReadDocument(const std::string& path, std::string& error, bool* cancelled);
   // The folder of the document's file, where its file dialogs start; empty for a new document.
   QString DocumentFolder() const;
   bool SaveDocument();
@@ -192,6 +207,7 @@ private:
   QAction* redo_ = nullptr;
   QAction* cancelCommand_ = nullptr;
   QAction* delete_ = nullptr;
+  QAction* hide_ = nullptr;
   QAction* insertActions_[5] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
@@ -213,4 +229,5 @@ private:
   bool picking_ = false;
   bool macroRunning_ = false;
   VORDlgDialog* fileBoxDialog_ = nullptr;  // the hidden dialog of the host's file box shown as fileDialog_
+  int checkpointKeeper_ = 0;  // restores the file's path and the recording of an action taken back
 };

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 int VORWbMessagePresenter::Present(VORDlgNotify& box, const VORUnicodeString& title, const VORUnicodeString& text) {
+  if (quiet_) return box.GetButtonCount() == 2 ? 2 : 1;
   QMessageBox message(parent_);
   message.setObjectName("HostMessageBox");
   switch (box.GetKind()) {

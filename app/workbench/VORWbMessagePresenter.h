@@ -17,8 +17,12 @@ public:
   explicit VORWbMessagePresenter(QWidget* parent) : parent_(parent) {}
   int Present(VORDlgNotify& box, const VORUnicodeString& title, const VORUnicodeString& text) override;
   void SetAnswerRecorder(AnswerRecorder recorder) { recorder_ = std::move(recorder); }
+  // While quiet, boxes are not shown: a question is answered with its second answer (stop), any
+  // other box as read; nothing is recorded.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
 
 private:
   QWidget* parent_;
   AnswerRecorder recorder_;
+  bool quiet_ = false;
 };

@@ -15,6 +15,7 @@
 #include "VORDlgStyles.h"
 #include "VORGuiDlgSeparatorWithLabel.h"
 #include "VORWbListModel.h"
+#include "VORWbApplication.h"
 #include "VORWbMacroRecorder.h"
 #include "VORWbParmEditor.h"
 #include "VORWbSelectorField.h"
@@ -121,18 +122,18 @@ QWidget* VORWbPanelMirror::Build(VORDlgDialog* dialog) {
   ok_->setDefault(true);
   for (QPushButton* button : {ok_, preview_, cancel_}) buttons->addWidget(button);
   layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, [this] {
+  connect(ok_, &QPushButton::clicked, this, VORWbApplication::Guarded([this] {
     if (!dialog_) return;
     if (VORUserActions::PressOK(dialog_) >= 0) Record("ok");
-  });
-  connect(preview_, &QPushButton::clicked, this, [this] {
+  }));
+  connect(preview_, &QPushButton::clicked, this, VORWbApplication::Guarded([this] {
     if (!dialog_) return;
     if (VORUserActions::PressPreview(dialog_) >= 0) Record("preview");
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
+  }));
+  connect(cancel_, &QPushButton::clicked, this, VORWbApplication::Guarded([this] {
     if (!dialog_) return;
     if (VORUserActions::PressCancel(dialog_) >= 0) Record("cancel");
-  });
+  }));
 
   bindings_[dialog] = Binding{dialog, content_, true};
   Follow(dialog);
@@ -155,7 +156,9 @@ QWidget* VORWbPanelMirror::MakeWidget(VORDialog* model, QWidget* parent) {
   if (dynamic_cast<VORKvxParmEditor*>(model)) {
     widget = new VORWbParmEditor(parent);
   } else if (dynamic_cast<VORDlgSelectorList*>(model)) {
-    widget = new VORWbSelectorField(parent);
+    auto* field = new VORWbSelectorField(parent);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    widget = field;
   } else if (dynamic_cast<VORDlgLabel*>(model)) {
     widget = new QLabel(parent);
   } else if (dynamic_cast<VORGuiDlgSeparatorWithLabel*>(model)) {
@@ -305,16 +308,56 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
   int nextRow = 0;
   int columns = 1;
   std::vector<VORDialog*> rest;
+  struct Place {
+    QWidget* widget;
+    int row, column, rows, columns;
+    Qt::Alignment alignment;
+  };
+  std::vector<Place> places;
   for (VORDialog* child : children) {
     const VORDlgGridConstraints& place = child->GetGridConstraints();
     if (!place.set) {
       rest.push_back(child);
       continue;
     }
-    grid->addWidget(bindings_[child].widget, place.row, place.column, std::max(1, place.rows),
-                    std::max(1, place.columns));
-    nextRow = std::max(nextRow, place.row + std::max(1, place.rows));
+    places.push_back({bindings_[child].widget, place.row, place.column, std::max(1, place.rows), std::max(1, place.columns), {}});
     columns = std::max(columns, place.column + std::max(1, place.columns));
+  }
+  // A feature's field takes the rest of its row, so that it shows whole names: the cells beside
+  // it when they are free, else the push buttons there ("Coordinates...", "Reverse Direction") go
+  // to a row of their own below it, on the right, and the rows after move down.
+  const auto holdsField = [](QWidget* placed) {
+    return qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>();
+  };
+  for (std::size_t f = 0; f < places.size(); ++f) {
+    if (!holdsField(places[f].widget) || places[f].rows != 1) continue;
+    const int row = places[f].row;
+    bool onlyButtons = true, anyButton = false;
+    for (const Place& other : places) {
+      if (&other == &places[f] || other.row > row || other.row + other.rows <= row) continue;
+      if (other.column < places[f].column) continue;
+      anyButton = true;
+      onlyButtons = onlyButtons && qobject_cast<QPushButton*>(other.widget) && other.rows == 1;
+    }
+    if (!onlyButtons) continue;
+    if (!anyButton) {
+      places[f].columns = columns - places[f].column;
+      continue;
+    }
+    for (Place& other : places) {
+      if (&other == &places[f]) continue;
+      if (other.row > row) {
+        ++other.row;
+      } else if (other.row == row && other.column > places[f].column) {
+        ++other.row;
+        other.alignment = Qt::AlignRight;
+      }
+    }
+    places[f].columns = columns - places[f].column;
+  }
+  for (const Place& place : places) {
+    grid->addWidget(place.widget, place.row, place.column, place.rows, place.columns, place.alignment);
+    nextRow = std::max(nextRow, place.row + place.rows);
   }
   // Widgets without a grid place stack in the order of the container's first vertical attachment,
   // then in the order they were made; those sharing a horizontal attachment share a row.
@@ -351,8 +394,18 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
     for (VORDialog* done : row) placed.insert(done);
     ++nextRow;
   }
+  // A column that holds a feature's field takes the width the panel has: the field shows whole
+  // names where it can (and their middle elided where it cannot).
+  std::set<int> fieldColumns;
+  for (int index = 0; index < grid->count(); ++index) {
+    QWidget* placed = grid->itemAt(index)->widget();
+    if (!placed || !(qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>())) continue;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    if (columnSpan == 1) fieldColumns.insert(column);
+  }
   for (int c = 0; c < columns; ++c)
-    if (container->IsGridColumnResizable(c)) grid->setColumnStretch(c, 1);
+    if (container->IsGridColumnResizable(c) || fieldColumns.count(c)) grid->setColumnStretch(c, 1);
   if (container == dialog_) grid->setRowStretch(nextRow, 1);
   if (container->GetName().str() == "_FrmCartSemiReg") PlaceIntervalsButton(widget, grid, columns);
 }
@@ -366,7 +419,7 @@ void VORWbPanelMirror::PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, i
     button->setObjectName("BtnIntervalsFromText");
     button->setToolTip(tr("Add intervals written as text: N*S or S each, \"|\" at the origin "
                           "(2*600 | 8*700 4*750 650)"));
-    connect(button, &QPushButton::clicked, this, [this, button] {
+    connect(button, &QPushButton::clicked, this, VORWbApplication::Guarded([this, button] {
       bool accepted = false;
       const QString text = QInputDialog::getText(button->window(), tr("Intervals from text"),
                                                  tr("Intervals, outward from the ends of the list\n"
@@ -378,7 +431,7 @@ void VORWbPanelMirror::PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, i
       // A refused text shows the host's error box, which is recorded with the line.
       if (VORMacroGridTextLines::ApplyIntervals(dialog_, typed, error) != VORMacroGridTextLines::VORIntervalsOutcome::Unreachable)
         Record("intervals " + VORWbMacroRecorder::Word(typed));
-    });
+    }));
   }
   grid->addWidget(button, 3, 0, 1, std::max(columns, 1), Qt::AlignRight);
 }
@@ -489,8 +542,12 @@ void VORWbPanelMirror::Sync(VORDialog* model, const char* event) {
 
 void VORWbPanelMirror::SyncButtons() {
   if (!dialog_ || !ok_) return;
-  ok_->setEnabled(dialog_->GetOKSensitivity() != VORDlg::Insensitive);
-  preview_->setEnabled(dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive);
+  const bool ok = dialog_->GetOKSensitivity() != VORDlg::Insensitive;
+  const bool preview = dialog_->GetPREVIEWSensitivity() != VORDlg::Insensitive;
+  if (ok == ok_->isEnabled() && preview == preview_->isEnabled()) return;
+  ok_->setEnabled(ok);
+  preview_->setEnabled(preview);
+  emit ButtonsChanged();
 }
 
 void VORWbPanelMirror::Record(const std::string& line) {
@@ -506,62 +563,62 @@ void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
   const std::string path = R::Word(PathOf(model));
   if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
     auto* editor = static_cast<VORWbParmEditor*>(widget);
-    connect(editor, &VORWbParmEditor::Typed, this, [this, parm, path](const QString& text) {
+    connect(editor, &VORWbParmEditor::Typed, this, VORWbApplication::Guarded([this, parm, path](const QString& text) {
       if (parm->TypeText(VORUnicodeString(text.toStdString())) >= 0)
         Record("set " + path + " " + R::Number(parm->GetValue()));
       Sync(parm);
-    });
-    connect(editor, &VORWbParmEditor::Stepped, this, [this, parm, path](int clicks) {
+    }));
+    connect(editor, &VORWbParmEditor::Stepped, this, VORWbApplication::Guarded([this, parm, path](int clicks) {
       if (parm->StepBy(clicks) >= 0) Record("spin " + path + (clicks > 0 ? " up " : " down ") + std::to_string(std::abs(clicks)));
       Sync(parm);
-    });
+    }));
   } else if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
     auto* qfield = static_cast<VORWbSelectorField*>(widget);
     auto* selector = dynamic_cast<VORZELUISelector*>(model->GetParent());
-    connect(qfield, &VORWbSelectorField::Clicked, this, [this, field, selector] {
+    connect(qfield, &VORWbSelectorField::Clicked, this, VORWbApplication::Guarded([this, field, selector] {
       std::string line = "# click in " + PathOf(field);
       if (selector && selector->GetName().str() == "SelOrg") line = "origin-field";
       if (selector && DirectionFrameAbove(selector) && selector->GetName().str() == "SelDir") line = "direction-field";
       if (VORUserActions::ClickField(field) >= 0) Record(line);
-    });
-    connect(qfield, &VORWbSelectorField::ContextMenuAsked, this, [this, selector](QPoint position) {
+    }));
+    connect(qfield, &VORWbSelectorField::ContextMenuAsked, this, VORWbApplication::Guarded([this, selector](QPoint position) {
       if (selector && contextMenu_) contextMenu_(selector, position);
-    });
+    }));
   } else if (auto* editor = dynamic_cast<VORDlgEditor*>(model)) {
     auto* line = static_cast<QLineEdit*>(widget);
-    connect(line, &QLineEdit::editingFinished, this, [this, editor, line, path] {
+    connect(line, &QLineEdit::editingFinished, this, VORWbApplication::Guarded([this, editor, line, path] {
       if (!line->isModified()) return;
       line->setModified(false);
       const std::string text = line->text().toStdString();
       if (VORUserActions::TypeText(editor, VORUnicodeString(text)) >= 0) Record("type " + path + " " + R::Word(text));
       Sync(editor);
-    });
+    }));
   } else if (auto* spinner = dynamic_cast<VORDlgSpinner*>(model)) {
     auto* box = static_cast<VORWbSpinBox*>(widget);
     // The coordinates sub-panel is recorded as a whole when its OK is pressed.
     const bool inCoordinates = model->GetParent() && model->GetParent()->GetName().str() == "FrmCoords";
-    connect(box, &VORWbSpinBox::Stepped, this, [this, spinner, path, inCoordinates](int steps) {
+    connect(box, &VORWbSpinBox::Stepped, this, VORWbApplication::Guarded([this, spinner, path, inCoordinates](int steps) {
       if (VORUserActions::StepSpinner(spinner, steps) >= 0 && !inCoordinates)
         Record("spin " + path + (steps > 0 ? " up " : " down ") + std::to_string(std::abs(steps)));
       Sync(spinner);
-    });
-    connect(box, &QAbstractSpinBox::editingFinished, this, [this, spinner, box, path, inCoordinates] {
+    }));
+    connect(box, &QAbstractSpinBox::editingFinished, this, VORWbApplication::Guarded([this, spinner, box, path, inCoordinates] {
       const double value = box->valueFromText(box->Line()->text());
       if (value != spinner->GetValue() && VORUserActions::SetValue(spinner, value) >= 0 && !inCoordinates)
         Record("set " + path + " " + R::Number(spinner->GetValue()));
       Sync(spinner);
-    });
+    }));
   } else if (auto* combo = dynamic_cast<VORDlgCombo*>(model)) {
     auto* box = static_cast<QComboBox*>(widget);
-    connect(box, &QComboBox::activated, this, [this, combo, path](int line) {
+    connect(box, &QComboBox::activated, this, VORWbApplication::Guarded([this, combo, path](int line) {
       if (VORUserActions::PickLine(combo, line) >= 0)
         Record(combo->GetName().str() == "CmbCreationMode" ? "mode " + std::to_string(line)
                                                            : "combo " + path + " " + std::to_string(line));
       Sync(combo);
-    });
+    }));
   } else if (auto* list = dynamic_cast<VORDlgMultiList*>(model)) {
     auto* view = static_cast<QTreeView*>(widget);
-    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list, view, path] {
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, VORWbApplication::Guarded([this, list, view, path] {
       if (syncing_) return;
       int line = -1;
       const QModelIndexList rows = view->selectionModel()->selectedRows();
@@ -570,17 +627,17 @@ void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
       if (VORUserActions::SelectRow(list, line) >= 0)
         Record("row " + path + " " + (line < 0 ? std::string("none") : std::to_string(line)));
       Sync(list);
-    });
+    }));
   } else if (auto* check = dynamic_cast<VORDlgCheckButton*>(model)) {
     auto* box = static_cast<QCheckBox*>(widget);
-    connect(box, &QCheckBox::clicked, this, [this, check, path](bool on) {
+    connect(box, &QCheckBox::clicked, this, VORWbApplication::Guarded([this, check, path](bool on) {
       if (VORUserActions::SetCheck(check, on ? VORCheck::On : VORCheck::Off) >= 0)
         Record("check " + path + (on ? " on" : " off"));
       Sync(check);
-    });
+    }));
   } else if (auto* button = dynamic_cast<VORDlgPushButton*>(model)) {
     auto* push = static_cast<QPushButton*>(widget);
-    connect(push, &QPushButton::clicked, this, [this, button, path] {
+    connect(push, &QPushButton::clicked, this, VORWbApplication::Guarded([this, button, path] {
       VORZELUIFrameDirection* frame = DirectionFrameAbove(button);
       std::string line = "click " + path;
       if (frame && button == frame->GetCoordinatesButton()) line = "coords-open";
@@ -590,7 +647,7 @@ void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
         line = "coords " + R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z);
       }
       if (VORUserActions::Press(button) >= 0) Record(line);
-    });
+    }));
   }
 }
 

@@ -67,6 +67,8 @@ signals:
   void DialogGone();
   // A selector's feature or highlight changed (the view redraws its highlight).
   void SelectionsChanged();
+  // OK or Preview turned on or off.
+  void ButtonsChanged();
 
 private:
   // The count of faces after the origin when model is the greyed count before it; null otherwise.

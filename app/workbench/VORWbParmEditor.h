@@ -6,9 +6,10 @@
 
 class QLabel;
 class QLineEdit;
-class QToolButton;
+class VORWbSpinBox;
 
-// The editor of a knowledge parameter: its name, its value with the unit, and arrows.
+// The editor of a knowledge parameter: its name, and its value with the unit in a spinner of
+// the panel's one kind, with or without arrows.
 class VORWbParmEditor : public QWidget {
   Q_OBJECT
 
@@ -17,9 +18,9 @@ public:
   void SetLabel(const QString& text);
   void SetText(const QString& text);
   void SetArrows(bool shown);
-  QLineEdit* Editor() const { return editor_; }
-  QToolButton* UpButton() const { return up_; }
-  QToolButton* DownButton() const { return down_; }
+  // The field the value is typed in.
+  QLineEdit* Editor() const;
+  VORWbSpinBox* Spinner() const { return spinner_; }
 
 signals:
   void Typed(const QString& text);
@@ -27,7 +28,6 @@ signals:
 
 private:
   QLabel* label_;
-  QLineEdit* editor_;
-  QToolButton* up_;
-  QToolButton* down_;
+  VORWbSpinBox* spinner_;
+  QString shown_;  // the text last shown for the host
 };

@@ -46,6 +46,8 @@ void VORWbScene::Build(const VORDocument& document) {
   std::vector<const VORPlaneFeature*> planes;
   std::vector<const VORAxisSystemFeature*> axes;
   for (const VORFeature_var& feature : document.Features()) {
+    // A hidden feature is neither drawn nor picked.
+    if (feature->IsHidden()) continue;
     const std::string name = feature->GetName().c_str();
     switch (feature->Kind()) {
       case VORFeatureKind::Point: {

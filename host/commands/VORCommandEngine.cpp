@@ -210,7 +210,12 @@ void VORCommandEngine::OfferSelection() {
 
 void VORCommandEngine::Evaluate() {
   if (evaluating_ || !session_) return;
-  evaluating_ = true;
+  // Reset also when an action throws (out of memory): the next event is evaluated again.
+  struct Evaluating {
+    bool& flag;
+    explicit Evaluating(bool& f) : flag(f) { flag = true; }
+    ~Evaluating() { flag = false; }
+  } evaluating(evaluating_);
   Session* session = session_.get();
   int fired = 0;
   while (session_.get() == session && session->command->GetEndRequest() == VORCommandEndRequest::None) {
@@ -234,7 +239,6 @@ void VORCommandEngine::Evaluate() {
     }
     Fire(chosen.from, chosen.to, chosen.action);
   }
-  evaluating_ = false;
 }
 
 void VORCommandEngine::Fire(VORDialogState* from, VORDialogState* to, VORAction* action) {

@@ -126,9 +126,12 @@ VORStatus VORDocument::Insert(const VORISpecObject_var& spec) {
     each->SetNameUnchecked(name);
   }
   std::size_t position = features_.size();
-  InsertAt(position, feature);
+  // Recorded before the observers are told: one that fails (out of memory) leaves a change the
+  // undo log can take back.
+  InsertAt(position, feature, false);
   Record(
       feature, [this, position] { RemoveAt(position); }, [this, position, feature] { InsertAt(position, feature); });
+  Notify(VORDocumentEvent::Added, *feature);
   return VOR_S_OK;
 }
 
@@ -155,9 +158,10 @@ VORStatus VORDocument::Remove(const VORISpecObject_var& spec) {
     other->ForEachOwned(unlink);
   }
   std::size_t position = static_cast<std::size_t>(found - features_.begin());
-  RemoveAt(position);
+  RemoveAt(position, false);
   Record(
       feature, [this, position, feature] { InsertAt(position, feature); }, [this, position] { RemoveAt(position); });
+  Notify(VORDocumentEvent::Removed, *feature);
   return VOR_S_OK;
 }
 
@@ -167,15 +171,16 @@ VORStatus VORDocument::Rename(VORFeature& feature, const std::string& name) {
   if (old == name) return VOR_S_OK;
   if (IsNameTaken(name, &feature)) return VOR_E_INVALIDARG;
   VORFeature* target = &feature;
-  auto apply = [this, target](const std::string& value) {
+  auto apply = [this, target](const std::string& value, bool tell) {
     UnindexName(*target);
     target->SetNameUnchecked(value);
     IndexName(*target);
-    Notify(VORDocumentEvent::Renamed, *target);
+    if (tell) Notify(VORDocumentEvent::Renamed, *target);
   };
-  apply(name);
+  apply(name, false);
   Record(
-      VORFeature_var(target), [apply, old] { apply(old); }, [apply, name] { apply(name); });
+      VORFeature_var(target), [apply, old] { apply(old, true); }, [apply, name] { apply(name, true); });
+  Notify(VORDocumentEvent::Renamed, *target);
   return VOR_S_OK;
 }
 
@@ -291,22 +296,22 @@ void VORDocument::Record(const VORFeature_var& keep, std::function<void()> undo,
   undoLog_.Record([keep, undo = std::move(undo)] { undo(); }, [keep, redo = std::move(redo)] { redo(); }, bytes);
 }
 
-void VORDocument::InsertAt(std::size_t position, const VORFeature_var& feature) {
+void VORDocument::InsertAt(std::size_t position, const VORFeature_var& feature, bool tell) {
   position = std::min(position, features_.size());
   features_.insert(features_.begin() + static_cast<std::ptrdiff_t>(position), feature);
   IndexTree(*feature, true);
   feature->SetDocument(this);
-  Notify(VORDocumentEvent::Added, *feature);
+  if (tell) Notify(VORDocumentEvent::Added, *feature);
 }
 
-void VORDocument::RemoveAt(std::size_t position) {
+void VORDocument::RemoveAt(std::size_t position, bool tell) {
   if (position >= features_.size()) return;
   VORFeature_var feature = features_[position];
   features_.erase(features_.begin() + static_cast<std::ptrdiff_t>(position));
   IndexTree(*feature, false);
   feature->SetDocument(nullptr);
   if (currentFeature_ == feature) currentFeature_ = nullptr;
-  Notify(VORDocumentEvent::Removed, *feature);
+  if (tell) Notify(VORDocumentEvent::Removed, *feature);
 }
 
 void VORDocument::ForEachName(const std::function<void(const VORFeature&)>& visit) const {

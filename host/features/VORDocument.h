@@ -90,8 +90,9 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
               std::size_t bytes = 0);
 
 private:
-  void InsertAt(std::size_t position, const VORFeature_var& feature);
-  void RemoveAt(std::size_t position);
+  // tell: the observers are told (false: the caller tells them once the change is recorded).
+  void InsertAt(std::size_t position, const VORFeature_var& feature, bool tell = true);
+  void RemoveAt(std::size_t position, bool tell = true);
   void ForEachName(const std::function<void(const VORFeature&)>& visit) const;
   // The index of the names of the features in the document (top-level and owned), kept in step
   // with insertions, removals and renames, so that a name is checked or made in constant or

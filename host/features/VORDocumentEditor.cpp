@@ -82,6 +82,17 @@ std::string VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGri
   return std::string();
 }
 
+std::string VORDocumentEditor::SetHidden(const std::string& name, bool hidden) {
+  VORFeature_var feature = document_.Find(name);
+  if (!feature) return "no feature is named " + Quoted(name);
+  if (feature->Owner()) return "the feature " + Quoted(name) + " belongs to " + Quoted(feature->Owner()->GetName().str());
+  if (feature->IsHidden() == hidden) return std::string();
+  std::size_t from = document_.UndoLog().Position();
+  feature->SetHidden(hidden);
+  document_.UndoLog().CommitStep(from, (hidden ? "Hide " : "Show ") + name);
+  return std::string();
+}
+
 std::string VORDocumentEditor::SetDimensions(const std::string& gridSetName, bool on) {
   VORFeature_var feature = document_.Find(gridSetName);
   auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());

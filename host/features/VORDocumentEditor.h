@@ -48,6 +48,9 @@ public:
   std::string Remove(const std::string& name);
   // Where the grid set of that name draws its bubbles.
   std::string SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
+  // Hides or shows a top-level feature, as one step of the undo (none when nothing changes);
+  // the error when there is no such feature.
+  std::string SetHidden(const std::string& name, bool hidden);
   // Whether the grid set of that name shows its dimension chain.
   std::string SetDimensions(const std::string& gridSetName, bool on);
   std::vector<VORFeature_var> FeaturesOfKind(VORFeatureKind kind) const { return document_.FeaturesOfKind(kind); }

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <unordered_map>
 #include <sstream>
@@ -26,7 +27,52 @@
 
 using Json = nlohmann::json;
 
+class VORDocumentFile::Parsed {
+public:
+  std::string source;
+  Json root;
+};
+
 namespace {
+// Reading stopped on request.
+struct ReadStopped {};
+
+// The text's bytes as the JSON parser takes them, counted as it goes: every 64 KiB the count is
+// published and a request to stop is honoured.
+class CountingIterator {
+public:
+  using iterator_category = std::forward_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator() = default;
+  CountingIterator(const char* at, const char* begin, VORDocumentFile::ReadProgress* progress)
+      : at_(at), begin_(begin), progress_(progress) {}
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    ++at_;
+    if (((at_ - begin_) & 0xFFFF) == 0) {
+      progress_->done.store(static_cast<std::size_t>(at_ - begin_), std::memory_order_relaxed);
+      if (progress_->stop.load(std::memory_order_relaxed)) throw ReadStopped{};
+    }
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+  bool operator!=(const CountingIterator& other) const { return at_ != other.at_; }
+
+private:
+  const char* at_ = nullptr;
+  const char* begin_ = nullptr;
+  VORDocumentFile::ReadProgress* progress_ = nullptr;
+};
+
 // A defect of the file being read; the message says where and what.
 struct FileDefect {
   std::string message;
@@ -224,6 +270,9 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
   feature->SetNameUnchecked(std::move(name));
   if (auto contextual = object.find("contextual"); contextual != object.end())
     feature->SetContextualUnchecked(Flag(*contextual, named, ".contextual"));
+  // Written only for a hidden feature: files of before it open with every feature shown.
+  if (auto hidden = object.find("hidden"); hidden != object.end())
+    feature->SetHiddenUnchecked(Flag(*hidden, named, ".hidden"));
   return feature;
 }
 
@@ -254,6 +303,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
   object["kind"] = std::string(VORFeatureKindWord(feature.Kind()));
   object["name"] = feature.GetName().str();
   if (feature.IsContextual()) object["contextual"] = true;
+  if (feature.IsHidden()) object["hidden"] = true;
   if (auto* point = dynamic_cast<const VORPointFeature*>(&feature)) {
     const VORMathPoint& p = point->Point();
     object["point"] = TripleJson(p.x, p.y, p.z);
@@ -303,36 +353,79 @@ std::string Shown(const Json& value) {
 }  // namespace
 
 VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
+  std::shared_ptr<Parsed> parsed = Read(path, error);
+  return parsed ? Build(*parsed, error) : VORDocument_var();
+}
+
+namespace {
+// The JSON of text, or false with error set (source names the text).
+bool ParseJson(const std::string& text, const std::string& source, Json& root, std::string& error,
+               VORDocumentFile::ReadProgress* progress) {
+  error.clear();
+  // Arrays nested without end would make every recursive walk of the value overflow the stack.
+  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, VORDocumentFile::MaximumDepth, at)) {
+    error = source + ": not a grid set document: lists or objects nested deeper than " +
+            std::to_string(VORDocumentFile::MaximumDepth) + " levels (at byte " + std::to_string(at) + ")";
+    return false;
+  }
+  try {
+    if (progress) {
+      progress->total.store(text.size());
+      const char* begin = text.data();
+      root = Json::parse(CountingIterator(begin, begin, progress), CountingIterator(begin + text.size(), begin, progress));
+      progress->done.store(text.size());
+    } else {
+      root = Json::parse(text);
+    }
+  } catch (const ReadStopped&) {
+    error = source + ": opening was stopped";
+    return false;
+  } catch (const Json::parse_error& defect) {
+    error = source + ": not a valid JSON document (at byte " + std::to_string(defect.byte) + ")";
+    return false;
+  } catch (const Json::out_of_range&) {
+    error = source + ": a number is too large to be a finite number";
+    return false;
+  } catch (const Json::exception& defect) {
+    error = source + ": not a valid JSON document (" + defect.what() + ")";
+    return false;
+  } catch (const std::bad_alloc&) {
+    error = source + ": there is not enough memory to open it";
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string& path, std::string& error,
+                                                               ReadProgress* progress) {
   std::string text;
   std::string reason;
   if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
     error = path + ": cannot be read (" + reason + ")";
-    return VORDocument_var();
+    return nullptr;
   }
-  return Parse(text, path, error);
+  if (progress && progress->stop.load()) {
+    error = path + ": opening was stopped";
+    return nullptr;
+  }
+  auto parsed = std::make_shared<Parsed>();
+  parsed->source = path;
+  if (!ParseJson(text, path, parsed->root, error, progress)) return nullptr;
+  return parsed;
 }
 
 VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
+  Parsed parsed;
+  parsed.source = source;
+  if (!ParseJson(text, source, parsed.root, error, nullptr)) return VORDocument_var();
+  return Build(parsed, error);
+}
+
+VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
   error.clear();
-  // Arrays nested without end would make every recursive walk of the value overflow the stack.
-  if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, MaximumDepth, at)) {
-    error = source + ": not a grid set document: lists or objects nested deeper than " +
-            std::to_string(MaximumDepth) + " levels (at byte " + std::to_string(at) + ")";
-    return VORDocument_var();
-  }
-  Json root;
-  try {
-    root = Json::parse(text);
-  } catch (const Json::parse_error& defect) {
-    error = source + ": not a valid JSON document (at byte " + std::to_string(defect.byte) + ")";
-    return VORDocument_var();
-  } catch (const Json::out_of_range&) {
-    error = source + ": a number is too large to be a finite number";
-    return VORDocument_var();
-  } catch (const Json::exception& defect) {
-    error = source + ": not a valid JSON document (" + defect.what() + ")";
-    return VORDocument_var();
-  }
+  const Json& root = parsed.root;
+  const std::string& source = parsed.source;
   try {
     if (!root.is_object()) throw FileDefect{"the document must be a JSON object"};
     auto format = root.find("format");

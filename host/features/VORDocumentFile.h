@@ -13,7 +13,9 @@
 #include "VORExport.h"
 #include "features/VORDocument.h"
 
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 class VORHostAPI VORDocumentFile {
@@ -27,6 +29,20 @@ public:
 
   // The document read from path (its undo log empty and clean), or empty with error set.
   static VORDocument_var Open(const std::string& path, std::string& error);
+
+  // Opening in two steps, for a program that reads a large file without stopping its window:
+  // Read takes the file and its JSON apart and touches no host object, so that it may run on a
+  // thread of its own; Build makes the document of what was read, where the model lives.
+  // Progress, shared with the reading thread: the bytes of the text parsed so far of the total;
+  // stop set from any thread makes Read give up soon after (error then says it was stopped).
+  struct ReadProgress {
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> total{0};
+    std::atomic<bool> stop{false};
+  };
+  class Parsed;
+  static std::shared_ptr<Parsed> Read(const std::string& path, std::string& error, ReadProgress* progress = nullptr);
+  static VORDocument_var Build(const Parsed& parsed, std::string& error);
   // The same from a text; source names it in messages.
   static VORDocument_var Parse(const std::string& text, const std::string& source, std::string& error);
 

@@ -48,6 +48,11 @@ VORStatus VORFeature::SetContextual(int contextual) {
   return VOR_S_OK;
 }
 
+void VORFeature::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  Change([this, hidden] { hidden_ = hidden; }, [this, hidden] { hidden_ = !hidden; });
+}
+
 bool VORFeature::Uses(const VORFeature&) const { return false; }
 
 void VORFeature::ForgetLinksTo(const VORFeature&) {}

@@ -59,10 +59,16 @@ class VORHostAPI VORFeature : public virtual VORISpecObject,
   // with it.
   virtual void ForEachOwned(const std::function<void(VORFeature&)>& visit);
 
+  // Whether the feature is hidden: not drawn and not picked in the views, kept in the document and
+  // its file. A change is a change of the document (its undo replays it).
+  bool IsHidden() const { return hidden_; }
+  void SetHidden(bool hidden);
+
   // Used by the document only: the name without any check, and the document link.
   void SetNameUnchecked(std::string name) { name_ = std::move(name); }
   void SetDocument(VORDocument* document);
   void SetContextualUnchecked(bool contextual) { contextual_ = contextual; }
+  void SetHiddenUnchecked(bool hidden) { hidden_ = hidden; }
 
 protected:
   // Runs redo now and records the change in the document's undo log (when the feature is in a
@@ -77,6 +83,7 @@ private:
   VORDocument* document_ = nullptr;
   VORFeature* owner_ = nullptr;
   bool contextual_ = false;
+  bool hidden_ = false;
 };
 
 using VORFeature_var = VORHandle<VORFeature>;

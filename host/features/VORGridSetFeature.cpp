@@ -17,6 +17,9 @@
 #include <unordered_set>
 #include <utility>
 
+// The plug-in's value-file import refuses a file with more positions than a grid set is given.
+static_assert(VORGridFaceTable::MaximumFaces == VORZELGridSetMaximumFaces);
+
 namespace {
 bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
   return a && a.get() == VORBaseUnknown_var(const_cast<VORFeature*>(&b)).get();

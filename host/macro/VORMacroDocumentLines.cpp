@@ -122,6 +122,12 @@ void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
+void Hide(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line);
+  const std::string error = VORDocumentEditor(host.Document()).SetHidden(line.Argument(0), line.Command() == "hide");
+  if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
 void Dimensions(VORMacroHost& host, const VORMacroLine& line) {
   RequireNoCommand(host, line);
   const std::string word = line.Argument(line.ArgumentCount() - 1);

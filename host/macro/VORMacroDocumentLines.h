@@ -19,6 +19,8 @@ void Rename(VORMacroHost& host, const VORMacroLine& line);
 void Delete(VORMacroHost& host, const VORMacroLine& line);
 // Where a grid set (the last one made when none is named) draws its bubbles.
 void Bubbles(VORMacroHost& host, const VORMacroLine& line);
+// hide NAME and show NAME.
+void Hide(VORMacroHost& host, const VORMacroLine& line);
 // Whether a grid set (the last one made when none is named) shows its dimension chain.
 void Dimensions(VORMacroHost& host, const VORMacroLine& line);
 void Print(VORMacroHost& host, const VORMacroLine& line);

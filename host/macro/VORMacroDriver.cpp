@@ -57,6 +57,10 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"hide", 1, 1, D::Hide, K::Document, "hide NAME",
+     "hides the top-level feature NAME (it stays in the document, is saved hidden and is neither drawn nor picked "
+     "in the workbench's view) as one step of the document's undo"},
+    {"show", 1, 1, D::Hide, K::Document, "show NAME", "shows the hidden feature NAME again, as one step of the undo"},
     {"dimensions", 1, 2, D::Dimensions, K::Document, "dimensions [GRIDSET] on|off",
      "whether a grid set (without GRIDSET: the last one made) shows its dimension chain in the workbench's view; "
      "kept with the document"},
@@ -229,6 +233,7 @@ int VORMacroDriver::RunFiles(const std::vector<std::string>& paths) {
 
 int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
   failure_.clear();
+  outOfMemory_ = false;
   // Every macro is checked before anything runs, so that a typing error late in a long macro
   // does not leave a half-run document behind.
   for (const VORMacroScript& script : scripts)
@@ -265,13 +270,16 @@ int VORMacroDriver::RunLine(VORMacroHost& host, const VORMacroScript& script, co
   const std::string where = script.path + ":" + std::to_string(line.number) + ": ";
   if (options_.verbose) out_ << where << line.text << '\n';
   std::string message;
-  const int status = Execute(host, line, message);
+  bool outOfMemory = false;
+  const int status = Execute(host, line, message, &outOfMemory);
+  if (outOfMemory) outOfMemory_ = true;
   if (options_.verbose) out_.flush();
   return status == 0 ? 0 : Report(status, where + message);
 }
 
-int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message) {
+int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message, bool* outOfMemory) {
   message.clear();
+  if (outOfMemory) *outOfMemory = false;
   const LineKind* kind = CheckedKind(line, message);
   if (!kind) return 2;
   int status = 0;
@@ -283,6 +291,7 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
   } catch (const std::bad_alloc&) {
     status = 2;
     message = "there is not enough memory for this line: the macro stops here";
+    if (outOfMemory) *outOfMemory = true;
   } catch (const std::exception& error) {
     status = 2;
     message = std::string("the host failed: ") + error.what();

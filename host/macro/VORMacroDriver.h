@@ -51,6 +51,9 @@ public:
 
   // The message of the failure that ended the last run; empty when it ran to the end.
   const std::string& GetFailure() const { return failure_; }
+  // Whether the last run stopped because a line ran out of memory (a program that runs macros
+  // as one action of its user takes the whole run back then).
+  bool RanOutOfMemory() const { return outOfMemory_; }
 
   // Every kind of line the driver runs, in the order of its tables.
   static std::vector<VORMacroLineReference> Reference();
@@ -61,8 +64,10 @@ public:
 
   // Runs one line against host as a macro would (checked first), ending its user event. The
   // answer is the line's status (0, 1 or 2, as for a macro), with message set to the reason of
-  // a failure. For programs that drive the host line by line (the Python module).
-  static int Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message);
+  // a failure; outOfMemory, when given, tells whether the line ran out of memory. For programs
+  // that drive the host line by line (the Python module).
+  static int Execute(VORMacroHost& host, const VORMacroLine& line, std::string& message,
+                     bool* outOfMemory = nullptr);
 
 private:
   int RunLine(VORMacroHost& host, const VORMacroScript& script, const VORMacroLine& line);
@@ -72,4 +77,5 @@ private:
   std::ostream& err_;
   VORMacroOptions options_;
   std::string failure_;
+  bool outOfMemory_ = false;
 };

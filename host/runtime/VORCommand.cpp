@@ -39,14 +39,20 @@ VORMetaClass* VORCommand::GetMetaObject() const { return VORCommand::MetaObject(
 
 void VORCommand::SendNotification(VORCommand* destination, VORNotification* notification) {
   if (!notification) return;
-  // Keep the notification alive through its travel: a reaction may hand it to the cleaner.
-  notification->AddRef();
+  // Keep the notification alive through its travel: a reaction may hand it to the cleaner. The
+  // travel's end lets it go also when a reaction throws (out of memory).
+  struct Travel {
+    VORNotification* notification;
+    explicit Travel(VORNotification* n) : notification(n) { notification->AddRef(); }
+    ~Travel() {
+      if (notification->IsAutoDelete()) notification->Release();
+      notification->Release();
+    }
+  } travel(notification);
   bool taken = false;
   for (VORCommand* command = destination; command && !taken; command = command->GetFather())
     taken = command->AnalyseNotification(this, notification);
   if (!taken && TheRootHandler()) TheRootHandler()(this, notification);
-  if (notification->IsAutoDelete()) notification->Release();
-  notification->Release();
 }
 
 int VORCommand::AddAnalyseNotificationCB(VORCommand* publisher, VORNotification* notification, Reaction reaction,

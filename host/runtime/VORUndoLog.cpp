@@ -1,5 +1,6 @@
 #include "runtime/VORUndoLog.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -73,24 +74,78 @@ void VORUndoLog::Record(std::function<void()> undo, std::function<void()> redo, 
   Record(std::make_unique<LambdaEntry>(std::move(undo), std::move(redo), bytes));
 }
 
+namespace {
+// Replaying while it lives, also when an entry's undo or redo throws.
+class Replaying {
+public:
+  explicit Replaying(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Replaying() { flag_ = false; }
+  Replaying(const Replaying&) = delete;
+  Replaying& operator=(const Replaying&) = delete;
+
+private:
+  bool& flag_;
+};
+}  // namespace
+
 void VORUndoLog::UndoTo(std::size_t position) {
   if (position >= cursor_) return;
-  replaying_ = true;
-  if (position < floor_) position = floor_;  // dropped entries cannot be undone
-  while (cursor_ > position) entries_[--cursor_]->Undo();
-  replaying_ = false;
+  {
+    Replaying replaying(replaying_);
+    if (position < floor_) position = floor_;  // dropped entries cannot be undone
+    // The cursor moves before each entry's undo: an undo that throws counts as done, as the redo
+    // that takes it back expects.
+    while (cursor_ > position) entries_[--cursor_]->Undo();
+  }
   Notify();
 }
 
 void VORUndoLog::RedoTo(std::size_t position) {
   if (position > entries_.size()) position = entries_.size();
   if (position <= cursor_) return;
-  replaying_ = true;
-  while (cursor_ < position) {
-    if (entries_[cursor_]) entries_[cursor_]->Redo();
-    ++cursor_;
+  {
+    Replaying replaying(replaying_);
+    while (cursor_ < position) {
+      const std::size_t at = cursor_++;
+      if (entries_[at]) entries_[at]->Redo();
+    }
   }
-  replaying_ = false;
+  Notify();
+}
+
+bool VORUndoLog::ChangedSince(const Mark& mark) const {
+  return cursor_ != mark.position || stepCursor_ != mark.stepCursor || nextSerial_ - 1 != mark.recorded ||
+         committedCount_ != mark.committed;
+}
+
+void VORUndoLog::DropFrom(std::size_t first) {
+  if (first >= entries_.size()) return;
+  for (std::size_t i = first; i < entries_.size(); ++i)
+    if (entries_[i]) heldBytes_ -= entries_[i]->Bytes();
+  entries_.resize(first);
+  serials_.resize(first);
+}
+
+void VORUndoLog::ReturnTo(const Mark& mark) {
+  if (!ChangedSince(mark)) return;
+  // Entries recorded since the mark come after every older one.
+  std::size_t keep = entries_.size();
+  while (keep > 0 && serials_[keep - 1] > mark.recorded) --keep;
+  // A step committed since holds entries of work that started before the mark, and goes with them.
+  for (const Step& step : steps_)
+    if (step.serial > mark.committed) keep = std::min(keep, step.from);
+  std::erase_if(steps_, [&mark](const Step& step) { return step.serial > mark.committed; });
+  if (keep < floor_) keep = floor_;
+  UndoTo(keep);
+  if (cursor_ == keep) DropFrom(keep);
+  while (!steps_.empty() && steps_.back().to > entries_.size()) steps_.pop_back();
+  const std::size_t position = std::min(mark.position, entries_.size());
+  if (cursor_ > position) {
+    UndoTo(position);
+  } else if (cursor_ < position) {
+    RedoTo(position);
+  }
+  stepCursor_ = std::min(mark.stepCursor, steps_.size());
   Notify();
 }
 
@@ -108,7 +163,7 @@ void VORUndoLog::Truncate() {
 void VORUndoLog::CommitStep(std::size_t from, const std::string& label) {
   if (from >= cursor_) return;
   Truncate();
-  steps_.push_back({from, cursor_, label});
+  steps_.push_back({from, cursor_, label, ++committedCount_});
   stepCursor_ = steps_.size();
   DropOldSteps();
   Notify();

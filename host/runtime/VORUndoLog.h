@@ -67,6 +67,23 @@ public:
   // The memory the entries still held keep, as they estimate it.
   std::size_t HeldBytes() const { return heldBytes_; }
 
+  // Where the log stands, so that an action that fails part way (out of memory, say) can be taken
+  // back whole with ReturnTo.
+  struct Mark {
+    std::size_t position = 0;
+    std::size_t stepCursor = 0;
+    unsigned long long recorded = 0;   // RecordedCount
+    unsigned long long committed = 0;  // steps ever committed
+  };
+  Mark Here() const { return {cursor_, stepCursor_, nextSerial_ - 1, committedCount_}; }
+  // Whether anything was recorded, committed, undone or redone since mark.
+  bool ChangedSince(const Mark& mark) const;
+  // Takes the log back to mark: the entries recorded since are undone and dropped, and so are
+  // the steps committed since together with the entries they hold (the work of a command that
+  // ended in the action); entries only undone or redone since are redone or undone again. What
+  // could be redone at the mark may be lost.
+  void ReturnTo(const Mark& mark);
+
   // Forgets everything (a new or opened document).
   void Clear();
   // The document is unmodified when its state is the one it had at the last MarkClean.
@@ -89,7 +106,10 @@ private:
     std::size_t from;
     std::size_t to;
     std::string label;
+    unsigned long long serial = 0;  // the how-manieth commit it was
   };
+  // Drops the entries from index first on (they must not be applied).
+  void DropFrom(std::size_t first);
   void Notify();
   void DropOldSteps();
 
@@ -108,6 +128,7 @@ private:
   std::vector<unsigned long long> serials_;
   unsigned long long nextSerial_ = 1;
   unsigned long long cleanSerial_ = 0;
+  unsigned long long committedCount_ = 0;
   Observer observer_;
   std::vector<std::pair<int, Observer>> observers_;
   int nextObserver_ = 1;

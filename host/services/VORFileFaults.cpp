@@ -27,6 +27,10 @@ void VORFileFaults::GrowWhileRead(const std::string& path, std::int64_t offset, 
   armed.growData = data;
 }
 
+void VORFileFaults::ExhaustMemoryAt(const std::string& path, std::int64_t offset) {
+  TheRegistry().reads[path].memoryAt = offset < 0 ? 0 : offset;
+}
+
 void VORFileFaults::FailWrite(const std::string& path, WriteStep step, std::int64_t offset) {
   TheRegistry().writes[path] = ArmedWrite{true, step, offset < 0 ? 0 : offset};
 }

@@ -19,6 +19,9 @@ public:
   static void VanishBeforeOpen(const std::string& path);
   // When reading reaches byte offset, data is appended to the file on disk (once per open).
   static void GrowWhileRead(const std::string& path, std::int64_t offset, const std::string& data);
+  // When reading reaches byte offset, the memory runs out: the read throws std::bad_alloc, as the
+  // growth of a buffer would on a machine without memory left.
+  static void ExhaustMemoryAt(const std::string& path, std::int64_t offset);
 
   // What fails when a file is written to path: the write of byte offset and later (EIO), the
   // flush to the disk, the close, or the rename into place.
@@ -33,6 +36,7 @@ public:
     std::int64_t failAt = -1;
     std::int64_t growAt = -1;
     std::string growData;
+    std::int64_t memoryAt = -1;
   };
   // The read faults armed for path; false when there are none.
   static bool ReadFaultsFor(const std::string& path, Armed& armed);

@@ -1,10 +1,12 @@
 #include "services/VORFileReader.h"
 
 #include "VORFile.h"
+#include "services/VORReadWatch.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +41,7 @@ VORStatus VORFileReader::Open(const std::string& path, Mode mode, std::unique_pt
   int flags = ::fcntl(fd, F_GETFL);
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   reader.reset(new VORFileReader(fd, path, mode));
+  reader->size_ = static_cast<std::int64_t>(info.st_size);
   return VOR_S_OK;
 }
 
@@ -145,6 +148,10 @@ VORStatus VORFileReader::Refill() {
       if (offset >= faults_.failAt) return VOR_E_READ_FAULT;
       wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.failAt - offset));
     }
+    if (faults_.memoryAt >= 0) {
+      if (offset >= faults_.memoryAt) throw std::bad_alloc();
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.memoryAt - offset));
+    }
     // Stop the block at the growth point so that the growth happens when reading reaches it.
     if (faults_.growAt >= 0 && !grown_)
       wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(faults_.growAt - offset));
@@ -158,6 +165,12 @@ VORStatus VORFileReader::Refill() {
   bufferOffset_ = offset;
   position_ = 0;
   filled_ = static_cast<std::size_t>(got);
+  // A reading stopped by its watcher fails as a failing disk would, and stays failed.
+  if (stopped_ || !VORReadWatch::Report(path_, offset + got, size_)) {
+    stopped_ = true;
+    filled_ = 0;
+    return VOR_E_READ_FAULT;
+  }
   return static_cast<VORStatus>(got);
 }
 

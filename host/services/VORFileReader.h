@@ -67,6 +67,8 @@ private:
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   std::int64_t bufferOffset_ = 0;  // offset in the file of buffer_[0]
+  std::int64_t size_ = 0;  // the file's size when it was opened
+  bool stopped_ = false;   // the read watcher stopped the reading
   bool hasFaults_ = false;
   bool grown_ = false;
   VORFileFaults::Armed faults_;

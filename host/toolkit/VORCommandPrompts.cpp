@@ -13,6 +13,15 @@ std::string VORCommandPrompts::Prompt(const std::string& command, const std::str
   return text;
 }
 
+std::string VORCommandPrompts::Prompt(const std::string& command, const std::string& state,
+                                      const std::string& condition) {
+  std::string text;
+  if (!condition.empty() && !command.empty() && !state.empty() &&
+      VORResourceCatalog::Instance().Find(kFile, command + "." + state + "." + condition, text))
+    return text;
+  return Prompt(command, state);
+}
+
 std::string VORCommandPrompts::Refused(const std::string& feature, const std::string& command,
                                        const std::string& state) {
   std::string text;

@@ -12,6 +12,9 @@
 class VORHostAPI VORCommandPrompts {
 public:
   static std::string Prompt(const std::string& command, const std::string& state);
+  // The prompt of a state in one of its conditions (why OK is off, say): the text of key
+  // "<command>.<state>.<condition>", else the state's own prompt.
+  static std::string Prompt(const std::string& command, const std::string& state, const std::string& condition);
   // Why the feature of that name was not taken in that state.
   static std::string Refused(const std::string& feature, const std::string& command, const std::string& state);
   // The tooltip of a panel widget by its name, from the resource file "VORPanelTips"; empty when

@@ -326,9 +326,17 @@ void VORDialog::Send(VORNotification* notification, VORCommand* start) {
   if (!notification || sending_) return;
   // A reaction that sets this widget again with the notify flag does not start itself again.
   // The extra reference keeps this widget alive should a reaction release it during the travel.
-  AddRef();
-  sending_ = true;
+  // Both are undone also when a reaction throws (out of memory), so that the widget still sends.
+  struct Sending {
+    VORDialog& widget;
+    explicit Sending(VORDialog& w) : widget(w) {
+      widget.AddRef();
+      widget.sending_ = true;
+    }
+    ~Sending() {
+      widget.sending_ = false;
+      widget.Release();
+    }
+  } sending(*this);
   SendNotification(start, notification);
-  sending_ = false;
-  Release();
 }

@@ -2,6 +2,7 @@
 #include "VORHostStateGuard.h"
 
 #include "services/VORFileFaults.h"
+#include "services/VORReadWatch.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORMessageBoxes.h"
@@ -28,6 +29,7 @@ TEST(HostStateGuard, PutsBackTheSettingsTheWindowTheAnswersTheFaultsAndTheLocale
     VORMessageBoxes::QueueAnswer(VORMessageAnswer::Stop, 2);
     ASSERT_NE(VORMainWindow::Instance(), nullptr);
     VORFileFaults::VanishBeforeOpen("/nowhere/values.tsv");
+    VORReadWatch::Set([](const std::string&, std::int64_t, std::int64_t) { return false; });
     // A locale whose numbers read differently from the C locale's would do; this one is built in.
     ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
     std::locale::global(std::locale("C.UTF-8"));
@@ -42,6 +44,7 @@ TEST(HostStateGuard, PutsBackTheSettingsTheWindowTheAnswersTheFaultsAndTheLocale
   EXPECT_EQ(VORMessageBoxes::PendingAnswers(), 0);
   EXPECT_EQ(VORMainWindow::Existing(), nullptr);
   EXPECT_FALSE(VORFileFaults::TakeVanish("/nowhere/values.tsv"));
+  EXPECT_FALSE(VORReadWatch::IsSet()) << "a watcher that stops every reading is gone";
   EXPECT_EQ(std::setlocale(LC_ALL, nullptr), cLocaleBefore);
   EXPECT_EQ(std::locale().name(), streamLocaleBefore);
 }

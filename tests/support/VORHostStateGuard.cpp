@@ -3,6 +3,7 @@
 #include "VORCommand.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORFileFaults.h"
+#include "services/VORReadWatch.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORMessageBoxes.h"
 #include "toolkit/VORResourceCatalog.h"
@@ -23,6 +24,7 @@ VORHostStateGuard::~VORHostStateGuard() {
   VORMessageBoxes::ClearAnswers();
   VORMessageBoxes::ClearLog();
   VORFileFaults::Clear();
+  VORReadWatch::Set(VORReadWatch::Watcher());
   VORCommand::SetRootHandler(nullptr);
   VORSettings::Current() = settings_;
   VORResourceCatalog::Instance().Reload();

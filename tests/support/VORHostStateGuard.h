@@ -2,9 +2,9 @@
 // back when the test ends, so that a test changes it freely and the tests pass in any order.
 // What it puts back: the settings (language, unit, manipulator style, plug-in directory, defaults
 // file, main window or not), the message boxes' queue of answers and their log, the main window
-// (destroyed), pending deferred deletions (run), the root handler of notifications, injected
-// file faults, the resource texts read so far (read again on the next lookup) and the locale of
-// the C library and of the C++ streams.
+// (destroyed), pending deferred deletions (run), the root handler of notifications, injected file
+// faults, the file reading's watcher (none), the resource texts read so far (read again on the next
+// lookup) and the locale of the C library and of the C++ streams.
 //
 // The dictionaries are left as they are: a plug-in's registrations point into its library,
 // which stays loaded for the life of the process. The current document is the fixture's.

@@ -253,6 +253,40 @@ TEST_F(Dialog, DirectionByCoordinatesNormalisedForTheArrow) {
   ExpectVector(rep.direction, 0.0, 0.0, -1.0);
 }
 
+TEST_F(Dialog, TheArrowOfAHugeDirectionKeepsItsDirection) {
+  // Lines whose vectors have a squared length beyond the largest double: the arrow is the unit
+  // vector along them (and against them once reversed), never null, in both manipulator styles.
+  struct Case {
+    const char* line;
+    VORMathVector vector;
+    VORMathVector unit;
+  };
+  const double third = 1.0 / std::sqrt(3.0);
+  const double fifth = 1.0 / std::sqrt(5.0);
+  const Case cases[] = {
+      {"Huge", {1e200, 1e200, 1e200}, {third, third, third}},
+      {"Largest", {1.7e308, -1.7e308, 1.7e308}, {third, -third, third}},
+      {"Mixed", {-1e300, 0.0, 2e300}, {-fifth, 0.0, 2.0 * fifth}},
+  };
+  for (const Case& c : cases) ASSERT_TRUE(VORDocumentEditor(*document_).CreateLine(c.line, {0.0, 0.0, 0.0}, c.vector)) << c.line;
+  for (bool newStyle : {false, true}) {
+    VORSettings::Current().newManipulatorStyle = newStyle;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.line) + (newStyle ? ", newer style" : ", older style"));
+      ASSERT_TRUE(StartCreation());
+      ASSERT_TRUE(Pick(c.line));
+      ASSERT_TRUE(Pick("P"));
+      VORManipulatorRep rep;
+      ASSERT_TRUE(Arrow(rep));
+      ExpectVector(rep.direction, c.unit.x, c.unit.y, c.unit.z);
+      ASSERT_GE(Reverse(), 0);
+      ASSERT_TRUE(Arrow(rep));
+      ExpectVector(rep.direction, -c.unit.x, -c.unit.y, -c.unit.z);
+      ASSERT_GE(PressCancel(), 0);
+    }
+  }
+}
+
 TEST_F(Dialog, TheReferenceAxisSystemIsTakenOnlyWhileTheCoordinatesPanelIsOpen) {
   ASSERT_TRUE(StartCreation());
   EXPECT_FALSE(Pick("Axes"));

@@ -10,6 +10,7 @@
 #include "VORDlgLabel.h"
 #include "VORDlgPushButton.h"
 #include "VORDlgStyles.h"
+#include "VORIZELGridSet.h"
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORUserActions.h"
 
@@ -228,8 +229,8 @@ TEST_F(FrameCartIrreg, ResourceFileNameAndLevels) {
 TEST_F(FrameCartIrreg, EveryTextOfTheFrameIsInTheEnglishResourceFile) {
   VORSettings::Current().language = "en";
   for (const char* key : {"LblFilePath.Title", "PshFileBrowse.Title", "Browser.FilterType.1", "ImportErrMsg.1",
-                          "ImportErrMsg.2", "ImportWarningMsg.1", "ImportWarningMsg.2", "ImportWarningMsg.3",
-                          "ImportInfoMsg.UserAbort"}) {
+                          "ImportErrMsg.2", "ImportErrMsg.3", "ImportErrMsg.4", "ImportWarningMsg.1", "ImportWarningMsg.2",
+                          "ImportWarningMsg.3", "ImportInfoMsg.UserAbort"}) {
     VORUnicodeString text;
     EXPECT_EQ(frame->GetResourceValueFromKey(key, text), 1) << key;
     EXPECT_FALSE(text.IsEmpty()) << key;
@@ -238,6 +239,9 @@ TEST_F(FrameCartIrreg, EveryTextOfTheFrameIsInTheEnglishResourceFile) {
   // The record number goes into the English message.
   EXPECT_NE(frame->LookUpMessage("ImportWarningMsg.3", 42).str().find("42"), std::string::npos);
   EXPECT_EQ(frame->LookUpMessage("NoSuchKey").str(), "NLS error");
+  // The refusal of a file with too many positions states the bound the grid set has.
+  EXPECT_EQ(VORZELGridSetMaximumFaces, 10'000'001u);
+  EXPECT_NE(frame->LookUpMessage("ImportErrMsg.3").str().find("10,000,001"), std::string::npos);
 }
 
 class FrameCartIrregWithoutMainWindow : public FrameCartIrreg {

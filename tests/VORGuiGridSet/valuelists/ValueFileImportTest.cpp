@@ -182,6 +182,66 @@ TEST(ValueFileImport, ImportingTwiceReadsTheFileFromItsStartAgain) {
   }
 }
 
+// A grid set takes a bounded number of faces: a file with more different positions is refused
+// with its own error, before any question about its records, and imports nothing. Duplicates and
+// skipped records do not count. (The bound is given small here; the frame uses the grid set's.)
+TEST(ValueFileImport, MorePositionsThanAGridSetMayHave) {
+  struct Case {
+    const char* title;
+    std::string content;
+    VORStatus status;
+    std::vector<double> values;
+    std::vector<std::string> messages;
+  };
+  const std::vector<Case> cases = {
+      {"exactly the most, in order", "1\tA\n2\tB\n3\tC\n", VOR_S_OK, {1, 2, 3}, {}},
+      {"one more, in order", "1\tA\n2\tB\n3\tC\n4\tD\n", VOR_E_FAIL, {}, {"error ImportErrMsg.3"}},
+      {"one more, shuffled, with bad records: nothing is asked", "4\tD\nx\n2\tB\n3\tC\n1\tA\n", VOR_E_FAIL, {},
+       {"error ImportErrMsg.3"}},
+      {"duplicates and skipped records do not count", "3\tC\n1\tA\n3\tE\nx\n2\tB\n1\tF\n", VOR_S_OK, {1, 2, 3},
+       {"warning ImportWarningMsg.3(3)", "warning ImportWarningMsg.1(4)", "warning ImportWarningMsg.3(6)"}},
+      {"too many before a read error: the file is refused for its size", "4\tD\n3\tC\n2\tB\n1\tA\n5", VOR_E_FAIL, {},
+       {"error ImportErrMsg.3"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFile file(c.content);
+    // The last case's last record cannot be read.
+    if (c.content.back() == '5') VORFileFaults::FailReadAt(file.Path(), static_cast<std::int64_t>(c.content.size() - 1));
+    VORZELUIGridSetTextReader reader('\t');
+    ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+    VORRawColldouble values{99.0};
+    VORListValVORUnicodeString names{"stale"};
+    ScriptedMessages messages;
+    EXPECT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages, 3), c.status);
+    EXPECT_EQ(ValuesOf(values), c.values);
+    EXPECT_EQ(static_cast<std::size_t>(names.Size()), c.values.size());
+    EXPECT_EQ(messages.log, c.messages);
+    VORFileFaults::Clear();
+  }
+}
+
+// The memory runs out while the file is read (its records do not fit): the import says so with
+// its own error, after the questions it had asked, and imports nothing; it does not end the program.
+TEST(ValueFileImport, OutOfMemoryWhileReadingImportsNothing) {
+  const std::string content = "1\tA\nx\n2\tB\n3\tC\n";  // record 3 starts at byte 6
+  for (std::int64_t at : {std::int64_t{0}, std::int64_t{8}}) {
+    SCOPED_TRACE(at);
+    TempFile file(content);
+    VORFileFaults::ExhaustMemoryAt(file.Path(), at);
+    VORZELUIGridSetTextReader reader('\t');
+    ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+    VORRawColldouble values{7.0};
+    VORListValVORUnicodeString names{"old"};
+    ScriptedMessages messages;
+    EXPECT_EQ(VORZELUIGridSetValueFileImport::Run(reader, values, names, messages), VOR_E_FAIL);
+    EXPECT_TRUE(values.IsEmpty());
+    EXPECT_TRUE(names.IsEmpty());
+    EXPECT_EQ(messages.log, std::vector<std::string>{"error ImportErrMsg.4"});
+    VORFileFaults::Clear();
+  }
+}
+
 // A disk that fails in the middle of the file: the questions about the records read before it
 // come first, then the read error with the number of the record being read; nothing is imported.
 TEST(ValueFileImport, ReadErrorInTheMiddleOfTheFile) {

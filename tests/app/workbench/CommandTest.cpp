@@ -27,9 +27,13 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <QTreeView>
 
 #include "VORWbParmEditor.h"
+#include "VORWbProgress.h"
+#include <QProgressDialog>
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
 
@@ -335,6 +339,137 @@ TEST_F(Command, AValueFileChosenInTheFileDialog) {
   EXPECT_EQ(Faces().size(), 4u);
 }
 
+// A large value file: its reading shows a progress dialog (at once here, after half a second for
+// the user); Cancel stops the reading and the command keeps nothing of the file, and a reading
+// left to finish gives the faces. The status bar says what OK waits for.
+TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
+  MakePart();
+  const std::filesystem::path file = folder_ / "large.tsv";
+  {
+    std::ofstream out(file);
+    for (int k = 0; k < 200000; ++k) out << k * 10 << "\tF\n";
+  }
+  VORWbProgress::SetDelay(0);
+  struct Reset {
+    ~Reset() { VORWbProgress::SetDelay(500); }
+  } reset;
+  StartAndPick();
+  ChooseMode(4);
+  auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+  EXPECT_EQ(window_->StatusState().toStdString(), "Choose a value file with Browse: its positions give the faces");
+
+  // Chosen in the file dialog; the progress dialog that comes after it is cancelled, or not.
+  auto choose = [&](bool cancel) {
+    ProgressWatch watch("ImportProgress", cancel);
+    Click("_FrmCartIrreg/PshFileBrowse");
+    EXPECT_NE(window_->FileDialog(), nullptr);
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_EQ(dialog, window_->FileDialog());
+      TypeFileName(dialog, file.string());
+      QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+    });
+    WaitForAnswers();
+    Settle();
+    EXPECT_TRUE(watch.Shown()) << "the reading shows its progress";
+    EXPECT_TRUE(watch.WasModalAndBusy());
+  };
+  choose(true);
+  EXPECT_EQ(path->text(), "") << "nothing of a cancelled import is kept";
+  EXPECT_FALSE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+  EXPECT_TRUE(window_->StatusMessage().startsWith("Import cancelled")) << window_->StatusMessage().toStdString();
+  EXPECT_TRUE(window_->StatusState().startsWith("Choose a value file")) << window_->StatusState().toStdString();
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the work";
+
+  choose(false);
+  EXPECT_EQ(std::filesystem::path(path->text().toStdString()), file);
+  ASSERT_TRUE(window_->Mirror()->WidgetAt("OK")->isEnabled());
+  EXPECT_NE(window_->StatusState().indexOf("press OK"), -1) << window_->StatusState().toStdString();
+  Click("PREVIEW");
+  EXPECT_EQ(Faces().size(), 200000u);
+  Click("CANCEL");
+  EXPECT_EQ(VORDocument::Current()->Features().size(), 5u);
+}
+
+// The direction and origin fields take the panel's width in every mode, with the coordinates
+// open and in feet: names of forty characters show whole; a longer one keeps its start and its
+// end, with the whole name in the tooltip.
+// The wheel over a spinner the user is not typing in scrolls the panel and leaves the value; in
+// the spinner being typed in it steps the value, through the host, as the arrows do.
+TEST_F(Command, TheWheelStepsOnlyTheSpinnerThatHasTheFocus) {
+  MakePart();
+  StartAndPick();
+  auto* spacing = qobject_cast<VORWbParmEditor*>(window_->Mirror()->WidgetAt("_FrmCartRegPriSub/SpnSpacing"));
+  ASSERT_NE(spacing, nullptr);
+  const QString before = spacing->Editor()->text();
+  auto wheel = [&] {
+    const QPointF at(spacing->Spinner()->rect().center());
+    QWheelEvent event(at, spacing->Spinner()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(spacing->Spinner(), &event);
+    Settle();
+  };
+  window_->Tree()->setFocus();
+  wheel();
+  EXPECT_EQ(spacing->Editor()->text(), before) << "a value is not changed by scrolling past it";
+  spacing->Editor()->setFocus();
+  ASSERT_TRUE(spacing->Spinner()->hasFocus());
+  wheel();
+  EXPECT_NE(spacing->Editor()->text(), before) << "the focused spinner steps";
+  Click("CANCEL");
+}
+
+TEST_F(Command, TheFeatureFieldsTakeThePanelsWidthAndShowWholeNames) {
+  VORSettings::Current().unit = "ft";
+  VORDocumentEditor editor(*VORDocument::Current());
+  const std::string line = "Gridline direction along the north facade";
+  const std::string point = "Origin at the south-west corner column 1";
+  ASSERT_TRUE(editor.CreateLine(line, {0, 0, 0}, {1, 0, 0}));
+  ASSERT_TRUE(editor.CreatePoint(point, {0, 0, 0}));
+  Settle();
+  window_->View()->FitAll();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree(line);
+  ClickInTree(point);
+  ASSERT_EQ(State(), "State02");
+  Click("FrmCommon/FrmDirection/PshCoords");
+  auto* scroll = window_->PanelDock()->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  for (int mode = 0; mode < 5; ++mode) {
+    ChooseMode(mode);
+    Settle();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << "mode " << mode;
+    for (const char* path : {"FrmCommon/FrmDirection/SelDir/Field", "FrmCommon/SelOrg/Field"}) {
+      auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt(path));
+      ASSERT_NE(field, nullptr) << path;
+      EXPECT_GT(field->width(), scroll->viewport()->width() * 6 / 10) << "mode " << mode << ": " << path;
+      EXPECT_EQ(field->DisplayedText(), field->text()) << "mode " << mode << ": " << path << " is cut";
+      EXPECT_LE(field->mapTo(scroll->widget(), QPoint(field->width(), 0)).x(), scroll->viewport()->width())
+          << "mode " << mode << ": " << path;
+    }
+  }
+  Screenshot("fields-ft-coordinates-long-names");
+  Click("CANCEL");
+
+  // A name longer than the panel: elided in the middle, whole in the tooltip.
+  const std::string longer = "Gridline " + std::string(80, 'x') + " along the north facade";
+  ASSERT_TRUE(editor.CreateLine(longer, {0, 0, 0}, {0, 1, 0}));
+  Settle();
+  window_->findChild<QAction*>("InsertGridSet")->trigger();
+  Settle();
+  ClickInTree(longer);
+  auto* field = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+  ASSERT_NE(field, nullptr);
+  const QString shown = field->DisplayedText();
+  EXPECT_TRUE(shown.startsWith("Gridline") && shown.endsWith("facade") && shown.contains(QChar(0x2026)))
+      << shown.toStdString();
+  EXPECT_TRUE(field->toolTip().startsWith(QString::fromStdString(longer))) << field->toolTip().toStdString();
+  Click("CANCEL");
+}
+
 TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
   VORSettings::Current().unit = "ft";
   MakePart();
@@ -364,6 +499,12 @@ TEST_F(Command, ThePanelFitsItsDockInEveryModeInFeetWithTheCoordinatesOpen) {
                           !qobject_cast<QAbstractSpinBox*>(widget->parentWidget()));
       if (input) {
         EXPECT_FALSE(widget->toolTip().isEmpty()) << names[mode] << ": " << widget->objectName().toStdString() << " has no tooltip";
+      }
+      // One spinner style: the arrows of every number, a parameter's or the toolkit's, are those
+      // of the same spinner.
+      EXPECT_EQ(qobject_cast<QToolButton*>(widget), nullptr) << names[mode] << ": " << widget->objectName().toStdString();
+      if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+        EXPECT_NE(qobject_cast<VORWbSpinBox*>(spin), nullptr) << names[mode] << ": " << widget->objectName().toStdString();
       }
     }
     if (mode == 0) {

@@ -3,6 +3,8 @@
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
+#include "VORWbProgress.h"
+#include "features/VORDocumentFile.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
 #include "runtime/VORPluginLoader.h"
@@ -15,12 +17,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <iostream>
 #include <sys/stat.h>
 
@@ -117,6 +121,76 @@ TEST_F(Documents, SavingClearsTheModifiedMarkAndOpeningBringsTheDocumentBack) {
   EXPECT_NE(error.find("damaged.json"), std::string::npos) << error;
   EXPECT_EQ(FeatureCount(), 5u);
   EXPECT_EQ(window_->FilePath(), path);
+}
+
+// A large document is read while the window shows the progress (at once here, after half a second
+// for the user); Cancel leaves the open document as it was, with its file and its undo; a reading
+// left to finish opens the document.
+TEST_F(Documents, OpeningALargeDocumentShowsItsProgressAndCancelKeepsTheOpenDocument) {
+  // The large document: a grid set of 300,000 faces, written as a saved document is.
+  const std::string large = (folder_ / "large.json").string();
+  {
+    MakePart();
+    VORGridSetFeature_var gridSet = MakeGridSet(1, 10);
+    std::string text, error;
+    ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), text, error)) << error;
+    nlohmann::json root = nlohmann::json::parse(text);
+    for (nlohmann::json& feature : root["features"]) {
+      if (!feature.contains("faces")) continue;
+      nlohmann::json& faces = feature["faces"];
+      faces["positions"] = nlohmann::json::array();
+      faces["subsets"] = nlohmann::json::array();
+      faces["names"] = nlohmann::json::array();
+      for (int k = 0; k < 300000; ++k) {
+        faces["positions"].push_back(k * 10.0);
+        faces["subsets"].push_back(0);
+        faces["names"].push_back("F" + std::to_string(k));
+      }
+    }
+    std::ofstream(large) << root.dump(1);
+  }
+  VORDocument::MakeNewCurrent();
+  Settle();
+  MakePart();
+  const std::string part = (folder_ / "part.json").string();
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile(part, error)) << error;
+  std::string made;
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "Unsaved", {1, 2, 3}, {}, false, made)) << made;
+  VORDocument* before = VORDocument::Current();
+
+  VORWbProgress::SetDelay(0);
+  struct Reset {
+    ~Reset() { VORWbProgress::SetDelay(500); }
+  } reset;
+  bool cancelled = false;
+  {
+    ProgressWatch cancel("OpenProgress", true);
+    EXPECT_FALSE(window_->OpenFile(large, error, &cancelled));
+    EXPECT_TRUE(cancel.Shown()) << "the reading shows its progress";
+    EXPECT_TRUE(cancel.WasModalAndBusy());
+    EXPECT_TRUE(cancel.Label().contains("large.json")) << cancel.Label().toStdString();
+  }
+  EXPECT_TRUE(cancelled) << error;
+  EXPECT_EQ(VORDocument::Current(), before) << "the open document stays";
+  EXPECT_EQ(FeatureCount(), 6u);
+  EXPECT_EQ(window_->FilePath(), part);
+  EXPECT_TRUE(window_->isWindowModified()) << "its unsaved change with it";
+  EXPECT_TRUE(Action("EditUndo")->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the busy cursor goes with the work";
+
+  // Left to finish, the reading opens the document; its dialog showed meanwhile.
+  ProgressWatch watch("OpenProgress", false);
+  ASSERT_TRUE(window_->OpenFile(large, error, &cancelled)) << error;
+  EXPECT_TRUE(watch.Shown());
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(window_->FilePath(), large);
+  VORGridSetFeature* gridSet = nullptr;
+  for (const VORFeature_var& feature : VORDocument::Current()->Features())
+    if (auto* each = dynamic_cast<VORGridSetFeature*>(feature.get())) gridSet = each;
+  ASSERT_NE(gridSet, nullptr);
+  EXPECT_EQ(gridSet->Table().Size(), 300000u);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 // Special files are neither opened (a named pipe would hang the window) nor replaced by a save;
@@ -393,9 +467,9 @@ protected:
 TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   MakePart();
   ASSERT_TRUE(MakeGridSet(1, 10));
-  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete"}));
-  EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeExportMenu", "TreeBubblesMenu",
-                                             "TreeDimensions"}));
+  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete", "TreeHide"}));
+  EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide", "TreeExportMenu",
+                                             "TreeBubblesMenu", "TreeDimensions"}));
   Open("Point.2", "TreeDelete");
   EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
   Action("EditUndo")->trigger();
@@ -403,6 +477,76 @@ TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   EXPECT_TRUE(VORDocument::Current()->Find("Point.2"));
   Open("Grid Set.1", "TreeEdit");
   EXPECT_TRUE(window_->Engine()->IsRunning()) << "Edit starts the grid set's edition";
+  window_->CancelCommand();
+}
+
+// Hide in the tree's menu: the feature is neither drawn nor picked, its line greyed and in
+// italics; Ctrl+H shows it again; each is a step of the undo, recorded as a macro line, and the
+// saved document keeps it hidden.
+TEST_F(TreeMenu, HideAndShowAFeatureWithUndoKeptInTheSavedDocument) {
+  MakePart();
+  ASSERT_TRUE(MakeGridSet(1, 10));
+  window_->Recorder().Start();
+  QPointF at;
+  ASSERT_TRUE(window_->View()->ScreenPointOf("Point.2", at));
+  EXPECT_EQ(window_->View()->PickAt(at).name, "Point.2");
+  const auto hidden = [this](const char* name) {
+    QTreeWidgetItem* item = window_->Tree()->ItemOf(name);
+    return item && item->data(0, VORWbFeatureTree::HiddenRole).toBool() && item->font(0).italic();
+  };
+
+  Open("Point.2", "TreeHide");
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  EXPECT_FALSE(window_->View()->ScreenPointOf("Point.2", at)) << "a hidden feature is not drawn";
+  EXPECT_NE(window_->View()->PickAt(at).name, "Point.2") << "nor picked";
+  EXPECT_TRUE(hidden("Point.2"));
+  EXPECT_FALSE(hidden("Point.1"));
+  EXPECT_TRUE(window_->Tree()->ItemOf("Point.2")->toolTip(0).contains("hidden"));
+  EXPECT_EQ(Open("Point.2").value(2), "TreeHide");
+  // A hidden grid set draws none of its faces.
+  const auto drawn = [this](const std::string& name) {
+    for (const VORWbSceneGridSet& set : window_->Scene().GridSets())
+      if (set.name == name) return true;
+    return false;
+  };
+  ASSERT_TRUE(drawn("Grid Set.1"));
+  Open("Grid Set.1", "TreeHide");
+  EXPECT_FALSE(drawn("Grid Set.1"));
+
+  // Ctrl+H on the tree's selection shows it again; undo hides it again, redo shows it.
+  window_->Tree()->SelectFeature("Point.2");
+  Settle();
+  window_->Tree()->setFocus();
+  QTest::keyClick(window_->Tree(), Qt::Key_H, Qt::ControlModifier);
+  Settle();
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  EXPECT_TRUE(window_->View()->ScreenPointOf("Point.2", at));
+  EXPECT_FALSE(hidden("Point.2"));
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  Action("EditRedo")->trigger();
+  Settle();
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.2")->IsHidden());
+  const std::vector<std::string>& lines = window_->Recorder().Lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "hide Point.2"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "show Point.2"), lines.end());
+
+  // Saved and opened again, the grid set is still hidden; nothing is hidden while a command runs.
+  const std::string path = (folder_ / "hidden.json").string();
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile(path, error)) << error;
+  ASSERT_TRUE(window_->OpenFile(path, error)) << error;
+  Settle();
+  EXPECT_TRUE(VORDocument::Current()->Find("Grid Set.1")->IsHidden());
+  EXPECT_TRUE(hidden("Grid Set.1"));
+  // Its edition says why nothing of it is drawn.
+  ASSERT_TRUE(window_->StartEdition("Grid Set.1"));
+  EXPECT_TRUE(window_->StatusMessage().contains("hidden")) << window_->StatusMessage().toStdString();
+  window_->CancelCommand();
+  ASSERT_TRUE(window_->StartCreation());
+  EXPECT_FALSE(window_->SetHidden("Point.1", true, error));
+  EXPECT_FALSE(VORDocument::Current()->Find("Point.1")->IsHidden());
   window_->CancelCommand();
 }
 

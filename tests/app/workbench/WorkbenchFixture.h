@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +40,39 @@
 #include <vector>
 
 #include <stdlib.h>
+
+// Watches for the window's progress dialog of a name: whether it showed (window-modal, with the
+// busy cursor up), and, when asked, cancels it the moment it shows, as a user's quickest click
+// would, however fast the work goes.
+class ProgressWatch : public QObject {
+public:
+  ProgressWatch(const char* name, bool cancel) : name_(name), cancel_(cancel) { qApp->installEventFilter(this); }
+  ~ProgressWatch() override { qApp->removeEventFilter(this); }
+  bool Shown() const { return shown_; }
+  bool WasModalAndBusy() const { return modalAndBusy_; }
+  QString Label() const { return label_; }
+  void Reset() { shown_ = modalAndBusy_ = false; }
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show || object->objectName() != name_) return false;
+    auto* dialog = qobject_cast<QProgressDialog*>(object);
+    if (!dialog) return false;
+    shown_ = true;
+    label_ = dialog->labelText();
+    modalAndBusy_ = dialog->windowModality() == Qt::WindowModal && QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    if (cancel_) dialog->cancel();
+    return false;
+  }
+
+private:
+  QString name_;
+  bool cancel_;
+  bool shown_ = false;
+  bool modalAndBusy_ = false;
+  QString label_;
+};
 
 class WorkbenchTest : public ::testing::Test {
 protected:

@@ -30,6 +30,26 @@ printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\nexpect state State01\
 grep -q '"statusState": "Select a point for the origin"' "$work/asking.json" ||
   { echo "the status does not ask for the origin"; grep '"status' "$work/asking.json"; exit 1; }
 ! grep -q 'State0' "$work/asking.json" || { echo "the status shows a state name"; grep '"status' "$work/asking.json"; exit 1; }
+# In the panel, "press OK" only while OK is on; while it is off the status says what is missing.
+prompt() {  # prompt NAME MACRO-LINES...: the statusState of the dump after the lines
+  local name=$1; shift
+  printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\n' >"$work/$name.macro"
+  printf '%s\n' "$@" >>"$work/$name.macro"
+  "$workbench" --run "$work/$name.macro" --dump-view "$work/$name.json" --quit >/dev/null 2>"$work/$name-err.txt" ||
+    { echo "the $name run failed"; cat "$work/$name-err.txt"; exit 1; }
+  grep '"statusState"' "$work/$name.json"
+}
+prompt ok-on "expect sensitive OK on" | grep -q 'press OK' || { echo "OK on: no 'press OK'"; prompt ok-on; exit 1; }
+for check in "no-file|mode 4|Choose a value file with Browse" \
+             "no-faces|set _FrmCartRegPriSub/SpnSpacing 0|The values give no face" \
+             "no-step|check _FrmCartRegSecSub/ChkEnable on|set _FrmCartRegSecSub/SpnStep 1|step of the secondary subsets"; do
+  IFS='|' read -r -a parts <<<"$check"
+  name=${parts[0]} want=${parts[-1]}
+  lines=("${parts[@]:1:${#parts[@]}-2}" "expect sensitive OK off")
+  shown=$(prompt "$name" "${lines[@]}")
+  grep -q "$want" <<<"$shown" || { echo "$name: the status does not say '$want': $shown"; exit 1; }
+  ! grep -q 'press OK' <<<"$shown" || { echo "$name: 'press OK' while OK is off: $shown"; exit 1; }
+done
 # A dimension chain switched on by the macro line is drawn for a grid set no command works on.
 printf 'line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nok\ndimensions on\n' >"$work/chain.macro"
 "$workbench" --run "$work/chain.macro" --view top --dump-view "$work/chain.json" --quit >/dev/null 2>"$work/chain-err.txt" ||

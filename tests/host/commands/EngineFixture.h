@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,7 @@ public:
   }
   bool Nothing(void*) { return true; }
   bool TypeChanged(void*) {
+    if (std::exchange(failNextTypeChange, false)) throw std::bad_alloc();
     ++typeChanges;
     daType_->InitializeAcquisition();
     return true;
@@ -189,6 +192,7 @@ public:
 
   int entries0 = 0;
   int typeChanges = 0;
+  bool failNextTypeChange = false;  // the next type change runs out of memory
   int restoreDirections = 0;
   int restoreOrigins = 0;
   int cancels = 0;

@@ -75,6 +75,21 @@ TEST_F(EngineTest, UnansweredNotificationsReachTheCurrentStatesDialogAgents) {
   EXPECT_EQ(command->typeChanges, 3) << "State02 lists the agent again";
 }
 
+// A transition's action that runs out of memory ends the event, not the engine: the next event
+// is evaluated, and the transition whose condition still holds fires then.
+TEST_F(EngineTest, AnActionThatThrowsLeavesTheEngineEvaluating) {
+  DirectionOriginCommand* command = Start();
+  ASSERT_NE(command, nullptr);
+  TypeNotification type;
+  VORCommand widget(nullptr, "Widget");
+  command->failNextTypeChange = true;
+  EXPECT_THROW(widget.SendNotification(&widget, &type), std::bad_alloc);
+  EXPECT_EQ(command->typeChanges, 0);
+  EXPECT_TRUE(Pick(line));
+  EXPECT_EQ(command->typeChanges, 1);
+  EXPECT_EQ(State(), "State01");
+}
+
 TEST_F(EngineTest, NotificationsAndPicksWhileTheGraphIsBuiltFindNoStateAndAreDropped) {
   struct EarlyNotifier : DirectionOriginCommand {
     using DirectionOriginCommand::DirectionOriginCommand;

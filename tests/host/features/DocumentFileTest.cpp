@@ -166,6 +166,72 @@ TEST_F(DocumentFileTest, AGridSetsDimensionChainIsKeptAsOneUndoStepAndOldFilesOp
   EXPECT_NE(error.find("dimensions"), std::string::npos) << error;
 }
 
+// Hidden features stay hidden in the file; the member is written only for them, so that files of
+// before it open with every feature shown; hiding is a step of the user's undo.
+TEST_F(DocumentFileTest, HiddenFeaturesAreKeptHiddenAndFilesWithoutTheMemberOpenWithEverythingShown) {
+  BuildRichDocument();
+  EXPECT_EQ(Text(Document()).find("hidden"), std::string::npos);
+  Document().UndoLog().MarkClean();
+  EXPECT_EQ(Editor().SetHidden("Axis", true), "");
+  EXPECT_EQ(Editor().SetHidden("Grid Set.1", true), "");
+  EXPECT_FALSE(Document().UndoLog().IsClean());
+  EXPECT_NE(Editor().SetHidden("Nothing", true).find("Nothing"), std::string::npos);
+  std::string error;
+  VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
+  ASSERT_TRUE(reopened) << error;
+  for (const VORFeature_var& feature : reopened->Features()) {
+    const std::string name = feature->GetName().str();
+    EXPECT_EQ(feature->IsHidden(), name == "Axis" || name == "Grid Set.1") << name;
+  }
+  // Undone, each step shows its feature again; the document is back as it was.
+  Document().UndoLog().Undo();
+  EXPECT_FALSE(Document().Find("Grid Set.1")->IsHidden());
+  EXPECT_TRUE(Document().Find("Axis")->IsHidden());
+  Document().UndoLog().Undo();
+  EXPECT_FALSE(Document().Find("Axis")->IsHidden());
+  EXPECT_TRUE(Document().UndoLog().IsClean());
+  EXPECT_EQ(Text(Document()).find("hidden"), std::string::npos);
+
+  nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
+  for (auto& feature : damaged["features"])
+    if (feature["name"] == "Axis") feature["hidden"] = "yes";
+  EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
+  EXPECT_NE(error.find("hidden"), std::string::npos) << error;
+}
+
+// Opening in two steps: the reading reports its progress and stops when asked, and what it
+// read builds the same document as Open.
+TEST_F(DocumentFileTest, ReadingInTwoStepsReportsItsProgressAndStopsWhenAsked) {
+  BuildRichDocument();
+  // Enough faces for the text to pass several of the reading's progress marks.
+  VORGridSetFeature_var main = Document().Find("Grid Set.1");
+  ASSERT_TRUE(main);
+  std::vector<double> positions;
+  VORListValVORUnicodeString prefixes;
+  for (int k = 0; k < 20000; ++k) {
+    positions.push_back(k * 10.0);
+    prefixes.Append(VORUnicodeString("Grid"));
+  }
+  ASSERT_EQ(main->SetValuesAndNames(VORRawColldouble(positions), prefixes), VOR_S_OK);
+  const std::string path = (folder_ / "doc.json").string();
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+
+  VORDocumentFile::ReadProgress progress;
+  std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(path, error, &progress);
+  ASSERT_TRUE(parsed) << error;
+  EXPECT_GT(progress.total.load(), 65536u);
+  EXPECT_EQ(progress.done.load(), progress.total.load());
+  VORDocument_var built = VORDocumentFile::Build(*parsed, error);
+  ASSERT_TRUE(built) << error;
+  EXPECT_EQ(VORGridSetFeature_var(built->Find("Grid Set.1"))->Table().Size(), 20000u);
+
+  VORDocumentFile::ReadProgress stopped;
+  stopped.stop = true;
+  EXPECT_FALSE(VORDocumentFile::Read(path, error, &stopped));
+  EXPECT_NE(error.find("stopped"), std::string::npos) << error;
+}
+
 TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDefect) {
   BuildRichDocument();
   nlohmann::json good = nlohmann::json::parse(Text(Document()));

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <unistd.h>
 
@@ -74,6 +75,32 @@ TEST_F(MacroDriverTest, DocumentLinesBuildTheDocumentTheExpectationsSee) {
       "expect no-message\n");
   EXPECT_EQ(status, 0) << err_.str();
   EXPECT_EQ(err_.str(), "");
+}
+
+// hide and show change what the saved file says, each a step of the undo; a missing feature
+// cannot be hidden, and nothing is hidden while a command runs.
+TEST_F(MacroDriverTest, HideAndShowAreStepsOfTheUndoKeptInTheFile) {
+  ASSERT_EQ(Run("point P 0 0 0\npoint Q 1 0 0\nhide P\nsave hidden.json\nundo\nsave undone.json\n"
+                "redo\nshow P\nhide Q\nsave swapped.json\n"),
+            0)
+      << err_.str();
+  const auto hidden = [this](const std::string& file) {
+    std::ifstream in(Path(file));
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    VORDocument_var document = VORDocumentFile::Parse(text, file, error);
+    std::string names;
+    if (document)
+      for (const VORFeature_var& feature : document->Features())
+        if (feature->IsHidden()) names += feature->GetName().str();
+    return document ? names : "unreadable: " + error;
+  };
+  EXPECT_EQ(hidden("hidden.json"), "P");
+  EXPECT_EQ(hidden("undone.json"), "");
+  EXPECT_EQ(hidden("swapped.json"), "Q");
+  EXPECT_EQ(Run("hide Nothing\n"), 2);
+  EXPECT_NE(err_.str().find("Nothing"), std::string::npos) << err_.str();
+  EXPECT_EQ(Run("hide\n"), 2);
 }
 
 TEST_F(MacroDriverTest, TheFirstFailedExpectationStopsWithStatusOneAndSaysWhatWasSeen) {

@@ -1,11 +1,13 @@
 #include "VORFile.h"
 #include "services/VORFileFaults.h"
+#include "services/VORReadWatch.h"
 #include "TempFolder.h"
 #include "VORHostStateGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -50,6 +52,42 @@ protected:
   VORHostStateGuard hostState;  // clears the injected faults
   TempFolder folder;
 };
+
+// A read watcher hears of each block with the bytes read of the file's size; once it answers
+// false the reading fails as a failing disk would, and stays failed.
+TEST_F(FileFunctions, AReadWatcherFollowsTheReadingAndCanStopIt) {
+  const std::string bytes(200000, 'a');
+  const std::string path = folder.Write("watched", bytes);
+  std::vector<std::int64_t> seen;
+  std::int64_t stopAt = -1;
+  VORReadWatch::Set([&](const std::string& read, std::int64_t done, std::int64_t total) {
+    EXPECT_EQ(read, path);
+    EXPECT_EQ(total, static_cast<std::int64_t>(bytes.size()));
+    seen.push_back(done);
+    return stopAt < 0 || done < stopAt;
+  });
+  Reading whole = ReadFile(path);
+  EXPECT_EQ(whole.status, VOR_S_OK);
+  EXPECT_EQ(whole.bytes.size(), bytes.size());
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.back(), static_cast<std::int64_t>(bytes.size()));
+
+  stopAt = 100000;
+  Reading stopped = ReadFile(path);
+  EXPECT_EQ(stopped.status, VOR_E_READ_FAULT);
+  EXPECT_LT(stopped.failedAt, static_cast<std::int64_t>(bytes.size()));
+  // Once stopped, the file stays failed even when the watcher would let it go on.
+  VORFileDescriptor fd = 0;
+  ASSERT_EQ(VORFOpen(path.c_str(), "rt", &fd), VOR_S_OK);
+  std::vector<char> line;
+  EXPECT_EQ(VORFReadLine(fd, line), VOR_E_READ_FAULT);
+  stopAt = -1;
+  char byte = 0;
+  EXPECT_EQ(VORFGetc(fd, &byte), VOR_E_READ_FAULT);
+  EXPECT_EQ(VORFClose(fd), VOR_S_OK);
+  VORReadWatch::Set(VORReadWatch::Watcher());
+  EXPECT_EQ(ReadFile(path).status, VOR_S_OK) << "without a watcher nothing stops";
+}
 
 TEST_F(FileFunctions, TextModeReadsCarriageReturnLineFeedAsLineFeedOnly) {
   struct Case {

@@ -13,7 +13,9 @@
 #include "VORFrmDialog.h"
 #include "VORNotification.h"
 
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,6 +188,27 @@ TEST_F(NotificationFlow, DialogBoxButtonsReachTheBoxItselfFirst) {
   EXPECT_EQ(box->PressPreview(), 0);
   EXPECT_EQ(seen.size(), 4u);
   owner->Release();
+}
+
+}  // namespace
+
+namespace {
+
+// A reaction that runs out of memory ends the action, not the widget: the same widget sends its
+// next notification, which reaches the reaction again.
+TEST_F(NotificationFlow, AReactionThatThrowsLeavesTheWidgetSending) {
+  Tree tree;
+  auto* other = new VORDlgPushButton(tree.frame, "Other", 0);
+  int reached = 0;
+  tree.frame->AddAnalyseNotificationCB(
+      other, other->GetActivateNotification(),
+      [&reached](VORCommand*, VORNotification*, VORCBArg) {
+        if (++reached == 1) throw std::bad_alloc();
+      },
+      nullptr);
+  EXPECT_THROW(other->Activate(), std::bad_alloc);
+  other->Activate();
+  EXPECT_EQ(reached, 2);
 }
 
 }  // namespace
