@@ -162,7 +162,7 @@ void Open(benchmark::State& state) { SaveAndOpen(state, true); }
 
 // Opening a document written once: range(0) points (each a feature of the tree), or one grid
 // set of range(0) subsets of one face each. Every name and prefix is checked on the way in.
-void OpenMany(benchmark::State& state, bool subsets) {
+void OpenMany(benchmark::State& state, bool subsets, bool twoSteps = false) {
   const long count = state.range(0);
   std::string text = R"({"format":"gridset-document","version":1,"features":[)";
   if (!subsets) {
@@ -198,7 +198,15 @@ void OpenMany(benchmark::State& state, bool subsets) {
   }
   for (auto _ : state) {
     std::string error;
-    VORDocument_var opened = VORDocumentFile::Open(path, error);
+    VORDocument_var opened;
+    if (twoSteps) {
+      // As the workbench opens it: the file taken apart first (on a thread of its own there),
+      // then the model built of it.
+      std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(path, error);
+      if (parsed) opened = VORDocumentFile::Build(*parsed, error);
+    } else {
+      opened = VORDocumentFile::Open(path, error);
+    }
     if (!opened) {
       state.SkipWithError(error.c_str());
       break;
@@ -214,6 +222,7 @@ void OpenMany(benchmark::State& state, bool subsets) {
 }
 void OpenPoints(benchmark::State& state) { OpenMany(state, false); }
 void OpenSubsets(benchmark::State& state) { OpenMany(state, true); }
+void OpenPointsInTwoSteps(benchmark::State& state) { OpenMany(state, false, true); }
 }  // namespace
 
 BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -223,5 +232,6 @@ BENCHMARK(MemoryPerFace)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Iter
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPoints)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenPointsInTwoSteps)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenSubsets)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -135,10 +135,21 @@ VORStatus VORDocument::Insert(const VORISpecObject_var& spec) {
   return VOR_S_OK;
 }
 
-void VORDocument::Load(const std::vector<VORFeature_var>& features) {
+const VORFeature* VORDocument::Load(const std::vector<VORFeature_var>& features) {
   features_.reserve(features_.size() + features.size());
   byName_.reserve(byName_.size() + features.size());
-  for (const VORFeature_var& feature : features) InsertAt(features_.size(), feature);
+  const VORFeature* twice = nullptr;
+  // A name just indexed is counted while its bucket is still at hand: the reader needs no index
+  // of its own to find a name used twice.
+  auto check = [this, &twice](const VORFeature& feature) {
+    if (!twice && byName_.count(feature.NameText()) > 1) twice = &feature;
+  };
+  for (const VORFeature_var& feature : features) {
+    InsertAt(features_.size(), feature);
+    check(*feature);
+    feature->ForEachOwned(check);
+  }
+  return twice;
 }
 
 VORStatus VORDocument::Remove(const VORISpecObject_var& spec) {

@@ -56,9 +56,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   VORStatus Insert(const VORISpecObject_var& feature);
   // Takes a top-level feature out of the tree; every link other features had to it is dropped.
   VORStatus Remove(const VORISpecObject_var& feature);
-  // Appends features read from a file, in order, without undo entries: the reader has checked
-  // that they and the features they own have names, each used once, none in the document yet.
-  void Load(const std::vector<VORFeature_var>& features);
+  // Appends features read from a file, in order, without undo entries; they and the features
+  // they own have names. Returns the first of them, in tree order, whose name was in use when it
+  // came in (the document then holds a name twice and is only fit to be dropped), else null.
+  const VORFeature* Load(const std::vector<VORFeature_var>& features);
   // Renames a feature of this document; VOR_E_INVALIDARG for an empty or taken name.
   VORStatus Rename(VORFeature& feature, const std::string& name);
 

@@ -20,18 +20,15 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using Json = nlohmann::json;
-
-class VORDocumentFile::Parsed {
-public:
-  std::string source;
-  Json root;
-};
 
 namespace {
 // Reading stopped on request.
@@ -350,17 +347,244 @@ std::string Shown(const Json& value) {
   if (value.is_string()) return Quoted(VORTextChecks::Clipped(value.get<std::string>(), 40));
   return value.is_array() ? "a list" : "an object";
 }
-}  // namespace
 
-VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
-  std::shared_ptr<Parsed> parsed = Read(path, error);
-  return parsed ? Build(*parsed, error) : VORDocument_var();
+// One value put together from the parser's events, as the parser's own tree builder does it (a
+// member named twice keeps its last value).
+class ValueBuilder {
+public:
+  bool Done() const { return done_; }
+  Json Take() {
+    done_ = false;
+    return std::move(root_);
+  }
+  void Scalar(Json value) {
+    Place(std::move(value));
+    if (open_.empty()) done_ = true;
+  }
+  void Open(bool object) { open_.push_back(Place(object ? Json::object() : Json::array())); }
+  void Key(const std::string& key) { member_ = &(*open_.back())[key]; }
+  void Close() {
+    open_.pop_back();
+    if (open_.empty()) done_ = true;
+  }
+
+private:
+  Json* Place(Json value) {
+    if (open_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    Json& container = *open_.back();
+    if (container.is_array()) {
+      container.push_back(std::move(value));
+      return &container.back();
+    }
+    *member_ = std::move(value);
+    return member_;
+  }
+
+  Json root_;
+  std::vector<Json*> open_;  // the lists and objects not yet closed, outermost first
+  Json* member_ = nullptr;   // the member of the innermost object whose value comes next
+  bool done_ = false;
+};
+
+// The features read, up to the first defective one, and what that one's defect is.
+struct Reading {
+  std::vector<VORFeature_var> features;
+  std::vector<PendingLinks> pending;
+  std::string defect;
+};
+
+// Reads one more feature; false, with the defect noted, when it is defective.
+bool ReadOne(const Json& value, Reading& reading) {
+  try {
+    reading.features.push_back(
+        ReadFeature(value, "feature " + std::to_string(reading.features.size() + 1), reading.pending));
+    return true;
+  } catch (const FileDefect& found) {
+    reading.defect = found.message;
+  } catch (const Json::exception& found) {
+    reading.defect = found.what();
+  } catch (const std::bad_alloc&) {
+    reading.defect = "there is not enough memory to open it";
+  }
+  return false;
 }
 
+// Reads a document while it is parsed: the features one at a time, each as soon as its last
+// byte is parsed, so that the file is never held as one tree of values (a document of a million
+// features would take gigabytes that way). The format and version are kept as values and
+// checked at the end, in the order a reader of the whole tree checks them; so is the first
+// defect of a feature. A member of the root that comes twice counts with its last value, as in
+// the parser's own tree. Kept (for a reading on a thread of its own, which makes no host
+// object), the stream keeps each feature's value for later instead of reading it.
+class DocumentStream {
+public:
+  explicit DocumentStream(bool keep) : keeps(keep) {}
+
+  using Number = Json::number_integer_t;
+  using Unsigned = Json::number_unsigned_t;
+  using Float = Json::number_float_t;
+
+  bool null() { return Scalar([] { return Json(nullptr); }); }
+  bool boolean(bool value) { return Scalar([value] { return Json(value); }); }
+  bool number_integer(Number value) { return Scalar([value] { return Json(value); }); }
+  bool number_unsigned(Unsigned value) { return Scalar([value] { return Json(value); }); }
+  bool number_float(Float value, const std::string&) { return Scalar([value] { return Json(value); }); }
+  bool string(std::string& value) { return Scalar([&value] { return Json(std::move(value)); }); }
+  bool binary(Json::binary_t&) { return true; }  // not in a JSON text
+  bool start_object(std::size_t) { return Open(true); }
+  bool start_array(std::size_t) { return Open(false); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+  bool key(std::string& name) {
+    if (target_ != Target::None) {
+      builder_.Key(name);
+    } else if (depth_ == 1 && rootIsObject) {
+      member_ = name == "features" ? RootMember::Features
+                : name == "format" ? RootMember::Format
+                : name == "version" ? RootMember::Version
+                                    : RootMember::Other;
+    }
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& defect) {
+    if (auto* parse = dynamic_cast<const Json::parse_error*>(&defect)) {
+      syntax = Syntax::At;
+      syntaxByte = parse->byte;
+    } else {
+      syntax = dynamic_cast<const Json::out_of_range*>(&defect) ? Syntax::TooLarge : Syntax::Other;
+    }
+    syntaxText = defect.what();
+    return false;
+  }
+
+  // What makes the text no JSON: a syntax error at a byte, a number beyond the finite ones, or
+  // anything else the parser says.
+  enum class Syntax { None, At, TooLarge, Other };
+  Syntax syntax = Syntax::None;
+  std::size_t syntaxByte = 0;
+  std::string syntaxText;
+  bool rootIsObject = false;
+  std::optional<Json> format;
+  std::optional<Json> version;
+  bool hasFeatures = false;
+  bool featuresAreList = false;
+  const bool keeps;
+  std::vector<Json> values;  // kept: the values of the features, in order
+  Reading read;              // not kept: the features read
+
+private:
+  enum class RootMember { Other, Format, Version, Features };
+  enum class Target { None, Format, Version, Feature };
+
+  // A new value of the list of features: whatever an earlier member of that name held is gone.
+  void NewFeatures(bool list) {
+    hasFeatures = true;
+    featuresAreList = list;
+    values.clear();
+    read = Reading();
+  }
+
+  // Where a value that begins at the current depth goes; Target::None: nowhere.
+  Target TargetOfValue() {
+    if (depth_ == 1 && rootIsObject) {
+      if (member_ == RootMember::Format) return Target::Format;
+      if (member_ == RootMember::Version) return Target::Version;
+    } else if (depth_ == 2 && inFeatures_ && read.defect.empty()) {
+      return Target::Feature;
+    }
+    return Target::None;
+  }
+
+  template <typename Make>
+  bool Scalar(Make make) {
+    if (target_ != Target::None) {
+      builder_.Scalar(make());
+      if (builder_.Done()) Finish();
+      return true;
+    }
+    if (depth_ == 0) {
+      rootIsObject = false;
+      return true;
+    }
+    if (depth_ == 1 && rootIsObject && member_ == RootMember::Features) {
+      NewFeatures(false);
+      return true;
+    }
+    if (const Target target = TargetOfValue(); target != Target::None) {
+      target_ = target;
+      builder_.Scalar(make());
+      Finish();
+    }
+    return true;
+  }
+
+  bool Open(bool object) {
+    if (target_ != Target::None) {
+      builder_.Open(object);
+      return true;
+    }
+    if (depth_ == 0) {
+      rootIsObject = object;
+    } else if (depth_ == 1 && rootIsObject && member_ == RootMember::Features) {
+      NewFeatures(!object);
+      inFeatures_ = !object;
+    } else if (const Target target = TargetOfValue(); target != Target::None) {
+      target_ = target;
+      builder_.Open(object);
+      return true;
+    }
+    ++depth_;
+    return true;
+  }
+
+  bool Close() {
+    if (target_ != Target::None) {
+      builder_.Close();
+      if (builder_.Done()) Finish();
+      return true;
+    }
+    if (--depth_ == 1) inFeatures_ = false;
+    return true;
+  }
+
+  void Finish() {
+    const Target target = std::exchange(target_, Target::None);
+    Json value = builder_.Take();
+    if (target == Target::Format) {
+      format = std::move(value);
+    } else if (target == Target::Version) {
+      version = std::move(value);
+    } else if (keeps) {
+      values.push_back(std::move(value));
+    } else {
+      ReadOne(value, read);
+    }
+  }
+
+  int depth_ = 0;  // the lists and objects open, not counting those of the value being built
+  RootMember member_ = RootMember::Other;
+  bool inFeatures_ = false;  // the list open at depth 2 is the list of features
+  Target target_ = Target::None;
+  ValueBuilder builder_;
+};
+}  // namespace
+
+class VORDocumentFile::Parsed {
+public:
+  Parsed() : stream(true) {}
+  std::string source;
+  DocumentStream stream;
+};
+
 namespace {
-// The JSON of text, or false with error set (source names the text).
-bool ParseJson(const std::string& text, const std::string& source, Json& root, std::string& error,
-               VORDocumentFile::ReadProgress* progress) {
+// Parses text into stream; false with error set (source names the text) when the text is nested
+// too deep, is no JSON, or the reading was stopped. With progress, the bytes parsed are counted
+// as it goes and a request to stop is honoured.
+bool ParseStream(const std::string& text, const std::string& source, DocumentStream& stream, std::string& error,
+                 VORDocumentFile::ReadProgress* progress) {
   error.clear();
   // Arrays nested without end would make every recursive walk of the value overflow the stack.
   if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, VORDocumentFile::MaximumDepth, at)) {
@@ -372,30 +596,135 @@ bool ParseJson(const std::string& text, const std::string& source, Json& root, s
     if (progress) {
       progress->total.store(text.size());
       const char* begin = text.data();
-      root = Json::parse(CountingIterator(begin, begin, progress), CountingIterator(begin + text.size(), begin, progress));
+      Json::sax_parse(CountingIterator(begin, begin, progress), CountingIterator(begin + text.size(), begin, progress),
+                      &stream);
       progress->done.store(text.size());
     } else {
-      root = Json::parse(text);
+      Json::sax_parse(text, &stream);
     }
   } catch (const ReadStopped&) {
     error = source + ": opening was stopped";
-    return false;
-  } catch (const Json::parse_error& defect) {
-    error = source + ": not a valid JSON document (at byte " + std::to_string(defect.byte) + ")";
-    return false;
-  } catch (const Json::out_of_range&) {
-    error = source + ": a number is too large to be a finite number";
-    return false;
-  } catch (const Json::exception& defect) {
-    error = source + ": not a valid JSON document (" + defect.what() + ")";
     return false;
   } catch (const std::bad_alloc&) {
     error = source + ": there is not enough memory to open it";
     return false;
   }
+  // The text is checked whole before anything in it counts: a syntax error anywhere is reported
+  // as one, whatever the parts read before it held.
+  switch (stream.syntax) {
+    case DocumentStream::Syntax::None:
+      return true;
+    case DocumentStream::Syntax::At:
+      error = source + ": not a valid JSON document (at byte " + std::to_string(stream.syntaxByte) + ")";
+      return false;
+    case DocumentStream::Syntax::TooLarge:
+      error = source + ": a number is too large to be a finite number";
+      return false;
+    case DocumentStream::Syntax::Other:
+      error = source + ": not a valid JSON document (" + stream.syntaxText + ")";
+      return false;
+  }
   return true;
 }
+
+// The document of a text parsed into stream, or empty with error set. The features are those
+// the stream read (reading), or, for a stream that kept their values, read here into reading.
+VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, const std::string& source,
+                             std::string& error) {
+  error.clear();
+  constexpr const char* FormatName = VORDocumentFile::FormatName;
+  constexpr int FormatVersion = VORDocumentFile::FormatVersion;
+  try {
+    if (!stream.rootIsObject) throw FileDefect{"the document must be a JSON object"};
+    if (!stream.format || !stream.format->is_string() || stream.format->get<std::string>() != FormatName)
+      throw FileDefect{std::string("not a grid set document (the format must be \"") + FormatName + "\")"};
+    if (!stream.version) throw FileDefect{"the document: \"version\" is missing"};
+    const Json& version = *stream.version;
+    if (!version.is_number_integer() || version.get<std::int64_t>() != FormatVersion)
+      throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads version " +
+                       std::to_string(FormatVersion) + ")"};
+    if (!stream.hasFeatures) throw FileDefect{"the document: \"features\" is missing"};
+    if (!stream.featuresAreList) throw FileDefect{"\"features\" must be a list"};
+    if (stream.keeps) {
+      for (const Json& value : stream.values)
+        if (!ReadOne(value, reading)) break;
+    }
+
+    const std::vector<VORFeature_var>& features = reading.features;
+    // The links are made before the features enter the document, so that making them records
+    // nothing; the first that fails is reported only once every name is known to be used once,
+    // as a name used twice comes first. The features keep themselves alive; the table of the
+    // names that links ask for only points at them.
+    std::string linkDefect;
+    if (reading.defect.empty()) {
+      std::unordered_map<std::string_view, VORFeature*> linked;
+      for (const PendingLinks& links : reading.pending) {
+        if (!links.element.empty()) linked.emplace(links.element, nullptr);
+        if (!links.origin.empty()) linked.emplace(links.origin, nullptr);
+      }
+      if (!linked.empty()) {
+        // The first feature of each name, in the order the names are checked.
+        auto note = [&linked](VORFeature& feature) {
+          if (auto found = linked.find(feature.NameText()); found != linked.end() && !found->second)
+            found->second = &feature;
+        };
+        for (const VORFeature_var& feature : features) {
+          note(*feature);
+          feature->ForEachOwned(note);
+        }
+      }
+      try {
+        for (PendingLinks& links : reading.pending) {
+          if (!links.element.empty()) {
+            VORFeature* found = linked[links.element];
+            if (!found)
+              throw FileDefect{links.where + ": the direction element " + Quoted(links.element) +
+                               " is not in the document"};
+            if (links.direction->SetElement(VORISpecObject_var(VORFeature_var(found))) < 0)
+              throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is no line or plane"};
+          }
+          if (!links.origin.empty()) {
+            VORFeature* found = linked[links.origin];
+            if (!found) throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is not in the document"};
+            if (links.gridSet->SetOrigin(VORISpecObject_var(VORFeature_var(found))) < 0)
+              throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is no point"};
+          }
+        }
+      } catch (const FileDefect& defect) {
+        linkDefect = defect.message;
+      }
+    }
+    // The names of the features read before a defective one are checked before that defect is
+    // reported, as if each feature's names were checked as soon as it was read.
+    VORDocument_var document = VORNew<VORDocument, VORDocument>();
+    if (const VORFeature* twice = document->Load(features))
+      throw FileDefect{"the name " + Quoted(twice->NameText()) + " is used twice"};
+    if (!reading.defect.empty()) throw FileDefect{reading.defect};
+    if (!linkDefect.empty()) throw FileDefect{linkDefect};
+    document->UndoLog().Clear();
+    document->UndoLog().MarkClean();
+    return document;
+  } catch (const FileDefect& defect) {
+    error = source + ": " + defect.message;
+  } catch (const Json::exception& defect) {
+    error = source + ": " + defect.what();
+  } catch (const std::bad_alloc&) {
+    error = source + ": there is not enough memory to open it";
+  }
+  return VORDocument_var();
+}
+
 }  // namespace
+
+VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
+  std::string text;
+  std::string reason;
+  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
+    error = path + ": cannot be read (" + reason + ")";
+    return VORDocument_var();
+  }
+  return Parse(text, path, error);
+}
 
 std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string& path, std::string& error,
                                                                ReadProgress* progress) {
@@ -411,79 +740,19 @@ std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string
   }
   auto parsed = std::make_shared<Parsed>();
   parsed->source = path;
-  if (!ParseJson(text, path, parsed->root, error, progress)) return nullptr;
+  if (!ParseStream(text, path, parsed->stream, error, progress)) return nullptr;
   return parsed;
 }
 
 VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
-  Parsed parsed;
-  parsed.source = source;
-  if (!ParseJson(text, source, parsed.root, error, nullptr)) return VORDocument_var();
-  return Build(parsed, error);
+  DocumentStream stream(false);
+  if (!ParseStream(text, source, stream, error, nullptr)) return VORDocument_var();
+  return MakeDocument(stream, stream.read, source, error);
 }
 
 VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
-  error.clear();
-  const Json& root = parsed.root;
-  const std::string& source = parsed.source;
-  try {
-    if (!root.is_object()) throw FileDefect{"the document must be a JSON object"};
-    auto format = root.find("format");
-    if (format == root.end() || !format->is_string() || format->get<std::string>() != FormatName)
-      throw FileDefect{std::string("not a grid set document (the format must be \"") + FormatName + "\")"};
-    const Json& version = Member(root, "version", "the document");
-    if (!version.is_number_integer() || version.get<std::int64_t>() != FormatVersion)
-      throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads version " +
-                       std::to_string(FormatVersion) + ")"};
-    const Json& list = Member(root, "features", "the document");
-    if (!list.is_array()) throw FileDefect{"\"features\" must be a list"};
-
-    std::vector<VORFeature_var> features;
-    std::vector<PendingLinks> pending;
-    // The features keep themselves alive in features; the table only points at them.
-    std::unordered_map<std::string, VORFeature*> byName;
-    byName.reserve(list.size() * 2);
-    features.reserve(list.size());
-    std::vector<VORFeature*> names;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      VORFeature_var feature = ReadFeature(list[i], "feature " + std::to_string(i + 1), pending);
-      names.assign(1, feature.get());
-      feature->ForEachOwned([&names](VORFeature& owned) { names.push_back(&owned); });
-      for (VORFeature* each : names) {
-        if (!byName.emplace(each->NameText(), each).second)
-          throw FileDefect{"the name " + Quoted(each->NameText()) + " is used twice"};
-      }
-      features.push_back(std::move(feature));
-    }
-    for (PendingLinks& links : pending) {
-      if (!links.element.empty()) {
-        auto found = byName.find(links.element);
-        if (found == byName.end())
-          throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is not in the document"};
-        if (links.direction->SetElement(VORISpecObject_var(VORFeature_var(found->second))) < 0)
-          throw FileDefect{links.where + ": the direction element " + Quoted(links.element) + " is no line or plane"};
-      }
-      if (!links.origin.empty()) {
-        auto found = byName.find(links.origin);
-        if (found == byName.end())
-          throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is not in the document"};
-        if (links.gridSet->SetOrigin(VORISpecObject_var(VORFeature_var(found->second))) < 0)
-          throw FileDefect{links.where + ": the origin " + Quoted(links.origin) + " is no point"};
-      }
-    }
-    VORDocument_var document = VORNew<VORDocument, VORDocument>();
-    document->Load(features);
-    document->UndoLog().Clear();
-    document->UndoLog().MarkClean();
-    return document;
-  } catch (const FileDefect& defect) {
-    error = source + ": " + defect.message;
-  } catch (const Json::exception& defect) {
-    error = source + ": " + defect.what();
-  } catch (const std::bad_alloc&) {
-    error = source + ": there is not enough memory to open it";
-  }
-  return VORDocument_var();
+  Reading reading;
+  return MakeDocument(parsed.stream, reading, parsed.source, error);
 }
 
 bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {

@@ -321,6 +321,110 @@ TEST_F(DocumentFileTest, CutOrGarbledFilesAreEitherReadWholeOrRefused) {
   EXPECT_GT(refused, 0);
 }
 
+// The reader takes the features one by one while the text is parsed, in the order of the file,
+// which puts "features" before "format" and "version" (members are written sorted). What it
+// reports must not depend on that order: the text is JSON or not as a whole, the format and
+// version come before any feature, a name used twice before any later defect, and a member
+// given twice counts with its last value.
+TEST_F(DocumentFileTest, WhatIsReportedDoesNotDependOnWhereInTheFileTheDefectsLie) {
+  const std::string point = R"({"kind":"point","name":"P","point":[0,0,0]})";
+  const std::string badPoint = R"({"kind":"point","name":"Q","point":[0,"1",0]})";
+  const std::string gridSet =
+      R"({"kind":"gridset","name":"G","origin":"P","orientation":true,)"
+      R"("direction":{"name":"D","vector":[0,0,1]},"subsets":["Grid"],)"
+      R"("faces":{"positions":[0],"subsets":[0],"names":["Grid.0"]}})";
+  auto document = [](const std::string& features, const std::string& tail = R"("format":"gridset-document","version":1)") {
+    return R"({"features":[)" + features + "]," + tail + "}";
+  };
+  const std::string badCoordinate = "feature 2 (\"Q\").point must be a number";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;  // empty: the document opens
+  } cases[] = {
+      {"features first, as written", document(point + "," + gridSet), ""},
+      {"a bad feature and another format", document(badPoint, R"("format":"other","version":1)"),
+       "not a grid set document (the format must be \"gridset-document\")"},
+      {"a bad feature and no version", document(point + "," + badPoint, R"("format":"gridset-document")"),
+       "the document: \"version\" is missing"},
+      {"a bad feature and a version as a list", document(badPoint, R"("format":"gridset-document","version":[1])"),
+       "version a list of the format is not supported (this program reads version 1)"},
+      {"a bad feature and a version as an object", document(badPoint, R"("format":"gridset-document","version":{"a":1})"),
+       "version an object of the format is not supported (this program reads version 1)"},
+      {"features that are no list", R"({"features":{"features":[1]},"format":"gridset-document","version":1})",
+       "\"features\" must be a list"},
+      {"features given as a number", R"({"features":7,"format":"gridset-document","version":1})",
+       "\"features\" must be a list"},
+      {"the root a list holding a document", "[" + document(point) + "]", "the document must be a JSON object"},
+      {"the root a number", "12", "the document must be a JSON object"},
+      {"a name used twice before a bad feature", document(point + "," + point + "," + badPoint),
+       "the name \"P\" is used twice"},
+      {"a bad feature before a name used twice", document(point + "," + badPoint + "," + point), badCoordinate},
+      {"a missing origin and a name used twice", document(R"({"kind":"point","name":"D","point":[0,0,0]},)" +
+                                                          std::string(gridSet).replace(gridSet.find("\"P\""), 3, "\"X\"")),
+       "the name \"D\" is used twice"},
+      {"a missing origin", document(std::string(gridSet).replace(gridSet.find("\"P\""), 3, "\"X\"")),
+       "feature 1 (\"G\"): the origin \"X\" is not in the document"},
+      {"a link forward in the list", document(gridSet + "," + point), ""},
+      {"a bad feature, then a number too large", document(badPoint + R"(,{"kind":"point","name":"R","point":[1e999,0,0]})"),
+       "a number is too large to be a finite number"},
+      {"features given twice, the last good", R"({"features":[)" + badPoint + R"(],)" + document(point).substr(1), ""},
+      {"features given twice, the last bad", R"({"features":[)" + point + "]," + document(point + "," + badPoint).substr(1),
+       badCoordinate},
+      {"version given twice, the last good", document(point, R"("format":"gridset-document","version":2,"version":1)"), ""},
+      {"version given twice, the last bad", document(point, R"("format":"gridset-document","version":1,"version":2)"),
+       "version 2 of the format is not supported (this program reads version 1)"},
+      {"a member of its own holding features", document(point, R"("format":"gridset-document","version":1,)"
+                                                               R"("notes":{"features":[)" + badPoint + "]}"),
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    VORDocument_var opened = VORDocumentFile::Parse(c.text, "doc.json", error);
+    if (c.message.empty()) {
+      ASSERT_TRUE(opened) << error;
+      EXPECT_TRUE(error.empty()) << error;
+      EXPECT_TRUE(opened->Find("P"));
+      EXPECT_TRUE(opened->UndoLog().IsClean());
+    } else {
+      EXPECT_FALSE(opened);
+      EXPECT_EQ(error, "doc.json: " + c.message);
+    }
+    // Read in two steps (the file on a thread of its own, then the model), it gives the same.
+    const std::string path = Write("doc.json", c.text);
+    std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(path, error);
+    VORDocument_var built = parsed ? VORDocumentFile::Build(*parsed, error) : VORDocument_var();
+    EXPECT_EQ(static_cast<bool>(built), static_cast<bool>(opened));
+    EXPECT_EQ(error, c.message.empty() ? std::string() : path + ": " + c.message);
+  }
+
+  // A syntax error anywhere wins over any defect of what comes before it, at the byte a reader of
+  // the whole text gives.
+  const std::string broken[] = {
+      document(badPoint + "," + point) + "}",
+      document(point + "," + point).insert(57, "@"),
+      document(badPoint).substr(0, 70),
+      R"({"version":2,"features":[)" + badPoint + "],\"format\":",
+  };
+  for (const std::string& text : broken) {
+    SCOPED_TRACE(text);
+    std::size_t byte = 0;
+    try {
+      const nlohmann::json parsed = nlohmann::json::parse(text);
+      FAIL() << "the text is JSON: " << parsed.dump();
+    } catch (const nlohmann::json::parse_error& defect) {
+      byte = defect.byte;
+    }
+    std::string error;
+    EXPECT_FALSE(VORDocumentFile::Parse(text, "doc.json", error));
+    EXPECT_EQ(error, "doc.json: not a valid JSON document (at byte " + std::to_string(byte) + ")");
+    const std::string path = Write("doc.json", text);
+    EXPECT_FALSE(VORDocumentFile::Read(path, error));
+    EXPECT_EQ(error, path + ": not a valid JSON document (at byte " + std::to_string(byte) + ")");
+  }
+}
+
 TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
   BuildRichDocument();
   std::string path = (folder_ / "doc.json").string();
