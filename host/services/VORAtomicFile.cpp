@@ -140,10 +140,16 @@ std::string VORAtomicFile::Destination(const std::string& path, std::string& rea
   if (::lstat(path.c_str(), &info) == 0) {
     if (S_ISREG(info.st_mode)) return path;
     if (folders == Folders::Create) {
-      // The host's own file: anything in its place but a folder or a device is replaced.
-      if (!S_ISDIR(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode)) return path;
-      reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";
-      return std::string();
+      // The host's own file: a link to a regular file is written through (a store kept elsewhere
+      // and linked in stays where it is); anything else in its place but a folder or a device is
+      // replaced.
+      struct stat target {};
+      const bool linkToFile = S_ISLNK(info.st_mode) && ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
+      if (!linkToFile) {
+        if (!S_ISDIR(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode)) return path;
+        reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";
+        return std::string();
+      }
     }
     if (!S_ISLNK(info.st_mode)) {
       reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";

@@ -22,7 +22,8 @@ public:
     // folders), and only a regular file, or a link to one, is replaced.
     MustExist,
     // The host's own files (the defaults store, a macro's fixture files): missing folders are
-    // made, and whatever stands at the path is replaced by the file, save a folder or a device.
+    // made, a link to a regular file is written through, and whatever else stands at the path is
+    // replaced by the file, save a folder or a device.
     Create
   };
 

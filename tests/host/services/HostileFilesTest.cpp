@@ -98,6 +98,18 @@ TEST_F(HostileFiles, OnlyRegularFilesAndNewNamesAreWrittenAndEverythingElseIsLef
   EXPECT_EQ(TempFolder::Read(folder.File("fresh.json")), "fresh");
   EXPECT_EQ(VORAtomicFile::Replace(folder.File("made/x.json"), "x", nullptr, VORAtomicFile::Folders::Create), VOR_S_OK);
   EXPECT_EQ(TempFolder::Read(folder.File("made/x.json")), "x");
+
+  // The host's own file (a defaults store kept elsewhere and linked in) is written through its
+  // link too; a link that leads nowhere is replaced by the file.
+  const std::string kept = folder.Write("kept-defaults.json", "old");
+  fs::create_symlink(kept, root / "store.json");
+  EXPECT_EQ(VORAtomicFile::Replace((root / "store.json").string(), "new", nullptr, VORAtomicFile::Folders::Create), VOR_S_OK);
+  EXPECT_TRUE(fs::is_symlink(root / "store.json"));
+  EXPECT_EQ(TempFolder::Read(kept), "new");
+  fs::create_symlink(root / "nowhere.json", root / "lost.json");
+  EXPECT_EQ(VORAtomicFile::Replace((root / "lost.json").string(), "made", nullptr, VORAtomicFile::Folders::Create), VOR_S_OK);
+  EXPECT_FALSE(fs::is_symlink(root / "lost.json"));
+  EXPECT_EQ(TempFolder::Read((root / "lost.json").string()), "made");
 }
 
 TEST_F(HostileFiles, TemporaryFilesOfKilledSavesGoAtTheNextSaveOfTheSameFile) {
