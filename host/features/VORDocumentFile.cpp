@@ -583,9 +583,15 @@ namespace {
 // Parses text into stream; false with error set (source names the text) when the text is nested
 // too deep, is no JSON, or the reading was stopped. With progress, the bytes parsed are counted
 // as it goes and a request to stop is honoured.
-bool ParseStream(const std::string& text, const std::string& source, DocumentStream& stream, std::string& error,
+bool ParseStream(const std::string& given, const std::string& source, DocumentStream& stream, std::string& error,
                  VORDocumentFile::ReadProgress* progress) {
   error.clear();
+  // Names that are not UTF-8 (a document edited with a Latin-1 editor) are read as Latin-1, each
+  // string on its own, as names from every other file are: they are kept and can be saved.
+  std::string converted;
+  const bool utf8 = VORTextChecks::IsUtf8(given);
+  if (!utf8) converted = VORTextChecks::JsonStringsUtf8OrLatin1(given);
+  const std::string& text = utf8 ? given : converted;
   // Arrays nested without end would make every recursive walk of the value overflow the stack.
   if (std::size_t at = 0; VORTextChecks::JsonNestsDeeperThan(text, VORDocumentFile::MaximumDepth, at)) {
     error = source + ": not a grid set document: lists or objects nested deeper than " +

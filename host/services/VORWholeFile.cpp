@@ -2,6 +2,7 @@
 
 #include "services/VORFileFaults.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -171,6 +172,27 @@ std::string Utf8OrLatin1(const std::string& text) {
       converted.push_back(static_cast<char>(0xC0 | (byte >> 6)));
       converted.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
     }
+  }
+  return converted;
+}
+
+std::string JsonStringsUtf8OrLatin1(const std::string& text) {
+  std::string converted;
+  converted.reserve(text.size() + text.size() / 8);
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] != '"') {
+      converted.push_back(text[i++]);
+      continue;
+    }
+    // A string: its bytes up to the closing quote that no backslash escapes.
+    std::size_t end = i + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    end = std::min(end, text.size());
+    converted.push_back('"');
+    converted += Utf8OrLatin1(text.substr(i + 1, end - i - 1));
+    if (end < text.size()) converted.push_back('"');
+    i = end + 1;
   }
   return converted;
 }

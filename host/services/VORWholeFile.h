@@ -28,6 +28,10 @@ namespace VORTextChecks {
 VORHostAPI bool IsUtf8(const std::string& text);
 // text itself when it is UTF-8, else its bytes read as Latin-1 (each byte its code point).
 VORHostAPI std::string Utf8OrLatin1(const std::string& text);
+// A JSON text whose strings are each UTF-8, or read as Latin-1 where they are not (each string on
+// its own, as Utf8OrLatin1 reads a name): a document written by an editor in Latin-1 keeps its
+// names. Bytes outside strings are left as they are.
+VORHostAPI std::string JsonStringsUtf8OrLatin1(const std::string& text);
 // The deepest nesting of arrays and objects in a JSON text stops at limit: true when the text
 // goes deeper, with at the byte offset where it does. Texts in strings are skipped.
 VORHostAPI bool JsonNestsDeeperThan(const std::string& text, int limit, std::size_t& at);

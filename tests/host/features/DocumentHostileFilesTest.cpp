@@ -110,6 +110,28 @@ TEST_F(DocumentHostileFiles, NamesThatAreNotUtf8OrEmptyKeepTheDocumentSaveable) 
   EXPECT_EQ(again->Table().names, table.names);
 }
 
+TEST_F(DocumentHostileFiles, ADocumentEditedInLatin1KeepsItsNamesAndCanBeSaved) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_GE(gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"A\xe9", "A\xe9"})), 0);
+  std::string text, error;
+  ASSERT_TRUE(VORDocumentFile::Serialize(Document(), text, error)) << error;
+  // The grid set renamed by hand in an editor that writes Latin-1 (with an escape, as JSON
+  // allows); the faces' names, UTF-8 already, must not be read a second time.
+  const std::string quoted = "\"" + gridSet->GetName().str() + "\"";
+  for (std::size_t at = text.find(quoted); at != std::string::npos; at = text.find(quoted, at))
+    text.replace(at, quoted.size(), "\"S\xe9\\u0074\"");
+  VORDocument_var opened = VORDocumentFile::Parse(text, "edited.json", error);
+  ASSERT_TRUE(opened) << error;
+  VORGridSetFeature_var again = opened->Find("S\xc3\xa9t");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Table().names, (std::vector<std::string>{"A\xc3\xa9.0", "A\xc3\xa9.1"}));
+  const std::string path = (folder_ / "saved.json").string();
+  EXPECT_TRUE(VORDocumentFile::Save(*opened, path, error)) << error;
+  // A byte that is not UTF-8 outside any string is still no JSON.
+  EXPECT_FALSE(VORDocumentFile::Parse("{\"format\": 1 \xe9}", "bad.json", error));
+  EXPECT_NE(error.find("not a valid JSON document"), std::string::npos) << error;
+}
+
 TEST_F(DocumentHostileFiles, SavesRefuseSpecialFilesAndMissingFoldersAndTouchNothing) {
   MakeGridSet()->SetValuesAndNames(Positions({0, 10}), Prefixes({"Grid", "Grid"}));
   ASSERT_EQ(::mkfifo((folder_ / "pipe.json").c_str(), 0600), 0);

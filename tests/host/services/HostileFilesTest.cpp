@@ -251,6 +251,17 @@ TEST(TextChecks, Utf8IsKeptAndAnythingElseIsReadAsLatin1) {
   EXPECT_EQ(VORTextChecks::Clipped("\xc3\xa9\xc3\xa9", 3), "\xc3\xa9...") << "never cut inside a character";
 }
 
+TEST(TextChecks, JsonStringsAreEachReadAsLatin1OnlyWhereTheyAreNotUtf8) {
+  // Each string on its own: a UTF-8 one next to a Latin-1 one stays as it is; an escaped quote
+  // does not end a string; bytes outside strings are left for the parser to refuse.
+  EXPECT_EQ(VORTextChecks::JsonStringsUtf8OrLatin1(R"({"a\")" "\xe9\": \"\xc3\xa9\"}"),
+            R"({"a\")" "\xc3\xa9\": \"\xc3\xa9\"}");
+  EXPECT_EQ(VORTextChecks::JsonStringsUtf8OrLatin1("[\"\\\\\", \"\xe9\\\\\"]"), "[\"\\\\\", \"\xc3\xa9\\\\\"]")
+      << "an escaped backslash before a closing quote";
+  EXPECT_EQ(VORTextChecks::JsonStringsUtf8OrLatin1("{\xe9}"), "{\xe9}");
+  EXPECT_EQ(VORTextChecks::JsonStringsUtf8OrLatin1("[\"open \xe9"), "[\"open \xc3\xa9") << "a string never closed";
+}
+
 TEST(TextChecks, JsonNestingIsMeasuredOutsideTexts) {
   std::size_t at = 0;
   EXPECT_FALSE(VORTextChecks::JsonNestsDeeperThan(R"({"a":[[1],{"b":[2]}]})", 4, at));
