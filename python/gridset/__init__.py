@@ -15,6 +15,10 @@ press its buttons, answer its message boxes::
     for name, position, subset in doc.grid_sets[0].faces:
         print(name, position, subset)
 
+The tree's actions are the document's and the features' own: doc.delete(feature),
+doc.hide(feature) and doc.show(feature) (or feature.hidden), a grid set's bubbles and
+dimensions; each is one step of the document's undo, as doc.rename is.
+
 Lengths are millimetres. One host runs per process: every Document shares its command engine,
 so one command runs at a time, on the document that started it. Settings (unit, language,
 manipulator style, defaults store) are chosen with configure() before the first document; the
