@@ -175,7 +175,7 @@ std::string RunWords(const std::vector<std::string>& words) {
   VORMacroLine line;
   line.number = 1;
   for (const std::string& word : words) {
-    line.words.push_back({word, true});
+    line.words.push_back({word, true, std::string()});
     if (!line.text.empty()) line.text += ' ';
     line.text += word;
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace VORWb;
@@ -65,15 +66,34 @@ void VORWbCamera::Remember() {
 }
 
 void VORWbCamera::Fit(const VORMathPoint& low, const VORMathPoint& high, double marginPixels) {
-  target_ = {(low.x + high.x) / 2.0, (low.y + high.y) / 2.0, (low.z + high.z) / 2.0};
-  double halfWidth = 0.0;
-  double halfHeight = 0.0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const VORMathPoint p{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
-    const VORMathVector d = Sub(p, target_);
-    halfWidth = std::max(halfWidth, std::fabs(Dot(d, right_)));
-    halfHeight = std::max(halfHeight, std::fabs(Dot(d, up_)));
+  std::vector<VORMathPoint> corners;
+  for (int corner = 0; corner < 8; ++corner)
+    corners.push_back({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+  Fit(corners, marginPixels);
+}
+
+void VORWbCamera::Fit(const std::vector<VORMathPoint>& points, double marginPixels) {
+  if (points.empty()) return;
+  // The target is the point whose projection is the middle of what the points span on screen,
+  // at their middle depth.
+  double right0 = std::numeric_limits<double>::infinity(), right1 = -right0, up0 = right0, up1 = -right0,
+         depth0 = right0, depth1 = -right0;
+  for (const VORMathPoint& p : points) {
+    const VORMathVector d{p.x, p.y, p.z};
+    right0 = std::min(right0, Dot(d, right_));
+    right1 = std::max(right1, Dot(d, right_));
+    up0 = std::min(up0, Dot(d, up_));
+    up1 = std::max(up1, Dot(d, up_));
+    depth0 = std::min(depth0, Dot(d, forward_));
+    depth1 = std::max(depth1, Dot(d, forward_));
   }
+  VORMathPoint target{0.0, 0.0, 0.0};
+  target = Add(target, right_, (right0 + right1) / 2.0);
+  target = Add(target, up_, (up0 + up1) / 2.0);
+  target = Add(target, forward_, (depth0 + depth1) / 2.0);
+  target_ = target;
+  const double halfWidth = (right1 - right0) / 2.0;
+  const double halfHeight = (up1 - up0) / 2.0;
   double usableWidth = 0.85 * viewport_.width(), usableHeight = 0.85 * viewport_.height();
   if (marginPixels >= 0.0) {
     const double margin = std::min(marginPixels, 0.2 * std::min(viewport_.width(), viewport_.height()));

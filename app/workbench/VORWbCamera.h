@@ -8,6 +8,8 @@
 #include <QPointF>
 #include <QSize>
 
+#include <vector>
+
 enum class VORWbStandardView { Front, Back, Left, Right, Top, Bottom, Iso };
 
 class VORWbCamera {
@@ -28,6 +30,8 @@ public:
   // Frames the box so that it fills most of the viewport in the current orientation; with a
   // margin, that many pixels stay free on every side (less in a small viewport).
   void Fit(const VORMathPoint& low, const VORMathPoint& high, double marginPixels = -1.0);
+  // The same for what those points span on screen; nothing happens without points.
+  void Fit(const std::vector<VORMathPoint>& points, double marginPixels = -1.0);
   // A new size of the viewport: the target stays at its centre; in a viewport smaller than at the
   // last zoom or fit, the scale shrinks so that what was in view then stays in view.
   void Resize(QSize size);

@@ -124,6 +124,13 @@ bool VORWbGridDrawing::MeasureBubbles(const VORWbCamera& camera, const VORWbScen
   LineEnds(corners, startEnd, finishEnd);
   const double length = Length(finishEnd - startEnd);
   measure.out = length > 1e-9 ? (finishEnd - startEnd) / length : QPointF(0.0, -1.0);
+  measure.lineLength = length;
+  measure.extent = QRectF();
+  for (double position : {set.positions.front(), set.positions.back()})
+    for (const VORMathPoint& corner : set.square.Corners(position)) {
+      const QPointF p = camera.Project(corner);
+      measure.extent = measure.extent.isNull() ? QRectF(p, QSizeF(0.0, 0.0)) : measure.extent.united(QRectF(p, QSizeF(0.0, 0.0)));
+    }
   const QPointF lateral(-measure.out.y(), measure.out.x());
   measure.lateral = measure.along = 0.0;
   // A set of more faces than that has more bubbles than rows can hold at any readable scale.
@@ -144,12 +151,23 @@ double VORWbBubbleMeasure::Rows(double zoom) const {
   return std::max(1.0, std::ceil((lateral + 2.0) / std::max(1e-9, spacing * zoom)));
 }
 
+double VORWbBubbleMeasure::RowsOutside(double zoom) const {
+  // Those that go inwards over the lines' ends need no room outside.
+  const double inward = std::clamp(std::floor((lineLength * zoom / 2.0 - BubbleGap) / (along + 2.0)), 0.0,
+                                   static_cast<double>(VORWbGridDrawing::InwardRows));
+  return std::max(1.0, Rows(zoom) - inward);
+}
+
+bool VORWbBubbleMeasure::Holds(double zoom) const { return RowsOutside(zoom) <= VORWbGridDrawing::FitRows; }
+
 double VORWbBubbleMeasure::Reach(double zoom) const {
   // Past a few rows outside the set the bubbles go on inwards over the lines' ends: the view
   // keeps room for those few only, so that a dense set does not shrink the picture for nothing.
-  const double rows = std::min(Rows(zoom), static_cast<double>(VORWbGridDrawing::FitRows));
-  return 5.0 + rows * (along + 2.0);
+  const double rows = std::min(RowsOutside(zoom), static_cast<double>(VORWbGridDrawing::FitRows));
+  return BubbleGap + rows * (along + 2.0);
 }
+
+double VORWbBubbleMeasure::FirstRow() const { return BubbleGap + along + 2.0; }
 
 void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
                              const VORWbGridLook& look, VORWbViewTexts& texts) {
@@ -347,16 +365,13 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       std::vector<QString> names(m);
       std::vector<QSizeF> boxes(m);
       double pitch = 0.0;
+      bool boxed = false;  // some name is too long for a circle
       for (std::size_t k = 0; k < m; ++k) {
         names[k] = QString::fromStdString(set.names[drawn[k]]);
         boxes[k] = BubbleBox(texts.Small(), names[k]);
+        boxed = boxed || boxes[k].width() > boxes[k].height();
         pitch = std::max(pitch, Along(out, boxes[k]) + 2.0);
       }
-      // Each bubble prefers the first row where it clears the bubble before it in that row, which
-      // staggers evenly spaced neighbours regularly. With more bubbles than the rows can hold,
-      // only every q-th drawn face asks for one (and the origin face and the ends), so that those
-      // shown stay evenly spread.
-      const bool increasing = DotScreen(step, lateral) >= 0.0;
       // The rows that lie inside the view: the lines' ends all lie alike across the view.
       int rows = BubbleRows;
       {
@@ -369,6 +384,11 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         const double fit = std::floor((room - BubbleGap - extra) / pitch);
         rows = static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(BubbleRows)));
       }
+      // Each bubble prefers the first row where it clears the bubble before it in that row, which
+      // staggers evenly spaced neighbours regularly. With more bubbles than the rows can hold,
+      // only every q-th drawn face asks for one (and the origin face and the ends), so that those
+      // shown stay evenly spread.
+      const bool increasing = DotScreen(step, lateral) >= 0.0;
       // Where the rows outside the set cannot hold them all (long names on close lines), the
       // bubbles go on inwards over the line's own end, as far as its middle, so that every line
       // still carries its name at this end; these rows are taken only once those outside are.
@@ -376,6 +396,43 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       if (extra <= 0.0) {
         const double half = length / 2.0 - BubbleGap;
         inward = static_cast<int>(std::clamp(std::floor(half / pitch), 0.0, static_cast<double>(InwardRows)));
+      }
+      // Staggered long names keep within the set's width: the bubbles of the outer lines lean
+      // inwards instead of reaching past the set, where those of a crossing set stand.
+      bool leanIn = false;
+      double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
+      for (std::size_t k = 0; k < m; ++k) {
+        lowest = std::min(lowest, DotScreen(centreOf(drawn[k]), lateral));
+        highest = std::max(highest, DotScreen(centreOf(drawn[k]), lateral));
+      }
+      auto lean = [&](std::size_t k) {
+        const double raw = DotScreen(centreOf(drawn[k]), lateral);
+        const double half = Along(lateral, boxes[k]) / 2.0;
+        if (!leanIn || highest - lowest < 2.0 * half) return 0.0;
+        return std::clamp(raw, lowest + half, highest - half) - raw;
+      };
+      // How many bubbles find no row when every drawn face asks for one.
+      auto unplaced = [&](int allRows) {
+        std::vector<double> rowEdge(static_cast<std::size_t>(allRows), -std::numeric_limits<double>::infinity());
+        std::size_t failed = 0;
+        for (std::size_t k = 0; k < m; ++k) {
+          const double at = (DotScreen(centreOf(drawn[k]), lateral) + lean(k)) * (increasing ? 1.0 : -1.0);
+          const double half = Along(lateral, boxes[k]) / 2.0;
+          bool placed = false;
+          for (int row = 0; row < allRows && !placed; ++row)
+            if (at - half >= rowEdge[static_cast<std::size_t>(row)] + 2.0) {
+              placed = true;
+              rowEdge[static_cast<std::size_t>(row)] = at + half;
+            }
+          failed += placed ? 0 : 1;
+        }
+        return failed;
+      };
+      // Only long names that need the rows over the lines lean, and only where they all still
+      // find a row then.
+      if (boxed && inward > 0 && unplaced(rows) > 0) {
+        leanIn = true;
+        leanIn = unplaced(rows + inward) == 0;
       }
       int allRows = rows + inward;
       std::vector<bool> asks(m, true);
@@ -391,7 +448,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
           if (!asks[k]) continue;
           ++asked;
           // Along the set, whichever way the lateral direction points: both ends stagger alike.
-          const double at = DotScreen(centreOf(i), lateral) * (increasing ? 1.0 : -1.0);
+          const double at = (DotScreen(centreOf(i), lateral) + lean(k)) * (increasing ? 1.0 : -1.0);
           const double half = Along(lateral, boxes[k]) / 2.0;
           preferred[k] = -1;
           for (int row = 0; row < allRows && preferred[k] < 0; ++row)
@@ -422,12 +479,15 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
         if (!asks[k]) continue;
         const std::size_t i = drawn[k];
         const QPointF anchor = centreOf(i) + end;
+        const QPointF leaning = lateral * lean(k);
         std::vector<QRectF> candidates;
         candidates.reserve(static_cast<std::size_t>(allRows));
         auto rowRect = [&](int row) {
           if (row >= rows)
-            return VORWbViewTexts::At(anchor - out * (BubbleGap + pitch / 2.0 + (row - rows) * pitch), boxes[k], Qt::AlignCenter);
-          return VORWbViewTexts::At(anchor + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k], Qt::AlignCenter);
+            return VORWbViewTexts::At(anchor + leaning - out * (BubbleGap + pitch / 2.0 + (row - rows) * pitch), boxes[k],
+                                      Qt::AlignCenter);
+          return VORWbViewTexts::At(anchor + leaning + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k],
+                                    Qt::AlignCenter);
         };
         candidates.push_back(rowRect(preferred[k]));
         for (int row = 0; row < allRows; ++row)

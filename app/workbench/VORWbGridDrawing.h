@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPointF>
+#include <QRectF>
 
 #include <string>
 
@@ -32,11 +33,19 @@ struct VORWbGridLook {
 struct VORWbBubbleMeasure {
   QPointF out;
   double lateral = 0.0, along = 0.0, spacing = 0.0;
+  double lineLength = 0.0;  // of a grid line on screen
+  QRectF extent;            // of the set's faces on screen
   int ends = 0;
-  // The rows the bubbles take with the view zoomed by that factor, and the pixels the view keeps
-  // for them past a line's end (at most FitRows rows).
+  // Whether the rows kept outside and those over the lines hold every bubble at that zoom.
+  bool Holds(double zoom) const;
+  // The rows the bubbles take with the view zoomed by that factor, all of them and those past
+  // the lines' ends.
   double Rows(double zoom) const;
+  double RowsOutside(double zoom) const;
+  // The pixels the view keeps for them past a line's end (at most FitRows rows).
   double Reach(double zoom) const;
+  // The pixels past a line's end for its first row alone.
+  double FirstRow() const;
 };
 
 class VORWbGridDrawing {

@@ -9,12 +9,14 @@
 #include "services/VORSettings.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QTimer>
 
 #include <cstdlib>
 #include <iostream>
 #include <new>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
   // The command line is read once before Qt starts, so that --help needs no display and the
@@ -57,7 +59,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("gridset-workbench");
   VORWbOptions options;
   std::string error;
-  if (!options.Parse(QApplication::arguments(), error)) {
+  // QApplication has taken its own options out of argv; what is left are the program's, with
+  // their bytes.
+  if (!options.Parse(QApplication::arguments(), error, std::vector<std::string>(argv, argv + argc))) {
     std::cerr << "gridset-workbench: " << error << "\n" << VORWbOptions::Usage();
     return 2;
   }
@@ -119,8 +123,14 @@ int main(int argc, char** argv) {
       }
       if (!options.screenshot.empty()) {
         QApplication::processEvents();
-        if (!window.grab().save(QString::fromStdString(options.screenshot), "PNG")) {
-          std::cerr << "gridset-workbench: cannot write " << options.screenshot << "\n";
+        // The picture is made in memory and saved as every file is: only to a regular file or a
+        // new name, whole or not at all, with the system's reason when it fails.
+        QByteArray png;
+        QBuffer buffer(&png);
+        std::string reason = "the picture cannot be made";
+        if (!buffer.open(QIODevice::WriteOnly) || !window.grab().save(&buffer, "PNG") ||
+            VORAtomicFile::Replace(options.screenshot, png.toStdString(), &reason) != VOR_S_OK) {
+          std::cerr << "gridset-workbench: cannot write " << options.screenshot << " (" << reason << ")\n";
           status = 1;
         }
       }

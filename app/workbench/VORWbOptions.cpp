@@ -11,19 +11,23 @@
 #include <string>
 #include <vector>
 
-bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
+bool VORWbOptions::Parse(const QStringList& arguments, std::string& error, const std::vector<std::string>& bytes) {
+  // An argument as the program received it (a file name need not be UTF-8), or as text.
+  const bool haveBytes = bytes.size() == static_cast<std::size_t>(arguments.size());
+  auto bytesOf = [&](int i) { return haveBytes ? bytes[static_cast<std::size_t>(i)] : arguments[i].toStdString(); };
   auto valueOf = [&](int& i, std::string& value) {
     const QString argument = arguments[i];
     const int equals = argument.indexOf('=');
     if (equals > 0) {
-      value = argument.mid(equals + 1).toStdString();
+      const std::string word = bytesOf(i);
+      value = word.substr(word.find('=') + 1);
       return true;
     }
     if (i + 1 >= arguments.size()) {
       error = "option " + argument.toStdString() + " needs a value";
       return false;
     }
-    value = arguments[++i].toStdString();
+    value = bytesOf(++i);
     return true;
   };
   auto inSet = [&](const std::string& option, const std::string& value, const std::set<std::string>& allowed) {
@@ -67,7 +71,7 @@ bool VORWbOptions::Parse(const QStringList& arguments, std::string& error) {
       error = "unknown option " + argument.toStdString();
       return false;
     } else if (document.empty()) {
-      document = argument.toStdString();
+      document = bytesOf(i);
     } else {
       error = "only one document can be opened";
       return false;

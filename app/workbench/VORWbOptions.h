@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct VORWbOptions {
   std::optional<std::string> language;
@@ -25,7 +26,9 @@ struct VORWbOptions {
   bool help = false;  // --help, -h: print the usage and stop
 
   // False with error set for an unknown option, a missing value or a value out of its set.
-  bool Parse(const QStringList& arguments, std::string& error);
+  // bytes, when it holds the same arguments as the program received them, gives the values
+  // their own bytes: a file name that is not UTF-8 names the same file.
+  bool Parse(const QStringList& arguments, std::string& error, const std::vector<std::string>& bytes = {});
   // Writes the given settings over those read from the environment.
   void Apply() const;
   static const char* Usage();

@@ -9,6 +9,7 @@
 #include "features/VORPointFeature.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace VORWb;
 
@@ -27,6 +28,7 @@ void Grow(VORMathPoint& low, VORMathPoint& high, bool& has, const VORMathPoint& 
 void VORWbScene::Clear() {
   items_.clear();
   gridSets_.clear();
+  outline_.clear();
   hasBounds_ = false;
 }
 
@@ -96,6 +98,7 @@ void VORWbScene::Build(const VORDocument& document) {
             const auto corners = set.square.Corners(position);
             Grow(low_, high_, hasBounds_, corners[0]);
             Grow(low_, high_, hasBounds_, corners[2]);
+            outline_.insert(outline_.end(), corners.begin(), corners.end());
           }
         }
         Grow(low_, high_, hasBounds_, set.origin);
@@ -110,12 +113,26 @@ void VORWbScene::Build(const VORDocument& document) {
   }
   double extent = 100.0;
   if (hasBounds_) extent = std::max(extent, Sub(high_, low_).Norm() / 2.0);
+  const bool boxed = hasBounds_ && Sub(high_, low_).Norm() > 0.0;
   for (const VORLineFeature* line : lines) {
     VORWbSceneItem item;
     item.kind = VORWbItemKind::Line;
     item.name = line->GetName().c_str();
     item.origin = line->Point();
-    item.u = Scaled(Unit(line->Vector()), extent);
+    const VORMathVector direction = Unit(line->Vector());
+    item.u = Scaled(direction, extent);
+    if (boxed) {
+      // Across the box and a little past it, as a reference line is drawn over a model.
+      double from = std::numeric_limits<double>::infinity(), to = -from;
+      for (int corner = 0; corner < 8; ++corner) {
+        const VORMathPoint p{corner & 1 ? high_.x : low_.x, corner & 2 ? high_.y : low_.y, corner & 4 ? high_.z : low_.z};
+        const double t = Dot(Sub(p, line->Point()), direction);
+        from = std::min(from, t);
+        to = std::max(to, t);
+      }
+      item.origin = Add(line->Point(), direction, (from + to) / 2.0);
+      item.u = Scaled(direction, (to - from) / 2.0 + 0.1 * extent);
+    }
     items_.push_back(item);
   }
   for (const VORPlaneFeature* plane : planes) {
@@ -140,16 +157,37 @@ void VORWbScene::Build(const VORDocument& document) {
     items_.push_back(item);
   }
   // Lines and planes are drawn at a size made from the box, so the box stays that of the points,
-  // origins and faces: fitting it frames what the user placed. A document of lines and planes
-  // only is framed around their drawn size.
-  if (hasBounds_ && Sub(high_, low_).Norm() > 0.0) return;
+  // origins and faces. A document of lines and planes only is given the box of their drawn size.
+  if (!boxed) {
+    for (const VORWbSceneItem& item : items_) {
+      if (item.kind == VORWbItemKind::Line) {
+        Grow(low_, high_, hasBounds_, Add(item.origin, item.u));
+        Grow(low_, high_, hasBounds_, Add(item.origin, item.u, -1.0));
+      } else if (item.kind == VORWbItemKind::Plane) {
+        Grow(low_, high_, hasBounds_, Add(Add(item.origin, item.u), item.v));
+        Grow(low_, high_, hasBounds_, Add(Add(item.origin, item.u, -1.0), item.v, -1.0));
+      }
+    }
+  }
+  if (!hasBounds_) return;
+  // What is framed is all that is drawn: the box's corners, then each drawn item's extremes.
+  for (int corner = 0; corner < 8; ++corner)
+    outline_.push_back({corner & 1 ? high_.x : low_.x, corner & 2 ? high_.y : low_.y, corner & 4 ? high_.z : low_.z});
   for (const VORWbSceneItem& item : items_) {
-    if (item.kind == VORWbItemKind::Line) {
-      Grow(low_, high_, hasBounds_, Add(item.origin, item.u));
-      Grow(low_, high_, hasBounds_, Add(item.origin, item.u, -1.0));
-    } else if (item.kind == VORWbItemKind::Plane) {
-      Grow(low_, high_, hasBounds_, Add(Add(item.origin, item.u), item.v));
-      Grow(low_, high_, hasBounds_, Add(Add(item.origin, item.u, -1.0), item.v, -1.0));
+    switch (item.kind) {
+      case VORWbItemKind::Point: break;
+      case VORWbItemKind::Line:
+        outline_.push_back(Add(item.origin, item.u));
+        outline_.push_back(Add(item.origin, item.u, -1.0));
+        break;
+      case VORWbItemKind::Plane:
+        for (double a : {-1.0, 1.0})
+          for (double b : {-1.0, 1.0}) outline_.push_back(Add(Add(item.origin, item.u, a), item.v, b));
+        break;
+      case VORWbItemKind::AxisSystem:
+        outline_.push_back(item.origin);
+        for (const VORMathVector* axis : {&item.u, &item.v, &item.w}) outline_.push_back(Add(item.origin, *axis));
+        break;
     }
   }
 }

@@ -45,10 +45,16 @@ public:
   // The box of the points, origins and grid faces (of the lines and planes when there is nothing
   // else); false when the scene is empty.
   bool Bounds(VORMathPoint& low, VORMathPoint& high) const;
+  // Points whose projections span everything the view draws of the scene in any orientation:
+  // the corners of that box, the ends of the lines as drawn, the corners of the planes' squares,
+  // the tips of the axes and the corners of the grid sets' outer faces. Fitting these frames all
+  // of the picture; the drawn sizes come from the box alone, so fitting never changes them.
+  const std::vector<VORMathPoint>& Outline() const { return outline_; }
 
 private:
   std::vector<VORWbSceneItem> items_;
   std::vector<VORWbSceneGridSet> gridSets_;
   VORMathPoint low_, high_;
+  std::vector<VORMathPoint> outline_;
   bool hasBounds_ = false;
 };

@@ -153,6 +153,22 @@ std::vector<QRectF> AroundPoint(QPointF p, QSizeF box, double gap) {
           T::At(p + QPointF(gap, -gap - box.height() - 2), box, Qt::AlignLeft | Qt::AlignBottom),
           T::At(p + QPointF(gap, gap + box.height() + 2), box, Qt::AlignLeft | Qt::AlignTop)};
 }
+// Where a feature's name is drawn: beside a point or the axes' origin, past a line's end, at a
+// plane's corner.
+VORMathPoint LabelAnchor(const VORWbSceneItem& item) {
+  switch (item.kind) {
+    case VORWbItemKind::Line: return Add(item.origin, item.u);
+    case VORWbItemKind::Plane: return Add(Add(item.origin, item.u), item.v);
+    case VORWbItemKind::Point:
+    case VORWbItemKind::AxisSystem: break;
+  }
+  return item.origin;
+}
+
+QSizeF NameBox(const QFontMetricsF& metrics, const std::string& name) {
+  const QString text = QString::fromStdString(name);
+  return QSizeF(std::ceil(metrics.horizontalAdvance(text)) + 4.0, std::ceil(metrics.height()));
+}
 }  // namespace
 
 VORWbView3D::VORWbView3D(QWidget* parent) : QWidget(parent) {
@@ -213,43 +229,67 @@ void VORWbView3D::FitAll() {
   followFit_ = true;
   update();
   fittedCamera_ = camera_;
-  VORMathPoint low, high;
-  if (!scene_ || !scene_->Bounds(low, high)) return;
-  camera_.Fit(low, high, FitMarginPixels);
+  if (!scene_ || scene_->Outline().empty()) return;
+  camera_.Fit(scene_->Outline(), FitMarginPixels);
   fittedCamera_ = camera_;
-  // The bubbles past the grid lines' ends are part of what is shown: the view zooms out until
-  // the model and its bubbles, staggered as they will be at that scale, fit.
+  // The bubbles past the grid lines' ends and the features' names are part of what is shown: the
+  // view zooms out until the model, its bubbles (staggered as they will be at that scale) and
+  // the names fit.
   std::vector<VORWbBubbleMeasure> measures;
   for (const VORWbSceneGridSet& set : scene_->GridSets()) {
     VORWbBubbleMeasure measure;
     if (VORWbGridDrawing::MeasureBubbles(camera_, set, texts_.Small(), measure)) measures.push_back(measure);
   }
-  if (measures.empty()) return;
+  struct Name {
+    QPointF at;
+    QSizeF box;
+  };
+  std::vector<Name> names;
+  for (const VORWbSceneItem& item : scene_->Items())
+    names.push_back({camera_.Project(LabelAnchor(item)), NameBox(texts_.Normal(), item.name)});
   const QPointF centre(width() / 2.0, height() / 2.0);
+  const QRectF view(rect());
   double halfWidth = 0.0, halfHeight = 0.0;
-  for (int corner = 0; corner < 8; ++corner) {
-    const QPointF p = camera_.Project({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
+  for (const VORMathPoint& point : scene_->Outline()) {
+    const QPointF p = camera_.Project(point);
     halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
     halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
   }
   // Zooming out makes room past the lines but packs the bubbles closer, which takes more rows
   // (those past the few kept outside go inwards over the lines): the first zoom from the fitted
   // one down that fits, else the one that overflows least.
+  // Where no zoom has room for all the rows, one row past the lines' ends is kept: the others go
+  // inwards, or the set is thinned, rather than the picture shrinking to nothing.
   double zoom = 1.0, best = 1.0, leastOverflow = std::numeric_limits<double>::infinity();
-  for (int attempt = 0; attempt < 40; ++attempt, zoom *= 0.96) {
-    double reachX = 0.0, reachY = 0.0;
+  bool fits = false;
+  for (int attempt = 0; attempt < 80 && !fits; ++attempt, zoom *= 0.96) {
+    const bool oneRow = attempt >= 40;
+    if (attempt == 40) zoom = 1.0;
+    double overflow = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
+    // Each set's bubbles reach past its own lines' ends.
     for (const VORWbBubbleMeasure& measure : measures) {
-      const double reach = measure.Reach(zoom);
-      reachX = std::max(reachX, std::fabs(measure.out.x()) * reach);
-      reachY = std::max(reachY, std::fabs(measure.out.y()) * reach);
+      const double reach = oneRow ? measure.FirstRow() : measure.Reach(zoom);
+      const double reachX = std::fabs(measure.out.x()) * reach, reachY = std::fabs(measure.out.y()) * reach;
+      const QPointF low = centre + (measure.extent.topLeft() - centre) * zoom - QPointF(reachX, reachY);
+      const QPointF high = centre + (measure.extent.bottomRight() - centre) * zoom + QPointF(reachX, reachY);
+      overflow = std::max({overflow, 4.0 - low.x(), 4.0 - low.y(), high.x() - (width() - 4.0), high.y() - (height() - 4.0)});
+      if (!oneRow && !measure.Holds(zoom)) overflow = std::max(overflow, 1.0);
     }
-    const double overflow = std::max(2.0 * (halfWidth * zoom + reachX) - (width() - 8.0),
-                                     2.0 * (halfHeight * zoom + reachY) - (height() - 8.0));
-    if (overflow < leastOverflow) {
+    // A name without one of its places inside the view counts as a pixel over.
+    for (const Name& name : names) {
+      bool inside = false;
+      for (const QRectF& candidate : AroundPoint(centre + (name.at - centre) * zoom, name.box, 7.0))
+        inside = inside || view.contains(candidate);
+      if (!inside) overflow = std::max(overflow, 1.0);
+    }
+    if (!oneRow && overflow < leastOverflow) {
       leastOverflow = overflow;
       best = zoom;
     }
-    if (overflow <= 0.0) break;
+    if (overflow <= 0.0) {
+      best = zoom;
+      fits = true;
+    }
   }
   zoom = best;
   if (zoom < 1.0) camera_.Zoom(zoom, centre);
@@ -389,7 +429,7 @@ void VORWbView3D::PaintItems(QPainter& painter) {
     const QColor colour = colourOf(item.name);
     const bool strong = colour != Normal;
     const QPointF o = camera_.Project(item.origin);
-    QPointF labelAt = o;
+    const QPointF labelAt = camera_.Project(LabelAnchor(item));
     switch (item.kind) {
       case VORWbItemKind::Point:
         painter.setPen(QPen(colour, 1.5));
@@ -401,7 +441,6 @@ void VORWbView3D::PaintItems(QPainter& painter) {
         const QPointF b = camera_.Project(Add(item.origin, item.u));
         painter.setPen(QPen(colour, strong ? 2.5 : 1.5, Qt::DashDotLine));
         painter.drawLine(a, b);
-        labelAt = b;
         break;
       }
       case VORWbItemKind::Plane: {
@@ -415,7 +454,6 @@ void VORWbView3D::PaintItems(QPainter& painter) {
         painter.setPen(QPen(colour, strong ? 2.0 : 1.0));
         painter.setBrush(fill);
         painter.drawPolygon(polygon);
-        labelAt = polygon[0];
         break;
       }
       case VORWbItemKind::AxisSystem: {
@@ -429,7 +467,7 @@ void VORWbView3D::PaintItems(QPainter& painter) {
       }
     }
     const QString name = QString::fromStdString(item.name);
-    const QSizeF nameBox(std::ceil(texts_.Normal().horizontalAdvance(name)) + 4.0, std::ceil(texts_.Normal().height()));
+    const QSizeF nameBox = NameBox(texts_.Normal(), item.name);
     texts_.Add({VORWbTextKind::Feature, name, item.name, colour, labelAt},
                VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 7.0));
     if (auto label = labels_.find(item.name); label != labels_.end()) {

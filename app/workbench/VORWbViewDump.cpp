@@ -1,11 +1,11 @@
 #include "VORWbViewDump.h"
 
 #include "VORWbView3D.h"
+#include "services/VORAtomicFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -59,9 +59,10 @@ QByteArray VORWbViewDump::Json(const VORWbView3D& view, const QString& message, 
 }
 
 bool VORWbViewDump::Write(const std::string& path, const QByteArray& json, std::string& error) {
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit()) {
-    error = "cannot write " + path + " (" + file.errorString().toStdString() + ")";
+  // As every save: only a regular file or a new name is written, whole or not at all.
+  std::string reason;
+  if (VORAtomicFile::Replace(path, json.toStdString(), &reason) != VOR_S_OK) {
+    error = "cannot write " + path + " (" + reason + ")";
     return false;
   }
   return true;

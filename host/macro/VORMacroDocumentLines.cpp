@@ -37,7 +37,7 @@ void Made(const VORFeatureOutcome& outcome) {
 void New(VORMacroHost& host, const VORMacroLine&) { host.NewDocument(); }
 
 void Open(VORMacroHost& host, const VORMacroLine& line) {
-  const std::string path = host.Resolve(line.Argument(0));
+  const std::string path = host.Resolve(line.PathArgument(0));
   std::string error;
   VORDocument_var document = VORDocumentFile::Open(path, error);
   if (!document) VORMacroHost::CannotRun(error);
@@ -50,7 +50,7 @@ void SaveTo(VORMacroHost& host, const std::string& path) {
   if (!VORDocumentFile::Save(host.Document(), path, error)) VORMacroHost::CannotRun(error);
 }
 
-void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Resolve(line.Argument(0))); }
+void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Resolve(line.PathArgument(0))); }
 
 void Point(VORMacroHost& host, const VORMacroLine& line) {
   VORDocumentEditor editor = ContextualEditor(host);
@@ -79,7 +79,7 @@ void Axes(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void File(VORMacroHost& host, const VORMacroLine& line) {
-  const std::string path = host.Resolve(line.Argument(0));
+  const std::string path = host.Resolve(line.PathArgument(0));
   std::string content;
   for (const std::string& text : line.body) {
     content += text;

@@ -115,6 +115,7 @@ bool VORMacroScript::Parse(const std::string& text, const std::string& source, c
     const int number = static_cast<int>(i) + 1;
     // A command line that is not UTF-8 is read as Latin-1, so that the names it brings in
     // can be saved; a file block's lines are written as they are.
+    const std::string bytes = raw[i];
     raw[i] = VORTextChecks::Utf8OrLatin1(raw[i]);
     const std::string trimmed = Trimmed(raw[i]);
     if (trimmed.empty() || trimmed.front() == '#') continue;
@@ -125,6 +126,13 @@ bool VORMacroScript::Parse(const std::string& text, const std::string& source, c
     if (!SplitWords(raw[i], line.words, reason)) {
       error = Located(source, number, reason);
       return false;
+    }
+    // File names keep their bytes (blanks and quotes split both forms alike).
+    if (bytes != raw[i]) {
+      std::vector<VORMacroWord> original;
+      if (SplitWords(bytes, original, reason) && original.size() == line.words.size())
+        for (std::size_t k = 0; k < original.size(); ++k)
+          if (original[k].text != line.words[k].text) line.words[k].bytes = std::move(original[k].text);
     }
     if (line.Command() == "file") {
       std::size_t j = i + 1;

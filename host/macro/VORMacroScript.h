@@ -15,6 +15,7 @@
 struct VORMacroWord {
   std::string text;
   bool quoted = false;  // written in double quotes ("" is an empty word, not a missing one)
+  std::string bytes;    // the word's bytes in the file when text was read from Latin-1, else empty
 };
 
 struct VORMacroLine {
@@ -27,6 +28,12 @@ struct VORMacroLine {
   std::size_t ArgumentCount() const { return words.size() - 1; }
   // The argument at index (0 is the first after the command).
   const std::string& Argument(std::size_t index) const { return words.at(index + 1).text; }
+  // The same as a file name: the bytes the macro holds, so that a name that is not UTF-8 names
+  // the file it is.
+  const std::string& PathArgument(std::size_t index) const {
+    const VORMacroWord& word = words.at(index + 1);
+    return word.bytes.empty() ? word.text : word.bytes;
+  }
 };
 
 struct VORMacroScript {

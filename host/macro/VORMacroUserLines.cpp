@@ -255,7 +255,7 @@ void Click(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void Choose(VORMacroHost& host, const VORMacroLine& line) {
-  const std::string& given = line.Argument(0);
+  const std::string& given = line.PathArgument(0);
   const std::string path = given.empty() ? given : host.Resolve(given);
   if (VORUserActions::ChooseFile(VORUnicodeString(path)) < 0)
     VORMacroHost::Unexpected("expected a file box to choose in, but none is shown");

@@ -2,8 +2,10 @@
 
 #include "runtime/VORProgramName.h"
 #include "services/VORAtomicFile.h"
+#include "services/VORFileFaults.h"
 #include "services/VORWholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -26,12 +28,26 @@ constexpr int MaximumDepth = 16;
 // The panel takes no count above this (a grid set holds at most 10,000,001 faces).
 constexpr std::int64_t MaximumCount = 5'000'000;
 
-bool ReadWhole(int fd, std::string& content) {
+// Reads the file to its end (or past the largest store), failing as the system's read does or
+// where a read fault is armed (failAt, or -1).
+bool ReadWhole(int fd, std::string& content, std::int64_t failAt, int& error) {
   char block[4096];
   for (;;) {
-    ssize_t got = ::read(fd, block, sizeof block);
+    std::size_t wanted = sizeof block;
+    if (failAt >= 0) {
+      const auto done = static_cast<std::int64_t>(content.size());
+      if (done >= failAt) {
+        error = EIO;
+        return false;
+      }
+      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(failAt - done));
+    }
+    ssize_t got = ::read(fd, block, wanted);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
+    if (got < 0) {
+      error = errno;
+      return false;
+    }
     if (got == 0) return true;
     content.append(block, static_cast<std::size_t>(got));
     if (content.size() > MaximumSize) return true;
@@ -63,6 +79,7 @@ void VORDefaultsStore::Report(const std::string& text) const {
 VORDefaultsStore::State VORDefaultsStore::Load() {
   gridSet_ = GridSetDefaults();
   document_ = nlohmann::json();
+  readFailed_ = false;
   int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     if (errno == ENOENT) return state_ = State::Missing;
@@ -72,11 +89,16 @@ VORDefaultsStore::State VORDefaultsStore::Load() {
   }
   struct stat info {};
   std::string content;
-  bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-  bool read = regular && ReadWhole(fd, content);
+  int error = 0;
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  VORFileFaults::Armed faults;
+  const std::int64_t failAt = VORFileFaults::ReadFaultsFor(path_, faults) ? faults.failAt : -1;
+  const bool read = regular && ReadWhole(fd, content, failAt, error);
   ::close(fd);
+  readFailed_ = regular && !read;
   if (!read) {
-    Report("cannot read the defaults file " + path_ + "; using the built-in defaults");
+    const std::string why = regular ? std::strerror(error) : "not a regular file";
+    Report("cannot read the defaults file " + path_ + " (" + why + "); using the built-in defaults");
     return state_ = State::Unreadable;
   }
   std::string reason;
@@ -142,6 +164,12 @@ VORDefaultsStore::State VORDefaultsStore::Parse(const std::string& content, std:
 }
 
 bool VORDefaultsStore::Save(const GridSetDefaults& values) {
+  // A file that could not be read may hold the user's defaults all the same (a failing disk, a
+  // file without read permission): it is not replaced by what this run knows.
+  if (readFailed_) {
+    Report("the defaults were not saved: the defaults file " + path_ + " cannot be read");
+    return false;
+  }
   nlohmann::json document = state_ == State::Valid ? document_ : nlohmann::json::object();
   document["format"] = Format;
   document["version"] = Version;

@@ -31,7 +31,8 @@ public:
   const GridSetDefaults& GetGridSet() const { return gridSet_; }
 
   // Writes the defaults, keeping whatever else a valid file held. Answers false (the file stays
-  // as it was, the user is told once on standard error) when it cannot be written.
+  // as it was, the user is told once on standard error) when it cannot be written, or when the
+  // last Load failed to read the regular file there.
   bool Save(const GridSetDefaults& gridSet);
 
   const std::string& GetPath() const { return path_; }
@@ -44,4 +45,5 @@ private:
   State state_ = State::Missing;
   GridSetDefaults gridSet_;
   nlohmann::json document_;  // the valid file's document, kept so that Save loses nothing
+  bool readFailed_ = false;   // the last Load opened a regular file and failed to read it
 };

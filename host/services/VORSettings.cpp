@@ -3,9 +3,11 @@
 #include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 namespace {
@@ -70,6 +72,14 @@ void VORSettings::LoadFromEnvironment() {
       distanceTolerance = t;
     else
       refuse("GRIDSET_TOLERANCE", v, "a positive number of millimetres");
+  }
+  if (auto v = Env("GRIDSET_UNDO_MEMORY_MB"); !v.empty()) {
+    // The undo history reads its bound where it is made, and takes only what passes here.
+    std::size_t megabytes = 0;
+    const char* end = v.data() + v.size();
+    const auto [stop, error] = std::from_chars(v.data(), end, megabytes);
+    if (error != std::errc() || stop != end || megabytes > (std::numeric_limits<std::size_t>::max() >> 20))
+      refuse("GRIDSET_UNDO_MEMORY_MB", v, "a whole number of megabytes (0 for no bound)");
   }
 }
 

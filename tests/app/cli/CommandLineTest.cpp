@@ -20,7 +20,7 @@ const std::string Program = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
 
 const char* const Variables[] = {"GRIDSET_LANG",        "GRIDSET_UNIT",           "GRIDSET_DEFAULTS",
                                  "GRIDSET_MANIPULATOR", "GRIDSET_NO_MAIN_WINDOW", "GRIDSET_PLUGIN_DIR",
-                                 "GRIDSET_TOLERANCE"};
+                                 "GRIDSET_TOLERANCE",   "GRIDSET_UNDO_MEMORY_MB"};
 
 std::string Quoted(const std::string& word) {
   std::string quoted = "'";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,23 @@ TEST(WorkbenchOptions, TakesTheSettingsAndTheScriptOptions) {
   EXPECT_EQ(VORSettings::Current().unit, "m");
   EXPECT_TRUE(VORSettings::Current().newManipulatorStyle);
   EXPECT_EQ(VORSettings::Current().defaultsFile, "/tmp/d.json");
+}
+
+// File names that are not UTF-8 (a Latin-1 folder, an old archive) keep their bytes: the text
+// Qt makes of them has lost the byte, and would name another file.
+TEST(WorkbenchOptions, FileNamesKeepTheBytesTheProgramReceived) {
+  const std::vector<std::string> bytes = {"w", "--run", "m\xe9.macro", "--screenshot=s\xe9.png", "--dump-view",
+                                          "v\xe9.json", "--defaults", "d\xe9.json", "d\xe9\xff.json"};
+  QStringList arguments;
+  for (const std::string& word : bytes) arguments << QString::fromLocal8Bit(word.c_str());
+  VORWbOptions options;
+  std::string error;
+  ASSERT_TRUE(options.Parse(arguments, error, bytes)) << error;
+  EXPECT_EQ(options.macro, "m\xe9.macro");
+  EXPECT_EQ(options.screenshot, "s\xe9.png");
+  EXPECT_EQ(options.dumpView, "v\xe9.json");
+  EXPECT_EQ(options.defaults, "d\xe9.json");
+  EXPECT_EQ(options.document, "d\xe9\xff.json");
 }
 
 TEST(WorkbenchOptions, RefusesWhatItDoesNotKnowWithAReason) {

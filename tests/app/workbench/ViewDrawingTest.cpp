@@ -4,6 +4,8 @@
 // survives the panel docking in. Checked on the texts the view reports it drew.
 #include "WorkbenchFixture.h"
 
+#include "VORWbGeometry.h"
+#include "VORWbScene.h"
 #include "VORWbViewDump.h"
 #include "features/VORDocumentFile.h"
 
@@ -166,6 +168,46 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       EXPECT_EQ(complete, static_cast<int>(set->Table().Size())) << "faces with a bubble at both ends";
     }
     ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
+  }
+  // Crossing sets of long names, from their middles: each set's bubbles stand past its lines'
+  // ends beside the other set's, which take the corners, so that staggered bubbles keep within
+  // their own set's width. Two sets of 50 such names need about three quarters of the view's area
+  // for their 200 bubbles alone: there, no two texts overlap, but not every face keeps both.
+  struct Crossing {
+    int faces;
+    bool reversed;
+    bool everyFace;
+  };
+  for (const Crossing c : {Crossing{25, false, true}, Crossing{50, false, false}, Crossing{25, true, true},
+                           Crossing{50, true, false}}) {
+    SCOPED_TRACE("crossing " + std::to_string(c.faces) + " x " + std::to_string(c.faces) + (c.reversed ? " reversed" : ""));
+    const int before = (c.faces - 1) / 2, after = c.faces - 1 - before;
+    VORGridSetFeature_var across = MakeSet("Line.1", "Point.1", before, after, 600.0, "Frame-Longitudinal-Bulkhead");
+    VORGridSetFeature_var along = MakeSet("Line.Y", "Point.1", before, after, 600.0, "Deck-Transverse-Girder-Line");
+    ASSERT_TRUE(across && along);
+    if (c.reversed) {
+      across->SetOrientation(0);
+      along->SetOrientation(0);
+    }
+    Settle();
+    for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Iso}) {
+      const std::vector<VORWbDrawnText> texts = Draw(standard);
+      ExpectNoOverlap(texts, window_->View()->rect());
+      if (standard != VORWbStandardView::Top) continue;
+      if (!c.reversed) Screenshot("view-plan-crossing-long-names-" + std::to_string(c.faces));
+      if (!c.everyFace) continue;
+      for (const VORGridSetFeature_var& set : {across, along}) {
+        const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
+        int complete = 0;
+        for (const std::string& name : set->Table().names) {
+          auto found = bubbles.find(name);
+          complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
+        }
+        EXPECT_EQ(complete, c.faces) << set->GetName().str() << ": faces with a bubble at both ends";
+      }
+    }
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(across->GetName().str()), "");
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(along->GetName().str()), "");
   }
   // Crossing sets from one corner: the rows' bubbles at their far end stand among the columns'
   // bubbles, which find rows further out.
@@ -408,6 +450,67 @@ TEST_F(ViewDrawing, AnOpenedDocumentIsFittedAndDockingThePanelKeepsItsCentreAndA
   EXPECT_NEAR(std::hypot(after.x - target.x, after.y - target.y, after.z - target.z), 0.0, 1e-9);
   window_->PanelDock()->hide();
   std::filesystem::remove_all(folder);
+}
+
+// Fitting frames what is drawn: the lines' segments, the planes' squares and the axes as drawn,
+// not only the points and origins they are sized from, and the features' names beside them.
+TEST_F(ViewDrawing, FitAllKeepsEveryDrawnLinePlaneAxisSystemAndNameInView) {
+  window_->resize(1280, 800);
+  std::string error;
+  ASSERT_TRUE(window_->OpenFile(std::string(VOR_TEST_SOURCE_DIR) + "/examples/sample.json", error)) << error;
+  Settle();
+  auto expectAllInView = [&](const char* what) {
+    SCOPED_TRACE(what);
+    const VORWbCamera& camera = window_->View()->Camera();
+    const QRectF view(window_->View()->rect());
+    std::vector<std::pair<std::string, VORMathPoint>> drawn;
+    for (const VORWbSceneItem& item : window_->Scene().Items()) {
+      drawn.push_back({item.name, item.origin});
+      switch (item.kind) {
+        case VORWbItemKind::Point: break;
+        case VORWbItemKind::Line:
+          drawn.push_back({item.name, VORWb::Add(item.origin, item.u)});
+          drawn.push_back({item.name, VORWb::Add(item.origin, item.u, -1.0)});
+          break;
+        case VORWbItemKind::Plane:
+          for (double a : {-1.0, 1.0})
+            for (double b : {-1.0, 1.0}) drawn.push_back({item.name, VORWb::Add(VORWb::Add(item.origin, item.u, a), item.v, b)});
+          break;
+        case VORWbItemKind::AxisSystem:
+          for (const VORMathVector* axis : {&item.u, &item.v, &item.w}) drawn.push_back({item.name, VORWb::Add(item.origin, *axis)});
+          break;
+      }
+    }
+    ASSERT_FALSE(drawn.empty());
+    QRectF spanned;
+    for (const auto& [name, point] : drawn) {
+      const QPointF p = camera.Project(point);
+      EXPECT_TRUE(view.contains(p)) << name << " reaches out of the view at " << p.x() << ", " << p.y();
+      spanned = spanned.isNull() ? QRectF(p, QSizeF(0.01, 0.01)) : spanned.united(QRectF(p, QSizeF(0.01, 0.01)));
+    }
+    EXPECT_GT(std::max(spanned.width() / view.width(), spanned.height() / view.height()), 0.5)
+        << "fitted, not drawn at a fraction of the view";
+    // Every feature's name found its place.
+    const std::vector<VORWbDrawnText>& texts = window_->View()->DrawnTexts();
+    for (const VORWbSceneItem& item : window_->Scene().Items())
+      EXPECT_EQ(Count(texts, VORWbTextKind::Feature, item.name).size(), 1u) << item.name;
+  };
+  for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Iso, VORWbStandardView::Front}) {
+    Draw(standard);
+    expectAllInView(standard == VORWbStandardView::Top ? "sample, top" : standard == VORWbStandardView::Iso ? "sample, iso" : "sample, front");
+  }
+  // A document of lines and planes only.
+  std::vector<std::string> others;
+  for (const VORWbSceneItem& item : window_->Scene().Items())
+    if (item.kind == VORWbItemKind::Point || item.kind == VORWbItemKind::AxisSystem) others.push_back(item.name);
+  for (const std::string& name : others) ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(name), "") << name;
+  Settle();
+  for (const VORWbSceneItem& item : window_->Scene().Items())
+    ASSERT_TRUE(item.kind == VORWbItemKind::Line || item.kind == VORWbItemKind::Plane) << item.name;
+  for (VORWbStandardView standard : {VORWbStandardView::Top, VORWbStandardView::Iso}) {
+    Draw(standard);
+    expectAllInView(standard == VORWbStandardView::Top ? "lines and planes, top" : "lines and planes, iso");
+  }
 }
 
 TEST_F(ViewDrawing, TheDumpListsEveryDrawnTextWithItsKindAndRectangleAndTheStatus) {

@@ -92,6 +92,21 @@ TEST(MacroScript, AByteOrderMarkAtTheStartIsSkipped) {
   EXPECT_NE(script.lines[1].Command(), "new");
 }
 
+// A line that is not UTF-8 brings its names in as Latin-1, but its file names keep their bytes:
+// "open d\xe9.json" opens the file of that name, not one named in UTF-8.
+TEST(MacroScript, NamesThatAreNotUtf8AreReadAsLatin1AndFileNamesKeepTheirBytes) {
+  VORMacroScript script;
+  std::string error;
+  ASSERT_TRUE(VORMacroScript::Parse("point P\xe9 0 0 0\nopen \"d \xe9.json\"\nsave o\xc3\xa9.json\n", "m.macro", ".",
+                                    script, error))
+      << error;
+  ASSERT_EQ(script.lines.size(), 3u);
+  EXPECT_EQ(script.lines[0].Argument(0), "P\xc3\xa9");
+  EXPECT_EQ(script.lines[1].Argument(0), "d \xc3\xa9.json");
+  EXPECT_EQ(script.lines[1].PathArgument(0), "d \xe9.json");
+  EXPECT_EQ(script.lines[2].PathArgument(0), "o\xc3\xa9.json");  // UTF-8 already: as it is
+}
+
 TEST(MacroScript, FileBlocksKeepTheirLinesVerbatimWithTabs) {
   VORMacroScript script;
   std::string error;

@@ -38,7 +38,7 @@ private:
 
 const char* const AllVariables[] = {"GRIDSET_LANG",     "GRIDSET_UNIT",           "GRIDSET_MANIPULATOR",
                                     "GRIDSET_PLUGIN_DIR", "GRIDSET_DEFAULTS",     "GRIDSET_NO_MAIN_WINDOW",
-                                    "GRIDSET_TOLERANCE"};
+                                    "GRIDSET_TOLERANCE",  "GRIDSET_UNDO_MEMORY_MB"};
 
 TEST(Settings, EnvironmentGivesEachSettingAndUnsetVariablesKeepTheBuiltInValues) {
   EnvironmentGuard environment;
@@ -78,6 +78,27 @@ TEST(Settings, ToleranceThatIsNoPositiveNumberIsIgnored) {
     EXPECT_EQ(settings.distanceTolerance, 0.001) << "'" << text << "'";
     // An empty variable is an unset one; anything else the settings cannot take is told.
     EXPECT_EQ(settings.environmentProblems.size(), *text ? 1u : 0u) << "'" << text << "'";
+  }
+}
+
+// The undo history's bound is read where the history is made; the settings tell a value it cannot
+// take, as for every other variable, so that a typo ("512MB") is not taken for the default.
+TEST(Settings, UndoMemoryThatIsNoWholeNumberOfMegabytesIsListed) {
+  EnvironmentGuard environment;
+  const struct {
+    const char* text;
+    bool refused;
+  } cases[] = {{"0", false},    {"512", false},  {"", false},      {"512MB", true}, {"-1", true},
+               {"abc", true},   {"1e3", true},   {"1.5", true},    {" 12", true},
+               {"99999999999999999999", true}, {"18446744073709551615", true}};
+  for (const auto& c : cases) {
+    environment.Set("GRIDSET_UNDO_MEMORY_MB", c.text);
+    VORSettings settings;
+    settings.LoadFromEnvironment();
+    ASSERT_EQ(settings.environmentProblems.size(), c.refused ? 1u : 0u) << "'" << c.text << "'";
+    if (c.refused) {
+      EXPECT_EQ(settings.environmentProblems[0].variable, "GRIDSET_UNDO_MEMORY_MB");
+    }
   }
 }
 

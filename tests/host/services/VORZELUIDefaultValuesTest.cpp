@@ -1,5 +1,6 @@
 #include "VORZELUIDefaultValues.h"
 #include "services/VORAtomicFile.h"
+#include "services/VORFileFaults.h"
 #include "VORHostStateGuard.h"
 #include "TempFolder.h"
 
@@ -7,6 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <csignal>
 #include <string>
 #include <sys/wait.h>
@@ -218,6 +221,36 @@ TEST_F(DefaultValues, UnreadableFileGivesTheBuiltInDefaults) {
   ExpectBuiltIn(ReadDefaults());
   std::string said = testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("cannot read"), std::string::npos) << said;
+}
+
+// A store that fails to be read (a bad sector, at its first byte or in its middle) is told with
+// the system's reason, and the next OK does not replace it: what it holds is the user's still.
+TEST_F(DefaultValues, ReadErrorIsToldWithItsReasonAndTheNextOkLeavesTheFileAsItWas) {
+  const std::string content =
+      R"({"format":"gridset-defaults","version":1,"mine":{"keep":true},)"
+      R"("gridSet":{"spacing":7,"facesBeforeOrigin":1,"facesAfterOrigin":2}})";
+  for (const std::int64_t offset : {std::int64_t{0}, std::int64_t{40}, static_cast<std::int64_t>(content.size())}) {
+    VORSettings::Current().defaultsFile = folder.File("at" + std::to_string(offset) + "/defaults.json");
+    std::filesystem::create_directories(std::filesystem::path(File()).parent_path());
+    { std::ofstream(File(), std::ios::binary) << content; }
+    VORFileFaults::FailReadAt(File(), offset);
+
+    testing::internal::CaptureStderr();
+    ExpectBuiltIn(ReadDefaults());
+    SaveDefaults(12.0, 3, 4);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot read the defaults file " + File() + " (Input/output error)"), std::string::npos)
+        << offset << ": " << said;
+    EXPECT_NE(said.find("not saved"), std::string::npos) << offset << ": " << said;
+    EXPECT_EQ(TempFolder::Read(File()), content) << offset << ": the OK replaced a store it could not read";
+
+    VORFileFaults::Clear();
+    const Defaults d = ReadDefaults();
+    EXPECT_EQ(d.spacing, 7.0) << offset;
+    EXPECT_EQ(d.before, 1) << offset;
+    EXPECT_EQ(d.after, 2) << offset;
+  }
+  EXPECT_TRUE(NoTemporaryLeft());
 }
 
 TEST_F(DefaultValues, FailedSaveLeavesThePreviousFileIntactAndIsReported) {
