@@ -210,6 +210,10 @@ public:
     HostCall call;
     return feature_->Document() != nullptr;
   }
+  bool Hidden() const {
+    HostCall call;
+    return feature_->IsHidden();
+  }
   const VORFeature_var& Handle() const { return feature_; }
   bool Same(const PyFeature& other) const { return feature_.get() == other.feature_.get(); }
   std::size_t Hash() const { return std::hash<const void*>()(feature_.get()); }
@@ -280,7 +284,8 @@ VORGridSetFeature_var GridSetOf(const PyFeature& feature) {
 py::dict GridSetInfo(const PyFeature& feature) {
   VORGridSetFeature_var gridSet = GridSetOf(feature);
   std::string origin, direction;
-  bool orientation = true, axis = false;
+  bool orientation = true, axis = false, dimensions = false;
+  std::string bubbles;
   VORMathPoint point;
   VORMathVector unit;
   std::vector<std::pair<std::string, std::size_t>> subsets;
@@ -290,6 +295,8 @@ py::dict GridSetInfo(const PyFeature& feature) {
     direction = VORMacroPrinter::DirectionWord(*gridSet);
     orientation = gridSet->Orientation();
     axis = gridSet->GetAxis(point, unit);
+    bubbles = VORGridBubblesWord(gridSet->Bubbles());
+    dimensions = gridSet->Dimensions();
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t s = 0; s < table.prefixes.size(); ++s)
       subsets.emplace_back(table.prefixes[s],
@@ -307,6 +314,8 @@ py::dict GridSetInfo(const PyFeature& feature) {
     info["unit_vector"] = py::none();
   }
   info["subsets"] = subsets;
+  info["bubbles"] = bubbles;
+  info["dimensions"] = dimensions;
   return info;
 }
 
@@ -409,6 +418,7 @@ PYBIND11_MODULE(_gridset, module) {
       .def_property_readonly("name", &PyFeature::Name)
       .def_property_readonly("kind", &PyFeature::Kind)
       .def_property_readonly("in_document", &PyFeature::InDocument)
+      .def_property_readonly("hidden", &PyFeature::Hidden)
       .def("__eq__", [](const PyFeature& a, const py::object& b) {
         return py::isinstance<PyFeature>(b) && a.Same(b.cast<const PyFeature&>());
       })
@@ -480,6 +490,23 @@ PYBIND11_MODULE(_gridset, module) {
     if (!kind) throw py::value_error("no kind of feature " + kindWord);
     HostCall call;
     return PyHost::Get().Host().Document().NextName(*kind);
+  });
+  // The features of the current document that take their input from the feature of that name (a
+  // grid set uses its origin itself and its direction's element through the direction it owns),
+  // in tree order: the ones the workbench names before it deletes the feature.
+  module.def("_users", [](const std::string& name) {
+    std::vector<std::string> users;
+    HostCall call;
+    VORDocument& document = PyHost::Get().Host().Document();
+    VORFeature_var feature = document.Find(name);
+    if (!feature) return users;
+    for (const VORFeature_var& other : document.Features()) {
+      if (other == feature) continue;
+      bool uses = other->Uses(*feature);
+      other->ForEachOwned([&](VORFeature& owned) { uses = uses || owned.Uses(*feature); });
+      if (uses) users.push_back(other->GetName().str());
+    }
+    return users;
   });
   module.def("_modified", [] {
     HostCall call;

@@ -15,6 +15,10 @@ press its buttons, answer its message boxes::
     for name, position, subset in doc.grid_sets[0].faces:
         print(name, position, subset)
 
+The tree's actions are the document's and the features' own: doc.delete(feature),
+doc.hide(feature) and doc.show(feature) (or feature.hidden), a grid set's bubbles and
+dimensions; each is one step of the document's undo, as doc.rename is.
+
 Lengths are millimetres. One host runs per process: every Document shares its command engine,
 so one command runs at a time, on the document that started it. Settings (unit, language,
 manipulator style, defaults store) are chosen with configure() before the first document; the
@@ -141,8 +145,24 @@ class Feature:
 
     @property
     def in_document(self):
-        """False once the feature has left its document (undone, say)."""
+        """False once the feature has left its document (deleted or undone, say)."""
         return self._feature.in_document
+
+    @property
+    def hidden(self):
+        """Whether the feature is hidden: kept and saved, but neither drawn nor picked in the
+        workbench's view. Setting it hides or shows the feature as Document.hide and
+        Document.show do (one step of the undo)."""
+        return self._feature.hidden
+
+    @hidden.setter
+    def hidden(self, hidden):
+        if not isinstance(hidden, bool):
+            raise TypeError(f"hidden must be True or False, not {type(hidden).__name__}")
+        if hidden:
+            self._document.hide(self)
+        else:
+            self._document.show(self)
 
     def __eq__(self, other):
         return isinstance(other, Feature) and self._feature == other._feature
@@ -191,7 +211,9 @@ class Faces:
 
 
 class GridSet(Feature):
-    """A grid set, read only: change it through its edition (Document.edit)."""
+    """A grid set. Its faces change through its edition (Document.edit); how the workbench
+    draws it (bubbles, dimension chain) and whether it is hidden are set here, each one step of
+    the document's undo."""
 
     def _info(self):
         return _gridset._grid_set_info(self._feature)
@@ -233,6 +255,30 @@ class GridSet(Feature):
     def subsets(self):
         """The subsets in order, primary first, as (prefix, face count)."""
         return [tuple(s) for s in self._info()["subsets"]]
+
+    @property
+    def bubbles(self):
+        """Where the faces carry their name's bubble: "both" (the default), "start", "end" or
+        "none". Setting it is one step of the undo, kept with the document."""
+        return self._info()["bubbles"]
+
+    @bubbles.setter
+    def bubbles(self, word):
+        if not isinstance(word, str):
+            raise TypeError(f"bubbles must be a text, not {type(word).__name__}")
+        self._document._document_line("bubbles", self._document._name_of(self), word)
+
+    @property
+    def dimensions(self):
+        """Whether the workbench's view shows the grid set's dimension chain. Setting it is one
+        step of the undo, kept with the document."""
+        return self._info()["dimensions"]
+
+    @dimensions.setter
+    def dimensions(self, on):
+        if not isinstance(on, bool):
+            raise TypeError(f"dimensions must be True or False, not {type(on).__name__}")
+        self._document._document_line("dimensions", self._document._name_of(self), "on" if on else "off")
 
     @property
     def faces(self):
@@ -362,6 +408,53 @@ class Document:
     @property
     def grid_sets(self):
         return [f for f in self.features if isinstance(f, GridSet)]
+
+    def _name_of(self, feature):
+        """The name of a feature given as itself or by name; a feature that is not (or no
+        longer) in this document is refused rather than taken for another of its name."""
+        if not isinstance(feature, Feature):
+            if not isinstance(feature, str):
+                raise TypeError(f"expected a feature or its name, not {type(feature).__name__}")
+            return feature
+        name = feature.name
+        if self.feature(name, missing=None) != feature:
+            raise UsageError(f"the feature {name} is not in this document")
+        return name
+
+    def _document_line(self, *words):
+        """Runs one of the tree's actions on the document. While a command runs the workbench
+        offers none of them: the host's refusal is then a RefusedError."""
+        try:
+            self._run(*words)
+        except UsageError as error:
+            if _gridset._state() is not None:
+                raise RefusedError(str(error)) from None
+            raise
+
+    def delete(self, feature, force=False):
+        """Deletes a top-level feature (or the feature of that name), one step of the undo.
+
+        A feature others take their input from (a grid set's origin point, the line of its
+        direction) is refused, naming them, as the workbench asks before it deletes one;
+        force=True deletes it anyway and they lose the link. Refused while a command runs."""
+        name = self._name_of(feature)
+        self._activate()
+        if not force and _gridset._state() is None:
+            users = _gridset._users(name)
+            if users:
+                raise RefusedError(f"{name} is used by {', '.join(users)}, which will lose it: "
+                                   f"delete it with force=True to delete it anyway")
+        self._document_line("delete", name)
+
+    def hide(self, feature):
+        """Hides a top-level feature, one step of the undo: it stays in the document and is
+        saved hidden, but the workbench's view neither draws nor picks it. Refused while a
+        command runs."""
+        self._document_line("hide", self._name_of(feature))
+
+    def show(self, feature):
+        """Shows a hidden feature again, one step of the undo."""
+        self._document_line("show", self._name_of(feature))
 
     def rename(self, feature, new_name):
         """Renames a feature, as the tree does (undoable)."""
