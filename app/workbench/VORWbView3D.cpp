@@ -169,6 +169,16 @@ QSizeF NameBox(const QFontMetricsF& metrics, const std::string& name) {
   const QString text = QString::fromStdString(name);
   return QSizeF(std::ceil(metrics.horizontalAdvance(text)) + 4.0, std::ceil(metrics.height()));
 }
+// The drawn square of a plane, on the screen.
+QPolygonF PlaneOutline(const VORWbCamera& camera, const VORWbSceneItem& item) {
+  QPolygonF polygon;
+  polygon << camera.Project(Add(Add(item.origin, item.u), item.v))
+          << camera.Project(Add(Add(item.origin, item.u), item.v, -1.0))
+          << camera.Project(Add(Add(item.origin, item.u, -1.0), item.v, -1.0))
+          << camera.Project(Add(Add(item.origin, item.u, -1.0), item.v));
+  return polygon;
+}
+
 }  // namespace
 
 VORWbView3D::VORWbView3D(QWidget* parent) : QWidget(parent) {
@@ -444,11 +454,7 @@ void VORWbView3D::PaintItems(QPainter& painter) {
         break;
       }
       case VORWbItemKind::Plane: {
-        QPolygonF polygon;
-        polygon << camera_.Project(Add(Add(item.origin, item.u), item.v))
-                << camera_.Project(Add(Add(item.origin, item.u), item.v, -1.0))
-                << camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v, -1.0))
-                << camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v));
+        const QPolygonF polygon = PlaneOutline(camera_, item);
         QColor fill = colour;
         fill.setAlpha(strong ? 70 : 30);
         painter.setPen(QPen(colour, strong ? 2.0 : 1.0));
@@ -748,11 +754,7 @@ void VORWbView3D::PaintHovered(QPainter& painter) {
         painter.drawLine(camera_.Project(Add(item.origin, item.u, -1.0)), camera_.Project(Add(item.origin, item.u)));
         break;
       case VORWbItemKind::Plane: {
-        QPolygonF polygon;
-        polygon << camera_.Project(Add(Add(item.origin, item.u), item.v))
-                << camera_.Project(Add(Add(item.origin, item.u), item.v, -1.0))
-                << camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v, -1.0))
-                << camera_.Project(Add(Add(item.origin, item.u, -1.0), item.v));
+        const QPolygonF polygon = PlaneOutline(camera_, item);
         painter.drawPolygon(polygon);
         break;
       }

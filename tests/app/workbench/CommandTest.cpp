@@ -8,7 +8,6 @@
 #include "VORDlgDialog.h"
 #include "VORStateCommand.h"
 #include "commands/VORCommandEngine.h"
-#include "runtime/VORPluginLoader.h"
 #include "VORWbInsertDialog.h"
 #include "features/VORDocumentFile.h"
 
@@ -49,12 +48,7 @@ namespace {
 class Command : public WorkbenchTest {
 protected:
   void SetUp() override {
-    static const bool loaded = [] {
-      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
-      return true;
-    }();
-    (void)loaded;
-    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    UsePlugin();
     WorkbenchTest::SetUp();
     VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
   }

@@ -7,7 +7,6 @@
 #include "features/VORDocumentFile.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
-#include "runtime/VORPluginLoader.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -424,13 +423,7 @@ namespace {
 class TreeMenu : public Documents {
 protected:
   void SetUp() override {
-    // Edit starts the plug-in's command.
-    static const bool loaded = [] {
-      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
-      return true;
-    }();
-    (void)loaded;
-    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    UsePlugin();
     Documents::SetUp();
     VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
   }

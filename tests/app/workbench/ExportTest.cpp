@@ -5,7 +5,6 @@
 
 #include "commands/VORCommandEngine.h"
 #include "interchange/VORGridSetExport.h"
-#include "runtime/VORPluginLoader.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -186,12 +185,7 @@ TEST_F(Exports, EntriesAreOffWithoutAGridSetAndWhileACommandRuns) {
   menu->hide();
   EXPECT_EQ(Action("FileExportStep")->isEnabled(), VORGridSetExport::IsStepAvailable());
 
-  static const bool loaded = [] {
-    VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
-    return true;
-  }();
-  (void)loaded;
-  VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+  UsePlugin();
   VORSettings::Current().defaultsFile = (folder_ / "defaults.json").string();
   ASSERT_TRUE(window_->StartCreation());
   Settle();

@@ -9,7 +9,6 @@
 #include "VORWbParmEditor.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocumentFile.h"
-#include "runtime/VORPluginLoader.h"
 #include "services/VORFileFaults.h"
 
 #include <QComboBox>
@@ -27,12 +26,7 @@ namespace {
 class OutOfMemory : public WorkbenchTest {
 protected:
   void SetUp() override {
-    static const bool loaded = [] {
-      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
-      return true;
-    }();
-    (void)loaded;
-    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    UsePlugin();
     WorkbenchTest::SetUp();
   }
   void TearDown() override {

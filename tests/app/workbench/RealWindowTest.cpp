@@ -5,7 +5,6 @@
 #include "WorkbenchFixture.h"
 
 #include "commands/VORCommandEngine.h"
-#include "runtime/VORPluginLoader.h"
 
 #include <QDockWidget>
 #include <QGuiApplication>
@@ -24,12 +23,7 @@ class RealWindow : public WorkbenchTest {
 protected:
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "these tests run on an X server (xvfb-run.sh)";
-    static const bool loaded = [] {
-      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
-      return true;
-    }();
-    (void)loaded;
-    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+    UsePlugin();
     WorkbenchTest::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     window_->activateWindow();

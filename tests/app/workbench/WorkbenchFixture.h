@@ -12,6 +12,7 @@
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
 #include "VORList.h"
+#include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORMainWindow.h"
@@ -34,6 +35,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -76,6 +78,17 @@ private:
 
 class WorkbenchTest : public ::testing::Test {
 protected:
+  // For tests that start the plug-in's command: its library is loaded once a process, and the
+  // settings name its folder.
+  static void UsePlugin() {
+    static const bool loaded = [] {
+      VORPluginLoader::LoadDirectory(VOR_TEST_PLUGIN_DIR, std::cerr);
+      return true;
+    }();
+    (void)loaded;
+    VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+  }
+
   void SetUp() override {
     // A folder of the test's own for what it writes, and a defaults store in it: a test never
     // reads what another test, or the user, left in a shared place.
