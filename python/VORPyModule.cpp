@@ -491,22 +491,11 @@ PYBIND11_MODULE(_gridset, module) {
     HostCall call;
     return PyHost::Get().Host().Document().NextName(*kind);
   });
-  // The features of the current document that take their input from the feature of that name (a
-  // grid set uses its origin itself and its direction's element through the direction it owns),
-  // in tree order: the ones the workbench names before it deletes the feature.
+  // The features of the current document that take their input from the feature of that name, in
+  // tree order: the ones the workbench names before it deletes the feature.
   module.def("_users", [](const std::string& name) {
-    std::vector<std::string> users;
     HostCall call;
-    VORDocument& document = PyHost::Get().Host().Document();
-    VORFeature_var feature = document.Find(name);
-    if (!feature) return users;
-    for (const VORFeature_var& other : document.Features()) {
-      if (other == feature) continue;
-      bool uses = other->Uses(*feature);
-      other->ForEachOwned([&](VORFeature& owned) { uses = uses || owned.Uses(*feature); });
-      if (uses) users.push_back(other->GetName().str());
-    }
-    return users;
+    return PyHost::Get().Host().Document().UsersOf(name);
   });
   module.def("_modified", [] {
     HostCall call;

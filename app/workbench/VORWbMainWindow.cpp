@@ -778,18 +778,8 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
 }
 
 std::vector<std::string> VORWbMainWindow::UsersOf(const std::string& name) const {
-  std::vector<std::string> users;
   VORDocument* document = watch_->Document();
-  VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
-  if (!feature) return users;
-  for (const VORFeature_var& other : document->Features()) {
-    if (other == feature) continue;
-    // A grid set uses its origin itself and its direction's element through the direction it owns.
-    bool uses = other->Uses(*feature);
-    other->ForEachOwned([&](VORFeature& owned) { uses = uses || owned.Uses(*feature); });
-    if (uses) users.push_back(other->GetName().str());
-  }
-  return users;
+  return document ? document->UsersOf(name) : std::vector<std::string>();
 }
 
 bool VORWbMainWindow::DeleteFeature(const std::string& name, std::string& error) {

@@ -214,6 +214,19 @@ VORFeature_var VORDocument::Find(const std::string& name) const {
   return found;
 }
 
+std::vector<std::string> VORDocument::UsersOf(const std::string& name) const {
+  std::vector<std::string> users;
+  const VORFeature_var feature = Find(name);
+  if (!feature) return users;
+  for (const VORFeature_var& other : Features()) {
+    if (other == feature) continue;
+    bool uses = other->Uses(*feature);
+    other->ForEachOwned([&](VORFeature& owned) { uses = uses || owned.Uses(*feature); });
+    if (uses) users.push_back(other->GetName().str());
+  }
+  return users;
+}
+
 bool VORDocument::IsNameTaken(const std::string& name, const VORFeature* except) const {
   auto [first, last] = byName_.equal_range(name);
   for (auto it = first; it != last; ++it)

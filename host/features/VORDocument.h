@@ -69,6 +69,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   // The feature of that name: a top-level feature or one owned by it (a direction); empty when
   // there is none.
   VORFeature_var Find(const std::string& name) const;
+  // The names of the top-level features that take their input from the feature of that name, in
+  // tree order (a grid set uses its origin itself, and its direction's element through the
+  // direction it owns): the ones to name before that feature is deleted.
+  std::vector<std::string> UsersOf(const std::string& name) const;
   bool IsNameTaken(const std::string& name, const VORFeature* except = nullptr) const;
   // The next free generated name for a kind ("Point.3" after "Point.2"), one past the highest
   // number in use, so that undoing a creation gives the same name to the next one.

@@ -100,6 +100,28 @@ TEST_F(DocumentModelTest, ARolledBackCommandLeavesTheDocumentExactlyAsItWas) {
   EXPECT_EQ(Document().NextName(VORFeatureKind::GridSet), "Grid Set.1");
 }
 
+TEST_F(DocumentModelTest, AFeaturesUsersAreTheGridSetsThatTakeItAsOriginOrDirection) {
+  VORDocumentEditor editor = Editor();
+  editor.CreatePoint("Corner", {0, 0, 0});
+  editor.CreatePoint("Alone", {1, 0, 0});
+  editor.CreateLine("Axis", {0, 0, 0}, {1, 0, 0});
+  VORIZELFactory_var factory = VORGuiUtilitiesServices::GetCurrentZELFactory();
+  for (const char* name : {"Columns", "Rows"}) {
+    VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var());
+    VORIZELGridSet_var gridSet = factory->CreateGridSet(VORISpecObject_var(), direction, 1);
+    ASSERT_EQ(VORGuiUtilitiesServices::InsertInCurrentContext(VORISpecObject_var(gridSet)), VOR_S_OK);
+    VORISpecObject_var(gridSet)->SetName(name);
+    direction->SetElement(VORISpecObject_var(editor.Find("Axis")));
+    if (std::string(name) == "Columns") gridSet->SetOrigin(VORISpecObject_var(editor.Find("Corner")));
+  }
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(Document().UsersOf("Corner"), Names{"Columns"}) << "the origin, taken by the grid set itself";
+  EXPECT_EQ(Document().UsersOf("Axis"), (Names{"Columns", "Rows"})) << "through the direction each owns";
+  EXPECT_EQ(Document().UsersOf("Alone"), Names{});
+  EXPECT_EQ(Document().UsersOf("Columns"), Names{});
+  EXPECT_EQ(Document().UsersOf("nothing"), Names{});
+}
+
 TEST_F(DocumentModelTest, UndoAndRedoOfOneStepReplayEveryChange) {
   VORUndoLog& log = Document().UndoLog();
   const std::string empty = Snapshot(Document());
