@@ -1,6 +1,7 @@
 #include "VORFuzzDocument.h"
 
 #include "features/VORDocumentFile.h"
+#include "services/VORWholeFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,9 @@ using Json = nlohmann::json;
 // values: the first defect of the JSON text or of the document's top level, each with its
 // message; empty when the top level is sound and the features decide. The reader takes the
 // features while it parses, before it has seen the members that the file writes after them.
-std::string TopLevelVerdict(const std::string& text) {
+// Strings that are not UTF-8 are read as Latin-1 first, as the reader reads them.
+std::string TopLevelVerdict(const std::string& given) {
+  const std::string text = VORTextChecks::IsUtf8(given) ? given : VORTextChecks::JsonStringsUtf8OrLatin1(given);
   Json root;
   try {
     root = Json::parse(text);
