@@ -355,6 +355,26 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
     }
     places[f].columns = columns - places[f].column;
   }
+  // A label beside a frame that holds a field (the direction's, with its buttons and its
+  // coordinates below it) stands on the field's line, not in the middle of the frame.
+  for (Place& label : places) {
+    auto* text = qobject_cast<QLabel*>(label.widget);
+    if (!text) continue;
+    for (const Place& other : places) {
+      if (other.row != label.row || other.column <= label.column) continue;
+      if (qobject_cast<VORWbSelectorField*>(other.widget)) continue;
+      auto* field = other.widget->findChild<VORWbSelectorField*>();
+      if (!field) continue;
+      // The field's line starts below the top margins of the layouts between the frame and it.
+      int top = 0;
+      for (QWidget* inside = field; inside && inside != other.widget; inside = inside->parentWidget())
+        if (const QWidget* outside = inside->parentWidget(); outside && outside->layout())
+          top += outside->layout()->contentsMargins().top();
+      label.alignment = Qt::AlignLeft | Qt::AlignTop;
+      text->setContentsMargins(0, top + std::max(0, (field->sizeHint().height() - text->sizeHint().height()) / 2), 0, 0);
+      break;
+    }
+  }
   for (const Place& place : places) {
     grid->addWidget(place.widget, place.row, place.column, place.rows, place.columns, place.alignment);
     nextRow = std::max(nextRow, place.row + place.rows);

@@ -445,6 +445,18 @@ TEST_F(Command, TheFeatureFieldsTakeThePanelsWidthAndShowWholeNames) {
           << "mode " << mode << ": " << path;
     }
   }
+  // The direction's label stands on its field's line, not in the middle of the frame that also
+  // holds the buttons and the coordinates.
+  auto* direction = qobject_cast<VORWbSelectorField*>(window_->Mirror()->WidgetAt("FrmCommon/FrmDirection/SelDir/Field"));
+  ASSERT_NE(direction, nullptr);
+  QLabel* label = nullptr;
+  for (QLabel* candidate : window_->PanelDock()->findChildren<QLabel*>())
+    if (candidate->text() == "Direction:" && candidate->isVisible()) label = candidate;
+  ASSERT_NE(label, nullptr);
+  const QRect text = label->contentsRect();
+  const int labelMiddle = label->mapTo(scroll->widget(), QPoint(0, text.top() + label->fontMetrics().height() / 2)).y();
+  const int fieldMiddle = direction->mapTo(scroll->widget(), QPoint(0, direction->height() / 2)).y();
+  EXPECT_LE(std::abs(labelMiddle - fieldMiddle), 4) << "label at " << labelMiddle << ", field at " << fieldMiddle;
   Screenshot("fields-ft-coordinates-long-names");
   Click("CANCEL");
 

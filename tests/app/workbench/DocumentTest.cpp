@@ -509,6 +509,10 @@ TEST_F(TreeMenu, HideAndShowAFeatureWithUndoKeptInTheSavedDocument) {
   // Ctrl+H on the tree's selection shows it again; undo hides it again, redo shows it.
   window_->Tree()->SelectFeature("Point.2");
   Settle();
+  // A window's shortcuts reach only the active window, which a window just shown may not be yet
+  // on a loaded machine.
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
   window_->Tree()->setFocus();
   QTest::keyClick(window_->Tree(), Qt::Key_H, Qt::ControlModifier);
   Settle();
