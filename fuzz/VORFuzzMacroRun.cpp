@@ -84,11 +84,11 @@ std::string VORFuzzMacroRun::Check(const std::uint8_t* data, std::size_t size) {
   if (status < 0 || status > 2) return "the run ended with " + std::to_string(status);
 
   // What the run left: regular files and folders only, and every saved document opens again. A
-  // file block may write any text, one that looks like a document included: its files are not
-  // taken for saved documents.
+  // file block may write any text, one that looks like a document included: its files (named by
+  // the bytes the macro holds, as the block writes them) are not taken for saved documents.
   std::set<fs::path> written;
   for (const VORMacroLine& line : script.lines)
-    if (line.Command() == "file" && line.ArgumentCount() >= 1) written.insert((folder / line.Argument(0)).lexically_normal());
+    if (line.Command() == "file" && line.ArgumentCount() >= 1) written.insert((folder / line.PathArgument(0)).lexically_normal());
   for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
     const fs::file_status kind = entry.symlink_status(ignored);
     if (!fs::is_regular_file(kind) && !fs::is_directory(kind))
