@@ -37,6 +37,7 @@
 #include "toolkit/VORUserActions.h"
 #include "services/VORReadWatch.h"
 #include "zelui/VORZELUIUserActions.h"
+#include "runtime/VORFlagScope.h"
 #include "runtime/VORNumberText.h"
 
 #include <QApplication>
@@ -761,11 +762,7 @@ bool VORWbMainWindow::PickFeature(const std::string& name) {
   bool taken = false;
   {
     // Cleared also when the pick fails part way (out of memory), so that the next one is taken.
-    struct Picking {
-      bool& flag;
-      explicit Picking(bool& f) : flag(f) { flag = true; }
-      ~Picking() { flag = false; }
-    } picking(picking_);
+    const VORFlagScope picking(picking_);
     Record("pick " + R::Word(name));
     taken = engine_->Pick(path.get());
   }

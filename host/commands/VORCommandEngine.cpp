@@ -17,6 +17,7 @@
 #include "VORZELUIStateCmdInfo.h"
 #include "VORZELUIStateCommand.h"
 #include "features/VORDocument.h"
+#include "runtime/VORFlagScope.h"
 #include "runtime/VORProgramName.h"
 #include "runtime/VORTransaction.h"
 #include "runtime/VORUndoLog.h"
@@ -211,11 +212,7 @@ void VORCommandEngine::OfferSelection() {
 void VORCommandEngine::Evaluate() {
   if (evaluating_ || !session_) return;
   // Reset also when an action throws (out of memory): the next event is evaluated again.
-  struct Evaluating {
-    bool& flag;
-    explicit Evaluating(bool& f) : flag(f) { flag = true; }
-    ~Evaluating() { flag = false; }
-  } evaluating(evaluating_);
+  const VORFlagScope evaluating(evaluating_);
   Session* session = session_.get();
   int fired = 0;
   while (session_.get() == session && session->command->GetEndRequest() == VORCommandEndRequest::None) {

@@ -1,4 +1,5 @@
 #include "runtime/VORUndoLog.h"
+#include "runtime/VORFlagScope.h"
 
 #include <algorithm>
 #include <charconv>
@@ -74,24 +75,10 @@ void VORUndoLog::Record(std::function<void()> undo, std::function<void()> redo, 
   Record(std::make_unique<LambdaEntry>(std::move(undo), std::move(redo), bytes));
 }
 
-namespace {
-// Replaying while it lives, also when an entry's undo or redo throws.
-class Replaying {
-public:
-  explicit Replaying(bool& flag) : flag_(flag) { flag_ = true; }
-  ~Replaying() { flag_ = false; }
-  Replaying(const Replaying&) = delete;
-  Replaying& operator=(const Replaying&) = delete;
-
-private:
-  bool& flag_;
-};
-}  // namespace
-
 void VORUndoLog::UndoTo(std::size_t position) {
   if (position >= cursor_) return;
   {
-    Replaying replaying(replaying_);
+    const VORFlagScope replaying(replaying_);  // also when an entry throws
     if (position < floor_) position = floor_;  // dropped entries cannot be undone
     // The cursor moves before each entry's undo: an undo that throws counts as done, as the redo
     // that takes it back expects.
@@ -104,7 +91,7 @@ void VORUndoLog::RedoTo(std::size_t position) {
   if (position > entries_.size()) position = entries_.size();
   if (position <= cursor_) return;
   {
-    Replaying replaying(replaying_);
+    const VORFlagScope replaying(replaying_);  // also when an entry throws
     while (cursor_ < position) {
       const std::size_t at = cursor_++;
       if (entries_[at]) entries_[at]->Redo();
