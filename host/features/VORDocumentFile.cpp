@@ -720,26 +720,26 @@ VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, con
   return VORDocument_var();
 }
 
+// The whole text of the document file at path; false with error set when it cannot be read.
+bool ReadText(const std::string& path, std::string& text, std::string& error) {
+  std::string reason;
+  if (VORWholeFile::Read(path, VORDocumentFile::MaximumSize, text, reason)) return true;
+  error = path + ": cannot be read (" + reason + ")";
+  return false;
+}
+
 }  // namespace
 
 VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
   std::string text;
-  std::string reason;
-  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
-    error = path + ": cannot be read (" + reason + ")";
-    return VORDocument_var();
-  }
+  if (!ReadText(path, text, error)) return VORDocument_var();
   return Parse(text, path, error);
 }
 
 std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string& path, std::string& error,
                                                                ReadProgress* progress) {
   std::string text;
-  std::string reason;
-  if (!VORWholeFile::Read(path, MaximumSize, text, reason)) {
-    error = path + ": cannot be read (" + reason + ")";
-    return nullptr;
-  }
+  if (!ReadText(path, text, error)) return nullptr;
   if (progress && progress->stop.load()) {
     error = path + ": opening was stopped";
     return nullptr;
