@@ -17,22 +17,11 @@ VORWbApplication::VORWbApplication(int& argc, char** argv) : QApplication(argc, 
 
 void VORWbApplication::SetUnattended(bool unattended) { Unattended() = unattended; }
 
-bool VORWbApplication::notify(QObject* receiver, QEvent* event) {
+template <class Body>
+bool VORWbApplication::Catching(Body&& body) {
   VORWbActionCheckpoint checkpoint;
   try {
-    return QApplication::notify(receiver, event);
-  } catch (const std::bad_alloc&) {
-    Failed(true, QString(), checkpoint);
-  } catch (const std::exception& failure) {
-    Failed(false, QString::fromUtf8(failure.what()), checkpoint);
-  }
-  return false;
-}
-
-bool VORWbApplication::RunAction(const std::function<void()>& action) {
-  VORWbActionCheckpoint checkpoint;
-  try {
-    action();
+    body();
     return true;
   } catch (const std::bad_alloc&) {
     Failed(true, QString(), checkpoint);
@@ -41,6 +30,14 @@ bool VORWbApplication::RunAction(const std::function<void()>& action) {
   }
   return false;
 }
+
+bool VORWbApplication::notify(QObject* receiver, QEvent* event) {
+  bool handled = false;
+  Catching([&] { handled = QApplication::notify(receiver, event); });
+  return handled;
+}
+
+bool VORWbApplication::RunAction(const std::function<void()>& action) { return Catching(action); }
 
 void VORWbApplication::Failed(bool outOfMemory, const QString& reason, VORWbActionCheckpoint& checkpoint) {
   QString text;

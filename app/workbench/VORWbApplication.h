@@ -48,6 +48,9 @@ public:
   static QString UnrecoveredText();
 
 private:
+  // Runs body as one action: a failure is taken back and told (Failed). False when body failed.
+  template <class Body>
+  static bool Catching(Body&& body);
   static void Failed(bool outOfMemory, const QString& reason, VORWbActionCheckpoint& checkpoint);
   static void Tell(const QString& title, const QString& text);
 };
