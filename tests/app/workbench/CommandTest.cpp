@@ -52,26 +52,6 @@ protected:
     WorkbenchTest::SetUp();
     VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
   }
-  // Typing into a Qt line edit (a parameter editor's or a text editor's) and Enter.
-  void TypeInto(const std::string& path, const QString& text) {
-    QWidget* widget = window_->Mirror()->WidgetAt(path);
-    ASSERT_NE(widget, nullptr) << path;
-    auto* line = qobject_cast<QLineEdit*>(widget);
-    if (auto* parm = qobject_cast<VORWbParmEditor*>(widget)) line = parm->Editor();
-    ASSERT_NE(line, nullptr) << path;
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Return);
-    Settle();
-  }
-  void Click(const std::string& path) {
-    auto* button = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt(path));
-    ASSERT_NE(button, nullptr) << path;
-    ASSERT_TRUE(button->isEnabled()) << path;
-    QTest::mouseClick(button, Qt::LeftButton);
-    Settle();
-  }
   void ChooseMode(int line) {
     auto* combo = qobject_cast<QComboBox*>(window_->Mirror()->WidgetAt("FrmCommon/CmbCreationMode"));
     ASSERT_NE(combo, nullptr);

@@ -75,25 +75,6 @@ protected:
     return VORWbApplication::FailureText(true, QString(), outcome);
   }
 
-  void Click(const std::string& path) {
-    auto* button = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt(path));
-    ASSERT_NE(button, nullptr) << path;
-    ASSERT_TRUE(button->isEnabled()) << path;
-    QTest::mouseClick(button, Qt::LeftButton);
-    Settle();
-  }
-  void TypeInto(const std::string& path, const QString& text) {
-    QWidget* widget = window_->Mirror()->WidgetAt(path);
-    ASSERT_NE(widget, nullptr) << path;
-    auto* line = qobject_cast<QLineEdit*>(widget);
-    if (auto* parm = qobject_cast<VORWbParmEditor*>(widget)) line = parm->Editor();
-    ASSERT_NE(line, nullptr) << path;
-    line->setFocus();
-    line->selectAll();
-    QTest::keyClicks(line, text);
-    QTest::keyClick(line, Qt::Key_Return);
-    Settle();
-  }
   // A creation along Line.1 from Point.1 with 2 faces each side of the origin, every 10 mm.
   void StartAndFill() {
     window_->findChild<QAction*>("InsertGridSet")->trigger();

@@ -7,6 +7,7 @@
 #include "VORWbFeatureTree.h"
 #include "VORWbMainWindow.h"
 #include "VORWbPanelMirror.h"
+#include "VORWbParmEditor.h"
 #include "VORWbView3D.h"
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -87,6 +89,28 @@ protected:
     }();
     (void)loaded;
     VORSettings::Current().pluginDirectory = VOR_TEST_PLUGIN_DIR;
+  }
+
+  // Typing into a panel's Qt line edit (a parameter editor's or a text editor's), then Enter.
+  void TypeInto(const std::string& path, const QString& text) {
+    QWidget* widget = window_->Mirror()->WidgetAt(path);
+    ASSERT_NE(widget, nullptr) << path;
+    auto* line = qobject_cast<QLineEdit*>(widget);
+    if (auto* parm = qobject_cast<VORWbParmEditor*>(widget)) line = parm->Editor();
+    ASSERT_NE(line, nullptr) << path;
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, text);
+    QTest::keyClick(line, Qt::Key_Return);
+    Settle();
+  }
+  // A click on a panel's push button, which must be enabled.
+  void Click(const std::string& path) {
+    auto* button = qobject_cast<QPushButton*>(window_->Mirror()->WidgetAt(path));
+    ASSERT_NE(button, nullptr) << path;
+    ASSERT_TRUE(button->isEnabled()) << path;
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
   }
 
   void SetUp() override {
