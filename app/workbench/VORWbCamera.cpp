@@ -66,10 +66,8 @@ void VORWbCamera::Remember() {
 }
 
 void VORWbCamera::Fit(const VORMathPoint& low, const VORMathPoint& high, double marginPixels) {
-  std::vector<VORMathPoint> corners;
-  for (int corner = 0; corner < 8; ++corner)
-    corners.push_back({corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z});
-  Fit(corners, marginPixels);
+  const auto corners = BoxCorners(low, high);
+  Fit(std::vector<VORMathPoint>(corners.begin(), corners.end()), marginPixels);
 }
 
 void VORWbCamera::Fit(const std::vector<VORMathPoint>& points, double marginPixels) {

@@ -4,6 +4,7 @@
 #include "VORMath.h"
 #include "features/VORFaceSquare.h"
 
+#include <array>
 #include <cmath>
 
 namespace VORWb {
@@ -22,6 +23,13 @@ inline VORMathVector Unit(const VORMathVector& v) {
   if (!(largest > 0.0) || !std::isfinite(largest)) return VORMathVector(1.0, 0.0, 0.0);
   const VORMathVector scaled(v.x / largest, v.y / largest, v.z / largest);
   return Scaled(scaled, 1.0 / scaled.Norm());
+}
+// The eight corners of the box from low to high.
+inline std::array<VORMathPoint, 8> BoxCorners(const VORMathPoint& low, const VORMathPoint& high) {
+  std::array<VORMathPoint, 8> corners;
+  for (int corner = 0; corner < 8; ++corner)
+    corners[corner] = {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+  return corners;
 }
 // Two unit vectors that make a right-handed frame with the unit normal n: the host's, the sides
 // of a grid face's square.

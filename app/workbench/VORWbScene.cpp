@@ -124,8 +124,7 @@ void VORWbScene::Build(const VORDocument& document) {
     if (boxed) {
       // Across the box and a little past it, as a reference line is drawn over a model.
       double from = std::numeric_limits<double>::infinity(), to = -from;
-      for (int corner = 0; corner < 8; ++corner) {
-        const VORMathPoint p{corner & 1 ? high_.x : low_.x, corner & 2 ? high_.y : low_.y, corner & 4 ? high_.z : low_.z};
+      for (const VORMathPoint& p : BoxCorners(low_, high_)) {
         const double t = Dot(Sub(p, line->Point()), direction);
         from = std::min(from, t);
         to = std::max(to, t);
@@ -171,8 +170,8 @@ void VORWbScene::Build(const VORDocument& document) {
   }
   if (!hasBounds_) return;
   // What is framed is all that is drawn: the box's corners, then each drawn item's extremes.
-  for (int corner = 0; corner < 8; ++corner)
-    outline_.push_back({corner & 1 ? high_.x : low_.x, corner & 2 ? high_.y : low_.y, corner & 4 ? high_.z : low_.z});
+  const auto box = BoxCorners(low_, high_);
+  outline_.insert(outline_.end(), box.begin(), box.end());
   for (const VORWbSceneItem& item : items_) {
     switch (item.kind) {
       case VORWbItemKind::Point: break;
