@@ -29,7 +29,8 @@ std::string TopLevelVerdict(const std::string& given) {
     return std::string("fuzz.json: not a grid set document (the format must be \"") + VORDocumentFile::FormatName + "\")";
   auto version = root.find("version");
   if (version == root.end()) return "fuzz.json: the document: \"version\" is missing";
-  if (!version->is_number_integer() || version->get<std::int64_t>() != VORDocumentFile::FormatVersion)
+  if (!version->is_number_integer() || version->get<std::int64_t>() < VORDocumentFile::OldestFormatVersion ||
+      version->get<std::int64_t>() > VORDocumentFile::FormatVersion)
     return "fuzz.json: version ";  // the rest shows the value
   auto features = root.find("features");
   if (features == root.end()) return "fuzz.json: the document: \"features\" is missing";

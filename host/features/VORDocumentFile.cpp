@@ -640,15 +640,17 @@ VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, con
   error.clear();
   constexpr const char* FormatName = VORDocumentFile::FormatName;
   constexpr int FormatVersion = VORDocumentFile::FormatVersion;
+  constexpr int OldestFormatVersion = VORDocumentFile::OldestFormatVersion;
   try {
     if (!stream.rootIsObject) throw FileDefect{"the document must be a JSON object"};
     if (!stream.format || !stream.format->is_string() || stream.format->get<std::string>() != FormatName)
       throw FileDefect{std::string("not a grid set document (the format must be \"") + FormatName + "\")"};
     if (!stream.version) throw FileDefect{"the document: \"version\" is missing"};
     const Json& version = *stream.version;
-    if (!version.is_number_integer() || version.get<std::int64_t>() != FormatVersion)
-      throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads version " +
-                       std::to_string(FormatVersion) + ")"};
+    if (!version.is_number_integer() || version.get<std::int64_t>() < OldestFormatVersion ||
+        version.get<std::int64_t>() > FormatVersion)
+      throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads versions " +
+                       std::to_string(OldestFormatVersion) + " to " + std::to_string(FormatVersion) + ")"};
     if (!stream.hasFeatures) throw FileDefect{"the document: \"features\" is missing"};
     if (!stream.featuresAreList) throw FileDefect{"\"features\" must be a list"};
     if (stream.keeps) {

@@ -21,7 +21,9 @@
 class VORHostAPI VORDocumentFile {
 public:
   static constexpr const char* FormatName = "gridset-document";
-  static constexpr int FormatVersion = 1;
+  // The version written; every version from OldestFormatVersion on is read.
+  static constexpr int FormatVersion = 2;
+  static constexpr int OldestFormatVersion = 1;
   // The largest file opened (a document of ten million faces takes about 400 MB) and the
   // deepest nesting of lists and objects read (the format needs five levels).
   static constexpr std::size_t MaximumSize = std::size_t{1} << 30;

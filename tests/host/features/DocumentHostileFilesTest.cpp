@@ -60,7 +60,7 @@ TEST_F(DocumentHostileFiles, DeeplyNestedValuesAreRefusedWithAShortMessage) {
       R"({"format":"gridset-document","version":")" + std::string(100000, 'v') + R"(","features":[]})", "d", error));
   EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
   EXPECT_FALSE(VORDocumentFile::Parse(R"({"format":"gridset-document","version":[1,2,3],"features":[]})", "d", error));
-  EXPECT_EQ(error, "d: version a list of the format is not supported (this program reads version 1)");
+  EXPECT_EQ(error, "d: version a list of the format is not supported (this program reads versions 1 to 2)");
 }
 
 TEST_F(DocumentHostileFiles, OnlyRegularFilesAreOpenedAndReadErrorsSaySo) {
