@@ -618,8 +618,8 @@ PYBIND11_MODULE(_gridset, module) {
     bool found = false;
     {
       HostCall call;
-      VORGridReferences references(PyHost::Get().Host().Document());
-      found = references.Resolve(text, location, error);
+      const auto references = VORGridReferences::Of(PyHost::Get().Host().Document());
+      found = references->Resolve(text, location, error);
     }
     if (!found) Raise(2, error.Describe());
     py::dict out;
@@ -639,8 +639,8 @@ PYBIND11_MODULE(_gridset, module) {
     std::vector<VORGridNearest> nearest;
     {
       HostCall call;
-      VORGridReferences references(PyHost::Get().Host().Document());
-      nearest = references.Where(VORMathPoint(x, y, z));
+      const auto references = VORGridReferences::Of(PyHost::Get().Host().Document());
+      nearest = references->Where(VORMathPoint(x, y, z));
     }
     py::list out;
     for (const VORGridNearest& one : nearest) {
