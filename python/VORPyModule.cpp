@@ -22,6 +22,7 @@
 #include "macro/VORMacroScript.h"
 #include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
+#include "runtime/VORInstallLayout.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORDialogDump.h"
@@ -117,9 +118,8 @@ private:
   void Start() {
     VORSettings& settings = VORSettings::Current();
     if (settings.pluginDirectory.empty()) {
-      // Built beside the programs: python/gridset/ next to bin/plugins/.
       const std::filesystem::path folder = ModuleFolder();
-      if (!folder.empty()) settings.pluginDirectory = (folder.parent_path().parent_path() / "bin" / "plugins").string();
+      if (!folder.empty()) settings.pluginDirectory = VORInstallLayout::PluginDirectoryOfModule(folder.string());
     }
     std::ostringstream errors;
     VORPluginLoader::LoadDirectory(settings.PluginDirectory(), errors);
@@ -366,6 +366,7 @@ VORExportProgress Progress(py::object callable) {
 
 PYBIND11_MODULE(_gridset, module) {
   module.doc() = "The grid set host model and command (the gridset package builds on this).";
+  module.attr("__version__") = VOR_VERSION;
 
   module.def("_set_errors", [](py::object refused, py::object usage) {
     RefusedClass = std::move(refused);

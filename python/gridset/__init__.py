@@ -29,6 +29,8 @@ import os as _os
 
 from . import _gridset
 
+__version__ = _gridset.__version__
+
 __all__ = [
     "spacing", "spacing_text", "Location", "Nearest",
     "Error", "RefusedError", "UsageError", "Document", "open", "configure",
