@@ -75,7 +75,8 @@ public:
   // The grid set of that name; nullopt when there is none.
   std::optional<std::size_t> FindGridSet(std::string_view name) const;
 
-  // Resolves text; false with what is wrong and where when it does not name a face.
+  // Resolves text; false with what is wrong and where when it does not name a face or leads
+  // beyond the largest length (location then untouched).
   bool Resolve(std::string_view text, VORGridLocation& location, VORGridTextError& error) const;
 
   // The nearest face of each grid set to point, in the document's tree order.
