@@ -147,9 +147,9 @@ void VORWbFeatureTree::FillFaces(QTreeWidgetItem* subsetItem) {
   rebuilding_ = true;
   QList<QTreeWidgetItem*> faces;
   for (const std::uint32_t* face = table.SubsetFacesBegin(subset); face != table.SubsetFacesEnd(subset); ++face) {
-    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(table.names[*face])});
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(table.Name(*face))});
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setToolTip(0, QString::fromStdString(table.names[*face] + " at " + PositionText(table.positions[*face])));
+    item->setToolTip(0, QString::fromStdString(table.Name(*face) + " at " + PositionText(table.positions[*face])));
     faces << item;
   }
   subsetItem->addChildren(faces);

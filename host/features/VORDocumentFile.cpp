@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -163,7 +164,6 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
   const std::size_t count = positions.size();
   table->positions.reserve(count);
   table->subsetOf.reserve(count);
-  table->names.reserve(count);
   // The face's place, for a message only: a document may hold millions of faces.
   const auto at = [&where](std::size_t k) { return where + ".faces[" + std::to_string(k) + "]"; };
   for (std::size_t k = 0; k < count; ++k) {
@@ -178,11 +178,15 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
     if (!subset.is_number_unsigned() || subset.get<std::uint64_t>() >= table->prefixes.size())
       throw FileDefect{at(k) + ": the subset must be the number of one of the grid set's subsets"};
     table->subsetOf.push_back(static_cast<std::uint32_t>(subset.get<std::uint64_t>()));
+  }
+  // A name is kept only when it is not the face's pattern name, which the sides give.
+  table->SetSides();
+  for (std::size_t k = 0; k < count; ++k) {
     const Json& nameValue = names[k];
     if (!nameValue.is_string()) Text(nameValue, at(k), ".name");  // says what is wrong
     const std::string& name = nameValue.get_ref<const std::string&>();
     if (name.empty()) throw FileDefect{at(k) + ": the name is empty"};
-    table->names.push_back(name);
+    table->SetName(k, name);
   }
   return table;
 }
@@ -332,7 +336,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
     Json faces = Json::object();
     faces["positions"] = table.positions;
     faces["subsets"] = table.subsetOf;
-    faces["names"] = table.names;
+    faces["names"] = table.Names();
     object["faces"] = std::move(faces);
     if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
     if (gridSet->Dimensions()) object["dimensions"] = true;
@@ -741,6 +745,13 @@ bool ReadText(const std::string& path, std::string& text, std::string& error) {
   return false;
 }
 
+// The reader's values were a great many small blocks, freed now: what the allocator keeps of
+// them goes back to the system, so that a large document leaves only its model resident.
+VORDocument_var GivingBackFreedMemory(VORDocument_var document) {
+  ::malloc_trim(0);
+  return document;
+}
+
 }  // namespace
 
 VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
@@ -768,12 +779,12 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
   DocumentStream stream(false);
   if (!ParseStream(text, source, stream, error, nullptr)) return VORDocument_var();
   const VORDocumentIdentity ofBytes = stream.identity ? VORDocumentIdentity() : VORDocumentIdentity::OfFileBytes(text);
-  return MakeDocument(stream, stream.read, source, ofBytes, error);
+  return GivingBackFreedMemory(MakeDocument(stream, stream.read, source, ofBytes, error));
 }
 
 VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
   Reading reading;
-  return MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error);
+  return GivingBackFreedMemory(MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error));
 }
 
 bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {

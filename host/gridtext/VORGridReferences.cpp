@@ -197,11 +197,15 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
       const std::size_t number = std::max(table.before, table.After());
       index->longest = std::max(index->longest, prefix + 2 + std::to_string(number).size());
     }
-    for (std::size_t f = 0; f < table.Size(); ++f)
-      if (!table.FollowsPattern(f)) {
-        index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
-        index->otherNames.push_back(table.names[f]);
-      }
+    // The other names in face order, so that the faces of a name come in order.
+    std::vector<std::uint32_t> renamed;
+    renamed.reserve(table.otherNames.size());
+    for (const auto& [face, name] : table.otherNames) renamed.push_back(face);
+    std::sort(renamed.begin(), renamed.end());
+    for (std::uint32_t f : renamed) {
+      index->others.push_back({static_cast<std::uint32_t>(s), f});
+      index->otherNames.push_back(table.otherNames.at(f));
+    }
   }
   index->FileOthers();
   names_ = std::move(index);
@@ -369,7 +373,7 @@ VORGridNearest VORGridReferences::Nearest(std::size_t index, double position) co
   if (!face) return nearest;
   nearest.hasFaces = true;
   nearest.faceIndex = *face;
-  nearest.face = table.names[*face];
+  nearest.face = table.Name(*face);
   nearest.facePosition = table.positions[*face];
   nearest.offset = position - nearest.facePosition;
   if (nearest.offset == 0.0) nearest.offset = 0.0;

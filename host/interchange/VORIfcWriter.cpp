@@ -184,7 +184,7 @@ std::string VORIfcWriter::Text(const Plan& plan, const Naming& naming, std::stri
   std::size_t size = 4096;
   for (const auto& grid : plan.grids)
     for (const VORGridSetFeature_var& gridSet : grid)
-      for (const std::string& name : gridSet->Table().names) size += 250 + 2 * name.size();
+      for (std::size_t k = 0; k < gridSet->Table().Size(); ++k) size += 250 + 2 * gridSet->Table().Name(k).size();
   for (const VORGridSetFeature_var& gridSet : plan.levels) size += 1500 * gridSet->Table().Size();
   text.reserve(size);
   VORIfcFile file(text, naming);
@@ -246,9 +246,11 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
     check("the origin's name" + of, source.originName);
     check("the direction's name" + of, source.directionName);
     for (const std::string& prefix : gridSet.Table().prefixes) check("the subset" + of, prefix);
-    for (const std::string& name : gridSet.Table().names) check("the face" + of, name);
-    if (&Labels(gridSet) != &gridSet.Table().names)
-      for (const std::string& label : Labels(gridSet)) check("the label" + of, label);
+    const std::vector<std::string> names = gridSet.Table().Names();
+    for (const std::string& name : names) check("the face" + of, name);
+    const std::vector<std::string> labels = Labels(gridSet);
+    if (labels != names)
+      for (const std::string& label : labels) check("the label" + of, label);
   };
   for (const auto& grid : plan.grids)
     for (const VORGridSetFeature_var& gridSet : grid) checkSet(*gridSet);
@@ -256,8 +258,12 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
   return problems.empty() ? std::string() : Joined(problems);
 }
 
-const std::vector<std::string>& VORIfcWriter::Labels(const VORGridSetFeature& gridSet) {
-  return gridSet.Table().names;
+std::string VORIfcWriter::Label(const VORGridSetFeature& gridSet, std::size_t face) {
+  return gridSet.Table().Name(face);
+}
+
+std::vector<std::string> VORIfcWriter::Labels(const VORGridSetFeature& gridSet) {
+  return gridSet.Table().Names();
 }
 
 std::string VORIfcWriter::LabelStyle(const VORGridSetFeature&) { return "spec"; }

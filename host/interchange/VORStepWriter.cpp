@@ -103,7 +103,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   const std::size_t count = table.Size();
   // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
   std::size_t names = 0;
-  for (const std::string& name : table.names) names += name.size();
+  for (std::size_t k = 0; k < count; ++k) names += table.Name(k).size();
   text.clear();
   text.reserve(4096 + count * 960 + 3 * names);
   VORStepText out(text);
@@ -212,7 +212,7 @@ void VORStepWriter::SharedEntities(const VORGridSetFeature& gridSet, const std::
 
 // The sixteen entities of face k.
 void VORStepWriter::FaceEntities(const VORGridFaceTable& table, std::size_t k, const Shared& ids, VORStepText& out) {
-  const std::string& name = table.names[k];
+  const std::string name = table.Name(k);
   const double p = table.positions[k];
   const VORStepText::Id part = Product(out, name, ids.productContext, ids.definitionContext);
 

@@ -137,7 +137,7 @@ bool RowMatches(const std::string& expected, const std::string& seen) {
 std::string FacesText(const VORGridFaceTable& table) {
   std::string text;
   for (std::size_t i = 0; i < table.Size(); ++i)
-    text += (i ? " " : "") + table.names[i] + ":" + VORMacroNumbers::Format(table.positions[i]);
+    text += (i ? " " : "") + table.Name(i) + ":" + VORMacroNumbers::Format(table.positions[i]);
   return text.empty() ? "no face" : text;
 }
 
@@ -178,7 +178,7 @@ void Faces(VORMacroHost& host, const VORMacroLine& line) {
     std::optional<double> position = VORMacroNumbers::ParseLength(positionWord);
     if (!position) VORMacroHost::CannotRun("expect faces: \"" + positionWord + "\" is not a length");
     const std::size_t face = i - next;
-    if (same && (table.names[face] != faceName || !Near(table.positions[face], *position, Tolerance()))) same = false;
+    if (same && (table.Name(face) != faceName || !Near(table.positions[face], *position, Tolerance()))) same = false;
   }
   if (!same) Saw("faces " + Joined(line, next), FacesText(table));
 }

@@ -33,7 +33,7 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
   if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
   for (std::size_t i = 0; i < table.Size(); ++i)
-    out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
+    out << "  " << table.Name(i) << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
 int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit) {

@@ -93,7 +93,7 @@ TEST_F(ViewDrawing, InThePlanEveryFaceOfCrossingSetsHasABubbleAtEachEndAndNoText
   for (const VORGridSetFeature_var& set : {columns, rows}) {
     const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
     EXPECT_EQ(bubbles.size(), set->Table().Size()) << set->GetName().str();
-    for (const std::string& name : set->Table().names) {
+    for (const std::string& name : set->Table().Names()) {
       auto found = bubbles.find(name);
       EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
     }
@@ -161,7 +161,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       if (&c == &cases[1]) Screenshot("view-plan-long-names");
       const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
       int complete = 0;
-      for (const std::string& name : set->Table().names) {
+      for (const std::string& name : set->Table().Names()) {
         auto found = bubbles.find(name);
         complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
       }
@@ -199,7 +199,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       for (const VORGridSetFeature_var& set : {across, along}) {
         const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
         int complete = 0;
-        for (const std::string& name : set->Table().names) {
+        for (const std::string& name : set->Table().Names()) {
           auto found = bubbles.find(name);
           complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
         }
@@ -218,7 +218,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
   ExpectNoOverlap(texts, window_->View()->rect());
   for (const VORGridSetFeature_var& set : {columns, rows}) {
     const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
-    for (const std::string& name : set->Table().names) {
+    for (const std::string& name : set->Table().Names()) {
       auto found = bubbles.find(name);
       EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
     }
@@ -244,7 +244,7 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
       const VORWbPick pick = window_->View()->PickAt(text.rect.center());
       EXPECT_EQ(pick.name, name);
       ASSERT_GE(pick.face, 0);
-      EXPECT_EQ(set->Table().names[static_cast<std::size_t>(pick.face)], "Grid.1");
+      EXPECT_EQ(set->Table().Name(static_cast<std::size_t>(pick.face)), "Grid.1");
     }
   struct Case {
     VORGridBubbles bubbles;

@@ -559,6 +559,6 @@ TEST(SampleDocuments, EverySampleDocumentOpens) {
   ASSERT_TRUE(document) << error;
   VORGridSetFeature_var gridSet = document->Find("Grid Set.1");
   ASSERT_TRUE(gridSet);
-  EXPECT_EQ(gridSet->Table().names.back(), "Sec.2");
+  EXPECT_EQ(gridSet->Table().Names().back(), "Sec.2");
 }
 }  // namespace

@@ -61,7 +61,7 @@ Expected ExpectedOf(const VORGridSetFeature& gridSet) {
   VORMathPoint origin;
   VORMathVector unit;
   EXPECT_TRUE(gridSet.GetAxis(origin, unit));
-  return {gridSet.Table().names, gridSet.Table().positions, {unit.x, unit.y}, gridSet.Orientation()};
+  return {gridSet.Table().Names(), gridSet.Table().positions, {unit.x, unit.y}, gridSet.Orientation()};
 }
 
 // The axes one reader saw against the grid set they come from: tags in order, each a straight
@@ -209,7 +209,7 @@ TEST_F(IfcExport, TagsWithQuotesBackslashesAndLettersBeyondAsciiComeBackWhole) {
   // \X4\ runs of characters beyond the first plane: only the other tags there.
   ASSERT_EQ(ifcpp_.grids.size(), 1u);
   ASSERT_EQ(ifcpp_.grids[0].u.size(), names.size());
-  for (std::size_t k : {2u, 5u}) EXPECT_EQ(ifcpp_.grids[0].u[k].tag, a->Table().names[k]);
+  for (std::size_t k : {2u, 5u}) EXPECT_EQ(ifcpp_.grids[0].u[k].tag, a->Table().Name(k));
 }
 
 TEST_F(IfcExport, WhatCannotBeExportedIsRefusedByNameAndNothingIsWritten) {
