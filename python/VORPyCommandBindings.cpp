@@ -7,6 +7,7 @@
 #include "VORDialog.h"
 #include "VORDlgDialog.h"
 #include "VORPyHost.h"
+#include "VORPyLine.h"
 #include "VORPyWords.h"
 #include "commands/VORCommandEngine.h"
 #include "macro/VORMacroHost.h"
@@ -59,6 +60,8 @@ void BindMessages(py::module_& module) {
   });
   module.def("_set_message_handler", [](py::object handler) {
     if (!handler.is_none() && !PyCallable_Check(handler.ptr())) throw py::type_error("the handler must be callable");
+    // The presenter in use may not go while its handler runs.
+    VORPyHost::RefuseChange("change the message handler");
     std::lock_guard<std::recursive_mutex> guard(VORPyHost::Get().lock);
     VORPyHost::Get().SetPresenter(std::move(handler));
   });
@@ -68,11 +71,7 @@ void BindMessages(py::module_& module) {
 
 void VORPyBindCommand(py::module_& module) {
   // Runs one line; each word a text, a number or a feature. Answers what it printed.
-  module.def("_run", [](const py::args& args) {
-    std::vector<std::string> words;
-    for (const py::handle& arg : args) words.push_back(VORPyWordOf(arg));
-    return VORPyRunWords(words);
-  });
+  module.def("_run", [](const py::args& args) { return VORPyLine(args).Run(); });
 
   module.def("_state", []() -> py::object {
     std::string state;
@@ -85,6 +84,11 @@ void VORPyBindCommand(py::module_& module) {
     }
     if (!running) return py::none();
     return py::str(state);
+  });
+  // Why the last start (an edition) made no running command; empty when it ran.
+  module.def("_refusal", [] {
+    VORPyHost::Call call;
+    return VORPyHost::Get().Host().Refusal();
   });
   module.def("_widgets", []() -> py::object {
     VORPyHost::Call call;

@@ -12,6 +12,7 @@
 #include "features/VORFeatureKind.h"
 #include "features/VORGridFaceTable.h"
 #include "features/VORGridSetFeature.h"
+#include "runtime/VORCallout.h"
 #include "macro/VORMacroPrinter.h"
 
 #include <pybind11/stl.h>
@@ -67,6 +68,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
 void BindDocumentObjects(py::module_& module) {
   py::class_<PyDocument>(module, "_Document");
   module.def("_new_document", [] {
+    VORPyHost::RefuseChange("make or open a document");
     VORDocument_var document;
     {
       VORPyHost::Call call;
@@ -95,6 +97,10 @@ void BindDocumentObjects(py::module_& module) {
     VORMacroHost& host = VORPyHost::Get().Host();
     if (document.get() == &host.Document()) return true;
     if (host.Engine().IsRunning()) return false;
+    if (VORCallout::Refusal()) {
+      py::gil_scoped_acquire acquire;
+      VORPyHost::RefuseChange("work on another document");
+    }
     host.UseDocument(document);
     return true;
   });
@@ -125,7 +131,8 @@ void BindFeatures(py::module_& module) {
     for (const VORFeature_var& feature : features) out.emplace_back(feature);
     return out;
   });
-  module.def("_find", [](const std::string& name) -> py::object {
+  module.def("_find", [](const py::object& given) -> py::object {
+    const std::string name = VORPyText(given, "a feature's name");
     VORFeature_var feature;
     {
       VORPyHost::Call call;
@@ -134,7 +141,8 @@ void BindFeatures(py::module_& module) {
     if (!feature) return py::none();
     return py::cast(VORPyFeature(feature));
   });
-  module.def("_next_name", [](const std::string& kindWord) {
+  module.def("_next_name", [](const py::object& given) {
+    const std::string kindWord = VORPyText(given, "a kind of feature");
     std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
     if (!kind) throw py::value_error("no kind of feature " + kindWord);
     VORPyHost::Call call;
@@ -142,7 +150,8 @@ void BindFeatures(py::module_& module) {
   });
   // The features of the current document that take their input from the feature of that name, in
   // tree order: the ones the workbench names before it deletes the feature.
-  module.def("_users", [](const std::string& name) {
+  module.def("_users", [](const py::object& given) {
+    const std::string name = VORPyText(given, "a feature's name");
     VORPyHost::Call call;
     return VORPyHost::Get().Host().Document().UsersOf(name);
   });

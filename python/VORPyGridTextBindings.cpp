@@ -20,7 +20,8 @@ py::object PointOrNone(bool placed, double x, double y, double z) {
 }
 
 void BindSpacing(py::module_& module) {
-  module.def("_spacing", [](const std::string& text) {
+  module.def("_spacing", [](const py::object& given) {
+    const std::string text = VORPyText(given, "a spacing text");
     std::vector<VORSpacingRow> rows;
     VORGridTextError error;
     if (!VORSpacingText::Parse(text, rows, error)) VORPyRaise(2, error.Describe());
@@ -38,7 +39,8 @@ void BindSpacing(py::module_& module) {
 }
 
 void BindReferences(py::module_& module) {
-  module.def("_locate", [](const std::string& text) {
+  module.def("_locate", [](const py::object& given) {
+    const std::string text = VORPyText(given, "a grid reference");
     VORGridLocation location;
     VORGridTextError error;
     bool found = false;

@@ -25,12 +25,16 @@ manipulator style, defaults store) are chosen with configure() before the first 
 GRIDSET_* environment variables of the gridset program apply as well.
 """
 
+import atexit as _atexit
 import os as _os
 
 from . import _gridset
 from ._errors import Error, RefusedError, UsageError
 
 _gridset._set_errors(RefusedError, UsageError)
+# At exit the exports still running on other threads are cancelled and the host is held, so that
+# the interpreter never ends while a thread is inside it.
+_atexit.register(_gridset._close)
 
 from ._command import Command, MessageBox  # noqa: E402
 from ._document import Document, open  # noqa: E402,A004

@@ -144,7 +144,7 @@ class GridSet(Feature):
     def bubbles(self, word):
         if not isinstance(word, str):
             raise TypeError(f"bubbles must be a text, not {type(word).__name__}")
-        self._document._document_line("bubbles", self._document._name_of(self), word)
+        self._document._document_line("bubbles", self._feature, word)
 
     @property
     def dimensions(self):
@@ -156,7 +156,7 @@ class GridSet(Feature):
     def dimensions(self, on):
         if not isinstance(on, bool):
             raise TypeError(f"dimensions must be True or False, not {type(on).__name__}")
-        self._document._document_line("dimensions", self._document._name_of(self), "on" if on else "off")
+        self._document._document_line("dimensions", self._feature, "on" if on else "off")
 
     @property
     def faces(self):
