@@ -6,9 +6,11 @@
 #include "VORPyWords.h"
 #include "gridtext/VORGridReferences.h"
 #include "gridtext/VORSpacingText.h"
+#include "macro/VORMacroNumbers.h"
 
 #include <pybind11/stl.h>
 
+#include <optional>
 #include <tuple>
 
 namespace py = pybind11;
@@ -39,6 +41,12 @@ void BindSpacing(py::module_& module) {
 }
 
 void BindReferences(py::module_& module) {
+  // A length as the host's lines read it (a number, optionally with a unit), in mm; None for a
+  // text that is none.
+  module.def("_length", [](const py::object& given) -> py::object {
+    const std::optional<double> length = VORMacroNumbers::ParseLength(VORPyText(given, "a length"));
+    return length ? py::object(py::float_(*length)) : py::object(py::none());
+  });
   module.def("_locate", [](const py::object& given) {
     const std::string text = VORPyText(given, "a grid reference");
     VORGridLocation location;

@@ -6,6 +6,7 @@
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORMessageBoxes.h"
+#include "toolkit/VORResourceCatalog.h"
 
 #include <chrono>
 #include <dlfcn.h>
@@ -111,6 +112,10 @@ void VORPyHost::Start() {
     const std::filesystem::path folder = ModuleFolder();
     if (!folder.empty()) settings.pluginDirectory = (folder.parent_path().parent_path() / "bin" / "plugins").string();
   }
+  // The host's own texts (prompts, message box titles) are beside its programs, which the
+  // interpreter is not: bin/resources/ next to python/.
+  if (const std::filesystem::path folder = ModuleFolder(); !folder.empty())
+    VORResourceCatalog::Instance().AddFolder((folder.parent_path().parent_path() / "bin" / "resources").string());
   std::ostringstream errors;
   VORPluginLoader::LoadDirectory(settings.PluginDirectory(), errors);
   pluginErrors_ = errors.str();

@@ -2,6 +2,9 @@
 
 import os as _os
 
+# A keyword not given, where None means something.
+_UNSET = object()
+
 
 def _path(path):
     return _os.path.abspath(_os.fspath(path))

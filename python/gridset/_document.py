@@ -4,6 +4,7 @@ import os as _os
 
 from . import _gridset
 from ._arguments import _number, _path
+from . import _calls, _command
 from ._command import Command, MessageBox
 from ._errors import Error, RefusedError, UsageError
 from ._feature import Feature, GridSet, _wrap
@@ -224,6 +225,12 @@ class Document:
             raise RefusedError(_gridset._refusal() or "the edition ended at once")
         return Command(self)
 
+    # Grid sets in one call.
+
+    regular = _calls.regular
+    semi_regular = _calls.semi_regular
+    irregular = _calls.irregular
+
     # Message boxes.
 
     @property
@@ -236,7 +243,7 @@ class Document:
         """handler(box) answers each message box as it is shown, box a dict with its title and
         text; it returns "go-on", "ok" or 1 for the first button, "stop" or 2 for the second.
         None goes back to answers given in advance (Command.answer), else the first button."""
-        _gridset._set_message_handler(handler)
+        _command._set_handler(handler)
 
     def __repr__(self):
         return f"<gridset.Document with {len(self.features)} features>"

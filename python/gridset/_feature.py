@@ -1,7 +1,7 @@
 """Features of a document: points, lines, planes, axis systems and grid sets."""
 
 from . import _gridset
-from ._arguments import _path
+from ._arguments import _UNSET, _path
 
 
 class Feature:
@@ -157,6 +157,18 @@ class GridSet(Feature):
         if not isinstance(on, bool):
             raise TypeError(f"dimensions must be True or False, not {type(on).__name__}")
         self._document._document_line("dimensions", self._feature, "on" if on else "off")
+
+    def edit(self, direction=None, origin=None, spacing=None, before=None, after=None, symmetric=None,
+             prefix=None, secondary=_UNSET, intervals=None, values=None, path=None, answer="go-on"):
+        """Edits the grid set in one call and answers it, with the keywords of Document.regular,
+        semi_regular and irregular: only what is given changes. spacing, before or after make it
+        regular, intervals semi-regular, values or path irregular; symmetric switches between
+        the two forms of its mode. RefusedError when the command refuses to edit it; a value the
+        panel refuses raises ValueError and leaves the grid set as it was."""
+        from ._calls import edit
+        return edit(self, direction=direction, origin=origin, spacing=spacing, before=before, after=after,
+                    symmetric=symmetric, prefix=prefix, secondary=secondary, intervals=intervals,
+                    values=values, path=path, answer=answer)
 
     @property
     def faces(self):

@@ -53,7 +53,8 @@ def test_a_text_with_nul_or_without_utf8_is_a_value_error(site, call):
 
 @pytest.mark.parametrize("call, error", [
     (lambda c: c.mode(10**30), ValueError),
-    (lambda c: c.mode("2"), TypeError),
+    (lambda c: c.mode("2"), ValueError),
+    (lambda c: c.mode(5), ValueError),
     (lambda c: c.mode(1.5), TypeError),
     (lambda c: c.set("_FrmCartRegPriSub/SpnSpacing", None), TypeError),
     (lambda c: c.set(7, 100), TypeError),
@@ -61,23 +62,12 @@ def test_a_text_with_nul_or_without_utf8_is_a_value_error(site, call):
     (lambda c: c.row("_FrmCartSemiReg/MultiList", "first"), TypeError),
     (lambda c: c.type("_FrmCartRegPriSub/EdtPrimNaming", 12), TypeError),
     (lambda c: c.pick(3), TypeError),
-], ids=["huge mode", "mode text", "mode float", "set none", "set path", "check int", "row text", "type int", "pick"])
+], ids=["huge mode", "mode text", "mode 5", "mode float", "set none", "set path", "check int", "row text", "type int", "pick"])
 def test_wrong_arguments_are_type_and_value_errors(site, call, error):
     cmd = site.create_grid_set()
     with pytest.raises(error):
         call(cmd)
     cmd.cancel()
-
-
-def rows(cmd):
-    tree = cmd.widgets
-
-    def walk(node):
-        yield node
-        for child in node["children"]:
-            yield from walk(child)
-
-    return next(n["state"] for n in walk(tree) if n["path"] == "_FrmCartSemiReg/MultiList")
 
 
 @pytest.mark.parametrize("text, column", [
@@ -91,8 +81,8 @@ def test_intervals_refused_in_part_change_nothing(site, text, column):
     cmd.pick("O")
     cmd.mode(2)
     cmd.intervals("2*600")
-    before = rows(cmd)
+    before = cmd.rows("_FrmCartSemiReg/MultiList")
     with pytest.raises(ValueError, match=f"the {column} column" if column else "") as refused:
         cmd.intervals(text)
-    assert rows(cmd) == before, refused.value
+    assert cmd.rows("_FrmCartSemiReg/MultiList") == before, refused.value
     assert [p for _, p, _ in cmd.ok().faces] == [0, 600, 1200]
