@@ -3,6 +3,7 @@
 #include "VORPyPresenter.h"
 #include "VORPyWords.h"
 #include "runtime/VORCallout.h"
+#include "runtime/VORInstallLayout.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORMessageBoxes.h"
@@ -108,14 +109,19 @@ void VORPyHost::SetPresenter(py::object handler) {
 void VORPyHost::Start() {
   VORSettings& settings = VORSettings::Current();
   if (settings.pluginDirectory.empty()) {
-    // Built beside the programs: python/gridset/ next to bin/plugins/.
+    // Built beside the programs (python/gridset/ next to bin/plugins/), or installed.
     const std::filesystem::path folder = ModuleFolder();
-    if (!folder.empty()) settings.pluginDirectory = (folder.parent_path().parent_path() / "bin" / "plugins").string();
+    if (!folder.empty()) settings.pluginDirectory = VORInstallLayout::PluginDirectoryOfModule(folder.string());
   }
   // The host's own texts (prompts, message box titles) are beside its programs, which the
-  // interpreter is not: bin/resources/ next to python/.
-  if (const std::filesystem::path folder = ModuleFolder(); !folder.empty())
-    VORResourceCatalog::Instance().AddFolder((folder.parent_path().parent_path() / "bin" / "resources").string());
+  // interpreter is not: bin/resources beside bin/plugins in the build tree, else the installed
+  // resource folder.
+  const std::string plugins = settings.PluginDirectory();
+  const std::filesystem::path beside = std::filesystem::path(plugins).parent_path() / "resources";
+  std::error_code ignored;
+  VORResourceCatalog::Instance().AddFolder(std::filesystem::is_directory(beside, ignored)
+                                               ? beside.string()
+                                               : VORInstallLayout::InstalledResourceFolder(plugins));
   std::ostringstream errors;
   VORPluginLoader::LoadDirectory(settings.PluginDirectory(), errors);
   pluginErrors_ = errors.str();

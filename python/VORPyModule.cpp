@@ -45,6 +45,7 @@ void Configure(py::object unit, py::object language, py::object manipulator, py:
 
 PYBIND11_MODULE(_gridset, module) {
   module.doc() = "The grid set host model and command (the gridset package builds on this).";
+  module.attr("__version__") = VOR_VERSION;
 
   // A conversion the module did not foresee is the caller's wrong type, as Python has it.
   py::register_exception_translator([](std::exception_ptr raised) {

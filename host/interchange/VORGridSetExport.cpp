@@ -100,9 +100,12 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
   if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
   bool cancelled = false;
   const VORExportProgress told = Told(progress, cancelled);
+  VORIfcWriter::Naming naming{documentName, document.Identity().Text(),
+                              std::filesystem::path(path).filename().string(), std::string()};
+  if (std::string problem = VORIfcWriter::TimeStamp(naming.timeStamp); !problem.empty())
+    return VORExportResult::Failure(problem + ": nothing was exported");
   std::string text;
-  const std::string problem =
-      VORIfcWriter::Text(plan, documentName, std::filesystem::path(path).filename().string(), text, told);
+  const std::string problem = VORIfcWriter::Text(plan, naming, text, told);
   if (cancelled) return VORExportResult::Cancelled();
   if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
   return WriteWhole(path, text);
