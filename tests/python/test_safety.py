@@ -70,19 +70,15 @@ def test_wrong_arguments_are_type_and_value_errors(site, call, error):
     cmd.cancel()
 
 
-@pytest.mark.parametrize("text, column", [
-    ("3*25.4 1e-320", "Spacing"),
-    ("3*25.4 | 1e-320", "Spacing"),
-    ("2000*5", None),
-])
-def test_intervals_refused_in_part_change_nothing(site, text, column):
+@pytest.mark.parametrize("text", ["3*25.4 1e-320", "3*25.4 | 1e-320", "2000*5", "2*600 | 3*70km"])
+def test_intervals_refused_in_part_change_nothing_and_name_the_column(site, text):
     cmd = site.create_grid_set()
     cmd.pick("X")
     cmd.pick("O")
     cmd.mode(2)
     cmd.intervals("2*600")
     before = cmd.rows("_FrmCartSemiReg/MultiList")
-    with pytest.raises(ValueError, match=f"the {column} column" if column else "") as refused:
+    with pytest.raises(ValueError, match=r"^column \d+: ") as refused:
         cmd.intervals(text)
     assert cmd.rows("_FrmCartSemiReg/MultiList") == before, refused.value
     assert [p for _, p, _ in cmd.ok().faces] == [0, 600, 1200]
