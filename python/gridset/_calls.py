@@ -209,17 +209,9 @@ def irregular(self, direction, origin, values=None, path=None, symmetric=False, 
         return run.finish()
 
 
-def _mode_of(cmd):
-    return cmd.modes.index(cmd.text(_command._MODE))
-
-
 def edit(grid_set, direction=None, origin=None, spacing=None, before=None, after=None, symmetric=None,
          prefix=None, secondary=_UNSET, intervals=None, values=None, path=None, answer="go-on"):
-    """Edits the grid set in one call with the keywords of Document.regular, semi_regular and
-    irregular, and answers it: only what is given changes. spacing, before or after make it
-    regular, intervals semi-regular, values or path irregular; symmetric switches between the
-    two forms of its mode. Refused (RefusedError) when the command refuses to edit it; a value
-    the panel refuses raises ValueError and leaves the grid set as it was."""
+    """See GridSet.edit."""
     doc = grid_set._document
     cmd = doc.edit(grid_set)
     try:
@@ -242,21 +234,14 @@ def edit(grid_set, direction=None, origin=None, spacing=None, before=None, after
 
 
 def _edit_faces(cmd, spacing, before, after, symmetric, prefix, secondary, intervals, values, path, answer):
-    mode = _mode_of(cmd)
     if values is not None or path is not None:
-        mode_symmetric = mode == _IRREGULAR_SYMMETRIC if symmetric is None else symmetric
-        _irregular(cmd, values, path, mode_symmetric, answer)
-        return
-    if intervals is not None or (mode == _SEMI_REGULAR and spacing is None and before is None and after is None):
-        if intervals is None and symmetric is not None:
-            raise ValueError("a semi-regular grid set has no symmetric form")
+        raise ValueError(f"an edition offers the modes {', '.join(cmd.modes)}: faces from values are given "
+                         "when the grid set is made")
+    if intervals is not None:
+        if spacing is not None or before is not None or after is not None or symmetric is not None:
+            raise ValueError("intervals make the grid set semi-regular: give no spacing, before, after or symmetric")
         _semi_regular(cmd, intervals, prefix, secondary)
         return
-    if mode in (_IRREGULAR, _IRREGULAR_SYMMETRIC) and spacing is None and before is None and after is None:
-        if symmetric is not None:
-            cmd.mode(_IRREGULAR_SYMMETRIC if symmetric else _IRREGULAR)
-        if prefix is not None or secondary is not _UNSET:
-            raise ValueError("an irregular grid set's names come from its values: give values or path")
-        return
-    mode_symmetric = mode == _REGULAR_SYMMETRIC if symmetric is None else symmetric
-    _regular(cmd, spacing, before, after, mode_symmetric, prefix, secondary)
+    if symmetric is None:
+        symmetric = cmd.text(_command._MODE) == cmd.modes[_REGULAR_SYMMETRIC]
+    _regular(cmd, spacing, before, after, symmetric, prefix, secondary)

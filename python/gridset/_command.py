@@ -220,6 +220,11 @@ class Command:
         path = _text(widget, "a widget path")
         wanted = _gridset._length(value) if isinstance(value, str) else float(value)
         before = self.widget(path)
+        # A spacing of 0 or less would put the planes on top of each other or in the wrong order:
+        # the panel leaves OK off then, a script is told at once.
+        if wanted is not None and wanted <= 0 and path.rsplit("/", 1)[-1].endswith("Spacing"):
+            raise ValueError(f"{path} does not take {value!r}: a spacing is a positive length; "
+                             f"it keeps {before['text']}")
         self._run("set", path, value if isinstance(value, str) else _number(value, "the value"))
         after = self.widget(path)
         if wanted is None or "value" not in after or _same(after["value"], wanted):

@@ -160,11 +160,15 @@ class GridSet(Feature):
 
     def edit(self, direction=None, origin=None, spacing=None, before=None, after=None, symmetric=None,
              prefix=None, secondary=_UNSET, intervals=None, values=None, path=None, answer="go-on"):
-        """Edits the grid set in one call and answers it, with the keywords of Document.regular,
-        semi_regular and irregular: only what is given changes. spacing, before or after make it
-        regular, intervals semi-regular, values or path irregular; symmetric switches between
-        the two forms of its mode. RefusedError when the command refuses to edit it; a value the
-        panel refuses raises ValueError and leaves the grid set as it was."""
+        """Edits the grid set in one call and answers it, with the keywords of Document.regular
+        and semi_regular; only what is given changes, and OK with nothing given keeps the faces.
+
+        spacing, before, after and symmetric give it regular faces (the edition opens in the
+        regular asymmetric mode: symmetric=True for the symmetric one); intervals replace them
+        by a semi-regular chain; prefix and secondary apply to that mode. direction and origin
+        are features (or their names). An edition offers no irregular mode: values and path
+        raise ValueError. RefusedError when the command refuses to edit the grid set; a value
+        the panel refuses raises ValueError, and the grid set stays as it was."""
         from ._calls import edit
         return edit(self, direction=direction, origin=origin, spacing=spacing, before=before, after=after,
                     symmetric=symmetric, prefix=prefix, secondary=secondary, intervals=intervals,
