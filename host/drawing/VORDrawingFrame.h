@@ -16,6 +16,7 @@ struct VORDrawingFrame {
   VORDrawingPoint along;   // unit, along the lines, from their start end to their finish end
   double low = 0.0, high = 0.0;  // a face's own line, from its centre along `along`
   VORDrawingBox extent;    // of the faces' own lines
+  VORDrawingBox span;      // of the faces' centres, from the first to the last
   std::size_t field = 0;
   // The field's reach along the lines, toward their start ends and their finish ends: every
   // line runs at least between them, and what stands beyond its ends stands past them.

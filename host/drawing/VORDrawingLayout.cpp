@@ -52,6 +52,7 @@ VORDrawingFrame FrameOf(const VORDrawingGridSet& set, const Projection& projecti
   for (std::size_t face : {std::size_t(0), set.positions.size() - 1}) {
     frame.extent.Add(frame.At(face, frame.low));
     frame.extent.Add(frame.At(face, frame.high));
+    frame.span.Add(frame.Centre(face));
   }
   return frame;
 }
@@ -61,7 +62,8 @@ std::size_t Root(std::vector<std::size_t>& parent, std::size_t i) {
   return i;
 }
 
-// The fields: sets that cross, and the sets that cross those, share one.
+// The fields: sets that cross, and the sets that cross those, share one, which reaches over the
+// faces of them all; a set that crosses none keeps the extent of its own faces' squares.
 std::vector<VORDrawingField> Fields(std::vector<VORDrawingFrame>& frames, double margin) {
   std::vector<std::size_t> parent(frames.size());
   std::iota(parent.begin(), parent.end(), 0);
@@ -79,9 +81,10 @@ std::vector<VORDrawingField> Fields(std::vector<VORDrawingFrame>& frames, double
       fields.emplace_back();
     }
     frames[i].field = field;
-    fields[field].box.Add(frames[i].extent);
     fields[field].sets.push_back(frames[i].set->name);
   }
+  for (const VORDrawingFrame& frame : frames)
+    fields[frame.field].box.Add(fields[frame.field].sets.size() > 1 ? frame.span : frame.extent);
   for (VORDrawingField& field : fields) {
     field.box.left -= margin;
     field.box.bottom -= margin;
