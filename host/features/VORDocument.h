@@ -10,11 +10,14 @@
 #include "VORISpecObject.h"
 #include "VORIZELFactory.h"
 #include "features/VORDocumentEvent.h"
+#include "features/VORDocumentIdentity.h"
 #include "features/VORFeature.h"
 #include "features/VORFeatureKind.h"
 #include "runtime/VORUndoLog.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <set>
@@ -47,6 +50,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   static void UnobserveCurrent(int identifier);
 
   VORUndoLog& UndoLog() { return undoLog_; }
+  // What tells this document from every other: random for a new document, read with an opened
+  // one; it never changes with the document's content or name.
+  const VORDocumentIdentity& Identity() const { return identity_; }
+  void SetIdentity(const VORDocumentIdentity& identity) { identity_ = identity; }
   VORGeometricFactory_var GetGeoFactory() const { return geoFactory_; }
   VORIZELFactory_var GetFeatureFactory() const { return featureFactory_; }
 
@@ -89,6 +96,15 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   void Unobserve(int identifier);
   void Notify(VORDocumentEvent event, VORFeature& feature);
 
+  // Grows at every change: a feature put in, taken out, renamed or changed, undone or redone.
+  std::uint64_t Revision() const { return revision_; }
+  // What a layer above works out from the whole document (the grid references and their index
+  // of face names), kept here under a key of that layer's own until the document changes, so
+  // that every front end shares one copy instead of working it out at each call. Null when
+  // nothing is kept under key or the document changed since.
+  std::shared_ptr<const void> Derived(const void* key) const;
+  void KeepDerived(const void* key, std::shared_ptr<const void> value) const;
+
   // Records a change that has just been made; keep stays alive as long as the entry. The
   // actions tell the observers themselves. Ignored while the log replays.
   void Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
@@ -105,6 +121,8 @@ private:
   void IndexName(VORFeature& feature);
   void UnindexName(VORFeature& feature);
   void IndexTree(VORFeature& feature, bool add);
+  // A change: the revision grows and what was derived from the document goes.
+  void Touch();
 
   std::vector<VORFeature_var> features_;
   std::unordered_multimap<std::string, VORFeature*> byName_;
@@ -112,6 +130,7 @@ private:
   std::unordered_map<std::string, std::multiset<unsigned long long>> generated_;
   VORFeature_var currentFeature_;
   VORUndoLog undoLog_;
+  VORDocumentIdentity identity_ = VORDocumentIdentity::Random();
   VORGeometricFactory_var geoFactory_;
   VORIZELFactory_var featureFactory_;
   struct ObserverEntry {
@@ -120,6 +139,12 @@ private:
   };
   std::vector<ObserverEntry> observers_;
   int nextObserver_ = 1;
+  std::uint64_t revision_ = 0;
+  struct DerivedEntry {
+    const void* key;
+    std::shared_ptr<const void> value;
+  };
+  mutable std::vector<DerivedEntry> derived_;
 };
 
 using VORDocument_var = VORHandle<VORDocument>;
