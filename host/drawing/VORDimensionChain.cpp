@@ -118,7 +118,10 @@ public:
     Segment(At(0, overallAt), At(n - 1, overallAt));
     Tick(At(0, overallAt));
     Tick(At(n - 1, overallAt));
-    Text(VORDrawingTextKind::Overall, overall, Middle(At(0, overallText), At(n - 1, overallText)), overallWidth);
+    // Between the two faces round the chain's middle, so that no grid line runs through it.
+    std::size_t k = 0;
+    while (k + 2 < n && std::fabs(p[k + 1] - p[0]) < std::fabs(p[n - 1] - p[0]) / 2) ++k;
+    Text(VORDrawingTextKind::Overall, overall, Middle(At(k, overallText), At(k + 1, overallText)), overallWidth);
     // The ends' lines reach the overall dimension even where they carry no bubble there.
     return overallAt + 0.45 * style_.dimensionSize;
   }
