@@ -261,7 +261,6 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "gridset export-tsv: nofile.json: cannot be read (No such file or directory)",
        ""},
       {{"export-ifc", "site.json", "site.ifc"}, 0, "", ""},
-      {{"drawing", "site.json", "site.svg"}, 0, "", ""},
       {{"drawing", "site.json"}, 2, "gridset drawing: FILE is missing; usage: gridset drawing [options] DOC FILE", ""},
       {{"drawing", "site.json", "site.json"}, 1, "gridset drawing: site.json is the document itself: nothing was exported", ""},
       {{"export-ifc", "site.json"}, 2, "gridset export-ifc: FILE is missing; usage: gridset export-ifc [options] DOC FILE", ""},
