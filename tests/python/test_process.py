@@ -8,15 +8,15 @@ import pytest
 
 from conftest import run_child
 
-# A grid set large enough that its STEP export takes a good part of a second: Ctrl-C lands
-# while it runs.
+# A grid set large enough that its STEP export takes half a second or more: Ctrl-C lands while
+# it runs, and an export that went on to its end would have replaced the old file.
 LARGE = """
 import gridset, os, time
 doc = gridset.Document()
 doc.point("O", 0, 0, 0)
 doc.line("X", 0, 0, 0, 1, 0, 0)
 with open("many.tsv", "w") as values:
-    values.write("".join(f"{i}\\tA\\n" for i in range(150000)))
+    values.write("".join(f"{i}\\tA\\n" for i in range(600000)))
 cmd = doc.create_grid_set()
 cmd.pick("X"); cmd.pick("O"); cmd.mode(4)
 cmd.click("_FrmCartIrreg/PshFileBrowse"); cmd.choose("many.tsv")
@@ -29,27 +29,22 @@ with open("old.stp", "w") as old:
 @pytest.mark.parametrize("progress", ["None", "lambda done, total: True"])
 def test_ctrl_c_stops_an_export_keeps_the_old_file_and_raises_keyboard_interrupt(folder, progress):
     code = LARGE + textwrap.dedent(f"""
-        start = time.monotonic()
-        grid.export_step("whole.stp")
-        whole = time.monotonic() - start
-        os.remove("whole.stp")
         print("exporting", flush=True)
-        start = time.monotonic()
         try:
             grid.export_step("old.stp", progress={progress})
             print("finished")
         except KeyboardInterrupt:
-            print("interrupted", time.monotonic() - start < whole)
-        print(open("old.stp").read())
+            print("interrupted")
+        print(open("old.stp").read(), sorted(os.listdir(".")))
         """)
     child = run_child(code, folder)
     assert child.stdout.readline() == "exporting\n"
-    time.sleep(0.1)
+    time.sleep(0.05)
     child.send_signal(signal.SIGINT)
     out, err = child.communicate(timeout=60)
     assert child.returncode == 0, err
-    # Stopped before a whole export's time, the old file as it was.
-    assert out == "interrupted True\nold\n", out
+    # Stopped on its way, the old file as it was and no part of the new one left beside it.
+    assert out == "interrupted\nold ['home', 'many.tsv', 'old.stp']\n", out
     assert "Exception ignored" not in err
 
 
