@@ -76,4 +76,5 @@ PYBIND11_MODULE(_gridset, module) {
   VORPyBindCommand(module);
   VORPyBindExports(module);
   VORPyBindGridText(module);
+  VORPyBindNotebook(module);
 }

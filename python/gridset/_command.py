@@ -307,4 +307,7 @@ class Command:
         self._run("redo")
 
     def __repr__(self):
-        return f"<gridset.Command state={self.state}>"
+        state = self.state
+        if state is None:
+            return "<gridset.Command, ended>"
+        return f"<gridset.Command {state}: {self.prompt}>"

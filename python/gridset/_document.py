@@ -96,6 +96,7 @@ class Document:
 
     @property
     def grid_sets(self):
+        """The document's grid sets in tree order."""
         return [f for f in self.features if isinstance(f, GridSet)]
 
     def _name_of(self, feature):
@@ -166,6 +167,7 @@ class Document:
         self._run("undo")
 
     def redo(self):
+        """Ctrl+Y: the step undone last again."""
         self._run("redo")
 
     # Files.
@@ -245,8 +247,18 @@ class Document:
         None goes back to answers given in advance (Command.answer), else the first button."""
         _command._set_handler(handler)
 
+    def _repr_svg_(self):
+        """The plan of the document's grid sets, as a notebook shows it (None without any that
+        one view sees edge-on)."""
+        self._activate()
+        where = _os.path.basename(self._path) if self._path else "Untitled"
+        return _gridset._plan_svg([], where)
+
     def __repr__(self):
-        return f"<gridset.Document with {len(self.features)} features>"
+        features = self.features
+        grid_sets = sum(isinstance(f, GridSet) for f in features)
+        where = _os.path.basename(self._path) if self._path else "untitled"
+        return f"<gridset.Document {where}: {len(features)} features, {grid_sets} grid sets>"
 
 
 def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)

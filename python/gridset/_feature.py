@@ -14,6 +14,7 @@ class Feature:
 
     @property
     def name(self):
+        """The feature's name in the tree ("Grid Set.1"); Document.rename changes it."""
         return self._feature.name
 
     @property
@@ -49,7 +50,8 @@ class Feature:
         return hash(self._feature)
 
     def __repr__(self):
-        return f"<gridset.{type(self).__name__} {self.name!r}>"
+        gone = "" if self.in_document else ", not in its document"
+        return f"<gridset.{type(self).__name__} {self.kind} {self.name!r}{gone}>"
 
 
 class Faces:
@@ -65,6 +67,14 @@ class Faces:
     def __len__(self):
         return len(self._faces)
 
+    def __repr__(self):
+        count = len(self)
+        if count == 0:
+            return "<gridset.Faces: none>"
+        first, last = self[0], self[count - 1]
+        return (f"<gridset.Faces: {count} from {first[0]} at {first[1]:g} mm to {last[0]} at "
+                f"{last[1]:g} mm>")
+
     def __getitem__(self, index):
         if isinstance(index, slice):
             return [self._faces[i] for i in range(*index.indices(len(self)))]
@@ -77,6 +87,8 @@ class Faces:
             yield self._faces[i]
 
     def positions(self):
+        """Every face's position (mm from the origin along the grid set), in order: a NumPy
+        array when NumPy is installed, else a list."""
         values = self._faces.positions()
         try:
             import numpy
@@ -85,6 +97,7 @@ class Faces:
         return numpy.asarray(values, dtype=float)
 
     def names(self):
+        """Every face's name, in position order."""
         return self._faces.names()
 
 
@@ -176,7 +189,39 @@ class GridSet(Feature):
 
     @property
     def faces(self):
+        """The faces, as a Faces sequence of (name, position mm, subset prefix)."""
         return Faces(_gridset._faces(self._feature))
+
+    def table(self):
+        """The faces as rows (label, name, subset, position mm), in position order: label is
+        what the face's bubble shows (its name, unless the grid set labels its faces)."""
+        names = self.faces.names()
+        labels = list(self.labels) if hasattr(type(self), "labels") else names
+        return [(label, name, subset, position)
+                for label, (name, position, subset) in zip(labels, self.faces)]
+
+    def to_pandas(self):
+        """table() as a pandas DataFrame (columns label, name, subset, position); ImportError
+        without pandas."""
+        try:
+            import pandas
+        except ImportError:
+            raise ImportError("to_pandas() needs pandas (Debian: python3-pandas); table() gives the "
+                              "same rows as tuples") from None
+        return pandas.DataFrame(self.table(), columns=["label", "name", "subset", "position"])
+
+    def _repr_svg_(self):
+        """The grid set's plan, as a notebook shows it: its faces, bubbles and dimensions."""
+        if not self.in_document:
+            return None
+        self._document._activate()
+        return _gridset._plan_svg([self.name], self.name)
+
+    def __repr__(self):
+        if not self.in_document:
+            return f"<gridset.GridSet {self.name!r}, not in its document>"
+        subsets = ", ".join(f"{prefix} {count}" for prefix, count in self.subsets)
+        return f"<gridset.GridSet {self.name!r}: {len(self.faces)} faces ({subsets})>"
 
     def text(self):
         """The printed form of the gridset program's print."""
