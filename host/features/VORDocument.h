@@ -15,11 +15,14 @@
 #include "runtime/VORUndoLog.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <set>
 #include <unordered_map>
 
+class VORDocumentUpdate;
+class VORGridPointResolver;
 class VORPathElement;
 
 class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPrtContainer {
@@ -89,6 +92,15 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   void Unobserve(int identifier);
   void Notify(VORDocumentEvent event, VORFeature& feature);
 
+  // Places again the grid points that depend on what changed since the last update. It runs by
+  // itself once a change is over (a step committed, undone or redone, a command's work taken
+  // back, a file read); a program calls it only to see the result of changes it has not
+  // committed (a command's preview).
+  void Update();
+  // The reading of grid references for the document's grid sets as they are now; null when the
+  // host has none. Kept until a grid set changes.
+  const VORGridPointResolver* GridResolver();
+
   // Records a change that has just been made; keep stays alive as long as the entry. The
   // actions tell the observers themselves. Ignored while the log replays.
   void Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
@@ -120,6 +132,8 @@ private:
   };
   std::vector<ObserverEntry> observers_;
   int nextObserver_ = 1;
+  std::unique_ptr<VORDocumentUpdate> update_;
+  bool loading_ = false;
 };
 
 using VORDocument_var = VORHandle<VORDocument>;
