@@ -45,7 +45,9 @@ VORDocument::VORDocument()
     : geoFactory_(VORNew<VORGeometricFactory, VORDocumentGeoFactory>()),
       featureFactory_(VORNew<VORIZELFactory, VORZELFeatureFactory>()),
       update_(std::make_unique<VORDocumentUpdate>(*this)) {
-  undoLog_.AddSettledObserver([this] { update_->Run(); });
+  undoLog_.AddSettledObserver([this] {
+    if (update_) update_->Run();
+  });
 }
 
 VORDocument::~VORDocument() {
@@ -321,7 +323,9 @@ void VORDocument::Unobserve(int identifier) {
                    observers_.end());
 }
 
-void VORDocument::Update() { update_->Run(); }
+void VORDocument::Update() {
+  if (update_) update_->Run();
+}
 
 const VORGridPointResolver* VORDocument::GridResolver() { return update_->Resolver(); }
 
