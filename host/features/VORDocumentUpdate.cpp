@@ -36,8 +36,11 @@ void VORDocumentUpdate::Noted(VORDocumentEvent event, VORFeature& feature) {
     // Faces, names, labels or the grid sets themselves: a reference may now name another face.
     resolver_.reset();
     everything_ = true;
+    auto* gridSet = dynamic_cast<VORGridSetFeature*>(&feature);
+    if (event == VORDocumentEvent::Added && gridSet) gridSets_.insert(gridSet);
     if (event != VORDocumentEvent::Removed) return;
-    auto on = pointsOn_.find(static_cast<const VORGridSetFeature*>(dynamic_cast<VORGridSetFeature*>(&feature)));
+    gridSets_.erase(gridSet);
+    auto on = pointsOn_.find(gridSet);
     if (on == pointsOn_.end()) return;
     for (VORGridPointFeature* point : std::vector<VORGridPointFeature*>(on->second.begin(), on->second.end())) {
       Unbind(*point);
@@ -61,8 +64,13 @@ void VORDocumentUpdate::Noted(VORDocumentEvent event, VORFeature& feature) {
 void VORDocumentUpdate::Everything() {
   points_.clear();
   pointsOn_.clear();
-  for (const VORFeature_var& feature : document_.Features())
+  watched_.clear();
+  gridSets_.clear();
+  for (const VORFeature_var& feature : document_.Features()) {
     if (VORGridPointFeature* point = AsGridPoint(*feature)) points_.insert(point);
+    if (feature->Kind() != VORFeatureKind::GridSet) continue;
+    if (auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get())) gridSets_.insert(gridSet);
+  }
   everything_ = true;
 }
 
@@ -83,14 +91,8 @@ void VORDocumentUpdate::Run() {
   work_.clear();
   state_.clear();
   originOf_.clear();
-  std::vector<VORGridSetFeature*> gridSets;
-  for (const VORFeature_var& feature : document_.Features()) {
-    if (feature->Kind() != VORFeatureKind::GridSet) continue;
-    auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
-    if (!gridSet) continue;
-    gridSets.push_back(gridSet);
+  for (VORGridSetFeature* gridSet : gridSets_)
     if (VORFeature_var origin = gridSet->Origin()) originOf_[origin.get()].push_back(gridSet);
-  }
   if (everything) {
     // In tree order, so that the observers hear of the points in the order of the tree.
     for (const VORFeature_var& feature : document_.Features())
@@ -101,7 +103,7 @@ void VORDocumentUpdate::Run() {
         if (points_.count(point)) Stale(*point);
         continue;
       }
-      for (VORGridSetFeature* gridSet : gridSets)
+      for (VORGridSetFeature* gridSet : gridSets_)
         if (Places(*gridSet, *feature)) StalePointsOn(*gridSet);
     }
   }
@@ -138,10 +140,12 @@ void VORDocumentUpdate::Settle(VORGridPointFeature& point) {
     return;
   }
   std::vector<VORResult<VORGridPlace>> places;
+  std::vector<const VORGridSetFeature*> named;
   bool ownGrid = false;
   for (const std::string& reference : point.References()) {
     places.push_back(resolver->Find(reference));
     if (!places.back()) continue;
+    named.push_back(places.back()->gridSet);
     // The grid set's origin is placed first when it is a grid point that moves in this run.
     VORGridPointFeature* origin = GridPointOf(places.back()->gridSet->Origin());
     if (!origin) continue;
@@ -157,22 +161,28 @@ void VORDocumentUpdate::Settle(VORGridPointFeature& point) {
   const VORResult<VORGridPointPlacement> placement =
       ownGrid ? VORResult<VORGridPointPlacement>(VORFailure{"it lies on a grid set that it places itself"})
               : VORGridPointFeature::Meet(point.References(), places);
-  Unbind(point);
   const bool moved = point.Settle(placement);
-  Bind(point);
+  // Placed or not, the point is placed again when a grid set its references name moves (a
+  // turn that made two of its faces parallel is undone, say).
+  Unbind(point);
+  Bind(point, std::move(named));
   state_[&point] = State::Done;
   if (moved) moved_.push_back(&point);
 }
 
-void VORDocumentUpdate::Bind(VORGridPointFeature& point) {
-  for (const VORGridSetFeature* gridSet : point.GridSets()) pointsOn_[gridSet].insert(&point);
+void VORDocumentUpdate::Bind(VORGridPointFeature& point, std::vector<const VORGridSetFeature*> gridSets) {
+  for (const VORGridSetFeature* gridSet : gridSets) pointsOn_[gridSet].insert(&point);
+  if (!gridSets.empty()) watched_[&point] = std::move(gridSets);
 }
 
 void VORDocumentUpdate::Unbind(VORGridPointFeature& point) {
-  for (const VORGridSetFeature* gridSet : point.GridSets()) {
+  auto watched = watched_.find(&point);
+  if (watched == watched_.end()) return;
+  for (const VORGridSetFeature* gridSet : watched->second) {
     auto on = pointsOn_.find(gridSet);
     if (on == pointsOn_.end()) continue;
     on->second.erase(&point);
     if (on->second.empty()) pointsOn_.erase(on);
   }
+  watched_.erase(watched);
 }

@@ -41,16 +41,20 @@ public:
 private:
   enum class State { Stale, Placing, Done };
   void Settle(VORGridPointFeature& point);
-  void Bind(VORGridPointFeature& point);
+  // The grid sets whose changes place the point again: those its references named.
+  void Bind(VORGridPointFeature& point, std::vector<const VORGridSetFeature*> gridSets);
   void Unbind(VORGridPointFeature& point);
   void Stale(VORGridPointFeature& point);
   void StalePointsOn(const VORGridSetFeature& gridSet);
 
   VORDocument& document_;
   std::unique_ptr<VORGridPointResolver> resolver_;
-  // The grid points of the document, and those on each grid set.
+  // The grid sets of the document.
+  std::unordered_set<VORGridSetFeature*> gridSets_;
+  // The grid points of the document, and those whose references name each grid set.
   std::unordered_set<VORGridPointFeature*> points_;
   std::unordered_map<const VORGridSetFeature*, std::unordered_set<VORGridPointFeature*>> pointsOn_;
+  std::unordered_map<VORGridPointFeature*, std::vector<const VORGridSetFeature*>> watched_;
   // Noted since the last run: features other than grid sets, and whether a grid set changed.
   std::vector<VORFeature_var> pending_;
   std::unordered_set<const VORFeature*> pendingSet_;

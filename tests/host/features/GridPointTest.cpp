@@ -139,14 +139,22 @@ TEST_F(GridPointTest, PointsFollowMovesTurnsAndEditionsAndUndoPutsThemBack) {
   ASSERT_TRUE(Editor().Move("OC", {1000, 0, 500}));
   ExpectAt(c, 7000, 5000, 500);
   EXPECT_EQ(heard["C"], 1);
+  // Turned parallel to the rows, the columns' faces meet the rows' nowhere; turned back, they do.
+  ASSERT_TRUE(Editor().Turn("LX", {0, -2, 0}));
+  EXPECT_TRUE(c.IsBroken());
+  EXPECT_NE(c.BrokenReason().find("are parallel"), std::string::npos) << c.BrokenReason();
+  ExpectAt(c, 7000, 5000, 500);
+  ASSERT_TRUE(Document().UndoLog().Undo());
+  EXPECT_FALSE(c.IsBroken());
+  EXPECT_EQ(heard["C"], 3);
   ASSERT_TRUE(Editor().Turn("LX", {1, 1, 0}));
   const double root2 = std::sqrt(2.0);
   ExpectAt(c, 1000 + 6000 * root2 - 5000, 5000, 500);
-  EXPECT_EQ(heard["C"], 2);
+  EXPECT_EQ(heard["C"], 4);
 
   // An edition of the faces, many changes in one step: each point is placed once. Col.5 goes.
   Step([this] { SetFaces(*columns_, "Col", 7000, 5); });
-  EXPECT_EQ(heard["C"], 3);
+  EXPECT_EQ(heard["C"], 5);
   ExpectAt(c, 1000 + 7000 * root2 - 5000, 5000, 500);
   EXPECT_TRUE(far.IsBroken());
   EXPECT_NE(far.BrokenReason().find("unknown face \"Col.5\""), std::string::npos) << far.BrokenReason();
