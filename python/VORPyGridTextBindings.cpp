@@ -44,8 +44,8 @@ void BindReferences(py::module_& module) {
     bool found = false;
     {
       VORPyHost::Call call;
-      VORGridReferences references(VORPyHost::Get().Host().Document());
-      found = references.Resolve(text, location, error);
+      const auto references = VORGridReferences::Of(VORPyHost::Get().Host().Document());
+      found = references->Resolve(text, location, error);
     }
     if (!found) VORPyRaise(2, error.Describe());
     py::dict out;
@@ -62,8 +62,8 @@ void BindReferences(py::module_& module) {
     std::vector<VORGridNearest> nearest;
     {
       VORPyHost::Call call;
-      VORGridReferences references(VORPyHost::Get().Host().Document());
-      nearest = references.Where(VORMathPoint(x, y, z));
+      const auto references = VORGridReferences::Of(VORPyHost::Get().Host().Document());
+      nearest = references->Where(VORMathPoint(x, y, z));
     }
     py::list out;
     for (const VORGridNearest& one : nearest) {

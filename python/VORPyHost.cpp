@@ -1,6 +1,7 @@
 #include "VORPyHost.h"
 
 #include "VORPyPresenter.h"
+#include "runtime/VORInstallLayout.h"
 #include "runtime/VORPluginLoader.h"
 #include "services/VORSettings.h"
 #include "toolkit/VORMessageBoxes.h"
@@ -53,9 +54,9 @@ void VORPyHost::SetPresenter(py::object handler) {
 void VORPyHost::Start() {
   VORSettings& settings = VORSettings::Current();
   if (settings.pluginDirectory.empty()) {
-    // Built beside the programs: python/gridset/ next to bin/plugins/.
+    // Built beside the programs (python/gridset/ next to bin/plugins/), or installed.
     const std::filesystem::path folder = ModuleFolder();
-    if (!folder.empty()) settings.pluginDirectory = (folder.parent_path().parent_path() / "bin" / "plugins").string();
+    if (!folder.empty()) settings.pluginDirectory = VORInstallLayout::PluginDirectoryOfModule(folder.string());
   }
   std::ostringstream errors;
   VORPluginLoader::LoadDirectory(settings.PluginDirectory(), errors);

@@ -44,6 +44,7 @@ void Configure(py::object unit, py::object language, py::object manipulator, py:
 
 PYBIND11_MODULE(_gridset, module) {
   module.doc() = "The grid set host model and command (the gridset package builds on this).";
+  module.attr("__version__") = VOR_VERSION;
 
   module.def("_set_errors", &VORPySetErrors);
   module.def("configure", &Configure, py::arg("unit") = py::none(), py::arg("language") = py::none(),

@@ -51,6 +51,7 @@ VORDocument::VORDocument()
 }
 
 VORDocument::~VORDocument() {
+  derived_.clear();
   observers_.clear();
   // It holds the grid sets' reading of references and points into the features.
   update_.reset();
@@ -201,6 +202,7 @@ VORStatus VORDocument::Rename(VORFeature& feature, const std::string& name) {
     UnindexName(*target);
     target->SetNameUnchecked(value);
     IndexName(*target);
+    Touch();
     if (tell) Notify(VORDocumentEvent::Renamed, *target);
   };
   apply(name, false);
@@ -330,10 +332,31 @@ void VORDocument::Update() {
 const VORGridPointResolver* VORDocument::GridResolver() { return update_->Resolver(); }
 
 void VORDocument::Notify(VORDocumentEvent event, VORFeature& feature) {
+  Touch();
   if (update_ && !loading_) update_->Noted(event, feature);
   // An observer may unsubscribe (or subscribe) while it is told.
   std::vector<ObserverEntry> observers = observers_;
   for (const ObserverEntry& entry : observers) entry.observer(event, feature);
+}
+
+void VORDocument::Touch() {
+  ++revision_;
+  derived_.clear();
+}
+
+std::shared_ptr<const void> VORDocument::Derived(const void* key) const {
+  for (const DerivedEntry& entry : derived_)
+    if (entry.key == key) return entry.value;
+  return nullptr;
+}
+
+void VORDocument::KeepDerived(const void* key, std::shared_ptr<const void> value) const {
+  for (DerivedEntry& entry : derived_)
+    if (entry.key == key) {
+      entry.value = std::move(value);
+      return;
+    }
+  derived_.push_back({key, std::move(value)});
 }
 
 void VORDocument::Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
@@ -347,6 +370,7 @@ void VORDocument::InsertAt(std::size_t position, const VORFeature_var& feature, 
   features_.insert(features_.begin() + static_cast<std::ptrdiff_t>(position), feature);
   IndexTree(*feature, true);
   feature->SetDocument(this);
+  Touch();
   if (tell) Notify(VORDocumentEvent::Added, *feature);
 }
 
@@ -356,6 +380,7 @@ void VORDocument::RemoveAt(std::size_t position, bool tell) {
   features_.erase(features_.begin() + static_cast<std::ptrdiff_t>(position));
   IndexTree(*feature, false);
   feature->SetDocument(nullptr);
+  Touch();
   if (currentFeature_ == feature) currentFeature_ = nullptr;
   if (tell) Notify(VORDocumentEvent::Removed, *feature);
 }

@@ -10,10 +10,12 @@
 #include "VORISpecObject.h"
 #include "VORIZELFactory.h"
 #include "features/VORDocumentEvent.h"
+#include "features/VORDocumentIdentity.h"
 #include "features/VORFeature.h"
 #include "features/VORFeatureKind.h"
 #include "runtime/VORUndoLog.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   static void UnobserveCurrent(int identifier);
 
   VORUndoLog& UndoLog() { return undoLog_; }
+  // What tells this document from every other: random for a new document, read with an opened
+  // one; it never changes with the document's content or name.
+  const VORDocumentIdentity& Identity() const { return identity_; }
+  void SetIdentity(const VORDocumentIdentity& identity) { identity_ = identity; }
   VORGeometricFactory_var GetGeoFactory() const { return geoFactory_; }
   VORIZELFactory_var GetFeatureFactory() const { return featureFactory_; }
 
@@ -100,6 +106,14 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   // The reading of grid references for the document's grid sets as they are now; null when the
   // host has none. Kept until a grid set changes.
   const VORGridPointResolver* GridResolver();
+  // Grows at every change: a feature put in, taken out, renamed or changed, undone or redone.
+  std::uint64_t Revision() const { return revision_; }
+  // What a layer above works out from the whole document (the grid references and their index
+  // of face names), kept here under a key of that layer's own until the document changes, so
+  // that every front end shares one copy instead of working it out at each call. Null when
+  // nothing is kept under key or the document changed since.
+  std::shared_ptr<const void> Derived(const void* key) const;
+  void KeepDerived(const void* key, std::shared_ptr<const void> value) const;
 
   // Records a change that has just been made; keep stays alive as long as the entry. The
   // actions tell the observers themselves. Ignored while the log replays.
@@ -117,6 +131,8 @@ private:
   void IndexName(VORFeature& feature);
   void UnindexName(VORFeature& feature);
   void IndexTree(VORFeature& feature, bool add);
+  // A change: the revision grows and what was derived from the document goes.
+  void Touch();
 
   std::vector<VORFeature_var> features_;
   std::unordered_multimap<std::string, VORFeature*> byName_;
@@ -124,6 +140,7 @@ private:
   std::unordered_map<std::string, std::multiset<unsigned long long>> generated_;
   VORFeature_var currentFeature_;
   VORUndoLog undoLog_;
+  VORDocumentIdentity identity_ = VORDocumentIdentity::Random();
   VORGeometricFactory_var geoFactory_;
   VORIZELFactory_var featureFactory_;
   struct ObserverEntry {
@@ -134,6 +151,12 @@ private:
   int nextObserver_ = 1;
   std::unique_ptr<VORDocumentUpdate> update_;
   bool loading_ = false;
+  std::uint64_t revision_ = 0;
+  struct DerivedEntry {
+    const void* key;
+    std::shared_ptr<const void> value;
+  };
+  mutable std::vector<DerivedEntry> derived_;
 };
 
 using VORDocument_var = VORHandle<VORDocument>;

@@ -25,13 +25,6 @@ bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
   return a && a.get() == VORBaseUnknown_var(const_cast<VORFeature*>(&b)).get();
 }
 
-void AppendNumber(std::string& text, std::size_t number) {
-  char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-  (void)error;
-  text.append(digits, end);
-}
-
 bool SameFaces(const VORGridFaceTable& a, const VORGridFaceTable& b) {
   return a.positions == b.positions && a.subsetOf == b.subsetOf && a.names == b.names && a.prefixes == b.prefixes;
 }
@@ -244,15 +237,8 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
 
   table->subsetOf.resize(count);
   table->names.resize(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    std::uint32_t subset = finalId[provisional[k]];
-    table->subsetOf[k] = subset;
-    std::string& name = table->names[k];
-    const std::string& prefix = table->prefixes[subset];
-    name = prefix;
-    name += k < table->before ? ".-" : ".";
-    AppendNumber(name, table->SideNumber(k));
-  }
+  for (std::size_t k = 0; k < count; ++k) table->subsetOf[k] = finalId[provisional[k]];
+  for (std::size_t k = 0; k < count; ++k) table->names[k] = table->PatternName(k);
   table->generation = VORGridFaceTable::NextGeneration();
   return table;
 }
@@ -445,15 +431,16 @@ VORStatus VORGridSetFeature::MoveFaceToSubset(std::size_t index, std::uint32_t s
   return VOR_S_OK;
 }
 
-std::string VORGridSetFeature::EditRefusal() const {
-  if (!origin_) return "it has no origin";
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (!direction_ || !direction_->IsDefined() || direction_->GetVector(x, y, z) < 0 ||
-      (x == 0.0 && y == 0.0 && z == 0.0))
-    return "it has no direction";
+std::string VORGridSetFeature::EditRefusal(EditStart start) const {
+  // The checks read the handles as the command reads them: an undefined or null direction is
+  // still a direction, which an edition may change.
   const std::size_t subsets = table_->prefixes.size();
+  const std::string tooMany = "it has " + std::to_string(subsets) + " subsets; the panel shows one or two";
+  if (start == EditStart::Edit) return subsets > 2 ? tooMany : std::string();
+  if (!origin_) return "it has no origin";
+  if (!direction_) return "it has no direction";
   if (subsets == 0) return "it has no subset";
-  if (subsets > 2)
-    return "it has " + std::to_string(subsets) + " subsets; the panel shows one or two";
-  return "the subsets of its faces follow no pattern of a secondary step that the panel can show";
+  if (subsets > 2) return tooMany;
+  if (subsets == 2) return "the subsets of its faces follow no pattern of a secondary step that the panel can show";
+  return std::string();
 }

@@ -11,19 +11,13 @@ const bool installed = (VORGridReferenceResolver::Install(), true);
 
 void VORGridReferenceResolver::Install() { VORGridPointResolver::Install(&MakeResolver); }
 
-VORGridReferenceResolver::VORGridReferenceResolver(const VORDocument& document) : references_(document) {
-  gridSets_.reserve(references_.GridSetCount());
-  for (std::size_t i = 0; i < references_.GridSetCount(); ++i) {
-    VORFeature_var feature = document.Find(references_.GridSetName(i));
-    gridSets_.push_back(dynamic_cast<VORGridSetFeature*>(feature.get()));
-  }
-}
-
 VORResult<VORGridPlace> VORGridReferenceResolver::Find(std::string_view reference) const {
+  const std::shared_ptr<const VORGridReferences> references = VORGridReferences::Of(document_);
   VORGridLocation location;
   VORGridTextError error;
-  if (!references_.Resolve(reference, location, error)) return VORFailure{error.message};
-  const std::optional<std::size_t> index = references_.FindGridSet(location.gridSet);
-  if (!index || !gridSets_[*index]) return VORFailure{"its grid set " + location.gridSet + " is not in the document"};
-  return VORGridPlace{gridSets_[*index], location.position};
+  if (!references->Resolve(reference, location, error)) return VORFailure{error.message};
+  VORFeature_var feature = document_.Find(location.gridSet);
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  if (!gridSet) return VORFailure{"its grid set " + location.gridSet + " is not in the document"};
+  return VORGridPlace{gridSet, location.position};
 }

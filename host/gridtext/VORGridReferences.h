@@ -14,7 +14,12 @@
 // ties going to the face at the lower position, in O(log n) for n faces.
 //
 // VORGridReferences reads the document's grid sets when it is made: it stands for them as they
-// were then, and must be made again once they change.
+// were then, and must be made again once they change. Of(document) gives the one the document
+// keeps until it changes, shared by every front end: its index of face names is built once.
+// The index is built in time linear in the faces and mostly holds nothing per face: a name that
+// follows its subset's pattern (PREFIX.N on the positive side, PREFIX.-N on the negative side,
+// PREFIX.0 for the origin face) is found from the prefix and the number it spells; only the
+// other names (faces renamed, files that name faces otherwise) are kept in a table.
 #pragma once
 
 #include "VORExport.h"
@@ -60,6 +65,8 @@ class VORHostAPI VORGridReferences {
 public:
   explicit VORGridReferences(const VORDocument& document);
   ~VORGridReferences();
+  // The references of document as it is now: the same object until the document changes.
+  static std::shared_ptr<const VORGridReferences> Of(const VORDocument& document);
   VORGridReferences(const VORGridReferences&) = delete;
   VORGridReferences& operator=(const VORGridReferences&) = delete;
 
@@ -68,7 +75,8 @@ public:
   // The grid set of that name; nullopt when there is none.
   std::optional<std::size_t> FindGridSet(std::string_view name) const;
 
-  // Resolves text; false with what is wrong and where when it does not name a face.
+  // Resolves text; false with what is wrong and where when it does not name a face or leads
+  // beyond the largest length (location then untouched).
   bool Resolve(std::string_view text, VORGridLocation& location, VORGridTextError& error) const;
 
   // The nearest face of each grid set to point, in the document's tree order.
@@ -92,7 +100,6 @@ private:
   struct Hit {
     std::uint32_t set = 0;
     std::uint32_t face = 0;
-    std::uint32_t count = 0;  // faces bearing the name, in every grid set
   };
   struct NameIndex;
 

@@ -38,6 +38,8 @@ from ._feature import Faces, Feature, GridSet  # noqa: E402
 from ._gridtext import Location, Nearest, spacing, spacing_text  # noqa: E402
 
 
+__version__ = _gridset.__version__
+
 __all__ = [
     "spacing", "spacing_text", "Location", "Nearest",
     "Error", "RefusedError", "UsageError", "Document", "open", "configure",
