@@ -122,11 +122,16 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
   index->faces.reserve(total);
   for (std::size_t s = 0; s < sets_.size(); ++s) {
     const VORGridFaceTable& table = Table(s);
-    for (std::size_t f = 0; f < table.Size(); ++f) {
-      const std::string& name = table.names[f];
+    const std::vector<std::string>& labels = sets_[s].feature->Labels();
+    const auto add = [&index, s](const std::string& name, std::size_t f) {
       auto [it, made] = index->faces.try_emplace(name, Hit{static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f), 0});
       ++it->second.count;
       index->longest = std::max(index->longest, name.size());
+    };
+    // A face is found by its label and by the name the command gave it.
+    for (std::size_t f = 0; f < table.Size(); ++f) {
+      add(table.names[f], f);
+      if (labels[f] != table.names[f]) add(labels[f], f);
     }
   }
   names_ = std::move(index);
@@ -148,8 +153,10 @@ std::vector<VORGridReferences::Hit> VORGridReferences::FacesNamed(std::string_vi
   for (std::size_t s = 0; s < sets_.size(); ++s) {
     if (only && s != *only) continue;
     const VORGridFaceTable& table = Table(s);
+    const std::vector<std::string>& labels = sets_[s].feature->Labels();
     for (std::size_t f = 0; f < table.Size(); ++f)
-      if (table.names[f] == name) hits.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f), 1});
+      if (table.names[f] == name || labels[f] == name)
+        hits.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f), 1});
   }
   return hits;
 }
@@ -247,7 +254,7 @@ bool VORGridReferences::Resolve(std::string_view text, VORGridLocation& location
   const VORGridFaceTable& table = Table(hit.set);
   location = VORGridLocation();
   location.gridSet = set.name;
-  location.face = face;
+  location.face = set.feature->Label(hit.face);
   location.faceIndex = hit.face;
   location.facePosition = table.positions[hit.face];
   location.offset = offset;
@@ -282,7 +289,7 @@ VORGridNearest VORGridReferences::Nearest(std::size_t index, double position) co
   if (!face) return nearest;
   nearest.hasFaces = true;
   nearest.faceIndex = *face;
-  nearest.face = table.names[*face];
+  nearest.face = sets_[index].feature->Label(*face);
   nearest.facePosition = table.positions[*face];
   nearest.offset = position - nearest.facePosition;
   if (nearest.offset == 0.0) nearest.offset = 0.0;

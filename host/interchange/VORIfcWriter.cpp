@@ -145,7 +145,8 @@ std::string IfcFile::Write(const VORIfcWriter::Plan& plan, const std::string& fi
     Classify(*gridSet, axis);
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t k = 0; k < table.Size(); ++k)
-      storeys.push_back({table.names[k], Key({"storey", gridSet->GetName().str(), table.names[k]}),
+      // Named by the label; the identity stays with the command's name, so relabelling keeps ids.
+      storeys.push_back({gridSet->Label(k), Key({"storey", gridSet->GetName().str(), table.names[k]}),
                          axis.origin.z + table.positions[k] * axis.unit.z});
   }
   std::stable_sort(storeys.begin(), storeys.end(),
@@ -272,7 +273,7 @@ std::string IfcFile::Write(const VORIfcWriter::Plan& plan, const std::string& fi
         const double by = line.axis.origin.y + p * line.axis.unit.y - crossing.y;
         const double ends[4] = {bx + a * line.along.x, by + a * line.along.y, bx + b * line.along.x, by + b * line.along.y};
         for (double c : ends)
-          if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + table.names[k] + " no finite end";
+          if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + line.gridSet->Label(k) + " no finite end";
         const Id start = Point({ends[0], ends[1]});
         const Id end = Point({ends[2], ends[3]});
         const Id curve = out_.Begin("IFCPOLYLINE");
@@ -280,7 +281,7 @@ std::string IfcFile::Write(const VORIfcWriter::Plan& plan, const std::string& fi
         out_.End();
         curves.push_back(curve);
         axisIds[s].push_back(out_.Begin("IFCGRIDAXIS"));
-        out_.Str(table.names[k]).Ref(curve).Bool(line.gridSet->Orientation());
+        out_.Str(line.gridSet->Label(k)).Ref(curve).Bool(line.gridSet->Orientation());
         out_.End();
         if (!Tell(++done)) return "cancelled";
       }
@@ -463,7 +464,7 @@ std::string VORIfcWriter::Text(const Plan& plan, const std::string& documentName
   std::size_t size = 4096;
   for (const auto& grid : plan.grids)
     for (const VORGridSetFeature_var& gridSet : grid)
-      for (const std::string& name : gridSet->Table().names) size += 220 + name.size();
+      for (const std::string& name : gridSet->Labels()) size += 220 + name.size();
   for (const VORGridSetFeature_var& gridSet : plan.levels) size += 400 * gridSet->Table().Size();
   text.reserve(size);
   IfcFile file(text, documentName);

@@ -89,7 +89,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
 
   // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
   std::size_t names = 0;
-  for (const std::string& name : table.names) names += name.size();
+  for (const std::string& name : gridSet.Labels()) names += name.size();
   text.clear();
   text.reserve(4096 + count * 960 + 3 * names);
   VORStepText out(text);
@@ -141,7 +141,8 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   ShapeOf(out, assembly, assemblyShape);
 
   for (std::size_t k = 0; k < count; ++k) {
-    const std::string& name = table.names[k];
+    // A face's product is named by its label, as a person reads it.
+    const std::string& name = gridSet.Label(k);
     const double p = table.positions[k];
     const VORStepText::Id part = Product(out, name, productContext, definitionContext);
 

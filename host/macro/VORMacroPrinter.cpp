@@ -3,6 +3,7 @@
 #include "features/VORDocument.h"
 #include "macro/VORMacroNumbers.h"
 
+#include <string>
 #include <vector>
 
 std::string VORMacroPrinter::OriginWord(const VORGridSetFeature& gridSet) {
@@ -20,7 +21,19 @@ std::string VORMacroPrinter::DirectionWord(const VORGridSetFeature& gridSet) {
   return VORMacroNumbers::Format(x) + "," + VORMacroNumbers::Format(y) + "," + VORMacroNumbers::Format(z);
 }
 
-void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit) {
+std::string VORMacroPrinter::LabelsWord(const VORGridLabelStyle& style) {
+  std::string word = VORGridLabelKindWord(style.kind);
+  if (style.start != 1) word += " from=" + style.StartText();
+  if (!style.prefix.empty()) word += " prefix=" + style.prefix;
+  if (style.descending) word += " descending";
+  if (style.keepIO) word += " keep-io";
+  if (style.lower) word += " lower";
+  if (style.width != 0) word += " width=" + std::to_string(style.width);
+  return word;
+}
+
+void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit,
+                            VORPrintedNames names) {
   const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
   const VORGridFaceTable& table = gridSet.Table();
   std::vector<std::size_t> counts(table.prefixes.size(), 0);
@@ -30,18 +43,21 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
       << " orientation=" << (gridSet.Orientation() ? '+' : '-') << " subsets=";
   for (std::size_t i = 0; i < table.prefixes.size(); ++i)
     out << (i ? "," : "") << table.prefixes[i] << ':' << counts[i];
+  if (gridSet.LabelStyle().kind != VORGridLabelKind::Spec) out << " labels=" << LabelsWord(gridSet.LabelStyle());
   if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
+  const std::vector<std::string>& faceNames = names == VORPrintedNames::Labels ? gridSet.Labels() : table.names;
   for (std::size_t i = 0; i < table.Size(); ++i)
-    out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
+    out << "  " << faceNames[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
-int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit) {
+int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit,
+                              VORPrintedNames names) {
   int printed = 0;
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
     VORGridSetFeature_var gridSet(feature);
     if (!gridSet) continue;
-    Print(*gridSet, out, unit);
+    Print(*gridSet, out, unit, names);
     ++printed;
   }
   return printed;

@@ -7,6 +7,10 @@
 // A missing origin or direction prints as "none"; a direction given by coordinates prints its
 // vector as "DX,DY,DZ". Positions are millimetres; printed in another length unit, they are in
 // that unit and the grid set's line ends with it ("... subsets=Grid:4,Sec:1 unit=m").
+//
+// Faces print by their labels; a grid set labelled otherwise than by the command's names says how
+// after its subsets ("labels=letters prefix=C- descending"). VORPrintedNames::Command prints the
+// command's names instead.
 #pragma once
 
 #include "VORExport.h"
@@ -17,12 +21,18 @@
 
 class VORDocument;
 
+enum class VORPrintedNames { Labels, Command };
+
 class VORHostAPI VORMacroPrinter {
 public:
   // unit: empty for millimetres in the macros' form, else a symbol mm, cm, m, in or ft, shown.
-  static void Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit = std::string());
+  static void Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit = std::string(),
+                    VORPrintedNames names = VORPrintedNames::Labels);
   // Every grid set of document, in tree order; answers how many were printed.
-  static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string());
+  static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string(),
+                      VORPrintedNames names = VORPrintedNames::Labels);
+  // The label style as the grid set's line shows it: "letters prefix=C- descending".
+  static std::string LabelsWord(const VORGridLabelStyle& style);
   // The word the printed form and "expect direction" use for the grid set's direction.
   static std::string DirectionWord(const VORGridSetFeature& gridSet);
   static std::string OriginWord(const VORGridSetFeature& gridSet);
