@@ -23,12 +23,12 @@ int Locate(const LocateArguments& arguments) {
   VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
   if (!document) return VORCliFail("locate", error);
   const VORCliShownUnit unit = VORCliShownUnit::Current();
-  VORGridReferences references(*document);
+  const auto references = VORGridReferences::Of(*document);
   int status = 0;
   for (const std::string& text : arguments.references) {
     VORGridLocation location;
     VORGridTextError refusal;
-    if (!references.Resolve(text, location, refusal)) {
+    if (!references->Resolve(text, location, refusal)) {
       std::cerr << "gridset locate: \"" << text << "\": " << refusal.Describe() << "\n";
       status = 1;
       continue;

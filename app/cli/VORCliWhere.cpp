@@ -34,9 +34,9 @@ int Where(const WhereArguments& arguments) {
   VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
   if (!document) return VORCliFail("where", error);
   const VORCliShownUnit unit = VORCliShownUnit::Current();
-  VORGridReferences references(*document);
-  if (references.GridSetCount() == 0) std::cout << "no grid set\n";
-  for (const VORGridNearest& nearest : references.Where(VORMathPoint(xyz[0], xyz[1], xyz[2]))) {
+  const auto references = VORGridReferences::Of(*document);
+  if (references->GridSetCount() == 0) std::cout << "no grid set\n";
+  for (const VORGridNearest& nearest : references->Where(VORMathPoint(xyz[0], xyz[1], xyz[2]))) {
     std::cout << nearest.gridSet << ": ";
     if (!nearest.hasFaces) {
       std::cout << "no faces\n";

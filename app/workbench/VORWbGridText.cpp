@@ -81,9 +81,9 @@ VORMathPoint PointUnder(VORWbView3D& view, QPointF position) {
 
 QString ReferencesAt(const VORDocument& document, const VORMathPoint& point) {
   const ShownUnit unit;
-  VORGridReferences references(document);
+  const auto references = VORGridReferences::Of(document);
   QStringList parts;
-  for (const VORGridNearest& nearest : references.Where(point)) {
+  for (const VORGridNearest& nearest : references->Where(point)) {
     if (!nearest.hasFaces || !nearest.placed) continue;
     parts << QString::fromStdString(nearest.gridSet + ": " + nearest.face + " " + unit.Signed(nearest.offset));
   }
@@ -96,10 +96,10 @@ bool GoTo(VORWbView3D& view, const VORDocument& document, const QString& referen
     message.clear();
     return true;
   }
-  VORGridReferences references(document);
+  const auto references = VORGridReferences::Of(document);
   VORGridLocation location;
   VORGridTextError error;
-  if (!references.Resolve(reference.toStdString(), location, error)) {
+  if (!references->Resolve(reference.toStdString(), location, error)) {
     message = QString::fromStdString(error.Describe());
     return false;
   }

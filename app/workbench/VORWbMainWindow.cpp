@@ -199,8 +199,8 @@ VORWbMainWindow::VORWbMainWindow()
   connect(tree_, &VORWbFeatureTree::RenameRequested, this, VORWbApplication::Guarded([this](const QString& oldName, const QString& newName) {
     VORDocument* document = watch_->Document();
     std::string error = "no document";
-    if (document && !engine_->IsRunning()) error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
-    if (engine_->IsRunning()) error = tr("Features cannot be renamed while a command runs.").toStdString();
+    if (document && engine_->MayEditDocument(VORDocumentEdit::Rename, error))
+      error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
     if (error.empty()) {
       Record("rename " + R::Word(oldName.toStdString()) + " " + R::Word(newName.toStdString()));
     } else {
@@ -446,10 +446,7 @@ bool VORWbMainWindow::SetBubbles(const std::string& gridSetName, VORGridBubbles 
     return false;
   }
   // The setting is a change of the document, one step of its undo: not inside a command's work.
-  if (engine_->IsRunning()) {
-    error = tr("Finish or cancel the running command before changing the bubbles.").toStdString();
-    return false;
-  }
+  if (!engine_->MayEditDocument(VORDocumentEdit::Bubbles, error)) return false;
   error = VORDocumentEditor(*document).SetBubbles(gridSetName, bubbles);
   if (!error.empty()) return false;
   Record("bubbles " + R::Word(gridSetName) + " " + VORGridBubblesWord(bubbles));
@@ -464,10 +461,7 @@ bool VORWbMainWindow::SetHidden(const std::string& name, bool hidden, std::strin
     return false;
   }
   // A change of the document, one step of its undo: not inside a command's work.
-  if (engine_->IsRunning()) {
-    error = tr("Finish or cancel the running command before hiding or showing features.").toStdString();
-    return false;
-  }
+  if (!engine_->MayEditDocument(VORDocumentEdit::HideShow, error)) return false;
   VORFeature_var feature = document->Find(name);
   const bool changes = feature && feature->IsHidden() != hidden;
   error = VORDocumentEditor(*document).SetHidden(name, hidden);
@@ -491,10 +485,7 @@ bool VORWbMainWindow::SetDimensions(const std::string& gridSetName, bool on, std
     error = tr("Select a grid set in the tree first.").toStdString();
     return false;
   }
-  if (engine_->IsRunning()) {
-    error = tr("Finish or cancel the running command before changing the dimension chain.").toStdString();
-    return false;
-  }
+  if (!engine_->MayEditDocument(VORDocumentEdit::Dimensions, error)) return false;
   error = VORDocumentEditor(*document).SetDimensions(gridSetName, on);
   if (!error.empty()) return false;
   Record("dimensions " + R::Word(gridSetName) + (on ? " on" : " off"));
@@ -785,10 +776,7 @@ bool VORWbMainWindow::DeleteFeature(const std::string& name, std::string& error)
     error = tr("There is no document.").toStdString();
     return false;
   }
-  if (engine_->IsRunning()) {
-    error = tr("Features cannot be deleted while a command runs.").toStdString();
-    return false;
-  }
+  if (!engine_->MayEditDocument(VORDocumentEdit::Delete, error)) return false;
   error = VORDocumentEditor(*document).Remove(name);
   if (!error.empty()) return false;
   Record("delete " + R::Word(name));
@@ -1158,11 +1146,8 @@ bool VORWbMainWindow::SaveFile(const std::string& path, std::string& error) {
     error = "there is no document";
     return false;
   }
-  // The host's saving policy decides; the window words it.
-  if (std::string refused; !engine_->MaySaveDocument(refused)) {
-    error = tr("Finish or cancel the running command before saving.").toStdString();
-    return false;
-  }
+  // The host's saving policy decides and gives the reason the box shows.
+  if (!engine_->MaySaveDocument(error)) return false;
   if (!VORDocumentFile::Save(*document, path, error)) return false;
   filePath_ = path;
   Record("save " + R::Word(path));

@@ -483,3 +483,29 @@ bool VORCommandEngine::MaySaveDocument(std::string& reason) const {
   reason = "finish or cancel the running command before saving";
   return false;
 }
+
+namespace {
+
+const char* EditRefusal(VORDocumentEdit edit) {
+  switch (edit) {
+    case VORDocumentEdit::Rename: return "finish or cancel the running command before renaming features";
+    case VORDocumentEdit::Delete: return "finish or cancel the running command before deleting features";
+    case VORDocumentEdit::HideShow: return "finish or cancel the running command before hiding or showing features";
+    case VORDocumentEdit::Bubbles: return "finish or cancel the running command before changing the bubbles";
+    case VORDocumentEdit::Dimensions: return "finish or cancel the running command before changing the dimension chain";
+    case VORDocumentEdit::AxisSystem: return "finish or cancel the running command before making an axis system";
+    case VORDocumentEdit::Labels: return "finish or cancel the running command before changing the labels";
+    case VORDocumentEdit::MoveInput: return "finish or cancel the running command before editing an input";
+    case VORDocumentEdit::GridPoint: return "finish or cancel the running command before placing a point at a grid";
+    case VORDocumentEdit::Import: return "finish or cancel the running command before importing into the document";
+  }
+  return "finish or cancel the running command first";
+}
+
+}  // namespace
+
+bool VORCommandEngine::MayEditDocument(VORDocumentEdit edit, std::string& reason) const {
+  if (!IsRunning()) return true;
+  reason = EditRefusal(edit);
+  return false;
+}

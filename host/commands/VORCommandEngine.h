@@ -35,6 +35,21 @@ class VORStateCommand;
 class VORUndoLog;
 class VORZELUIStateCommand;
 
+// A change of the document made between commands, outside any command's work: each is one step
+// of the user's undo. Named so that the refusal while a command runs says what was refused.
+enum class VORDocumentEdit {
+  Rename,      // a feature's name
+  Delete,      // a feature taken out of the document
+  HideShow,    // a feature hidden or shown
+  Bubbles,     // which ends of a grid set's lines carry a bubble
+  Dimensions,  // a grid set's dimension chain on or off
+  AxisSystem,  // an axis system made in the tree
+  Labels,      // the labels of a grid set's planes
+  MoveInput,   // an input (point, line, plane) moved or edited
+  GridPoint,   // a point placed at a grid's crossing
+  Import,      // features read from a file into the document
+};
+
 // How a command ended.
 enum class VORCommandEnd {
   Ok,        // the user's OK: its changes are one undoable step
@@ -86,6 +101,11 @@ public:
   // previews, which is not committed, so the document may not be saved. False, with the reason
   // to show, when saving is refused now.
   bool MaySaveDocument(std::string& reason) const;
+  // The one policy for changes of the document between commands (the tree's actions, the
+  // macros' lines, the Python module, imports): while a command runs, its work is what may change
+  // (undone whole on Cancel), so an edit of another kind would be mixed into the command's step.
+  // False, with the reason to show (lower case, no final stop), when edit is refused now.
+  bool MayEditDocument(VORDocumentEdit edit, std::string& reason) const;
   VORStateCommand* GetCommand() const;
   // The name of the current state; empty when no command runs.
   VORString GetStateName() const;

@@ -44,6 +44,7 @@ VORDocument::VORDocument()
       featureFactory_(VORNew<VORIZELFactory, VORZELFeatureFactory>()) {}
 
 VORDocument::~VORDocument() {
+  derived_.clear();
   observers_.clear();
   currentFeature_ = nullptr;
   for (const VORFeature_var& feature : features_) feature->SetDocument(nullptr);
@@ -186,6 +187,7 @@ VORStatus VORDocument::Rename(VORFeature& feature, const std::string& name) {
     UnindexName(*target);
     target->SetNameUnchecked(value);
     IndexName(*target);
+    Touch();
     if (tell) Notify(VORDocumentEvent::Renamed, *target);
   };
   apply(name, false);
@@ -309,9 +311,30 @@ void VORDocument::Unobserve(int identifier) {
 }
 
 void VORDocument::Notify(VORDocumentEvent event, VORFeature& feature) {
+  Touch();
   // An observer may unsubscribe (or subscribe) while it is told.
   std::vector<ObserverEntry> observers = observers_;
   for (const ObserverEntry& entry : observers) entry.observer(event, feature);
+}
+
+void VORDocument::Touch() {
+  ++revision_;
+  derived_.clear();
+}
+
+std::shared_ptr<const void> VORDocument::Derived(const void* key) const {
+  for (const DerivedEntry& entry : derived_)
+    if (entry.key == key) return entry.value;
+  return nullptr;
+}
+
+void VORDocument::KeepDerived(const void* key, std::shared_ptr<const void> value) const {
+  for (DerivedEntry& entry : derived_)
+    if (entry.key == key) {
+      entry.value = std::move(value);
+      return;
+    }
+  derived_.push_back({key, std::move(value)});
 }
 
 void VORDocument::Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
@@ -325,6 +348,7 @@ void VORDocument::InsertAt(std::size_t position, const VORFeature_var& feature, 
   features_.insert(features_.begin() + static_cast<std::ptrdiff_t>(position), feature);
   IndexTree(*feature, true);
   feature->SetDocument(this);
+  Touch();
   if (tell) Notify(VORDocumentEvent::Added, *feature);
 }
 
@@ -334,6 +358,7 @@ void VORDocument::RemoveAt(std::size_t position, bool tell) {
   features_.erase(features_.begin() + static_cast<std::ptrdiff_t>(position));
   IndexTree(*feature, false);
   feature->SetDocument(nullptr);
+  Touch();
   if (currentFeature_ == feature) currentFeature_ = nullptr;
   if (tell) Notify(VORDocumentEvent::Removed, *feature);
 }

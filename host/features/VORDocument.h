@@ -14,7 +14,9 @@
 #include "features/VORFeatureKind.h"
 #include "runtime/VORUndoLog.h"
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include <set>
@@ -89,6 +91,15 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   void Unobserve(int identifier);
   void Notify(VORDocumentEvent event, VORFeature& feature);
 
+  // Grows at every change: a feature put in, taken out, renamed or changed, undone or redone.
+  std::uint64_t Revision() const { return revision_; }
+  // What a layer above works out from the whole document (the grid references and their index
+  // of face names), kept here under a key of that layer's own until the document changes, so
+  // that every front end shares one copy instead of working it out at each call. Null when
+  // nothing is kept under key or the document changed since.
+  std::shared_ptr<const void> Derived(const void* key) const;
+  void KeepDerived(const void* key, std::shared_ptr<const void> value) const;
+
   // Records a change that has just been made; keep stays alive as long as the entry. The
   // actions tell the observers themselves. Ignored while the log replays.
   void Record(const VORFeature_var& keep, std::function<void()> undo, std::function<void()> redo,
@@ -105,6 +116,8 @@ private:
   void IndexName(VORFeature& feature);
   void UnindexName(VORFeature& feature);
   void IndexTree(VORFeature& feature, bool add);
+  // A change: the revision grows and what was derived from the document goes.
+  void Touch();
 
   std::vector<VORFeature_var> features_;
   std::unordered_multimap<std::string, VORFeature*> byName_;
@@ -120,6 +133,12 @@ private:
   };
   std::vector<ObserverEntry> observers_;
   int nextObserver_ = 1;
+  std::uint64_t revision_ = 0;
+  struct DerivedEntry {
+    const void* key;
+    std::shared_ptr<const void> value;
+  };
+  mutable std::vector<DerivedEntry> derived_;
 };
 
 using VORDocument_var = VORHandle<VORDocument>;

@@ -3,7 +3,15 @@
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSubsetObject.h"
 
+#include <charconv>
 #include <utility>
+
+namespace {
+// The separator between a prefix and a face's number: ".-" before the origin, "." elsewhere.
+std::string_view Separator(bool beforeOrigin) { return beforeOrigin ? ".-" : "."; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+}  // namespace
 
 VORGridFaceTable::~VORGridFaceTable() {
   for (VORGridFaceObject*& face : faceObjects) {
@@ -34,6 +42,61 @@ std::size_t VORGridFaceTable::ApproximateBytes() const {
   for (const std::string& name : names)
     if (name.capacity() > inside) bytes += name.capacity() + 1;
   return bytes;
+}
+
+std::string VORGridFaceTable::PatternName(std::size_t index) const {
+  char digits[24];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, SideNumber(index));
+  (void)error;
+  const std::string& prefix = prefixes[subsetOf[index]];
+  const std::string_view separator = Separator(index < before);
+  std::string name;
+  name.reserve(prefix.size() + separator.size() + static_cast<std::size_t>(end - digits));
+  name.append(prefix).append(separator).append(digits, end);
+  return name;
+}
+
+bool VORGridFaceTable::FollowsPattern(std::size_t index) const {
+  char digits[24];
+  auto [end, error] = std::to_chars(digits, digits + sizeof digits, SideNumber(index));
+  (void)error;
+  const std::string_view name = names[index];
+  const std::string_view prefix = prefixes[subsetOf[index]];
+  const std::string_view separator = Separator(index < before);
+  const std::string_view number(digits, static_cast<std::size_t>(end - digits));
+  return name.size() == prefix.size() + separator.size() + number.size() && name.substr(0, prefix.size()) == prefix &&
+         name.substr(prefix.size(), separator.size()) == separator && name.substr(name.size() - number.size()) == number;
+}
+
+bool VORGridFaceTable::ParsePattern(std::string_view name, PatternParts& parts) {
+  std::size_t digitsAt = name.size();
+  while (digitsAt > 0 && IsDigit(name[digitsAt - 1])) --digitsAt;
+  const std::string_view digits = name.substr(digitsAt);
+  if (digits.empty() || (digits.size() > 1 && digits.front() == '0')) return false;
+  const bool beforeOrigin = digitsAt >= 2 && name[digitsAt - 1] == '-' && name[digitsAt - 2] == '.';
+  const std::size_t separator = beforeOrigin ? 2 : 1;
+  if (!beforeOrigin && (digitsAt == 0 || name[digitsAt - 1] != '.')) return false;
+  if (digitsAt <= separator) return false;  // no prefix
+  std::size_t number = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || (beforeOrigin && number == 0)) return false;
+  parts.prefix = name.substr(0, digitsAt - separator);
+  parts.before = beforeOrigin;
+  parts.number = number;
+  return true;
+}
+
+std::optional<std::size_t> VORGridFaceTable::FaceAtSideNumber(bool beforeOrigin, std::size_t number) const {
+  if (beforeOrigin) {
+    if (number == 0 || number > before) return std::nullopt;
+    return before - number;
+  }
+  if (number == 0) {
+    if (!hasOriginFace) return std::nullopt;
+    return before;
+  }
+  if (number > After()) return std::nullopt;
+  return FirstAfter() + number - 1;
 }
 
 std::uint64_t VORGridFaceTable::NextGeneration() {

@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class VORGridFaceObject;
@@ -58,6 +60,22 @@ struct VORGridFaceTable {
     if (hasOriginFace && index == before) return 0;
     return index - FirstAfter() + 1;
   }
+  // The name a face is given from its subset's prefix: PREFIX.N for the N-th face after the
+  // origin, PREFIX.-N before it, PREFIX.0 for the origin face. FollowsPattern tells, without
+  // making the text, whether the face still bears that name.
+  std::string PatternName(std::size_t index) const;
+  bool FollowsPattern(std::size_t index) const;
+  // The inverse: the prefix, side and number a pattern name spells (false for a text that no
+  // pattern gives: no number, a number with leading zeros, "-0"), and the face at that side
+  // number (nullopt past the ends).
+  struct PatternParts {
+    std::string_view prefix;
+    bool before = false;
+    std::size_t number = 0;
+  };
+  static bool ParsePattern(std::string_view name, PatternParts& parts);
+  std::optional<std::size_t> FaceAtSideNumber(bool beforeOrigin, std::size_t number) const;
+
   // Position minus the position of the neighbour toward the origin (or the origin itself).
   double Spacing(std::size_t index) const {
     if (index < before) return positions[index] - (index + 1 < before ? positions[index + 1] : 0.0);

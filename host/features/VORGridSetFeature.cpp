@@ -26,13 +26,6 @@ bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
   return a && a.get() == VORBaseUnknown_var(const_cast<VORFeature*>(&b)).get();
 }
 
-void AppendNumber(std::string& text, std::size_t number) {
-  char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-  (void)error;
-  text.append(digits, end);
-}
-
 bool SameFaces(const VORGridFaceTable& a, const VORGridFaceTable& b) {
   return a.positions == b.positions && a.subsetOf == b.subsetOf && a.names == b.names && a.prefixes == b.prefixes;
 }
@@ -278,15 +271,8 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
 
   table->subsetOf.resize(count);
   table->names.resize(count);
-  for (std::size_t k = 0; k < count; ++k) {
-    std::uint32_t subset = finalId[provisional[k]];
-    table->subsetOf[k] = subset;
-    std::string& name = table->names[k];
-    const std::string& prefix = table->prefixes[subset];
-    name = prefix;
-    name += k < table->before ? ".-" : ".";
-    AppendNumber(name, table->SideNumber(k));
-  }
+  for (std::size_t k = 0; k < count; ++k) table->subsetOf[k] = finalId[provisional[k]];
+  for (std::size_t k = 0; k < count; ++k) table->names[k] = table->PatternName(k);
   table->generation = VORGridFaceTable::NextGeneration();
   return table;
 }

@@ -10,9 +10,69 @@
 using namespace VORGridTextLength;
 
 struct VORGridReferences::NameIndex {
-  // Views into the grid sets' face tables, which the grid set handles keep alive.
-  std::unordered_map<std::string_view, Hit> faces;
+  struct Subset {
+    std::uint32_t set = 0;
+    std::uint32_t subset = 0;
+  };
+  // The subsets of every grid set by prefix: a name that follows its subset's pattern is found
+  // from what it spells. Views into the grid sets' face tables, which the handles keep alive.
+  std::unordered_map<std::string_view, std::vector<Subset>> prefixes;
+  // The faces whose names follow no pattern, in one open-addressed table (there may be a
+  // million of them: nothing is allocated per name). A slot leads to the first face of a name;
+  // the faces bearing the same name follow each other through next, in (set, face) order.
+  static constexpr std::uint32_t None = 0xffffffffu;
+  struct Slot {
+    std::uint32_t first = None;
+    std::uint32_t last = None;
+    std::size_t hash = 0;
+  };
+  std::vector<Hit> others;
+  std::vector<std::string_view> otherNames;
+  std::vector<std::uint32_t> next;
+  std::vector<Slot> slots;  // a power of two, at most half full
   std::size_t longest = 0;
+
+  // Files the faces gathered in others (in (set, face) order) by name.
+  void FileOthers() {
+    std::size_t size = 16;
+    while (size < 2 * others.size()) size *= 2;
+    slots.assign(size, Slot());
+    next.assign(others.size(), None);
+    std::vector<std::size_t> hashes(others.size());
+    for (std::size_t i = 0; i < others.size(); ++i) hashes[i] = std::hash<std::string_view>()(otherNames[i]);
+    // The slots are reached in no order: each is fetched a few names ahead of its use.
+    constexpr std::size_t ahead = 16;
+    for (std::uint32_t i = 0; i < others.size(); ++i) {
+      if (i + ahead < others.size()) __builtin_prefetch(&slots[hashes[i + ahead] & (size - 1)]);
+      longest = std::max(longest, otherNames[i].size());
+      Slot& slot = Find(otherNames[i], hashes[i]);
+      if (slot.first == None) slot.first = i;
+      else next[slot.last] = i;
+      slot.last = i;
+    }
+  }
+  // The slot of name: the one holding it, or the empty one where it would go.
+  Slot& Find(std::string_view name, std::size_t hash) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = slots[at];
+      if (slot.first == None) {
+        slot.hash = hash;
+        return slot;
+      }
+      if (slot.hash == hash && otherNames[slot.first] == name) return slot;
+    }
+  }
+  std::uint32_t FirstOther(std::string_view name) const {
+    if (others.empty()) return None;
+    const std::size_t hash = std::hash<std::string_view>()(name);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const Slot& slot = slots[at];
+      if (slot.first == None) return None;
+      if (slot.hash == hash && otherNames[slot.first] == name) return slot.first;
+    }
+  }
 };
 
 namespace {
@@ -114,26 +174,43 @@ std::optional<std::size_t> VORGridReferences::FindGridSet(std::string_view name)
   return std::nullopt;
 }
 
+std::shared_ptr<const VORGridReferences> VORGridReferences::Of(const VORDocument& document) {
+  static const char key = 0;
+  if (std::shared_ptr<const void> kept = document.Derived(&key))
+    return std::static_pointer_cast<const VORGridReferences>(kept);
+  auto references = std::make_shared<const VORGridReferences>(document);
+  document.KeepDerived(&key, references);
+  return references;
+}
+
 const VORGridReferences::NameIndex& VORGridReferences::Names() const {
   if (names_) return *names_;
   auto index = std::make_unique<NameIndex>();
-  std::size_t total = 0;
-  for (std::size_t s = 0; s < sets_.size(); ++s) total += Table(s).Size();
-  index->faces.reserve(total);
   for (std::size_t s = 0; s < sets_.size(); ++s) {
     const VORGridFaceTable& table = Table(s);
+    for (std::size_t p = 0; p < table.prefixes.size(); ++p)
+      index->prefixes[table.prefixes[p]].push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(p)});
+    if (table.Size() > 0) {
+      // The longest pattern name: the longest prefix, ".-" and the most digits of a side number.
+      std::size_t prefix = 0;
+      for (const std::string& each : table.prefixes) prefix = std::max(prefix, each.size());
+      const std::size_t number = std::max(table.before, table.After());
+      index->longest = std::max(index->longest, prefix + 2 + std::to_string(number).size());
+    }
+    // A face is found by the name the command gave it and by its label, where that differs.
     const std::vector<std::string>& labels = sets_[s].feature->Labels();
-    const auto add = [&index, s](const std::string& name, std::size_t f) {
-      auto [it, made] = index->faces.try_emplace(name, Hit{static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f), 0});
-      ++it->second.count;
-      index->longest = std::max(index->longest, name.size());
-    };
-    // A face is found by its label and by the name the command gave it.
     for (std::size_t f = 0; f < table.Size(); ++f) {
-      add(table.names[f], f);
-      if (labels[f] != table.names[f]) add(labels[f], f);
+      if (!table.FollowsPattern(f)) {
+        index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
+        index->otherNames.push_back(table.names[f]);
+      }
+      if (labels[f] != table.names[f]) {
+        index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
+        index->otherNames.push_back(labels[f]);
+      }
     }
   }
+  index->FileOthers();
   names_ = std::move(index);
   return *names_;
 }
@@ -141,23 +218,25 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
 std::vector<VORGridReferences::Hit> VORGridReferences::FacesNamed(std::string_view name,
                                                                   std::optional<std::size_t> only) const {
   const NameIndex& names = Names();
-  auto it = names.faces.find(name);
-  if (it == names.faces.end()) return {};
-  const Hit& first = it->second;
-  if (first.count == 1) {
-    if (only && first.set != *only) return {};
-    return {first};
-  }
-  // A name borne by several faces: they are looked for one by one (only for such names).
   std::vector<Hit> hits;
-  for (std::size_t s = 0; s < sets_.size(); ++s) {
-    if (only && s != *only) continue;
-    const VORGridFaceTable& table = Table(s);
-    const std::vector<std::string>& labels = sets_[s].feature->Labels();
-    for (std::size_t f = 0; f < table.Size(); ++f)
-      if (table.names[f] == name || labels[f] == name)
-        hits.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f), 1});
+  auto wanted = [&only](std::uint32_t set) { return !only || set == *only; };
+  VORGridFaceTable::PatternParts parts;
+  if (VORGridFaceTable::ParsePattern(name, parts)) {
+    auto subsets = names.prefixes.find(parts.prefix);
+    if (subsets != names.prefixes.end())
+      for (const NameIndex::Subset& subset : subsets->second) {
+        if (!wanted(subset.set)) continue;
+        const VORGridFaceTable& table = Table(subset.set);
+        std::optional<std::size_t> face = table.FaceAtSideNumber(parts.before, parts.number);
+        // The face at that number bears the name when it is of that subset and kept its name.
+        if (face && table.subsetOf[*face] == subset.subset && table.FollowsPattern(*face))
+          hits.push_back({subset.set, static_cast<std::uint32_t>(*face)});
+      }
   }
+  for (std::uint32_t i = names.FirstOther(name); i != NameIndex::None; i = names.next[i])
+    if (wanted(names.others[i].set)) hits.push_back(names.others[i]);
+  std::sort(hits.begin(), hits.end(),
+            [](const Hit& a, const Hit& b) { return a.set != b.set ? a.set < b.set : a.face < b.face; });
   return hits;
 }
 

@@ -1,8 +1,8 @@
 // Grid references: places in the model named by the faces of the document's grid sets.
 //
-// A reference is FACE (a face's label or the name the command gave it), optionally followed by a signed offset with an optional unit
-// ("Col.2 + 350", "Fr.12 - 1.2m", "Sec.10+0.5in"; millimetres without unit); blanks may stand
-// around the sign. Face names may hold dots, minus signs and blanks: the face is the longest
+// A reference is FACE (a face's label or the name the command gave it), optionally followed by a
+// signed offset with an optional unit ("Col.2 + 350", "Fr.12 - 1.2m", "Sec.10+0.5in", "C-1-500";
+// millimetres without unit); blanks may stand around the sign. Face names may hold dots, minus signs and blanks: the face is the longest
 // leading part of the text that names a face ("Fr.-3-200" is Fr.-3 minus 200). A name that faces
 // of two grid sets bear is refused unless the reference is qualified, GRIDSET:FACE; either name
 // may be written in double quotes ("Grid A":Col.1, "Col 2" + 10), where \" and \\ stand for a
@@ -14,7 +14,12 @@
 // ties going to the face at the lower position, in O(log n) for n faces.
 //
 // VORGridReferences reads the document's grid sets when it is made: it stands for them as they
-// were then, and must be made again once they change.
+// were then, and must be made again once they change. Of(document) gives the one the document
+// keeps until it changes, shared by every front end: its index of face names is built once.
+// The index is built in time linear in the faces and mostly holds nothing per face: a name that
+// follows its subset's pattern (PREFIX.N on the positive side, PREFIX.-N on the negative side,
+// PREFIX.0 for the origin face) is found from the prefix and the number it spells; only the
+// other names (faces renamed, files that name faces otherwise) are kept in a table.
 #pragma once
 
 #include "VORExport.h"
@@ -60,6 +65,8 @@ class VORHostAPI VORGridReferences {
 public:
   explicit VORGridReferences(const VORDocument& document);
   ~VORGridReferences();
+  // The references of document as it is now: the same object until the document changes.
+  static std::shared_ptr<const VORGridReferences> Of(const VORDocument& document);
   VORGridReferences(const VORGridReferences&) = delete;
   VORGridReferences& operator=(const VORGridReferences&) = delete;
 
@@ -92,7 +99,6 @@ private:
   struct Hit {
     std::uint32_t set = 0;
     std::uint32_t face = 0;
-    std::uint32_t count = 0;  // faces bearing the name, in every grid set
   };
   struct NameIndex;
 

@@ -18,10 +18,11 @@ using namespace VORMacroArguments;
 
 namespace {
 
-// Axis systems and renames are made in the tree, between commands.
-void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line) {
-  if (host.Engine().IsRunning())
-    VORMacroHost::CannotRun(line.Command() + " while a command runs: end it first (ok or cancel)");
+// Axis systems, renames and the tree's other actions are made between commands: the engine's
+// policy decides, the line names itself before the policy's reason.
+void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line, VORDocumentEdit edit) {
+  if (std::string reason; !host.Engine().MayEditDocument(edit, reason))
+    VORMacroHost::CannotRun(line.Command() + " while a command runs: " + reason);
 }
 
 // Points, lines and planes are made in the tree between commands, each one step of the user's
@@ -77,7 +78,7 @@ void Plane(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void Axes(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::AxisSystem);
   VORDocumentEditor editor(host.Document());
   Made(editor.CreateAxisSystem(line.Argument(0), VORMacroArguments::Point(line, 1)));
 }
@@ -96,7 +97,7 @@ void File(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void Rename(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::Rename);
   std::string oldName;
   if (line.ArgumentCount() == 2) {
     oldName = line.Argument(0);
@@ -109,14 +110,14 @@ void Rename(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void Delete(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::Delete);
   VORDocumentEditor editor(host.Document());
   const std::string error = editor.Remove(line.Argument(0));
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
 void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::Bubbles);
   const std::string word = line.Argument(line.ArgumentCount() - 1);
   VORGridBubbles bubbles = VORGridBubbles::Both;
   if (!VORGridBubblesFromWord(word, bubbles))
@@ -127,7 +128,7 @@ void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void Labels(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::Labels);
   // The grid set comes first when it is named: a first word that is no style, or a style's word
   // followed by another (a grid set named "letters").
   const auto isStyle = [&line](std::size_t i) {
@@ -145,13 +146,13 @@ void Labels(VORMacroHost& host, const VORMacroLine& line) {
 }
 
 void Hide(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::HideShow);
   const std::string error = VORDocumentEditor(host.Document()).SetHidden(line.Argument(0), line.Command() == "hide");
   if (!error.empty()) VORMacroHost::CannotRun(error);
 }
 
 void Dimensions(VORMacroHost& host, const VORMacroLine& line) {
-  RequireNoCommand(host, line);
+  RequireNoCommand(host, line, VORDocumentEdit::Dimensions);
   const std::string word = line.Argument(line.ArgumentCount() - 1);
   if (word != "on" && word != "off") VORMacroHost::CannotRun("dimensions takes on or off, not \"" + word + "\"");
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());

@@ -139,10 +139,10 @@ void Intervals(VORMacroHost& host, const VORMacroLine& line) {
 void ExpectLocate(VORMacroHost& host, const VORMacroLine& line) {
   const std::string& text = line.Argument(1);
   const VORMathPoint wanted = Point(line, 2);
-  VORGridReferences references(host.Document());
+  const auto references = VORGridReferences::Of(host.Document());
   VORGridLocation location;
   VORGridTextError error;
-  if (!references.Resolve(text, location, error))
+  if (!references->Resolve(text, location, error))
     VORMacroHost::Unexpected("expected " + text + " to lead to " + PointText(wanted) + ", but it does not resolve: " +
                              error.Describe());
   if (!location.placed)
@@ -159,10 +159,10 @@ void ExpectWhere(VORMacroHost& host, const VORMacroLine& line) {
   const std::string& gridSet = line.Argument(4);
   const std::string& face = line.Argument(5);
   const double offset = Length(line, 6);
-  VORGridReferences references(host.Document());
-  std::optional<std::size_t> index = references.FindGridSet(gridSet);
+  const auto references = VORGridReferences::Of(host.Document());
+  std::optional<std::size_t> index = references->FindGridSet(gridSet);
   if (!index) VORMacroHost::CannotRun("expect where: the document has no grid set " + gridSet);
-  const VORGridNearest nearest = references.NearestTo(*index, point);
+  const VORGridNearest nearest = references->NearestTo(*index, point);
   const std::string wanted = face + " " + VORMacroNumbers::Format(offset);
   if (!nearest.hasFaces) VORMacroHost::Unexpected("expected " + wanted + ", but " + gridSet + " has no faces");
   if (!nearest.placed)

@@ -1,5 +1,6 @@
 #include "services/VORSettings.h"
 
+#include "runtime/VORInstallLayout.h"
 #include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
 
@@ -85,10 +86,9 @@ void VORSettings::LoadFromEnvironment() {
 
 std::string VORSettings::PluginDirectory() const {
   if (!pluginDirectory.empty()) return pluginDirectory;
-  std::error_code error;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "plugins";
-  return (exe.parent_path() / "plugins").string();
+  const std::string programFolder = VORInstallLayout::ProgramFolder();
+  if (programFolder.empty()) return "plugins";
+  return VORInstallLayout::PluginDirectory(programFolder);
 }
 
 std::string VORSettings::DefaultsFile() const {

@@ -1,4 +1,5 @@
 #include "toolkit/VORResourceCatalog.h"
+#include "runtime/VORInstallLayout.h"
 
 #include "services/VORSettings.h"
 
@@ -80,8 +81,11 @@ const std::vector<std::string>& VORResourceCatalog::Folders() {
   files_.clear();
   configuredPluginDirectory_ = settings.pluginDirectory;
   folders_.clear();
-  folders_.push_back((std::filesystem::path(settings.PluginDirectory()) / "resources").string());
+  const std::string pluginDirectory = settings.PluginDirectory();
+  folders_.push_back((std::filesystem::path(pluginDirectory) / "resources").string());
   if (std::string host = HostResourceFolder(); !host.empty()) folders_.push_back(host);
+  // An installed tree keeps the resources of the host and of the plug-ins in one shared folder.
+  folders_.push_back(VORInstallLayout::InstalledResourceFolder(pluginDirectory));
   folders_.insert(folders_.end(), extraFolders_.begin(), extraFolders_.end());
   foldersKnown_ = true;
   return folders_;

@@ -4,6 +4,8 @@
 
 #include "VORZELUIStateCmdInfo.h"
 
+#include <algorithm>
+
 namespace enginetest {
 namespace {
 
@@ -181,6 +183,31 @@ TEST_F(EngineTest, StartingACommandCancelsTheRunningOne) {
   EXPECT_EQ(document.direction, "set-up") << "the first command's pick is undone, the second's set-up stands";
   EXPECT_EQ(State(), "State00");
   EXPECT_EQ(events, (std::vector<std::string>{"start", "State00", "State01", "end cancel", "start", "State00"}));
+}
+
+// Between commands every edit of the document and saving are allowed; while one runs each is
+// refused with a reason of its own, which the front ends show as they are.
+TEST_F(EngineTest, EditsAndSavingAreRefusedWithTheirReasonOnlyWhileACommandRuns) {
+  const VORDocumentEdit edits[] = {VORDocumentEdit::Rename,     VORDocumentEdit::Delete,     VORDocumentEdit::HideShow,
+                                   VORDocumentEdit::Bubbles,    VORDocumentEdit::Dimensions, VORDocumentEdit::AxisSystem,
+                                   VORDocumentEdit::Labels,     VORDocumentEdit::MoveInput,  VORDocumentEdit::GridPoint,
+                                   VORDocumentEdit::Import};
+  std::string reason;
+  for (VORDocumentEdit edit : edits) EXPECT_TRUE(engine->MayEditDocument(edit, reason)) << static_cast<int>(edit);
+  EXPECT_TRUE(engine->MaySaveDocument(reason));
+  EXPECT_EQ(reason, "") << "nothing said when allowed";
+
+  ASSERT_NE(Start(), nullptr);
+  std::vector<std::string> reasons;
+  for (VORDocumentEdit edit : edits) {
+    reason.clear();
+    EXPECT_FALSE(engine->MayEditDocument(edit, reason)) << static_cast<int>(edit);
+    EXPECT_EQ(reason.rfind("finish or cancel the running command before ", 0), 0u) << reason;
+    EXPECT_EQ(std::count(reasons.begin(), reasons.end(), reason), 0) << "each edit says what was refused: " << reason;
+    reasons.push_back(reason);
+  }
+  EXPECT_FALSE(engine->MaySaveDocument(reason));
+  EXPECT_EQ(reason, "finish or cancel the running command before saving");
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ TEST_F(GridReferencesTest, RefusalsNameWhatIsWrongAndWhere) {
       {"", 1, "empty reference"},
       {"   ", 4, "empty reference"},
       {"Col.9", 1, "unknown face \"Col.9\""},
+      // Fr.4 was renamed; texts that spell a number no face is named with.
+      {"Fr.4", 1, "unknown face \"Fr.4\""},
+      {"Fr.-0", 1, "unknown face \"Fr.-0\""},
+      {"Fr.-4", 1, "unknown face \"Fr.-4\""},
+      {"Fr.99999999999999999999999", 1, "unknown face"},
       {"Col.9 + 5", 1, "unknown face \"Col.9\""},
       {"Col.1", 1, "ambiguous face \"Col.1\": grid sets Columns, Deck A have it"},
       {"Col.1 + 5", 1, "write GRIDSET:Col.1"},
@@ -125,6 +130,55 @@ TEST_F(GridReferencesTest, ANameTwoFacesOfOneGridSetBearIsAmbiguousEvenQualified
   EXPECT_FALSE(references.Resolve("Frames:Fr.2", location, error));
   EXPECT_NE(error.message.find("2 faces of Frames"), std::string::npos) << error.message;
   EXPECT_TRUE(references.Resolve("Fr.3", location, error)) << error.Describe();
+}
+
+// Prefixes that hold what a face's number is written with: dots, minus signs, digits.
+TEST_F(GridReferencesTest, PrefixesThatLookLikeNumbersStillNameTheirFaces) {
+  AddGridSet("Odd", {0, 0, 0}, {1, 0, 0}, true, Every(10, -2, 2), "P.-");
+  AddGridSet("Odder", {0, 0, 0}, {1, 0, 0}, true, Every(10, -1, 1), "B2.");
+  const Resolved cases[] = {
+      {"P.-.2", "Odd", "P.-.2", 20, {20, 0, 0}},   {"P.-.-2", "Odd", "P.-.-2", -20, {-20, 0, 0}},
+      {"P.-.0-1", "Odd", "P.-.0", -1, {-1, 0, 0}}, {"B2..1", "Odder", "B2..1", 10, {10, 0, 0}},
+      {"B2..-1", "Odder", "B2..-1", -10, {-10, 0, 0}},
+  };
+  VORGridReferences references(*document_);
+  for (const Resolved& c : cases) {
+    VORGridLocation location;
+    VORGridTextError error;
+    ASSERT_TRUE(references.Resolve(c.text, location, error)) << c.text << ": " << error.Describe();
+    EXPECT_EQ(location.gridSet, c.gridSet) << c.text;
+    EXPECT_EQ(location.face, c.face) << c.text;
+    EXPECT_NEAR(location.position, c.position, 1e-9) << c.text;
+  }
+  VORGridLocation location;
+  VORGridTextError error;
+  for (const char* unknown : {"P.-.3", "P.2", "P.-2", "B2.1", "B2..-2"})
+    EXPECT_FALSE(references.Resolve(unknown, location, error)) << unknown;
+}
+
+// Every front end asks the document: one set of references until the document changes, then
+// one that sees the change (a face renamed, undone, a grid set added or losing its origin).
+TEST_F(GridReferencesTest, TheDocumentKeepsItsReferencesUntilItChanges) {
+  auto resolves = [this](const std::string& text) {
+    VORGridLocation location;
+    VORGridTextError error;
+    return VORGridReferences::Of(*document_)->Resolve(text, location, error) && location.placed;
+  };
+  const std::shared_ptr<const VORGridReferences> first = VORGridReferences::Of(*document_);
+  ASSERT_TRUE(resolves("Fr.2"));
+  EXPECT_EQ(VORGridReferences::Of(*document_), first);
+  const std::size_t before = document_->UndoLog().Position();
+  ASSERT_GE(frames_->RenameFace(FaceNamed(*frames_, "Fr.2"), "Aft"), 0);
+  EXPECT_NE(VORGridReferences::Of(*document_), first);
+  EXPECT_TRUE(resolves("Aft"));
+  EXPECT_FALSE(resolves("Fr.2"));
+  document_->UndoLog().UndoTo(before);
+  EXPECT_TRUE(resolves("Fr.2"));
+  EXPECT_FALSE(resolves("Aft"));
+  AddGridSet("Decks", {0, 0, 0}, {0, 0, 1}, true, {0, 3000}, "Dk");
+  EXPECT_TRUE(resolves("Dk.1"));
+  ASSERT_GE(frames_->SetOrigin(VORISpecObject_var()), 0);
+  EXPECT_FALSE(resolves("Fr.2"));
 }
 
 // Labels are names like the command's: the longest leading text that names a face wins, "3" and

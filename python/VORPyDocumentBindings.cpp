@@ -1,0 +1,175 @@
+// Documents and their features for Python. Documents cross into Python as _Document objects that
+// hold a handle on them (so a document lives while Python holds it); the host works on the
+// current one.
+#include "VORPyBindings.h"
+
+#include "VORPyFaces.h"
+#include "VORPyFeature.h"
+#include "VORPyHost.h"
+#include "VORPyWords.h"
+#include "commands/VORCommandEngine.h"
+#include "features/VORDocument.h"
+#include "features/VORFeatureKind.h"
+#include "features/VORGridFaceTable.h"
+#include "features/VORGridSetFeature.h"
+#include "macro/VORMacroPrinter.h"
+
+#include <pybind11/stl.h>
+
+#include <sstream>
+
+namespace py = pybind11;
+
+namespace {
+
+struct PyDocument {
+  VORDocument_var document;
+};
+
+py::dict GridSetInfo(const VORPyFeature& feature) {
+  VORGridSetFeature_var gridSet = feature.GridSet();
+  std::string origin, direction;
+  bool orientation = true, axis = false, dimensions = false;
+  std::string bubbles;
+  VORMathPoint point;
+  VORMathVector unit;
+  std::vector<std::pair<std::string, std::size_t>> subsets;
+  {
+    VORPyHost::Call call;
+    origin = VORMacroPrinter::OriginWord(*gridSet);
+    direction = VORMacroPrinter::DirectionWord(*gridSet);
+    orientation = gridSet->Orientation();
+    axis = gridSet->GetAxis(point, unit);
+    bubbles = VORGridBubblesWord(gridSet->Bubbles());
+    dimensions = gridSet->Dimensions();
+    const VORGridFaceTable& table = gridSet->Table();
+    for (std::size_t s = 0; s < table.prefixes.size(); ++s)
+      subsets.emplace_back(table.prefixes[s],
+                           static_cast<std::size_t>(table.SubsetFacesEnd(s) - table.SubsetFacesBegin(s)));
+  }
+  py::dict info;
+  info["origin"] = origin == "none" ? py::object(py::none()) : py::object(py::str(origin));
+  info["direction"] = direction == "none" ? py::object(py::none()) : py::object(py::str(direction));
+  info["orientation"] = orientation;
+  if (axis) {
+    info["origin_point"] = py::make_tuple(point.x, point.y, point.z);
+    info["unit_vector"] = py::make_tuple(unit.x, unit.y, unit.z);
+  } else {
+    info["origin_point"] = py::none();
+    info["unit_vector"] = py::none();
+  }
+  info["subsets"] = subsets;
+  info["bubbles"] = bubbles;
+  info["dimensions"] = dimensions;
+  return info;
+}
+
+void BindDocumentObjects(py::module_& module) {
+  py::class_<PyDocument>(module, "_Document");
+  module.def("_new_document", [] {
+    VORDocument_var document;
+    {
+      VORPyHost::Call call;
+      VORMacroHost& host = VORPyHost::Get().Host();
+      host.NewDocument();
+      document = VORDocument_var(&host.Document());
+    }
+    return PyDocument{document};
+  });
+  module.def("_current_document", [] {
+    VORDocument_var document;
+    {
+      VORPyHost::Call call;
+      document = VORDocument_var(&VORPyHost::Get().Host().Document());
+    }
+    return PyDocument{document};
+  });
+  module.def("_is_current", [](const PyDocument& held) {
+    VORPyHost::Call call;
+    return held.document.get() == &VORPyHost::Get().Host().Document();
+  });
+  // Makes the document current again; false when a command runs on another one.
+  module.def("_use_document", [](const PyDocument& held) {
+    VORDocument_var document = held.document;
+    VORPyHost::Call call;
+    VORMacroHost& host = VORPyHost::Get().Host();
+    if (document.get() == &host.Document()) return true;
+    if (host.Engine().IsRunning()) return false;
+    host.UseDocument(document);
+    return true;
+  });
+  module.def("_modified", [] {
+    VORPyHost::Call call;
+    return VORPyHost::Get().Host().Document().UndoLog().CanUndo();
+  });
+}
+
+void BindFeatures(py::module_& module) {
+  py::class_<VORPyFeature>(module, "_Feature")
+      .def_property_readonly("name", &VORPyFeature::Name)
+      .def_property_readonly("kind", &VORPyFeature::Kind)
+      .def_property_readonly("in_document", &VORPyFeature::InDocument)
+      .def_property_readonly("hidden", &VORPyFeature::Hidden)
+      .def("__eq__", [](const VORPyFeature& a, const py::object& b) {
+        return py::isinstance<VORPyFeature>(b) && a.Same(b.cast<const VORPyFeature&>());
+      })
+      .def("__hash__", &VORPyFeature::Hash);
+
+  module.def("_features", [] {
+    std::vector<VORFeature_var> features;
+    {
+      VORPyHost::Call call;
+      features = VORPyHost::Get().Host().Document().Features();
+    }
+    std::vector<VORPyFeature> out;
+    for (const VORFeature_var& feature : features) out.emplace_back(feature);
+    return out;
+  });
+  module.def("_find", [](const std::string& name) -> py::object {
+    VORFeature_var feature;
+    {
+      VORPyHost::Call call;
+      feature = VORPyHost::Get().Host().Document().Find(name);
+    }
+    if (!feature) return py::none();
+    return py::cast(VORPyFeature(feature));
+  });
+  module.def("_next_name", [](const std::string& kindWord) {
+    std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
+    if (!kind) throw py::value_error("no kind of feature " + kindWord);
+    VORPyHost::Call call;
+    return VORPyHost::Get().Host().Document().NextName(*kind);
+  });
+  // The features of the current document that take their input from the feature of that name, in
+  // tree order: the ones the workbench names before it deletes the feature.
+  module.def("_users", [](const std::string& name) {
+    VORPyHost::Call call;
+    return VORPyHost::Get().Host().Document().UsersOf(name);
+  });
+}
+
+void BindGridSets(py::module_& module) {
+  py::class_<VORPyFaces>(module, "_Faces")
+      .def("__len__", &VORPyFaces::Size)
+      .def("__getitem__", &VORPyFaces::Item)
+      .def("positions", &VORPyFaces::Positions)
+      .def("names", &VORPyFaces::Names);
+
+  module.def("_grid_set_info", &GridSetInfo);
+  module.def("_faces", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()); });
+  module.def("_print", [](const VORPyFeature& feature) {
+    VORGridSetFeature_var gridSet = feature.GridSet();
+    std::ostringstream out;
+    VORPyHost::Call call;
+    VORMacroPrinter::Print(*gridSet, out);
+    return out.str();
+  });
+}
+
+}  // namespace
+
+void VORPyBindDocuments(py::module_& module) {
+  BindDocumentObjects(module);
+  BindFeatures(module);
+  BindGridSets(module);
+}

@@ -1,0 +1,23 @@
+// The words of the host's lines as Python gives them, and the errors the host's failures become.
+#pragma once
+
+#include <pybind11/pybind11.h>
+
+#include <string>
+#include <vector>
+
+// The exception classes for the host's refusals (status 1) and unusable calls (status 2), given
+// by the package at import.
+void VORPySetErrors(pybind11::object refused, pybind11::object usage);
+[[noreturn]] void VORPyRaise(int status, const std::string& message);
+
+// Numbers go into the host's words as the shortest text that reads back to the same double,
+// whatever the process's locale (a script may well have set its own).
+std::string VORPyNumberWord(double value);
+
+// A word of a line: text, number or feature, as the script gave it.
+std::string VORPyWordOf(const pybind11::handle& value);
+
+// Runs one line of words against the host's current document; raises on failure. Answers
+// what the line printed.
+std::string VORPyRunWords(const std::vector<std::string>& words);

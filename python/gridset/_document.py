@@ -1,0 +1,239 @@
+"""Documents: made, opened, saved; their features, the tree's actions and the command."""
+
+import os as _os
+
+from . import _gridset
+from ._arguments import _number, _path
+from ._command import Command, MessageBox
+from ._errors import Error, RefusedError, UsageError
+from ._feature import Feature, GridSet, _wrap
+from ._gridtext import Location, Nearest
+
+
+class Document:
+    """A document: a new empty one, or (through gridset.open) one read from a file.
+
+    The document made or opened last is the host's current one; a call on another document
+    makes it current again, which is refused while a command runs on the current one."""
+
+    def __init__(self, _held=None):
+        self._held = _held if _held is not None else _gridset._new_document()
+        self._path = None
+
+    def _activate(self):
+        if not _gridset._use_document(self._held):
+            raise Error("a command runs on another document: end it first")
+
+    def _run(self, *words):
+        self._activate()
+        return _gridset._run(*words)
+
+    # Features.
+
+    def _made(self, kind, name):
+        feature = self.feature(name, missing=None)
+        if feature is None:
+            raise Error(f"the {kind} {name} was not made")
+        return feature
+
+    def _name(self, kind, name):
+        if name is None or name == "":
+            self._activate()
+            return _gridset._next_name(kind)
+        if not isinstance(name, str):
+            raise TypeError("a feature's name must be a text")
+        return name
+
+    def point(self, name, x, y, z):
+        """Makes a point at (x, y, z) mm; name None takes the next free name."""
+        name = self._name("point", name)
+        self._run("point", name, _number(x, "x"), _number(y, "y"), _number(z, "z"))
+        return self._made("point", name)
+
+    def line(self, name, x, y, z, dx, dy, dz):
+        """Makes a line through (x, y, z) along (dx, dy, dz)."""
+        name = self._name("line", name)
+        self._run("line", name, *(_number(v, "a coordinate") for v in (x, y, z, dx, dy, dz)))
+        return self._made("line", name)
+
+    def plane(self, name, x, y, z, nx, ny, nz, origin=True):
+        """Makes a plane through (x, y, z) with normal (nx, ny, nz); origin False makes a plane
+        feature without an origin point of its own."""
+        name = self._name("plane", name)
+        words = ["plane", name, *(_number(v, "a coordinate") for v in (x, y, z, nx, ny, nz))]
+        if not origin:
+            words.append("no-origin")
+        self._run(*words)
+        return self._made("plane", name)
+
+    def axes(self, name, x, y, z):
+        """Makes an axis system at (x, y, z), its axes parallel to the model's."""
+        name = self._name("axes", name)
+        self._run("axes", name, _number(x, "x"), _number(y, "y"), _number(z, "z"))
+        return self._made("axis system", name)
+
+    def feature(self, name, missing=KeyError):
+        """The feature of that name; raises KeyError (or answers missing) when there is none."""
+        self._activate()
+        found = _gridset._find(name)
+        if found is None:
+            if missing is KeyError:
+                raise KeyError(name)
+            return missing
+        return _wrap(self, found)
+
+    __getitem__ = feature
+
+    def __contains__(self, name):
+        return self.feature(name, missing=None) is not None
+
+    @property
+    def features(self):
+        """The document's features in tree order."""
+        self._activate()
+        return [_wrap(self, f) for f in _gridset._features()]
+
+    @property
+    def grid_sets(self):
+        return [f for f in self.features if isinstance(f, GridSet)]
+
+    def _name_of(self, feature):
+        """The name of a feature given as itself or by name; a feature that is not (or no
+        longer) in this document is refused rather than taken for another of its name."""
+        if not isinstance(feature, Feature):
+            if not isinstance(feature, str):
+                raise TypeError(f"expected a feature or its name, not {type(feature).__name__}")
+            return feature
+        name = feature.name
+        if self.feature(name, missing=None) != feature:
+            raise UsageError(f"the feature {name} is not in this document")
+        return name
+
+    def _document_line(self, *words):
+        """Runs one of the tree's actions on the document. While a command runs the workbench
+        offers none of them: the host's refusal is then a RefusedError."""
+        try:
+            self._run(*words)
+        except UsageError as error:
+            if _gridset._state() is not None:
+                raise RefusedError(str(error)) from None
+            raise
+
+    def delete(self, feature, force=False):
+        """Deletes a top-level feature (or the feature of that name), one step of the undo.
+
+        A feature others take their input from (a grid set's origin point, the line of its
+        direction) is refused, naming them, as the workbench asks before it deletes one;
+        force=True deletes it anyway and they lose the link. Refused while a command runs."""
+        name = self._name_of(feature)
+        self._activate()
+        if not force and _gridset._state() is None:
+            users = _gridset._users(name)
+            if users:
+                raise RefusedError(f"{name} is used by {', '.join(users)}, which will lose it: "
+                                   f"delete it with force=True to delete it anyway")
+        self._document_line("delete", name)
+
+    def hide(self, feature):
+        """Hides a top-level feature, one step of the undo: it stays in the document and is
+        saved hidden, but the workbench's view neither draws nor picks it. Refused while a
+        command runs."""
+        self._document_line("hide", self._name_of(feature))
+
+    def show(self, feature):
+        """Shows a hidden feature again, one step of the undo."""
+        self._document_line("show", self._name_of(feature))
+
+    def rename(self, feature, new_name):
+        """Renames a feature, as the tree does (undoable)."""
+        old = feature.name if isinstance(feature, Feature) else feature
+        self._run("rename", old, new_name)
+
+    def undo(self):
+        """Ctrl+Z: inside a command its last step, else the document's last step."""
+        self._run("undo")
+
+    def redo(self):
+        self._run("redo")
+
+    # Files.
+
+    def save(self, path):
+        """Writes the document (JSON); refused while a command runs."""
+        self._activate()
+        if _gridset._state() is not None:
+            raise Error("the document cannot be saved while a command runs: press OK or Cancel first")
+        self._run("save", _path(path))
+        self._path = _path(path)
+
+    def export_ifc(self, path, grids=None, progress=None):
+        """Writes the document's grid sets as one IFC4 file, as gridset export-ifc does: paired
+        in tree order, or as grids names them (each a list of grid set names, or a text
+        "A,B"). GlobalIds are derived from the document's file name (the one it was opened
+        from or saved to last) and the features' names."""
+        groups = []
+        for group in grids or []:
+            names = group.split(",") if isinstance(group, str) else [
+                g.name if isinstance(g, Feature) else g for g in group]
+            groups.append([str(n) for n in names])
+        name = _os.path.splitext(_os.path.basename(self._path))[0] if self._path else "Untitled"
+        self._activate()
+        _gridset._export_ifc(name, groups, _path(path), progress)
+
+    # Grid references.
+
+    def locate(self, reference):
+        """Resolves a grid reference, "FACE[+-OFFSET]" or "GRIDSET:FACE[+-OFFSET]"
+        ("Col.2 + 350", "Fr.-3-1.2m"); raises UsageError naming what is wrong and where."""
+        self._activate()
+        return Location(_gridset._locate(str(reference)))
+
+    def where(self, x, y, z):
+        """Each grid set's nearest face to the point and the offset from it."""
+        self._activate()
+        return [Nearest(r) for r in _gridset._where(_number(x, "x"), _number(y, "y"), _number(z, "z"))]
+
+    # The command.
+
+    @property
+    def command(self):
+        """The running command, or None."""
+        self._activate()
+        return Command(self) if _gridset._state() is not None else None
+
+    def create_grid_set(self):
+        """Insert > Grid Set: starts the creation command."""
+        self._run("create")
+        return Command(self)
+
+    def edit(self, grid_set):
+        """Starts the edition of a grid set (a GridSet or its name), as a double-click does."""
+        name = grid_set.name if isinstance(grid_set, Feature) else grid_set
+        self._run("edit", name)
+        return Command(self)
+
+    # Message boxes.
+
+    @property
+    def messages(self):
+        """Every message box the host has shown, oldest first."""
+        return [MessageBox(r) for r in _gridset._messages()]
+
+    @staticmethod
+    def set_message_handler(handler):
+        """handler(box) answers each message box as it is shown, box a dict with its title and
+        text; it returns "go-on", "ok" or 1 for the first button, "stop" or 2 for the second.
+        None goes back to answers given in advance (Command.answer), else the first button."""
+        _gridset._set_message_handler(handler)
+
+    def __repr__(self):
+        return f"<gridset.Document with {len(self.features)} features>"
+
+
+def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)
+    """Reads a document (JSON) and makes it the current one."""
+    doc = Document()
+    doc._run("open", _path(path))
+    doc._held = _gridset._current_document()
+    doc._path = _path(path)
+    return doc

@@ -1,0 +1,15 @@
+"""The errors the host's failures become."""
+
+
+class Error(Exception):
+    """A failure the host reported; str() is its message."""
+
+
+class RefusedError(Error):
+    """The host refused an action the user could not make (an insensitive or hidden widget,
+    no file box shown, an expectation the state does not meet)."""
+
+
+class UsageError(Error):
+    """A call that cannot run: an unknown widget or feature, a value that cannot be given, a
+    file that cannot be read or written."""

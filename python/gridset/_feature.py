@@ -1,0 +1,184 @@
+"""Features of a document: points, lines, planes, axis systems and grid sets."""
+
+from . import _gridset
+from ._arguments import _path
+
+
+class Feature:
+    """A feature of a document (point, line, plane, axis system, grid set). It keeps its
+    identity when it is renamed."""
+
+    def __init__(self, document, feature):
+        self._document = document
+        self._feature = feature
+
+    @property
+    def name(self):
+        return self._feature.name
+
+    @property
+    def kind(self):
+        """"point", "line", "plane", "axes", "direction" or "gridset"."""
+        return self._feature.kind
+
+    @property
+    def in_document(self):
+        """False once the feature has left its document (deleted or undone, say)."""
+        return self._feature.in_document
+
+    @property
+    def hidden(self):
+        """Whether the feature is hidden: kept and saved, but neither drawn nor picked in the
+        workbench's view. Setting it hides or shows the feature as Document.hide and
+        Document.show do (one step of the undo)."""
+        return self._feature.hidden
+
+    @hidden.setter
+    def hidden(self, hidden):
+        if not isinstance(hidden, bool):
+            raise TypeError(f"hidden must be True or False, not {type(hidden).__name__}")
+        if hidden:
+            self._document.hide(self)
+        else:
+            self._document.show(self)
+
+    def __eq__(self, other):
+        return isinstance(other, Feature) and self._feature == other._feature
+
+    def __hash__(self):
+        return hash(self._feature)
+
+    def __repr__(self):
+        return f"<gridset.{type(self).__name__} {self.name!r}>"
+
+
+class Faces:
+    """The faces of a grid set in position order, as (name, position, subset prefix).
+
+    A face is read from the model when it is asked for, so a grid set of a million faces costs
+    nothing until it is looked at; positions() answers them all at once (a NumPy array when
+    NumPy is installed)."""
+
+    def __init__(self, faces):
+        self._faces = faces
+
+    def __len__(self):
+        return len(self._faces)
+
+    def __getitem__(self, index):
+        if isinstance(index, slice):
+            return [self._faces[i] for i in range(*index.indices(len(self)))]
+        if not isinstance(index, int) or isinstance(index, bool):
+            raise TypeError("face indices must be integers or slices")
+        return self._faces[index]
+
+    def __iter__(self):
+        for i in range(len(self)):
+            yield self._faces[i]
+
+    def positions(self):
+        values = self._faces.positions()
+        try:
+            import numpy
+        except ImportError:
+            return values
+        return numpy.asarray(values, dtype=float)
+
+    def names(self):
+        return self._faces.names()
+
+
+class GridSet(Feature):
+    """A grid set. Its faces change through its edition (Document.edit); how the workbench
+    draws it (bubbles, dimension chain) and whether it is hidden are set here, each one step of
+    the document's undo."""
+
+    def _info(self):
+        return _gridset._grid_set_info(self._feature)
+
+    @property
+    def origin(self):
+        """The origin point's feature, or None."""
+        name = self._info()["origin"]
+        return None if name is None else self._document.feature(name)
+
+    @property
+    def direction(self):
+        """The direction's element (a feature) or, for a direction given by coordinates, its
+        vector as a tuple; None without direction."""
+        word = self._info()["direction"]
+        if word is None:
+            return None
+        feature = self._document.feature(word, missing=None)
+        if feature is not None:
+            return feature
+        return tuple(float(v) for v in word.split(","))
+
+    @property
+    def orientation(self):
+        """True when positions count along the direction, False when against it."""
+        return self._info()["orientation"]
+
+    @property
+    def origin_point(self):
+        """The origin's coordinates (mm), or None without a usable origin and direction."""
+        return self._info()["origin_point"]
+
+    @property
+    def unit_vector(self):
+        """The unit vector along which positions count (the orientation applied), or None."""
+        return self._info()["unit_vector"]
+
+    @property
+    def subsets(self):
+        """The subsets in order, primary first, as (prefix, face count)."""
+        return [tuple(s) for s in self._info()["subsets"]]
+
+    @property
+    def bubbles(self):
+        """Where the faces carry their name's bubble: "both" (the default), "start", "end" or
+        "none". Setting it is one step of the undo, kept with the document."""
+        return self._info()["bubbles"]
+
+    @bubbles.setter
+    def bubbles(self, word):
+        if not isinstance(word, str):
+            raise TypeError(f"bubbles must be a text, not {type(word).__name__}")
+        self._document._document_line("bubbles", self._document._name_of(self), word)
+
+    @property
+    def dimensions(self):
+        """Whether the workbench's view shows the grid set's dimension chain. Setting it is one
+        step of the undo, kept with the document."""
+        return self._info()["dimensions"]
+
+    @dimensions.setter
+    def dimensions(self, on):
+        if not isinstance(on, bool):
+            raise TypeError(f"dimensions must be True or False, not {type(on).__name__}")
+        self._document._document_line("dimensions", self._document._name_of(self), "on" if on else "off")
+
+    @property
+    def faces(self):
+        return Faces(_gridset._faces(self._feature))
+
+    def text(self):
+        """The printed form of the gridset program's print."""
+        return _gridset._print(self._feature)
+
+    def export_tsv(self, path):
+        """Writes the faces as a value file, as gridset export-tsv does."""
+        _gridset._export_tsv(self._feature, _path(path))
+
+    def export_step(self, path, progress=None):
+        """Writes the faces as STEP, as gridset export-step does. progress(done, total) is told
+        how far it has come now and then; a false answer cancels it, writing nothing."""
+        _gridset._export_step(self._feature, _path(path), progress)
+
+
+def _wrap(document, feature):
+    if feature is None:
+        return None
+    if feature.kind == "gridset":
+        return GridSet(document, feature)
+    return Feature(document, feature)
