@@ -103,8 +103,6 @@ Expected Model(const std::string& content, std::int64_t failAt = -1) {
       expected.failedRecord = record + 1;
       break;
     }
-    // A line beyond the maximum is read as the one byte 0: a record of one field.
-    if (line.size() > VORFMaximumLine) line.assign(1, '\0');
     // A byte-order mark opens the first line only.
     if (std::exchange(firstLine, false) && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
     if (line.empty() || line.front() == '#') {

@@ -42,7 +42,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
     axis = gridSet->GetAxis(point, unit);
     bubbles = VORGridBubblesWord(gridSet->Bubbles());
     dimensions = gridSet->Dimensions();
-    labels = VORMacroPrinter::LabelsWord(gridSet->LabelStyle());
+    labels = gridSet->LabelStyle().Summary();
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t s = 0; s < table.prefixes.size(); ++s)
       subsets.emplace_back(table.prefixes[s],

@@ -135,8 +135,7 @@ public:
   void UpdateManipulator();
   bool InvertDirection(void* data);
   void InvertDirectionCB(VORCommand* sender, VORNotification* notification, VORCBArg data);
-  // True when the direction's element and the origin are usable in the document as it is now and
-  // the direction's vector is not null.
+  // True when the direction's element and the origin are usable in the document as it is now.
   bool AreInputsUsable(const VORISpecObject_var& origin, const VORIZELDirection_var& direction) const;
 
 private:

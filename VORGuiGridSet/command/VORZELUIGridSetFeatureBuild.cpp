@@ -20,6 +20,14 @@ namespace {
 
 constexpr const char* kCatalog = "VORZELUIGridSet";
 
+// A null vector (a direction typed as 0, 0, 0, a line of no length, a grid set read from a file
+// so) lays the planes out along nothing: no grid set is made from it, though its arrow is shown.
+bool HasNullVector(const VORIZELDirection_var& direction) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  return direction && direction->IsDefined() && direction->GetVector(x, y, z) >= 0 && x == 0.0 && y == 0.0 &&
+         z == 0.0;
+}
+
 // A face's name: its subset's prefix, the separator and its number. False (nothing renamed) when
 // the face, its subset or a non-empty prefix cannot be had, or the face takes no name.
 bool NameFace(const VORISpecObject_var& entry, const char* separator, int number) {
@@ -123,7 +131,7 @@ bool VORZELUIGridSet::RefreshOKSensitivity(void*) {
 
   if (fileAgent_) {
     const bool inputsReady = gridSet_ && origin_ && direction_ && AreInputsUsable(origin_, direction_) &&
-                             direction_->IsDefined() &&
+                             direction_->IsDefined() && !HasNullVector(direction_) &&
                              (panel_->IsRegularMode() || panel_->HasValueFile() || panel_->IsSemiRegularMode());
     const int sensitivity = inputsReady ? VORDlg::Sensitive : VORDlg::Insensitive;
     panel_->SetOKSensitivity(sensitivity);
@@ -133,12 +141,8 @@ bool VORZELUIGridSet::RefreshOKSensitivity(void*) {
 
   if (IsEditModeOn()) {
     const bool stepUnusable = panel_->IsSecondaryEnabled() && panel_->GetSecondaryStep() < 2;
-    // An edited grid set whose direction has a null vector (read from a file so) is laid out along
-    // nothing until the user gives it a direction.
-    double x = 0.0, y = 0.0, z = 0.0;
-    const bool nullDirection = direction_ && direction_->IsDefined() && direction_->GetVector(x, y, z) >= 0 &&
-                               x == 0.0 && y == 0.0 && z == 0.0;
-    const int sensitivity = stepUnusable || nullDirection ? VORDlg::Insensitive : VORDlg::Sensitive;
+    // An edited grid set whose direction has a null vector stays so until the user gives it one.
+    const int sensitivity = stepUnusable || HasNullVector(direction_) ? VORDlg::Insensitive : VORDlg::Sensitive;
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }

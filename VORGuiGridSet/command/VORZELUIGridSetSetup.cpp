@@ -232,11 +232,6 @@ bool VORZELUIGridSet::InvertDirection(void*) {
 void VORZELUIGridSet::InvertDirectionCB(VORCommand*, VORNotification*, VORCBArg data) { InvertDirection(data); }
 
 bool VORZELUIGridSet::AreInputsUsable(const VORISpecObject_var& origin, const VORIZELDirection_var& direction) const {
-  // A null vector (a direction typed as 0, 0, 0, a line of no length) lays the planes out along
-  // nothing: no grid set can be made from it.
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (direction && direction->IsDefined() && direction->GetVector(x, y, z) >= 0 && x == 0.0 && y == 0.0 && z == 0.0)
-    return false;
   const VORISpecObject_var element = direction ? direction->GetElement() : VORISpecObject_var();
   return IsUsable(VORBaseUnknown_var(element)) && IsUsable(VORBaseUnknown_var(origin));
 }

@@ -38,11 +38,9 @@ VORHostAPI VORStatus VORFGetc(VORFileDescriptor descriptor, char* byte);
 // Reads the bytes up to the next LF into line (which it replaces; the LF is not kept), exactly as
 // repeated VORFGetc calls would: a read past the last byte ends the line, sets the end state and
 // is not kept; a read error answers its status at once (line then holds what was read before it).
-// One call per line instead of one per byte, for readers of large text files.
-// A line longer than VORFMaximumLine bytes is read to its end but not kept: line then holds the
-// single byte 0, a record no reader of values can use, so that a file of one endless line
-// cannot take all memory.
-inline constexpr std::size_t VORFMaximumLine = std::size_t{1} << 20;
+// One call per line instead of one per byte, for readers of large text files. A line of any
+// length is kept whole (only regular files are read, so a line ends with the file); one that the
+// memory cannot hold throws std::bad_alloc, as any allocation would.
 VORHostAPI VORStatus VORFReadLine(VORFileDescriptor descriptor, std::vector<char>& line);
 
 // Moves to offset bytes from origin (VORFSeekSet, VORFSeekCurrent, VORFSeekEnd) in the file's

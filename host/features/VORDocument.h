@@ -10,6 +10,7 @@
 #include "VORISpecObject.h"
 #include "VORIZELFactory.h"
 #include "features/VORDocumentEvent.h"
+#include "features/VORDocumentIdentity.h"
 #include "features/VORFeature.h"
 #include "features/VORFeatureKind.h"
 #include "runtime/VORUndoLog.h"
@@ -49,6 +50,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   static void UnobserveCurrent(int identifier);
 
   VORUndoLog& UndoLog() { return undoLog_; }
+  // What tells this document from every other: random for a new document, read with an opened
+  // one; it never changes with the document's content or name.
+  const VORDocumentIdentity& Identity() const { return identity_; }
+  void SetIdentity(const VORDocumentIdentity& identity) { identity_ = identity; }
   VORGeometricFactory_var GetGeoFactory() const { return geoFactory_; }
   VORIZELFactory_var GetFeatureFactory() const { return featureFactory_; }
 
@@ -125,6 +130,7 @@ private:
   std::unordered_map<std::string, std::multiset<unsigned long long>> generated_;
   VORFeature_var currentFeature_;
   VORUndoLog undoLog_;
+  VORDocumentIdentity identity_ = VORDocumentIdentity::Random();
   VORGeometricFactory_var geoFactory_;
   VORIZELFactory_var featureFactory_;
   struct ObserverEntry {

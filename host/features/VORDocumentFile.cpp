@@ -456,7 +456,8 @@ public:
       member_ = name == "features" ? RootMember::Features
                 : name == "format" ? RootMember::Format
                 : name == "version" ? RootMember::Version
-                                    : RootMember::Other;
+                : name == "identity" ? RootMember::Identity
+                                     : RootMember::Other;
     }
     return true;
   }
@@ -480,6 +481,7 @@ public:
   bool rootIsObject = false;
   std::optional<Json> format;
   std::optional<Json> version;
+  std::optional<Json> identity;
   bool hasFeatures = false;
   bool featuresAreList = false;
   const bool keeps;
@@ -487,8 +489,8 @@ public:
   Reading read;              // not kept: the features read
 
 private:
-  enum class RootMember { Other, Format, Version, Features };
-  enum class Target { None, Format, Version, Feature };
+  enum class RootMember { Other, Format, Version, Identity, Features };
+  enum class Target { None, Format, Version, Identity, Feature };
 
   // A new value of the list of features: whatever an earlier member of that name held is gone.
   void NewFeatures(bool list) {
@@ -503,6 +505,7 @@ private:
     if (depth_ == 1 && rootIsObject) {
       if (member_ == RootMember::Format) return Target::Format;
       if (member_ == RootMember::Version) return Target::Version;
+      if (member_ == RootMember::Identity) return Target::Identity;
     } else if (depth_ == 2 && inFeatures_ && read.defect.empty()) {
       return Target::Feature;
     }
@@ -568,6 +571,8 @@ private:
       format = std::move(value);
     } else if (target == Target::Version) {
       version = std::move(value);
+    } else if (target == Target::Identity) {
+      identity = std::move(value);
     } else if (keeps) {
       values.push_back(std::move(value));
     } else {
@@ -588,6 +593,7 @@ public:
   Parsed() : stream(true) {}
   std::string source;
   DocumentStream stream;
+  VORDocumentIdentity ofBytes;  // for a file that holds no identity
 };
 
 namespace {
@@ -647,7 +653,7 @@ bool ParseStream(const std::string& given, const std::string& source, DocumentSt
 // The document of a text parsed into stream, or empty with error set. The features are those
 // the stream read (reading), or, for a stream that kept their values, read here into reading.
 VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, const std::string& source,
-                             std::string& error) {
+                             const VORDocumentIdentity& ofBytes, std::string& error) {
   error.clear();
   constexpr const char* FormatName = VORDocumentFile::FormatName;
   constexpr int FormatVersion = VORDocumentFile::FormatVersion;
@@ -662,6 +668,10 @@ VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, con
         version.get<std::int64_t>() > FormatVersion)
       throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads versions " +
                        std::to_string(OldestFormatVersion) + " to " + std::to_string(FormatVersion) + ")"};
+    VORDocumentIdentity identity = ofBytes;
+    if (stream.identity && (!stream.identity->is_string() ||
+                            !VORDocumentIdentity::FromText(stream.identity->get<std::string>(), identity)))
+      throw FileDefect{"the document: \"identity\" must be a text of 32 hexadecimal digits"};
     if (!stream.hasFeatures) throw FileDefect{"the document: \"features\" is missing"};
     if (!stream.featuresAreList) throw FileDefect{"\"features\" must be a list"};
     if (stream.keeps) {
@@ -720,6 +730,7 @@ VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, con
       throw FileDefect{"the name " + Quoted(twice->NameText()) + " is used twice"};
     if (!reading.defect.empty()) throw FileDefect{reading.defect};
     if (!linkDefect.empty()) throw FileDefect{linkDefect};
+    document->SetIdentity(identity);
     document->UndoLog().Clear();
     document->UndoLog().MarkClean();
     return document;
@@ -760,18 +771,20 @@ std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string
   auto parsed = std::make_shared<Parsed>();
   parsed->source = path;
   if (!ParseStream(text, path, parsed->stream, error, progress)) return nullptr;
+  if (!parsed->stream.identity) parsed->ofBytes = VORDocumentIdentity::OfFileBytes(text);
   return parsed;
 }
 
 VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
   DocumentStream stream(false);
   if (!ParseStream(text, source, stream, error, nullptr)) return VORDocument_var();
-  return MakeDocument(stream, stream.read, source, error);
+  const VORDocumentIdentity ofBytes = stream.identity ? VORDocumentIdentity() : VORDocumentIdentity::OfFileBytes(text);
+  return MakeDocument(stream, stream.read, source, ofBytes, error);
 }
 
 VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
   Reading reading;
-  return MakeDocument(parsed.stream, reading, parsed.source, error);
+  return MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error);
 }
 
 bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {
@@ -779,6 +792,7 @@ bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, 
     Json root = Json::object();
     root["format"] = FormatName;
     root["version"] = FormatVersion;
+    root["identity"] = document.Identity().Text();
     Json list = Json::array();
     for (const VORFeature_var& feature : document.Features()) list.push_back(FeatureJson(*feature, document));
     root["features"] = std::move(list);

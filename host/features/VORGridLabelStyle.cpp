@@ -257,6 +257,17 @@ std::string VORGridLabelStyle::Words() const {
   return words;
 }
 
+std::string VORGridLabelStyle::Summary() const {
+  std::string summary = VORGridLabelKindWord(kind);
+  if (IsSequence(kind) && start != 1) summary += " from=" + StartText();
+  if (!prefix.empty()) summary += " prefix=" + prefix;
+  if (descending) summary += " descending";
+  if (keepIO) summary += " keep-io";
+  if (lower) summary += " lower";
+  if (width != 0) summary += " width=" + std::to_string(width);
+  return summary;
+}
+
 std::string VORGridLabelStyle::Example(const std::vector<std::string>& commandNames) const {
   const std::vector<std::string> labels = Apply(commandNames);
   std::string text;

@@ -63,6 +63,8 @@ struct VORHostAPI VORGridLabelStyle {
   // The style's words as the macro line `labels` takes them after the grid set ("letters
   // prefix C- descending"); given names are listed after "names", quoted where needed.
   std::string Words() const;
+  // The style in one short line, without given names: "letters prefix=C- descending", "given".
+  std::string Summary() const;
   // A short example for a person choosing a style, for faces of those command names: "A, B, C …
   // H (I and O left out)".
   std::string Example(const std::vector<std::string>& commandNames) const;

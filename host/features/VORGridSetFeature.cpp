@@ -514,15 +514,16 @@ VORStatus VORGridSetFeature::MoveFaceToSubset(std::size_t index, std::uint32_t s
   return VOR_S_OK;
 }
 
-std::string VORGridSetFeature::EditRefusal() const {
-  if (!origin_) return "it has no origin";
-  double x = 0.0, y = 0.0, z = 0.0;
-  if (!direction_ || !direction_->IsDefined() || direction_->GetVector(x, y, z) < 0 ||
-      (x == 0.0 && y == 0.0 && z == 0.0))
-    return "it has no direction";
+std::string VORGridSetFeature::EditRefusal(EditStart start) const {
+  // The checks read the handles as the command reads them: an undefined or null direction is
+  // still a direction, which an edition may change.
   const std::size_t subsets = table_->prefixes.size();
+  const std::string tooMany = "it has " + std::to_string(subsets) + " subsets; the panel shows one or two";
+  if (start == EditStart::Edit) return subsets > 2 ? tooMany : std::string();
+  if (!origin_) return "it has no origin";
+  if (!direction_) return "it has no direction";
   if (subsets == 0) return "it has no subset";
-  if (subsets > 2)
-    return "it has " + std::to_string(subsets) + " subsets; the panel shows one or two";
-  return "the subsets of its faces follow no pattern of a secondary step that the panel can show";
+  if (subsets > 2) return tooMany;
+  if (subsets == 2) return "the subsets of its faces follow no pattern of a secondary step that the panel can show";
+  return std::string();
 }

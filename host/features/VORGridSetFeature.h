@@ -81,10 +81,14 @@ public:
   // (the direction, reversed when the orientation is false). False while there is no usable
   // origin or direction (an undefined or null direction).
   bool GetAxis(VORMathPoint& origin, VORMathVector& unit) const;
-  // Why the grid set command refuses to edit this grid set, for a program to show after the
-  // refusal: the first rule it breaks (no origin, no direction, other than one or two subsets),
-  // else that its faces follow no pattern of its subsets that the panel can show.
-  std::string EditRefusal() const;
+  // How an edition was asked for: the tree's edit (a double click), whose set-up refuses only a
+  // grid set of more than two subsets, or the run-command adapter, which first checks that the
+  // grid set has an origin, a direction, one or two subsets, and two that follow a pattern.
+  enum class EditStart { Edit, RunEdit };
+  // Why the grid set command refused to edit this grid set, for a program to show after the
+  // refusal: the first of the command's checks for that start that the grid set fails, in the
+  // command's order; empty when it fails none of them (the command failed for another reason).
+  std::string EditRefusal(EditStart start = EditStart::Edit) const;
   // Half the side of the square drawn for each face.
   double DisplayHalfSize() const;
   // A setting of the drawing, kept with the document; a change is recorded for undo like any

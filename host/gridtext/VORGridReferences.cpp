@@ -326,24 +326,32 @@ bool VORGridReferences::Resolve(std::string_view text, VORGridLocation& location
   }
 
   double offset = 0.0;
+  const std::size_t offsetAt = SkipBlanks(text, at);
   if (!ReadOffset(text, at, face, offset, error)) return false;
 
   const Hit& hit = hits.front();
   const GridSet& set = sets_[hit.set];
   const VORGridFaceTable& table = Table(hit.set);
-  location = VORGridLocation();
-  location.gridSet = set.name;
-  location.face = set.feature->Label(hit.face);
-  location.faceIndex = hit.face;
-  location.facePosition = table.positions[hit.face];
-  location.offset = offset;
-  location.position = location.facePosition + offset;
-  location.placed = set.placed;
+  VORGridLocation found;
+  found.gridSet = set.name;
+  found.face = set.feature->Label(hit.face);
+  found.faceIndex = hit.face;
+  found.facePosition = table.positions[hit.face];
+  found.offset = offset;
+  found.position = found.facePosition + offset;
+  found.placed = set.placed;
   if (set.placed) {
-    const double p = location.position;
-    location.point = VORMathPoint(set.origin.x + p * set.unit.x, set.origin.y + p * set.unit.y, set.origin.z + p * set.unit.z);
-    location.normal = set.unit;
+    const double p = found.position;
+    found.point = VORMathPoint(set.origin.x + p * set.unit.x, set.origin.y + p * set.unit.y, set.origin.z + p * set.unit.z);
+    found.normal = set.unit;
   }
+  // A finite offset from a face far out can still sum to a place no length reaches: that is no
+  // place of the model, and no coordinate of it may be shown as one.
+  const VORMathPoint& q = found.point;
+  if (!std::isfinite(found.position) ||
+      (set.placed && !(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z))))
+    return Fail(error, "the offset takes " + face + " beyond the largest length", offsetAt);
+  location = std::move(found);
   return true;
 }
 

@@ -2,8 +2,9 @@
 //
 // A reference is FACE (a face's label or the name the command gave it), optionally followed by a
 // signed offset with an optional unit ("Col.2 + 350", "Fr.12 - 1.2m", "Sec.10+0.5in", "C-1-500";
-// millimetres without unit); blanks may stand around the sign. Face names may hold dots, minus signs and blanks: the face is the longest
-// leading part of the text that names a face ("Fr.-3-200" is Fr.-3 minus 200). A name that faces
+// millimetres without unit); blanks may stand around the sign. Face names may hold dots, minus
+// signs and blanks: the face is the longest leading part of the text that names a face
+// ("Fr.-3-200" is Fr.-3 minus 200). A name that faces
 // of two grid sets bear is refused unless the reference is qualified, GRIDSET:FACE; either name
 // may be written in double quotes ("Grid A":Col.1, "Col 2" + 10), where \" and \\ stand for a
 // quote and a backslash.
@@ -75,7 +76,8 @@ public:
   // The grid set of that name; nullopt when there is none.
   std::optional<std::size_t> FindGridSet(std::string_view name) const;
 
-  // Resolves text; false with what is wrong and where when it does not name a face.
+  // Resolves text; false with what is wrong and where when it does not name a face or leads
+  // beyond the largest length (location then untouched).
   bool Resolve(std::string_view text, VORGridLocation& location, VORGridTextError& error) const;
 
   // The nearest face of each grid set to point, in the document's tree order.

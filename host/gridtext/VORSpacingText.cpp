@@ -1,6 +1,7 @@
 #include "gridtext/VORSpacingText.h"
 
 #include "gridtext/VORGridTextLength.h"
+#include "services/VORSettings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,6 +23,19 @@ struct Item {
   double spacing = 0.0;
   std::size_t column = 0;
 };
+
+// Planes closer than the model's tolerance are one plane to the model: a spacing below it is
+// refused as 0 is, and so is one that the sum loses beside a far plane (more than half of it
+// rounded away at the item's outermost plane, where the step is smallest); extent is where the
+// item starts.
+bool PartsItsPlanes(double extent, std::uint64_t count, double spacing, std::string& why) {
+  const double tolerance = VORSettings::Current().distanceTolerance;
+  const double last = extent + static_cast<double>(count - 1) * spacing;
+  if (spacing >= tolerance && (last + spacing) - last >= spacing / 2) return true;
+  why = "a spacing of " + Exact(spacing) + " mm parts its planes by less than the model's tolerance (" +
+        Exact(tolerance) + " mm)";
+  return false;
+}
 
 // What refuses a side that takes more intervals than room.
 std::string TooMany(int room, const char* side) {
@@ -190,6 +204,10 @@ bool Parse(std::string_view text, std::vector<VORSpacingRow>& rows, VORGridTextE
       planes += item.count;
       if (planes > static_cast<std::uint64_t>(std::max(available, 0))) {
         error.message = TooMany(available, side);
+        error.column = item.column;
+        return false;
+      }
+      if (!PartsItsPlanes(extent, item.count, item.spacing, error.message)) {
         error.column = item.column;
         return false;
       }

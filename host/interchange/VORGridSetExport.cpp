@@ -93,9 +93,12 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
     cancelled = progress && !progress(done, total);
     return !cancelled;
   };
+  VORIfcWriter::Naming naming{documentName, document.Identity().Text(),
+                              std::filesystem::path(path).filename().string(), std::string()};
+  if (std::string problem = VORIfcWriter::TimeStamp(naming.timeStamp); !problem.empty())
+    return VORExportResult::Failure(problem + ": nothing was exported");
   std::string text;
-  const std::string problem =
-      VORIfcWriter::Text(plan, documentName, std::filesystem::path(path).filename().string(), text, told);
+  const std::string problem = VORIfcWriter::Text(plan, naming, text, told);
   if (cancelled) return VORExportResult::Cancelled();
   if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
   return WriteWhole(path, text);

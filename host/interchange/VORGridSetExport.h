@@ -48,7 +48,8 @@ public:
   }
   // Writes grid sets of document as one IFC4 file: every grid set, paired in tree order, when
   // groups is empty, else the grids and storeys as groups names them (see VORIfcWriter).
-  // documentName names the project and keeps its GlobalIds the same from one export to the next.
+  // documentName names the project; the document's identity seeds the GlobalIds, the same for
+  // the same document from one export to the next and never shared by two documents.
   // Refuses, writing nothing, when any grid set cannot be placed, naming each and why.
   static VORExportResult ToIfc(const VORDocument& document, const std::string& documentName,
                                const std::vector<std::vector<std::string>>& groups, const std::string& path,

@@ -7,7 +7,8 @@
 // plane across the other sets' extent plus a margin. A grid set whose direction is vertical gives
 // one storey per face, named after the face, at its height. The spatial structure is the least a
 // reader needs: a project in millimetres, a site, a building, its storeys; the grids stand in the
-// storey at elevation 0, else the lowest one.
+// storey at elevation 0, else the lowest one. Property sets (VORIfcGridSetProperties.h) carry
+// what an import needs to give back the same grid sets.
 #pragma once
 
 #include "features/VORDocument.h"
@@ -37,12 +38,51 @@ public:
   static std::string PlanNamed(const VORDocument& document, const std::vector<std::vector<std::string>>& groups,
                                Plan& plan);
 
-  // Fills text with the file. documentName gives the project its name and, with the feature
-  // names, every GlobalId; fileName goes into the header. Answers why it cannot be written
-  // (coordinates that are not finite, a cancel through progress), or an empty text.
-  static std::string Text(const Plan& plan, const std::string& documentName, const std::string& fileName,
-                          std::string& text, const VORExportProgress& progress = VORExportProgress());
+  // What names the file and its objects: the project's name, the document's identity (every
+  // GlobalId is derived from it and the names of what an object comes from), the file's name and
+  // the time of writing for the header.
+  struct Naming {
+    std::string project;
+    std::string identity;
+    std::string fileName;
+    std::string timeStamp;
+  };
 
+  // Fills text with the file. Answers why it cannot be written (a label longer than IFC allows,
+  // coordinates that are not finite, a cancel through progress), or an empty text.
+  static std::string Text(const Plan& plan, const Naming& naming, std::string& text,
+                          const VORExportProgress& progress = VORExportProgress());
+
+  // The header's time: now, or the time SOURCE_DATE_EPOCH gives when it is set (the convention
+  // of reproducible builds), in UTC as 2026-01-01T00:00:00. Answers why not (a variable that is
+  // not a whole number of seconds), or an empty text.
+  static std::string TimeStamp(std::string& stamp);
+
+  // Why plan cannot be written with project as the project's name: each name of a grid set, a
+  // subset, a face, a label, an origin or a direction longer than an IFC label may be; empty
+  // when every one fits.
+  static std::string LabelRefusal(const Plan& plan, const std::string& project);
+  // The characters of text as the file holds them (UTF-8, or each byte one when it is not).
+  static std::size_t Characters(const std::string& text);
+  // text itself when it fits in a label, else cut to fit with "..." at its end.
+  static std::string FittingLabel(const std::string& text);
+
+  // What each face is called where a person reads it (the axes' tags, the storeys' names), and
+  // the style it comes from.
+  static const std::vector<std::string>& Labels(const VORGridSetFeature& gridSet);
+  static std::string LabelStyle(const VORGridSetFeature& gridSet);
+
+  // Where a grid set's faces come from: its origin point and direction, with their names.
+  struct Source {
+    VORMathPoint origin;
+    std::string originName;
+    VORMathVector direction;
+    std::string directionName;
+  };
+  static Source SourceOf(const VORGridSetFeature& gridSet);
+
+  // The most characters an IFC label holds.
+  static constexpr std::size_t LongestLabel = 255;
   // Beyond this sine of the angle a direction is no longer horizontal (or vertical), and two
   // directions no longer parallel.
   static constexpr double AngularTolerance = 1e-9;

@@ -84,13 +84,15 @@ std::string VORStepText::RealText(double value) {
   return mantissa + "E" + power;
 }
 
-void VORStepText::Header(std::string_view description, std::string_view fileName, std::string_view schema) {
+void VORStepText::Header(std::string_view description, std::string_view fileName, std::string_view schema,
+                         std::string_view timeStamp) {
   out_ += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('";
   out_ += Escaped(description);
   out_ += "'),'2;1');\nFILE_NAME('";
   out_ += Escaped(fileName);
-  // The time stamp is left empty: the same document gives the same file.
-  out_ += "','',(''),(''),'gridset','gridset','');\nFILE_SCHEMA(('";
+  out_ += "','";
+  out_ += Escaped(timeStamp);
+  out_ += "',(''),(''),'gridset','gridset','');\nFILE_SCHEMA(('";
   out_ += Escaped(schema);
   out_ += "'));\nENDSEC;\nDATA;\n";
 }

@@ -20,8 +20,10 @@ public:
   // Appends to out, which the caller owns.
   explicit VORStepText(std::string& out) : out_(out) {}
 
-  // The header section and the start of the data section.
-  void Header(std::string_view description, std::string_view fileName, std::string_view schema);
+  // The header section and the start of the data section. timeStamp is the header's time of
+  // writing (ISO 8601); left empty, the same model gives the same file whenever it is written.
+  void Header(std::string_view description, std::string_view fileName, std::string_view schema,
+              std::string_view timeStamp = std::string_view());
   // The end of the data section and of the file.
   void Finish();
 

@@ -21,17 +21,6 @@ std::string VORMacroPrinter::DirectionWord(const VORGridSetFeature& gridSet) {
   return VORMacroNumbers::Format(x) + "," + VORMacroNumbers::Format(y) + "," + VORMacroNumbers::Format(z);
 }
 
-std::string VORMacroPrinter::LabelsWord(const VORGridLabelStyle& style) {
-  std::string word = VORGridLabelKindWord(style.kind);
-  if (style.start != 1) word += " from=" + style.StartText();
-  if (!style.prefix.empty()) word += " prefix=" + style.prefix;
-  if (style.descending) word += " descending";
-  if (style.keepIO) word += " keep-io";
-  if (style.lower) word += " lower";
-  if (style.width != 0) word += " width=" + std::to_string(style.width);
-  return word;
-}
-
 void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit,
                             VORPrintedNames names) {
   const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
@@ -43,7 +32,7 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
       << " orientation=" << (gridSet.Orientation() ? '+' : '-') << " subsets=";
   for (std::size_t i = 0; i < table.prefixes.size(); ++i)
     out << (i ? "," : "") << table.prefixes[i] << ':' << counts[i];
-  if (gridSet.LabelStyle().kind != VORGridLabelKind::Spec) out << " labels=" << LabelsWord(gridSet.LabelStyle());
+  if (gridSet.LabelStyle().kind != VORGridLabelKind::Spec) out << " labels=" << gridSet.LabelStyle().Summary();
   if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
   const std::vector<std::string>& faceNames = names == VORPrintedNames::Labels ? gridSet.Labels() : table.names;

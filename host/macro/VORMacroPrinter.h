@@ -31,8 +31,6 @@ public:
   // Every grid set of document, in tree order; answers how many were printed.
   static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string(),
                       VORPrintedNames names = VORPrintedNames::Labels);
-  // The label style as the grid set's line shows it: "letters prefix=C- descending".
-  static std::string LabelsWord(const VORGridLabelStyle& style);
   // The word the printed form and "expect direction" use for the grid set's direction.
   static std::string DirectionWord(const VORGridSetFeature& gridSet);
   static std::string OriginWord(const VORGridSetFeature& gridSet);

@@ -84,6 +84,11 @@ void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
   VORMacroHost::Unexpected("expected to press " + name + ", but the button is insensitive");
 }
 
+// What a refused edition tells: the grid set, and the rule it breaks when one is known.
+std::string CannotBeEdited(const std::string& name, const std::string& why) {
+  return name + " cannot be edited" + (why.empty() ? std::string() : ": " + why);
+}
+
 }  // namespace
 
 void Create(VORMacroHost& host, const VORMacroLine& line) {
@@ -102,7 +107,7 @@ void Edit(VORMacroHost& host, const VORMacroLine& line) {
   host.SetLastGridSet(feature);
   host.SetRefusal(std::string());
   if (!host.Engine().StartEdit(path.get()) && !host.Engine().IsRunning())
-    host.SetRefusal(line.Argument(0) + " cannot be edited: " + gridSet->EditRefusal());
+    host.SetRefusal(CannotBeEdited(line.Argument(0), gridSet->EditRefusal(VORGridSetFeature::EditStart::Edit)));
   host.NoteCommandStart(line);
 }
 
@@ -121,7 +126,7 @@ void RunEdit(VORMacroHost& host, const VORMacroLine& line) {
   host.SetLastGridSet(feature);
   host.SetRefusal(std::string());
   if (!host.Engine().StartRunEdit(VORBaseUnknown_var(feature), CommandName) && !host.Engine().IsRunning())
-    host.SetRefusal(line.Argument(0) + " cannot be edited: " + gridSet->EditRefusal());
+    host.SetRefusal(CannotBeEdited(line.Argument(0), gridSet->EditRefusal(VORGridSetFeature::EditStart::RunEdit)));
   host.NoteCommandStart(line);
 }
 

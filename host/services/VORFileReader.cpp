@@ -53,24 +53,6 @@ VORFileReader::VORFileReader(int fd, std::string path, Mode mode)
 VORFileReader::~VORFileReader() { ::close(fd_); }
 
 VORStatus VORFileReader::ReadLine(std::vector<char>& line) {
-  VORStatus status = ReadWholeLine(line);
-  if (line.size() > VORFMaximumLine) {
-    line.assign(1, '\0');
-    line.shrink_to_fit();
-  }
-  return status;
-}
-
-VORStatus VORFileReader::SkipRestOfLine() {
-  for (;;) {
-    char byte = 0;
-    VORStatus status = Getc(byte);
-    if (status < 0) return status;
-    if (byte == '\n' || endState_) return VOR_S_OK;
-  }
-}
-
-VORStatus VORFileReader::ReadWholeLine(std::vector<char>& line) {
   line.clear();
   // With faults armed every byte goes the way VORFGetc takes it, so that they strike where a
   // byte-by-byte reader would meet them.
@@ -81,7 +63,6 @@ VORStatus VORFileReader::ReadWholeLine(std::vector<char>& line) {
       if (status < 0) return status;
       if (byte == '\n' || endState_) return VOR_S_OK;
       line.push_back(byte);
-      if (line.size() > VORFMaximumLine) return SkipRestOfLine();
     }
   }
   for (;;) {
@@ -116,7 +97,6 @@ VORStatus VORFileReader::ReadWholeLine(std::vector<char>& line) {
       ++position_;
       return VOR_S_OK;
     }
-    if (line.size() > VORFMaximumLine) return SkipRestOfLine();
   }
 }
 

@@ -34,8 +34,6 @@ public:
   }
   // See VORFReadLine.
   VORStatus ReadLine(std::vector<char>& line);
-  // Consumes the bytes up to the next LF (or the end) without keeping them.
-  VORStatus SkipRestOfLine();
   VORStatus Seek(std::int64_t offset, int origin);
   bool AtEnd() const { return endState_; }
 
@@ -51,7 +49,6 @@ private:
     byte = buffer_[position_++];
     return 1;
   }
-  VORStatus ReadWholeLine(std::vector<char>& line);
   // After a CR in text mode: a following LF replaces it; any other byte stays unread.
   void JoinCarriageReturn(char& byte);
   // Reads the next block; answers the number of bytes read (0 at the end) or a negative status.

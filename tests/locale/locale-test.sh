@@ -42,7 +42,8 @@ run() {
 
 run "$work/C" C
 run "$work/comma" "$comma"
-if ! diff -r "$work/C" "$work/comma"; then
+# A document made anew has an identity of its own at each run.
+if ! diff -r -I '^ "identity": ' "$work/C" "$work/comma"; then
   echo "the runs under C and $comma differ"
   exit 1
 fi

@@ -9,7 +9,7 @@ def test_spacing_text_reads_and_prints_back():
     assert positions[:3] == [-1200, -600, 0] and positions[-3:] == [7850, 8600, 9250]
     assert len(positions) == 2 + 1 + 13
     assert gridset.spacing(gridset.spacing_text(rows)) == (positions, rows)
-    for bad in ("2*", "3*600 km", "0*600", "| | 5"):
+    for bad in ("2*", "3*600 km", "0*600", "| | 5", "3*25.4 1e-320"):
         with pytest.raises(gridset.UsageError, match="column"):
             gridset.spacing(bad)
 

@@ -115,6 +115,11 @@ const std::vector<ImportCase>& Cases() {
        {"warning ImportWarningMsg.3(2)", "warning ImportWarningMsg.3(3)"}},
       {"record numbers skip comments", "# one\n# two\nbad\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
       {"blank then # is a record", " # not a comment\n", {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      // Lines far longer than the reading's blocks: a comment stays a comment, a record is read whole.
+      {"a comment line of more than 1 MiB, then a bad record", "#" + std::string((1 << 20) + 1, 'c') + "\nbad\n",
+       {}, VOR_S_OK, {}, {}, {"warning ImportWarningMsg.1(1)"}},
+      {"a record of more than 1 MiB", "7\tB\n5\t" + std::string((1 << 20) + 10, 'n') + "\r\n", {}, VOR_S_OK,
+       {5, 7}, {std::string((1 << 20) + 10, 'n'), "B"}, {}},
       {"warnings in record order, whatever the values", "9\tA\n1\tB\n9\tC\nx\n1\tD\nabc\tE\n3\tF\n", {},
        VOR_S_OK, {1, 3, 9}, {"B", "F", "A"},
        {"warning ImportWarningMsg.3(3)", "warning ImportWarningMsg.1(4)", "warning ImportWarningMsg.3(5)",

@@ -116,6 +116,14 @@ TEST_F(Refusals, ARefusedEditionNamesTheRuleThatFailed) {
       {"three subsets through the adapter, then a state", std::string(threeSubsets) + "run-edit \"Grid Set.1\"\n"
        "expect state State02\n",
        "saw no command running (Grid Set.1 cannot be edited: it has 3 subsets; the panel shows one or two)"},
+      // A null direction alone is editable: the three subsets are what the command refused.
+      {"three subsets and a null direction",
+       "cancel\nfile null.json\n{\"features\": [{\"kind\": \"point\", \"name\": \"P1\", \"point\": [0, 0, 0]}, "
+       "{\"direction\": {\"name\": \"D\", \"vector\": [0, 0, 0]}, \"faces\": {\"names\": [\"C.-1\", \"A.0\", "
+       "\"B.1\"], \"positions\": [-10, 0, 10], \"subsets\": [1, 0, 2]}, \"kind\": \"gridset\", \"name\": \"N\", "
+       "\"orientation\": true, \"origin\": \"P1\", \"subsets\": [\"A\", \"C\", \"B\"]}], \"format\": "
+       "\"gridset-document\", \"version\": 1}\nend\nopen null.json\nedit N\nmode 1\n",
+       "no command runs, so there is no panel (N cannot be edited: it has 3 subsets; the panel shows one or two)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);

@@ -892,6 +892,7 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
 
   std::string original, error;
   ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), original, error)) << error;
+  const VORDocumentIdentity identity = VORDocument::Current()->Identity();
   const std::filesystem::path macro = folder_ / "recorded.macro";
   ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
 
@@ -899,6 +900,8 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   Settle();
   ASSERT_EQ(VORDocument::Current()->Features().size(), 0u);
   ASSERT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << window_->Recorder().Text();
+  // The replay makes another document, with an identity of its own; the rest must be the same.
+  VORDocument::Current()->SetIdentity(identity);
   std::string replayed;
   ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), replayed, error)) << error;
   EXPECT_EQ(replayed, original) << window_->Recorder().Text();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -197,6 +198,54 @@ TEST_F(DocumentFileTest, HiddenFeaturesAreKeptHiddenAndFilesWithoutTheMemberOpen
     if (feature["name"] == "Axis") feature["hidden"] = "yes";
   EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
   EXPECT_NE(error.find("hidden"), std::string::npos) << error;
+}
+
+// A document's identity is its own, kept through saving under any name; a file without one (of
+// the previous format) gets one from its bytes, the same each time, in both ways of opening.
+TEST_F(DocumentFileTest, ADocumentKeepsItsIdentityAndAnOldFileGetsOneFromItsBytes) {
+  BuildRichDocument();
+  EXPECT_NE(VORDocument_var(VORNew<VORDocument, VORDocument>())->Identity(), Document().Identity());
+  std::string error;
+  const std::string first = (folder_ / "first.json").string(), second = (folder_ / "second.json").string();
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), first, error)) << error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), second, error)) << error;
+  for (const std::string& path : {first, second}) {
+    VORDocument_var reopened = VORDocumentFile::Open(path, error);
+    ASSERT_TRUE(reopened) << error;
+    EXPECT_EQ(reopened->Identity(), Document().Identity());
+  }
+
+  nlohmann::json old = nlohmann::json::parse(Text(Document()));
+  old.erase("identity");
+  old["version"] = 1;
+  const std::string oldPath = Write("old.json", old.dump(1));
+  const auto opened = [&](const std::string& text) {
+    VORDocument_var document = VORDocumentFile::Parse(text, "old.json", error);
+    EXPECT_TRUE(document) << error;
+    return document ? document->Identity() : VORDocumentIdentity();
+  };
+  const VORDocumentIdentity fromBytes = opened(old.dump(1));
+  EXPECT_EQ(opened(old.dump(1)), fromBytes);
+  EXPECT_NE(opened(old.dump(2)), fromBytes) << "other bytes, another identity";
+  EXPECT_NE(fromBytes, Document().Identity());
+  std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(oldPath, error);
+  ASSERT_TRUE(parsed) << error;
+  VORDocument_var built = VORDocumentFile::Build(*parsed, error);
+  ASSERT_TRUE(built) << error;
+  EXPECT_EQ(built->Identity(), fromBytes);
+  // Saved, the old file keeps the identity it was given.
+  ASSERT_TRUE(VORDocumentFile::Save(*built, oldPath, error)) << error;
+  std::ifstream saved(oldPath, std::ios::binary);
+  const std::string savedText((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+  EXPECT_NE(savedText.find("\"identity\": \"" + fromBytes.Text() + "\""), std::string::npos);
+  EXPECT_EQ(VORDocumentFile::Open(oldPath, error)->Identity(), fromBytes);
+
+  for (const nlohmann::json& wrong : {nlohmann::json(12), nlohmann::json("0123"), nlohmann::json(std::string(31, 'a') + "g")}) {
+    nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
+    damaged["identity"] = wrong;
+    EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error)) << wrong;
+    EXPECT_NE(error.find("\"identity\" must be a text of 32 hexadecimal digits"), std::string::npos) << error;
+  }
 }
 
 // Opening in two steps: the reading reports its progress and stops when asked, and what it

@@ -341,25 +341,33 @@ TEST_F(GridSetFacesTest, SubsetsOfReplacedFacesNoLongerAnswer) {
 
 namespace {
 
-// The reason a program shows when the command refuses to edit a grid set: the first rule broken.
-TEST(GridSetEditRefusal, NamesTheFirstRuleTheGridSetBreaks) {
+// The reason a program shows when the command refuses to edit a grid set: the first of the
+// command's checks that it fails, in the command's order, for the way the edition was asked for.
+TEST(GridSetEditRefusal, NamesTheFirstCheckOfTheCommandTheGridSetFails) {
+  using Start = VORGridSetFeature::EditStart;
   const VORISpecObject_var point(VORPointFeature::Make(VORMathPoint(0, 0, 0)));
   const VORIZELDirection_var along(VORDirectionFeature::MakeStandalone(VORMathVector(1, 0, 0)));
   const VORIZELDirection_var null(VORDirectionFeature::MakeStandalone(VORMathVector(0, 0, 0)));
   const VORIZELDirection_var undefined(VORDirectionFeature::Make(VORISpecObject_var()));
+  const std::string three = "it has 3 subsets; the panel shows one or two";
   struct Case {
     const char* title;
     VORISpecObject_var origin;
     VORIZELDirection_var direction;
     std::vector<std::string> prefixes;
-    const char* reason;
+    std::string edit;     // what the tree's edit is refused for
+    std::string runEdit;  // what the run-command adapter is refused for
   };
   const Case cases[] = {
-      {"no origin", VORISpecObject_var(), along, {"A", "A", "A"}, "it has no origin"},
-      {"no direction", point, undefined, {"A", "A", "A"}, "it has no direction"},
-      {"a null direction", point, null, {"A", "A", "A"}, "it has no direction"},
-      {"three subsets", point, along, {"A", "B", "C"}, "it has 3 subsets; the panel shows one or two"},
-      {"two subsets", point, along, {"A", "B", "B"}, "the subsets of its faces follow no pattern"},
+      {"no origin", VORISpecObject_var(), along, {"A", "A", "A"}, "", "it has no origin"},
+      {"no origin and three subsets", VORISpecObject_var(), along, {"A", "B", "C"}, three, "it has no origin"},
+      // An undefined or a null direction is still a direction: its edition gives it another.
+      {"an undefined direction", point, undefined, {"A", "A", "A"}, "", ""},
+      {"a null direction", point, null, {"A", "A", "A"}, "", ""},
+      {"a null direction and three subsets", point, null, {"A", "B", "C"}, three, three},
+      {"three subsets", point, along, {"A", "B", "C"}, three, three},
+      {"two subsets", point, along, {"A", "B", "B"}, "",
+       "the subsets of its faces follow no pattern of a secondary step that the panel can show"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -368,8 +376,11 @@ TEST(GridSetEditRefusal, NamesTheFirstRuleTheGridSetBreaks) {
     VORListValVORUnicodeString prefixes;
     for (const std::string& prefix : c.prefixes) prefixes.Append(VORUnicodeString(prefix));
     ASSERT_EQ(gridSet->SetValuesAndNames({0.0, 10.0, 20.0}, prefixes), VOR_S_OK);
-    EXPECT_EQ(gridSet->EditRefusal().rfind(c.reason, 0), 0u) << gridSet->EditRefusal();
+    EXPECT_EQ(gridSet->EditRefusal(Start::Edit), c.edit);
+    EXPECT_EQ(gridSet->EditRefusal(Start::RunEdit), c.runEdit);
   }
+  VORGridSetFeature_var empty = VORGridSetFeature::Make(point, along, 1);
+  EXPECT_EQ(empty->EditRefusal(Start::RunEdit), "it has no subset");
 }
 
 }  // namespace

@@ -122,6 +122,25 @@ TEST_F(GridReferencesTest, RefusalsNameWhatIsWrongAndWhere) {
   }
 }
 
+// Finite numbers that sum to no length: the position or a coordinate of the point overflows.
+TEST_F(GridReferencesTest, AReferenceBeyondTheLargestLengthIsRefused) {
+  AddGridSet("Far", {0, 0, 0}, {1, 1, 0}, true, {0, 1.7e308}, "Far");
+  AddGridSet("Out", {1.7e308, 0, 0}, {1, 0, 0}, true, {0, 1e308}, "Out");
+  VORGridReferences references(*document_);
+  for (const char* text : {"Far.1+1e308", "Far.1 + 1e307 cm", "Out.1", "Out.0 + 1e308"}) {
+    VORGridLocation location;
+    location.gridSet = "untouched";
+    VORGridTextError error;
+    EXPECT_FALSE(references.Resolve(text, location, error)) << text << " gave " << location.position;
+    EXPECT_NE(error.message.find("beyond the largest length"), std::string::npos) << text << ": " << error.message;
+    EXPECT_EQ(location.gridSet, "untouched") << text;
+  }
+  VORGridLocation location;
+  VORGridTextError error;
+  EXPECT_TRUE(references.Resolve("Far.1 - 1e308", location, error)) << error.Describe();
+  EXPECT_TRUE(references.Resolve("Out.0 - 1e308", location, error)) << error.Describe();
+}
+
 TEST_F(GridReferencesTest, ANameTwoFacesOfOneGridSetBearIsAmbiguousEvenQualified) {
   ASSERT_GE(frames_->RenameFace(FaceNamed(*frames_, "Fr.1"), "Fr.2"), 0);
   VORGridReferences references(*document_);

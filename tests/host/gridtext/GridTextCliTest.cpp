@@ -95,6 +95,13 @@ TEST_F(GridTextCliTest, SpacingRefusesABadTextWithItsColumn) {
             "gridset spacing: column 13: unknown unit \"km\" (units: mm, cm, m, in, ft)\n"
             "  2*600 | 8*70km\n"
             "              ^\n");
+  // A spacing that rounds to nothing beside its neighbours would give two faces at one place.
+  const CliResult tiny = Run({"spacing", "2*5m | 3*1in 1e-320"});
+  EXPECT_EQ(tiny.status, 1);
+  EXPECT_EQ(tiny.out, "");
+  EXPECT_NE(tiny.err.find("column 14: a spacing of 1e-320 mm parts its planes by less than the model's tolerance (0.001 mm)"),
+            std::string::npos)
+      << tiny.err;
   const CliResult huge = Run({"spacing", "| 18446744073709551615*1"});
   EXPECT_EQ(huge.status, 1);
   EXPECT_NE(huge.err.find("column 3: more than 1000 intervals after the origin"), std::string::npos) << huge.err;

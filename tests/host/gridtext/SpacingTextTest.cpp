@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"1e999", 1, "out of range"}, ErrorCase{"1e308m", 1, "out of range"},
                       ErrorCase{"600*", 5, "spacing is expected"},
                       ErrorCase{"1e300 | 1e308 1e308", 15, "after the origin reach beyond the largest length"},
+                      // A spacing that parts no two planes by the model's tolerance: tiny, or lost
+                      // beside a far plane.
+                      ErrorCase{"2*5m | 3*1in 1e-320", 14, "parts its planes by less than the model's tolerance"},
+                      ErrorCase{"1e-320 |", 1, "parts its planes"}, ErrorCase{"0.0009", 1, "parts its planes"},
+                      ErrorCase{"| 1e15 3*0.001", 8, "parts its planes"},
                       // Huge counts are refused as they are read, before anything is laid out.
                       ErrorCase{"1001*1", 1, "more than 1000"}, ErrorCase{"| 500*1 501*2", 9, "more than 1000"},
                       ErrorCase{"500*1 500*1 1", 13, "more than 1000"},

@@ -7,10 +7,30 @@
 #include "IfcReaders.h"
 #include "InterchangeTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <set>
 
 namespace {
+
+// Sets SOURCE_DATE_EPOCH (or unsets it, for null) for as long as it lives.
+class EpochScope {
+public:
+  explicit EpochScope(const char* value) {
+    if (const char* before = std::getenv("SOURCE_DATE_EPOCH")) before_ = before;
+    if (value) setenv("SOURCE_DATE_EPOCH", value, 1);
+    else unsetenv("SOURCE_DATE_EPOCH");
+  }
+  ~EpochScope() {
+    if (before_) setenv("SOURCE_DATE_EPOCH", before_->c_str(), 1);
+    else unsetenv("SOURCE_DATE_EPOCH");
+  }
+
+private:
+  std::optional<std::string> before_;
+};
 
 // A site: two crossing horizontal sets (the second reversed and off the first's origin), the
 // levels as a vertical set; names with blanks.
@@ -188,6 +208,12 @@ TEST_F(IfcExport, AThirdCrossingSetMakesWAxesAndParallelSetsMakeAnotherGrid) {
   for (const IfcFileRead* file : {&ifcpp_, &web_}) {
     ASSERT_EQ(file->grids.size(), 2u);
     ExpectAxes(file->grids[0].w, ExpectedOf(*d), "W");
+    // U axes (x) run up Y and V axes (y) along X, so that viewers put the start bubbles at the
+    // bottom and on the left; W axes (d) turn the other way as V axes do.
+    for (const IfcAxisRead& axis : file->grids[0].u) EXPECT_GT(axis.points[1][1], axis.points[0][1]) << axis.tag;
+    for (const IfcAxisRead& axis : file->grids[0].v) EXPECT_GT(axis.points[1][0], axis.points[0][0]) << axis.tag;
+    for (const IfcAxisRead& axis : file->grids[0].w)
+      EXPECT_GT(axis.points[1][0] - axis.points[0][0], axis.points[1][1] - axis.points[0][1]) << axis.tag;
     ExpectAxes(file->grids[1].u, ExpectedOf(*x2), "U of the second grid");
     // Without vertical sets, one storey at 0 holds the grids.
     ASSERT_EQ(file->storeys.size(), 1u);
@@ -295,13 +321,15 @@ TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
   bytes[0] = 0x40;
   EXPECT_EQ(VORIfcGlobalId::Encode(bytes), "1000000000000000000000");
 
+  // The same document gives the same identifiers, even read again from the same text.
+  const EpochScope epoch("1767225600");
   VORDocument_var document = ParseDocument(Site);
-  ASSERT_TRUE(document);
-  const std::string first = folder_.File("first.ifc"), second = folder_.File("second.ifc"), other = folder_.File("other.ifc");
+  VORDocument_var again = ParseDocument(Site);
+  ASSERT_TRUE(document && again);
+  const std::string first = folder_.File("first.ifc"), second = folder_.File("second.ifc");
   ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "site", {}, first).Succeeded());
-  ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "site", {}, second).Succeeded());
-  ASSERT_TRUE(VORGridSetExport::ToIfc(*document, "another site", {}, other).Succeeded());
-  const IfcFileRead a = ReadWithIfcPlusPlus(first), b = ReadWithIfcPlusPlus(second), c = ReadWithIfcPlusPlus(other);
+  ASSERT_TRUE(VORGridSetExport::ToIfc(*again, "site", {}, second).Succeeded());
+  const IfcFileRead a = ReadWithIfcPlusPlus(first), b = ReadWithIfcPlusPlus(second);
   ASSERT_FALSE(a.globalIds.empty());
   EXPECT_EQ(a.globalIds, b.globalIds);
   const std::set<std::string> unique(a.globalIds.begin(), a.globalIds.end());
@@ -311,7 +339,26 @@ TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
     EXPECT_NE(std::string("0123").find(id[0]), std::string::npos) << id;
     EXPECT_EQ(id.find_first_not_of(VORIfcGlobalId::Digits), std::string::npos) << id;
   }
-  for (const std::string& id : c.globalIds) EXPECT_EQ(unique.count(id), 0u) << id;
+  // The same file, byte for byte, apart from the name in its header.
+  std::string textA = TempFolder::Read(first), textB = TempFolder::Read(second);
+  textB.replace(textB.find("second.ifc"), 10, "first.ifc");
+  EXPECT_EQ(textA, textB);
+
+  // Two unrelated documents with the same content, the same name and default feature names
+  // share no identifier.
+  const std::string model = "model.ifc";
+  std::vector<std::string> ids[2];
+  for (std::vector<std::string>& file : ids) {
+    document_ = VORDocument::MakeNewCurrent();
+    MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(std::vector<double>{0, 10}), Texts({"X", "X"}));
+    MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0}), Texts({"L"}));
+    MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{0}), Texts({"Y"}));
+    ASSERT_TRUE(VORGridSetExport::ToIfc(Document(), "model", {}, folder_.File(model)).Succeeded());
+    file = ReadWithIfcPlusPlus(folder_.File(model)).globalIds;
+  }
+  ASSERT_FALSE(ids[0].empty());
+  for (const std::string& id : ids[1]) EXPECT_EQ(std::count(ids[0].begin(), ids[0].end(), id), 0) << id;
+
   // Names that would read alike once joined still give different identifiers.
   VORGridSetFeature_var upper = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0}), Texts({"C"}));
   VORGridSetFeature_var lower = MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{5}), Texts({"B/C"}));
@@ -321,11 +368,67 @@ TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
   ASSERT_TRUE(VORGridSetExport::ToIfc(Document(), "site", {}, levels).Succeeded());
   const IfcFileRead l = ReadWithIfcPlusPlus(levels);
   EXPECT_EQ(std::set<std::string>(l.globalIds.begin(), l.globalIds.end()).size(), l.globalIds.size());
+}
 
-  // The same file, byte for byte, apart from the name in its header.
-  std::string textA = TempFolder::Read(first), textB = TempFolder::Read(second);
-  textB.replace(textB.find("second.ifc"), 10, "first.ifc");
-  EXPECT_EQ(textA, textB);
+TEST_F(IfcExport, TheHeaderTellsTheTimeOfTheExportOrOfSourceDateEpoch) {
+  VORDocument_var document = ParseDocument(Site);
+  ASSERT_TRUE(document);
+  const std::string path = folder_.File("site.ifc");
+  const auto stamp = [&] {
+    const std::string text = TempFolder::Read(path);
+    const std::size_t at = text.find("FILE_NAME('site.ifc','");
+    return at == std::string::npos ? std::string() : text.substr(at + 22, text.find('\'', at + 22) - at - 22);
+  };
+  {
+    const EpochScope epoch("1767225600");
+    ASSERT_TRUE(Export(*document, path).Succeeded());
+    EXPECT_EQ(stamp(), "2026-01-01T00:00:00");
+  }
+  for (const char* wrong : {"yesterday", "-1", "12.5", "99999999999999999999"}) {
+    const EpochScope epoch(wrong);
+    const VORExportResult result = Export(*document, path);
+    EXPECT_FALSE(result.Succeeded()) << wrong;
+    EXPECT_NE(result.message.find("SOURCE_DATE_EPOCH"), std::string::npos) << result.message;
+    EXPECT_EQ(stamp(), "2026-01-01T00:00:00") << "the file of before stays";
+  }
+  const EpochScope unset(nullptr);
+  ASSERT_TRUE(Export(*document, path).Succeeded());
+  const std::string now = stamp();
+  ASSERT_EQ(now.size(), 19u) << now;
+  EXPECT_GE(now, "2026-01-01T00:00:00");
+  EXPECT_EQ(now[10], 'T');
+}
+
+TEST_F(IfcExport, LabelsLongerThanIfcAllowsAreRefusedByName) {
+  const std::string fits(255, 'a');
+  std::string wide;
+  for (int k = 0; k < 255; ++k) wide += "\xc3\xa9";  // 255 characters of two bytes
+  struct Case {
+    std::string face, set;
+    bool refused;
+  };
+  const Case cases[] = {
+      {fits, "Columns", false}, {wide, "Columns", false}, {fits + "b", "Columns", true},
+      {wide + "e", "Columns", true}, {"A", std::string(256, 's'), true}, {std::string(65600, 'x'), "Columns", true},
+  };
+  for (const Case& c : cases) {
+    document_ = VORDocument::MakeNewCurrent();
+    VORGridSetFeature_var columns =
+        MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(std::vector<double>{0}), Texts({"A"}));
+    ASSERT_EQ(columns->RenameFace(0, c.face), VOR_S_OK);
+    ASSERT_EQ(Document().Rename(*columns, c.set), VOR_S_OK);
+    MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{0}), Texts({"Row"}));
+    const std::string path = folder_.File("long.ifc");
+    const VORExportResult result = Export(Document(), path);
+    EXPECT_EQ(result.Succeeded(), !c.refused) << result.message;
+    EXPECT_EQ(std::filesystem::exists(path), !c.refused);
+    if (c.refused) {
+      EXPECT_NE(result.message.find("more than the 255 an IFC label holds"), std::string::npos) << result.message;
+      EXPECT_NE(result.message.find("nothing was exported"), std::string::npos);
+      EXPECT_LT(result.message.size(), 400u) << "the message names the text, clipped";
+    }
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(IfcExport, ProgressRunsToTheEndAndACancelLeavesNothing) {

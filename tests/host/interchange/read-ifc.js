@@ -52,7 +52,8 @@ async function main() {
     });
   }
   for (const type of [WebIFC.IFCPROJECT, WebIFC.IFCSITE, WebIFC.IFCBUILDING, WebIFC.IFCBUILDINGSTOREY, WebIFC.IFCGRID,
-                      WebIFC.IFCRELAGGREGATES, WebIFC.IFCRELCONTAINEDINSPATIALSTRUCTURE])
+                      WebIFC.IFCRELAGGREGATES, WebIFC.IFCRELCONTAINEDINSPATIALSTRUCTURE, WebIFC.IFCPROPERTYSET,
+                      WebIFC.IFCRELDEFINESBYPROPERTIES])
     for (const object of lines(type)) result.globalIds.push(value(object.GlobalId));
   result.containedGrids = lines(WebIFC.IFCRELCONTAINEDINSPATIALSTRUCTURE)
       .map((r) => ({storey: value(r.RelatingStructure.Name), count: r.RelatedElements.length}));

@@ -63,6 +63,10 @@ std::vector<std::string> Everything() {
   {
     VORDocument_var document = VORDocument::MakeNewCurrent();
     VORDocumentEditor(*document).CreatePoint("P", VORMathPoint(0.5, -1.25, 1e-3));
+    // Every new document has an identity of its own; the two runs compare the numbers.
+    VORDocumentIdentity identity;
+    VORDocumentIdentity::FromText("00112233445566778899aabbccddeeff", identity);
+    document->SetIdentity(identity);
     std::string text, error;
     EXPECT_TRUE(VORDocumentFile::Serialize(*document, text, error)) << error;
     all.push_back(text);

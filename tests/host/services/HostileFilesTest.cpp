@@ -201,10 +201,12 @@ TEST_F(HostileFiles, WholeFilesAreReadOnlyFromRegularFilesWithinTheLimitAndReadE
   EXPECT_TRUE(VORWholeFile::Read(small, 1 << 20, content, reason));
 }
 
-TEST_F(HostileFiles, ALineBeyondTheMaximumIsReadToItsEndButNotKept) {
-  const std::string endless(VORFMaximumLine + 10, 'x');
-  const std::string path = folder.Write("values.tsv", "1\tA\n" + endless + "\t" + endless + "\r\n2\tB\n" +
-                                                         std::string(VORFMaximumLine, 'y') + "\n");
+// Lines are kept whole whatever their length, so that a long comment stays a comment and a long
+// record keeps its fields; a CR LF pair split by a block's end still reads as one LF.
+TEST_F(HostileFiles, ALineOfAnyLengthIsKeptWhole) {
+  const std::string comment = "#" + std::string((1 << 20) + 10, 'x');
+  const std::string record = "1\t" + std::string(3 * 64 * 1024 - 2, 'n');  // its CR ends a block
+  const std::string path = folder.Write("values.tsv", "1\tA\n" + comment + "\r\n" + record + "\r\n2\tB");
   for (bool faults : {false, true}) {
     // With a fault armed beyond the end, every byte takes the byte-by-byte road.
     if (faults) VORFileFaults::FailReadAt(path, 1 << 30);
@@ -217,9 +219,10 @@ TEST_F(HostileFiles, ALineBeyondTheMaximumIsReadToItsEndButNotKept) {
       lines.emplace_back(line.begin(), line.end());
     }
     EXPECT_EQ(lines[0], "1\tA");
-    EXPECT_EQ(lines[1], std::string(1, '\0')) << "faults " << faults;
-    EXPECT_EQ(lines[2], "2\tB");
-    EXPECT_EQ(lines[3], std::string(VORFMaximumLine, 'y')) << "a line of the maximum length is kept";
+    EXPECT_TRUE(lines[1] == comment) << "faults " << faults << ": " << lines[1].size() << " bytes";
+    EXPECT_TRUE(lines[2] == record) << "faults " << faults << ": " << lines[2].size() << " bytes";
+    EXPECT_EQ(lines[3], "2\tB");
+    EXPECT_EQ(VORFEof(fd), 0);
     EXPECT_EQ(VORFClose(fd), VOR_S_OK);
     VORFileFaults::Clear();
   }
