@@ -71,12 +71,21 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
     cancelled = progress && !progress(done, total);
     return !cancelled;
   };
-  std::string name = std::filesystem::path(path).filename().string();
-  std::string text;
-  const std::string problem = VORStepWriter::Text(gridSet, name, text, told);
+  const std::string name = std::filesystem::path(path).filename().string();
+  // Written as it is made, into the file that takes the destination's place once whole.
+  std::string problem, reason;
+  const VORStatus status = VORAtomicFile::ReplaceStreamed(
+      path,
+      [&](const VORAtomicFile::Sink& sink) {
+        problem = VORStepWriter::Write(gridSet, name, sink, told);
+        return problem.empty();
+      },
+      &reason);
   if (cancelled) return VORExportResult::Cancelled();
-  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
-  return WriteWhole(path, text);
+  if (!problem.empty() && problem != VORStepWriter::WriteFailed)
+    return VORExportResult::Failure(problem + ": nothing was exported");
+  if (VORFailed(status)) return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  return VORExportResult();
 }
 
 VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::string& documentName,
