@@ -3,6 +3,7 @@
 #include "VORIZELDirection.h"
 #include "VORIZELPoint.h"
 #include "features/VORGeometryChecks.h"
+#include "interchange/VORDrawingExport.h"
 #include "interchange/VORIfcWriter.h"
 #include "interchange/VORStepWriter.h"
 #include "interchange/VORValueFileWriter.h"
@@ -111,6 +112,16 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
   if (cancelled) return VORExportResult::Cancelled();
   if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
   return WriteWhole(path, text);
+}
+
+VORExportResult VORGridSetExport::ToDrawing(const VORDocument& document, const VORDrawingRequest& request,
+                                            const std::string& path) {
+  return VORDrawingExport::ToFile(document, request, path);
+}
+
+VORExportResult VORGridSetExport::ToDrawingSvg(const VORDocument& document, const VORDrawingRequest& request,
+                                               std::string& svg) {
+  return VORDrawingExport::ToSvgText(document, request, svg);
 }
 
 VORGridSetFeature_var VORGridSetExport::FindGridSet(const VORDocument& document, const std::string& name,

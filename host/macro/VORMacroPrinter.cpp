@@ -1,6 +1,7 @@
 #include "macro/VORMacroPrinter.h"
 
 #include "features/VORDocument.h"
+#include "features/VORGridPointFeature.h"
 #include "macro/VORMacroNumbers.h"
 
 #include <string>
@@ -40,6 +41,18 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
     out << "  " << faceNames[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
+void VORMacroPrinter::Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit) {
+  const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
+  out << point.GetName().c_str() << " at";
+  for (const std::string& reference : point.References()) out << " \"" << reference << '"';
+  const VORMathPoint& p = point.Point();
+  out << " point=" << VORMacroNumbers::Format(p.x / perUnit) << ',' << VORMacroNumbers::Format(p.y / perUnit) << ','
+      << VORMacroNumbers::Format(p.z / perUnit);
+  if (!unit.empty()) out << " unit=" << unit;
+  if (point.IsBroken()) out << " broken: " << point.BrokenReason();
+  out << '\n';
+}
+
 int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit,
                               VORPrintedNames names) {
   int printed = 0;
@@ -49,5 +62,7 @@ int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, co
     Print(*gridSet, out, unit, names);
     ++printed;
   }
+  for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::Point))
+    if (auto* point = dynamic_cast<const VORGridPointFeature*>(feature.get())) Print(*point, out, unit);
   return printed;
 }

@@ -11,6 +11,11 @@
 // Faces print by their labels; a grid set labelled otherwise than by the command's names says how
 // after its subsets ("labels=letters prefix=C- descending"). VORPrintedNames::Command prints the
 // command's names instead.
+//
+// A point on the grid prints as one line of its own, after the grid sets: its references, where
+// it stands, and, when a reference does not resolve, why:
+//
+//   C5 at "Col.5" "Row.2" point=30000,10000,0 broken: "Col.5": unknown face "Col.5"
 #pragma once
 
 #include "VORExport.h"
@@ -20,6 +25,7 @@
 #include <string>
 
 class VORDocument;
+class VORGridPointFeature;
 
 enum class VORPrintedNames { Labels, Command };
 
@@ -28,7 +34,9 @@ public:
   // unit: empty for millimetres in the macros' form, else a symbol mm, cm, m, in or ft, shown.
   static void Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit = std::string(),
                     VORPrintedNames names = VORPrintedNames::Labels);
-  // Every grid set of document, in tree order; answers how many were printed.
+  static void Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit = std::string());
+  // Every grid set of document, in tree order, then its points on the grid; answers how many
+  // grid sets were printed.
   static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string(),
                       VORPrintedNames names = VORPrintedNames::Labels);
   // The word the printed form and "expect direction" use for the grid set's direction.

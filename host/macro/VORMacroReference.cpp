@@ -83,6 +83,14 @@ Columns origin=O direction=X orientation=+ subsets=Grid:8 labels=letters prefix=
 ```
 
 `gridset print --names spec DOC` prints the names the command gave the faces instead.
+
+After the grid sets, `gridset print` writes one line for each point on the grid: its references,
+where it stands, and, for a point whose reference no longer resolves, `broken:` and why:
+
+```
+C1 at "Col.1" "Row.1" point=6000,5000,0 unit=mm
+C5 at "Col.5" "Row.2" point=30000,10000,0 unit=mm broken: "Col.5": unknown face "Col.5"
+```
 )";
 
 // A table cell: | and line ends would break the table.
