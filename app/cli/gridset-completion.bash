@@ -65,8 +65,12 @@ _gridset() {
     return
   fi
   case $subcommand in
-    ""|help)
+    "")
       COMPREPLY=($(compgen -W "$("$program" --help 2>/dev/null | _gridset_help_words "Subcommands:")" -- "$cur"))
+      ;;
+    help)
+      # A subcommand, or the macro language's reference.
+      COMPREPLY=($(compgen -W "$("$program" --help 2>/dev/null | _gridset_help_words "Subcommands:") macros" -- "$cur"))
       ;;
     run) COMPREPLY=($(compgen -f -X '!*.macro' -- "$cur") $(compgen -d -- "$cur")) ;;
     print) COMPREPLY=($(compgen -f -X '!*.json' -- "$cur") $(compgen -d -- "$cur")) ;;

@@ -40,6 +40,7 @@ expect "0 1 2 3 4" widgets --mode ""
 expect "_FrmCartRegPriSub/SpnSpacing" widgets _FrmCartRegPriSub/Spn
 expect "_FrmCartSemiReg/FrmBtn/BtnAdd" widgets --mode 2 _FrmCartSemiReg/FrmBtn/BtnA
 expect "run" help ru
+expect "macros" help ma
 expect "--verbose --version" run --ver
 expect "--help" print --he
 expect "-h" print -h
