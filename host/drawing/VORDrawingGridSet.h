@@ -13,6 +13,7 @@
 #include <vector>
 
 class VORDocument;
+class VORGridSetFeature;
 
 struct VORDrawingGridSet {
   static constexpr std::size_t NoFace = static_cast<std::size_t>(-1);
@@ -28,6 +29,9 @@ struct VORDrawingGridSet {
   unsigned char bubbles = 0;  // a VORGridBubbles
   bool dimensions = false;    // its dimension chain is switched on
 
+  // What a drawing needs of gridSet (which may have no faces yet); false when its origin or
+  // direction is not usable.
+  VORHostAPI static bool From(const VORGridSetFeature& gridSet, VORDrawingGridSet& set);
   // The shown grid sets of document with faces, origin and direction, in tree order; those
   // named when names is not empty (in that order). Empty, with problem set, when a name is no
   // grid set of the document.
