@@ -10,7 +10,7 @@ bool VORDrawingGridSet::From(const VORGridSetFeature& gridSet, VORDrawingGridSet
   set.origin = set.square.Origin();
   set.unit = set.square.Normal();
   set.positions = table.positions;
-  set.names = table.names;
+  set.names = gridSet.Labels();  // what a person reads: the bubbles show labels
   set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
   set.originFace = table.hasOriginFace ? table.before : NoFace;
   set.bubbles = static_cast<unsigned char>(gridSet.Bubbles());

@@ -23,7 +23,7 @@ struct VORDrawingGridSet {
   VORMathVector unit;         // faces lie at origin + position * unit
   VORFaceSquare square;       // each face's square, the host's: the one the STEP export writes
   std::vector<double> positions;
-  std::vector<std::string> names;   // what the bubbles show
+  std::vector<std::string> names;   // the faces' labels: what the bubbles show
   std::vector<unsigned> subsetOf;
   std::size_t originFace = NoFace;  // index of the face at 0, if any
   unsigned char bubbles = 0;  // a VORGridBubbles
