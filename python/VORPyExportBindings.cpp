@@ -55,6 +55,9 @@ void VORPyBindExports(py::module_& module) {
       result = VORGridSetExport::ToStep(*gridSet, path, told);
     }
     if (!result.Succeeded()) VORPyRaise(1, result.message);
+    // Written all the same: a reader of the file may stumble on what the warnings name.
+    for (const std::string& warning : result.warnings)
+      if (PyErr_WarnEx(PyExc_UserWarning, (path + ": " + warning).c_str(), 1) < 0) throw py::error_already_set();
   }, py::arg("feature"), py::arg("path"), py::arg("progress") = py::none());
   // The current document's grid sets as IFC; groups as gridset export-ifc --grids gives them.
   module.def("_export_ifc", [](const std::string& name, const std::vector<std::vector<std::string>>& groups,

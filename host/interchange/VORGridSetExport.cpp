@@ -76,7 +76,9 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
   const std::string problem = VORStepWriter::Text(gridSet, name, text, told);
   if (cancelled) return VORExportResult::Cancelled();
   if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
-  return WriteWhole(path, text);
+  VORExportResult result = WriteWhole(path, text);
+  if (result.Succeeded()) result.warnings = VORStepWriter::ReaderWarnings(gridSet);
+  return result;
 }
 
 VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::string& documentName,
