@@ -82,6 +82,7 @@ VORStatus VORGridSetFeature::SetOrigin(const VORISpecObject_var& origin) {
     if (point && point->Document() && point->Document() != Document()) return VOR_E_INVALIDARG;
   }
   if (origin == origin_) return VOR_S_OK;
+  if (VORFeature_var point = origin; point && point->DependsOn(*this)) return VOR_E_INVALIDARG;
   VORISpecObject_var old = origin_;
   Change([this, origin] { origin_ = origin; }, [this, old] { origin_ = old; });
   return VOR_S_OK;
@@ -312,6 +313,16 @@ void VORGridSetFeature::ReplaceTable(std::shared_ptr<VORGridFaceTable> table) {
 }
 
 bool VORGridSetFeature::Uses(const VORFeature& other) const { return SameFeature(origin_, other); }
+
+bool VORGridSetFeature::DependsOn(const VORFeature& other) const {
+  if (Uses(other)) return true;
+  if (VORFeature_var origin = origin_; origin && origin->DependsOn(other)) return true;
+  VORFeature_var direction = direction_;
+  if (!direction) return false;
+  if (direction.get() == &other || direction->Uses(other)) return true;
+  VORFeature_var element = direction_->GetElement();
+  return element && element->DependsOn(other);
+}
 
 void VORGridSetFeature::ForgetLinksTo(const VORFeature& other) {
   if (SameFeature(origin_, other)) SetOrigin(VORISpecObject_var());

@@ -39,6 +39,8 @@ public:
   VORStatus Update() override;
 
   VORStatus GetOrigin(VORISpecObject_var& origin) const override;
+  // VOR_E_INVALIDARG also for a point that depends on this grid set (a point on its own grid):
+  // the grid set would follow itself.
   VORStatus SetOrigin(const VORISpecObject_var& origin) override;
   VORStatus GetDirection(VORIZELDirection_var& direction) const override;
   VORStatus GetOrientation(VORBoolean& orientation) const override;
@@ -55,6 +57,7 @@ public:
   VORStatus SetValuesAndNames(const VORRawColldouble& positions, const VORListValVORUnicodeString& prefixes) override;
 
   bool Uses(const VORFeature& other) const override;
+  bool DependsOn(const VORFeature& other) const override;
   void ForgetLinksTo(const VORFeature& other) override;
   void ForEachOwned(const std::function<void(VORFeature&)>& visit) override;
 

@@ -12,14 +12,14 @@ namespace VORMacroDocumentLines {
 
 using namespace VORMacroArguments;
 
-namespace {
-
 // Axis systems, renames and the tree's other actions are made between commands: the engine's
 // policy decides, the line names itself before the policy's reason.
 void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line, VORDocumentEdit edit) {
   if (std::string reason; !host.Engine().MayEditDocument(edit, reason))
     VORMacroHost::CannotRun(line.Command() + " while a command runs: " + reason);
 }
+
+namespace {
 
 // Points, lines and planes are made in the tree between commands, each one step of the user's
 // undo; while a command runs they are the command's work, as the fields' contextual menus make

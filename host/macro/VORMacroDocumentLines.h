@@ -4,7 +4,12 @@
 
 #include "macro/VORMacroHost.h"
 
+enum class VORDocumentEdit;
+
 namespace VORMacroDocumentLines {
+
+// Fails (cannot run), naming the line, when the engine's policy refuses edit now.
+void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line, VORDocumentEdit edit);
 
 void New(VORMacroHost& host, const VORMacroLine& line);
 void Open(VORMacroHost& host, const VORMacroLine& line);

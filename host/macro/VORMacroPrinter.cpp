@@ -1,6 +1,7 @@
 #include "macro/VORMacroPrinter.h"
 
 #include "features/VORDocument.h"
+#include "features/VORGridPointFeature.h"
 #include "macro/VORMacroNumbers.h"
 
 #include <vector>
@@ -36,6 +37,18 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
     out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
+void VORMacroPrinter::Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit) {
+  const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
+  out << point.GetName().c_str() << " at";
+  for (const std::string& reference : point.References()) out << " \"" << reference << '"';
+  const VORMathPoint& p = point.Point();
+  out << " point=" << VORMacroNumbers::Format(p.x / perUnit) << ',' << VORMacroNumbers::Format(p.y / perUnit) << ','
+      << VORMacroNumbers::Format(p.z / perUnit);
+  if (!unit.empty()) out << " unit=" << unit;
+  if (point.IsBroken()) out << " broken: " << point.BrokenReason();
+  out << '\n';
+}
+
 int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit) {
   int printed = 0;
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
@@ -44,5 +57,7 @@ int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, co
     Print(*gridSet, out, unit);
     ++printed;
   }
+  for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::Point))
+    if (auto* point = dynamic_cast<const VORGridPointFeature*>(feature.get())) Print(*point, out, unit);
   return printed;
 }

@@ -71,6 +71,14 @@ GridSet.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:1
 
 A missing origin or direction prints as `none`; a direction given by coordinates prints its
 vector as `DX,DY,DZ`.
+
+After the grid sets, `gridset print` writes one line for each point on the grid: its references,
+where it stands, and, for a point whose reference no longer resolves, `broken:` and why:
+
+```
+C1 at "Col.1" "Row.1" point=6000,5000,0 unit=mm
+C5 at "Col.5" "Row.2" point=30000,10000,0 unit=mm broken: "Col.5": unknown face "Col.5"
+```
 )";
 
 // A table cell: | and line ends would break the table.

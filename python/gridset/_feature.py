@@ -1,7 +1,15 @@
 """Features of a document: points, lines, planes, axis systems and grid sets."""
 
 from . import _gridset
-from ._arguments import _path
+from ._arguments import _number, _path
+
+
+def _triple(value, what):
+    try:
+        x, y, z = value
+    except (TypeError, ValueError):
+        raise TypeError(f"{what} must be three numbers (x, y, z)") from None
+    return (_number(x, what), _number(y, what), _number(z, what))
 
 
 class Feature:
@@ -41,6 +49,49 @@ class Feature:
             self._document.hide(self)
         else:
             self._document.show(self)
+
+    def _geometry(self):
+        self._document._activate()
+        return _gridset._geometry(self._feature)
+
+    @property
+    def position(self):
+        """The feature's own point in mm, (x, y, z): a point's, a line's point, a plane's or an
+        axis system's origin; None for a feature without one. Setting it moves the feature (the
+        macro line move), one step of the undo: the grid sets it places and the points on them
+        follow. A point on the grid follows its references and cannot be moved."""
+        return self._geometry()["position"]
+
+    @position.setter
+    def position(self, value):
+        self._document._document_line("move", self.name, *_triple(value, "position"))
+
+    @property
+    def vector(self):
+        """A line's vector or a plane's normal, (dx, dy, dz); None for other features. Setting
+        it turns the feature (the macro line turn), one step of the undo; a null vector is
+        refused."""
+        return self._geometry()["vector"]
+
+    @vector.setter
+    def vector(self, value):
+        self._document._document_line("turn", self.name, *_triple(value, "vector"))
+
+    @property
+    def references(self):
+        """A point on the grid's references ("Col.2+350", "Row.3"); None for other features."""
+        return self._geometry()["references"]
+
+    @property
+    def broken(self):
+        """True for a point on the grid whose references no longer meet (a face gone, a grid set
+        deleted): it stays where it was until they resolve again."""
+        return self._geometry()["broken"]
+
+    @property
+    def broken_reason(self):
+        """Why the point on the grid is broken; empty while it is placed."""
+        return self._geometry()["broken_reason"]
 
     def __eq__(self, other):
         return isinstance(other, Feature) and self._feature == other._feature

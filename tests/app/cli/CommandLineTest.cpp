@@ -97,7 +97,7 @@ struct Case {
 };
 
 const char* const Subcommands =
-    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, plugins, help";
+    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, drawing, plugins, help";
 
 TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
   const std::vector<Case> cases = {
@@ -261,6 +261,8 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "gridset export-tsv: nofile.json: cannot be read (No such file or directory)",
        ""},
       {{"export-ifc", "site.json", "site.ifc"}, 0, "", ""},
+      {{"drawing", "site.json"}, 2, "gridset drawing: FILE is missing; usage: gridset drawing [options] DOC FILE", ""},
+      {{"drawing", "site.json", "site.json"}, 1, "gridset drawing: site.json is the document itself: nothing was exported", ""},
       {{"export-ifc", "site.json"}, 2, "gridset export-ifc: FILE is missing; usage: gridset export-ifc [options] DOC FILE", ""},
       {{"export-ifc", "site.json", "site.ifc", "--grids"}, 2, "gridset export-ifc: --grids needs a value (A,B[,C])", ""},
       {{"export-ifc", "site.json", "{dir}"}, 1,
