@@ -35,7 +35,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   VORGridSetFeature_var gridSet = feature.GridSet();
   std::string origin, direction;
   bool orientation = true, axis = false, dimensions = false;
-  std::string bubbles;
+  std::string bubbles, labels;
   VORMathPoint point;
   VORMathVector unit;
   std::vector<std::pair<std::string, std::size_t>> subsets;
@@ -47,6 +47,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
     axis = gridSet->GetAxis(point, unit);
     bubbles = VORGridBubblesWord(gridSet->Bubbles());
     dimensions = gridSet->Dimensions();
+    labels = gridSet->LabelStyle().Summary();
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t s = 0; s < table.prefixes.size(); ++s)
       subsets.emplace_back(table.prefixes[s],
@@ -66,6 +67,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   info["subsets"] = subsets;
   info["bubbles"] = bubbles;
   info["dimensions"] = dimensions;
+  info["label_style"] = labels;
   return info;
 }
 
@@ -205,6 +207,7 @@ void BindGridSets(py::module_& module) {
   module.def("_grid_set_info", &GridSetInfo);
   module.def("_geometry", &Geometry);
   module.def("_faces", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()); });
+  module.def("_labels", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()).Labels(); });
   module.def("_print", [](const VORPyFeature& feature) {
     VORGridSetFeature_var gridSet = feature.GridSet();
     std::ostringstream out;

@@ -68,6 +68,14 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"labels", 1, Many, D::Labels, K::Document,
+     "labels [GRIDSET] spec|letters|numbers|roman|given [from START] [prefix TEXT] [descending] [keep-io] [lower] "
+     "[width N] [names NAME ...]",
+     "how a grid set's faces (without GRIDSET: the last one made) are called wherever they are read, in position "
+     "order: `spec` the command's names; `letters` A, B, ... Z, AA, ... with I and O left out unless `keep-io` "
+     "(`lower`: a, b, c); `numbers` from START (default 1), zero-padded to `width` digits; `roman` I, II, III; "
+     "`given` the names after `names`, one per face. `prefix` goes before each label of a sequence, `descending` "
+     "gives the first face the last label. Options not named take their defaults; one step of the undo"},
     {"hide", 1, 1, D::Hide, K::Document, "hide NAME",
      "hides the top-level feature NAME (it stays in the document, is saved hidden and is neither drawn nor picked "
      "in the workbench's view) as one step of the document's undo"},
@@ -125,6 +133,9 @@ constexpr LineKind Expectations[] = {
      "the running command is in that state / no command runs"},
     {"faces", 0, Many, E::Faces, K::Expectation, "expect faces [NAME] N:P ...",
      "the grid set's faces, ordered by position, have exactly these names and positions (mm, within the model "
+     "tolerance)"},
+    {"labels", 0, Many, E::Labels, K::Expectation, "expect labels [NAME] LABEL:P ...",
+     "the grid set's faces, ordered by position, have exactly these labels and positions (mm, within the model "
      "tolerance)"},
     {"subsets", 0, Many, E::Subsets, K::Expectation, "expect subsets [NAME] PREFIX:COUNT ...",
      "its subsets, in order, have these prefixes and face counts"},

@@ -210,6 +210,51 @@ class GridSet(Feature):
         self._document._document_line("dimensions", self._document._name_of(self), "on" if on else "off")
 
     @property
+    def labels(self):
+        """The faces' labels in position order: what the tree, bubbles, references and exports
+        call them (the names the command gave them, as in faces, unless labelled otherwise)."""
+        return _gridset._labels(self._feature)
+
+    @property
+    def label_style(self):
+        """The label style as print shows it: "spec", "letters prefix=C- descending", ..."""
+        return self._info()["label_style"]
+
+    def set_labels(self, style, start=None, prefix="", descending=False, keep_io=False, lower=False,
+                   width=None, names=None):
+        """Labels the faces, one step of the undo: style "spec" (the command's names), "letters"
+        (A, B, ... with I and O left out unless keep_io), "numbers" (from start, default 1, zero-
+        padded to width digits), "roman" or "given" (names, one per face in position order).
+        Options not given take their defaults; a style that does not fit is refused (Error) and
+        changes nothing."""
+        if not isinstance(style, str):
+            raise TypeError(f"the label style must be a text, not {type(style).__name__}")
+        words = [style]
+        if start is not None:
+            if isinstance(start, bool) or not isinstance(start, (str, int)):
+                raise TypeError(f"start must be a text or a whole number, not {type(start).__name__}")
+            words += ["from", str(start)]
+        if not isinstance(prefix, str):
+            raise TypeError(f"prefix must be a text, not {type(prefix).__name__}")
+        if prefix:
+            words += ["prefix", prefix]
+        for flag, word in ((descending, "descending"), (keep_io, "keep-io"), (lower, "lower")):
+            if not isinstance(flag, bool):
+                raise TypeError(f"{word.replace('-', '_')} must be True or False, not {type(flag).__name__}")
+            if flag:
+                words.append(word)
+        if width is not None:
+            if isinstance(width, bool) or not isinstance(width, int):
+                raise TypeError(f"width must be a whole number, not {type(width).__name__}")
+            words += ["width", str(width)]
+        if names is not None:
+            names = list(names)
+            if not all(isinstance(name, str) for name in names):
+                raise TypeError("given names must be texts")
+            words += ["names"] + names
+        self._document._document_line("labels", self._document._name_of(self), *words)
+
+    @property
     def faces(self):
         return Faces(_gridset._faces(self._feature))
 
