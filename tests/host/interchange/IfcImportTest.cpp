@@ -302,4 +302,39 @@ TEST_F(IfcImport, AnExportComesBackAsTheSameGridSets) {
   }
 }
 
+TEST_F(IfcImport, FilesThatCannotBeImportedAreRefusedWithTheEntityAndNothingIsMade) {
+  const std::string axis = "#20=IFCCARTESIANPOINT((0.,0.));\n#21=IFCCARTESIANPOINT((0.,10.));\n"
+                           "#22=IFCPOLYLINE((#20,#21));\n#23=IFCGRIDAXIS('1',#22,.T.);\n";
+  const std::string place = "#4=IFCCARTESIANPOINT((0.,0.,0.));\n#5=IFCAXIS2PLACEMENT3D(#4,$,$);\n";
+  struct Case {
+    std::string schema, entities, says;
+  };
+  const Case cases[] = {
+      {"CONFIG_CONTROL_DESIGN", axis, "the schema \"CONFIG_CONTROL_DESIGN\" is not one this import reads (IFC2X3, IFC4)"},
+      {"IFC4", axis + "#30=IFCGRID('g',$,'G',$,$,$,$,(#23,#99),$,$,$);\n",
+       "entity #30: an axis #99 is not in the file or of a kind this import does not read"},
+      {"IFC4", axis + "#30=IFCGRID('g',$,'G',$,$,$,$,(#22),$,$,$);\n", "entity #30: an axis #22 is IFCPOLYLINE, not IFCGRIDAXIS"},
+      {"IFC4", axis + place + "#6=IFCLOCALPLACEMENT(#7,#5);\n#7=IFCLOCALPLACEMENT(#6,#5);\n"
+                              "#30=IFCGRID('g',$,'G',$,$,#6,$,(#23),$,$,$);\n",
+       "placements that are relative to each other in a cycle"},
+      {"IFC4", "#20=IFCCARTESIANPOINT(('x',0.));\n#21=IFCCARTESIANPOINT((0.,10.));\n#22=IFCPOLYLINE((#20,#21));\n"
+               "#23=IFCGRIDAXIS('1',#22,.T.);\n#30=IFCGRID('g',$,'G',$,$,$,$,(#23),$,$,$);\n",
+       "entity #20: a coordinate is no number"},
+      {"IFC4", "#20=IFCCARTESIANPOINT((1.E308,0.));\n#21=IFCCARTESIANPOINT((0.,10.));\n#22=IFCPOLYLINE((#20,#21));\n"
+               "#23=IFCGRIDAXIS('1',#22,.T.);\n#30=IFCGRID('g',$,'G',$,$,$,$,(#23),$,$,$);\n"
+               "#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);\n#2=IFCUNITASSIGNMENT((#1));\n#3=IFCPROJECT('p',$,$,$,$,$,$,$,#2);\n",
+       "entity #20: a point beyond the finite numbers once in millimetres"},
+      {"IFC4", axis + "#30=IFCGRID('g',$,'G',$,$,$,$,(#23),$,$,$);\n#31=IFCGRIDAXIS('2',#98,.T.);\n"
+                      "#32=IFCGRID('g',$,'H',$,$,$,$,(#31),$,$,$);\n",
+       "entity #31: the curve #98 is not in the file"},
+  };
+  for (const Case& c : cases) {
+    const VORImportResult result = Import(IfcText(c.schema, c.entities));
+    EXPECT_FALSE(result.Succeeded()) << c.says;
+    EXPECT_NE(result.message.find(c.says), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find("nothing was imported"), std::string::npos) << result.message;
+    EXPECT_TRUE(Document().Features().empty());
+  }
+}
+
 }  // namespace
