@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -74,11 +75,19 @@ struct Candidate {
   std::string tag;    // empty: none
   std::string name;   // the command's name, from a file of this project
   std::uint32_t subset = 0;
-  std::string called; // for the summary
+  Id id = 0;
+  bool storey = false;
 };
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 std::string Number(Id id) { return "#" + std::to_string(id); }
+
+// A face to be as the summary names it.
+std::string Called(const Candidate& face) {
+  if (face.storey)
+    return "storey " + (face.tag.empty() ? std::string("without name") : Quoted(face.tag)) + " (" + Number(face.id) + ")";
+  return "axis " + (face.tag.empty() ? std::string("without tag") : Quoted(face.tag)) + " (" + Number(face.id) + ")";
+}
 
 const char* const Lists[] = {"U", "V", "W"};
 
@@ -111,7 +120,7 @@ private:
   void Properties();
   std::map<std::string, Value> PropertiesOf(const Entity& set) const;
   void Grids();
-  void GridOut(const Entity& grid, std::vector<std::vector<std::pair<double, std::string>>>& seen,
+  void GridOut(const Entity& grid, std::vector<std::vector<std::pair<double, std::size_t>>>& seen,
                std::vector<std::vector<V3>>& seenDirections, std::vector<std::string>& seenNames);
   std::vector<AxisLine> ListLines(const Entity& grid, std::size_t list, const Frame& frame, const std::string& gridName,
                                   V3& along);
@@ -403,7 +412,7 @@ std::map<std::string, Value> Interpreter::PropertiesOf(const Entity& set) const 
 }
 
 void Interpreter::Grids() {
-  std::vector<std::vector<std::pair<double, std::string>>> seen;
+  std::vector<std::vector<std::pair<double, std::size_t>>> seen;
   std::vector<std::vector<V3>> seenDirections;
   std::vector<std::string> seenNames;
   for (const Entity* grid : file_.OfType(Grid)) GridOut(*grid, seen, seenDirections, seenNames);
@@ -411,7 +420,7 @@ void Interpreter::Grids() {
 
 // One grid: its lists as grid sets, unless the same grid (the same tags on the same lines in
 // plan) came before, as tools write one grid per storey.
-void Interpreter::GridOut(const Entity& grid, std::vector<std::vector<std::pair<double, std::string>>>& seen,
+void Interpreter::GridOut(const Entity& grid, std::vector<std::vector<std::pair<double, std::size_t>>>& seen,
                           std::vector<std::vector<V3>>& seenDirections, std::vector<std::string>& seenNames) {
   const Value name = file_.Attribute(grid, 2);
   const std::string gridName = name.Is(Kind::String) && !name.Text().empty() ? std::string(name.Text()) : "Grid";
@@ -419,7 +428,8 @@ void Interpreter::GridOut(const Entity& grid, std::vector<std::vector<std::pair<
   const Frame frame = PlacementOf(file_.Attribute(grid, 5), grid.id);
   std::vector<std::vector<AxisLine>> lists(3);
   std::vector<V3> alongs(3);
-  std::vector<std::pair<double, std::string>> signature;
+  // Each axis by its place across its list and a hash of its list and tag.
+  std::vector<std::pair<double, std::size_t>> signature;
   std::vector<V3> directions;
   leftOut_.clear();
   for (std::size_t list = 0; list < 3; ++list) {
@@ -428,7 +438,8 @@ void Interpreter::GridOut(const Entity& grid, std::vector<std::vector<std::pair<
     const V3 along = alongs[list];
     directions.push_back(along);
     for (const AxisLine& axis : lists[list])
-      signature.emplace_back(axis.start.x * -along.y + axis.start.y * along.x, std::to_string(list) + axis.tag);
+      signature.emplace_back(axis.start.x * -along.y + axis.start.y * along.x,
+                             std::hash<std::string>()(axis.tag) * 3 + list);
   }
   std::sort(signature.begin(), signature.end());
   for (std::size_t k = 0; k < seen.size(); ++k) {
@@ -552,7 +563,7 @@ void Interpreter::SetOfList(const std::string& gridName, std::size_t list, const
       face.name = set.names[axis.index];
       face.subset = set.subsetOf[axis.index];
     }
-    face.called = "axis " + (axis.tag.empty() ? std::string("without tag") : Quoted(axis.tag)) + " (" + Number(axis.id) + ")";
+    face.id = axis.id;
     faces.push_back(face);
   }
   set.names.clear();
@@ -608,30 +619,38 @@ bool Interpreter::OwnSet(VORIfcImportedSet& set, const std::map<std::string, Val
 // The faces in position order, each place once; the tags as labels, each once in the set (the
 // second of a tag, in the file's order, gets a number).
 void Interpreter::KeepFaces(VORIfcImportedSet& set, std::vector<Candidate> faces) {
-  std::unordered_map<std::string, std::size_t> used;
+  // The tags by their text in faces, which stays in place; the labels made go into made.
+  std::unordered_map<std::string_view, std::size_t> used;
+  used.reserve(faces.size());
+  std::deque<std::string> made;
   for (Candidate& face : faces) {
     if (face.tag.empty() || used[face.tag]++ == 0) continue;
     std::string label = face.tag + " (" + std::to_string(used[face.tag]) + ")";
     while (used.count(label)) label += "'";
-    used[label] = 1;
+    used[made.emplace_back(label)] = 1;
     out_.notes.push_back("tags: " + Quoted(face.tag) + " tags more than one face of " + Quoted(set.name) +
                          ": this one is labelled " + Quoted(label));
     face.tag = label;
   }
-  std::stable_sort(faces.begin(), faces.end(), [](const Candidate& a, const Candidate& b) { return a.position < b.position; });
+  std::vector<std::uint32_t> order(faces.size());
+  for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return faces[a].position < faces[b].position; });
   const bool own = !set.prefixes.empty();
-  for (std::size_t k = 0; k < faces.size(); ++k) {
-    const Candidate& face = faces[k];
+  set.positions.reserve(faces.size());
+  set.labels.reserve(faces.size());
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    Candidate& face = faces[order[k]];
     if (!set.positions.empty() && face.position - set.positions.back() <= VORIfcReader::SamePlace) {
       ++out_.leftOut;
-      out_.notes.push_back("left out: " + face.called + " of " + Quoted(set.name) + ": it lies where " +
-                           faces[k - 1].called + " lies");
+      out_.notes.push_back("left out: " + Called(face) + " of " + Quoted(set.name) + ": it lies where " +
+                           Called(faces[order[k - 1]]) + " lies");
       continue;
     }
     set.positions.push_back(face.position == 0.0 ? 0.0 : face.position);
-    set.labels.push_back(face.tag);
+    set.labels.push_back(std::move(face.tag));
     if (own) {
-      set.names.push_back(face.name);
+      set.names.push_back(std::move(face.name));
       set.subsetOf.push_back(face.subset);
     }
   }
@@ -645,14 +664,18 @@ void Interpreter::Storeys() {
   std::map<std::string, std::vector<Candidate>> groups;
   std::map<std::string, std::map<std::string, Value>> told;
   std::vector<std::string> order;
+  // In a file of this project's export, a storey that no grid set made only holds the grids.
+  const bool ownFile = !properties_.empty();
   for (const Entity* storey : file_.OfType(Storey)) {
+    if (ownFile && !properties_.count(storey->id)) continue;
     Candidate face;
     const Value name = file_.Attribute(*storey, 2), longName = file_.Attribute(*storey, 7);
     face.tag = name.Is(Kind::String) ? std::string(name.Text()) : longName.Is(Kind::String) ? std::string(longName.Text()) : "";
-    face.called = "storey " + (face.tag.empty() ? std::string("without name") : Quoted(face.tag)) + " (" + Number(storey->id) + ")";
+    face.id = storey->id;
+    face.storey = true;
     if (!StoreyHeight(*storey, face.position)) {
       ++out_.leftOut;
-      out_.notes.push_back("left out: " + face.called + ": it has neither an elevation nor a placement");
+      out_.notes.push_back("left out: " + Called(face) + ": it has neither an elevation nor a placement");
       continue;
     }
     std::string key;
@@ -721,6 +744,11 @@ void Interpreter::StoreySet(const std::string& key, std::vector<Candidate> faces
 VORStepFile::Wanted WantedEntities() {
   VORStepFile::Wanted wanted;
   wanted.types.assign(std::begin(TypeNames), std::end(TypeNames));
+  // The geometry of a whole building is mostly of these: only what the grids and storeys use is read.
+  for (Type type : {Point, Direction, LocalPlacement, Placement3D, Placement2D, Polyline, TrimmedCurve, Line, Vector,
+                    IndexedPolyCurve, PointList2D, PointList3D})
+    wanted.deferred.emplace_back(TypeNames[type]);
+  for (std::size_t k = FirstCurved; k < std::size(TypeNames); ++k) wanted.deferred.emplace_back(TypeNames[k]);
   static const std::unordered_set<std::string_view> OwnProperties = {
       Props::GridSet, Props::Orientation, Props::LabelStyle, Props::Origin, Props::OriginName, Props::Direction,
       Props::DirectionName, Props::Subsets, Props::Axes, Props::FaceNames, Props::FaceSubsets, Props::Face,
@@ -748,6 +776,8 @@ bool Interpret(const VORStepFile& file, const std::string& source, const VORIfcR
     return true;
   } catch (const Refusal& refusal) {
     error = source + ": " + (refusal.entity ? "entity " + Number(refusal.entity) + ": " : std::string()) + refusal.what;
+  } catch (const VORStepFile::LateDefect& defect) {
+    error = source + ": " + defect.what;
   } catch (const std::bad_alloc&) {
     error = source + ": there is not enough memory to import it";
   }

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -52,7 +54,8 @@ public:
   static constexpr std::size_t Block = std::size_t{1} << 20;
   Source(int fd, std::size_t total, const std::function<bool(std::size_t, std::size_t)>* progress)
       : fd_(fd), total_(total), progress_(progress), buffer_(Block) {}
-  explicit Source(std::string_view text) : data_(text.data()), end_(text.data() + text.size()), total_(text.size()) {}
+  explicit Source(std::string_view text)
+      : data_(text.data()), end_(text.data() + text.size()), done_(text.size()), total_(text.size()) {}
 
   int Peek() {
     if (data_ == end_ && !Refill()) return -1;
@@ -132,6 +135,22 @@ public:
   VORStepParser(VORStepFile& file, Source& source, const VORStepFile::Wanted& wanted)
       : file_(file), in_(source), wanted_(wanted) {
     for (std::size_t k = 0; k < wanted.types.size(); ++k) types_.emplace(wanted.types[k], static_cast<std::uint16_t>(k));
+    for (const std::string& type : wanted.deferred)
+      if (const auto found = types_.find(type); found != types_.end()) deferred_.insert(found->second);
+  }
+
+  // The deferred entity of type that begins the text, its values kept.
+  VORStepFile::Entity Late(std::uint16_t type) {
+    ExpectChar('#');
+    current = Number<VORStepFile::Id>("entity number");
+    ExpectChar('=');
+    Keyword();
+    const std::size_t tokens = file_.tokens_.size();
+    SkipSpace();
+    if (in_.Peek() != '(') throw Defect{"\"(\" expected after the entity's type"};
+    List(0);
+    ExpectChar(';');
+    return VORStepFile::Entity{current, type, static_cast<std::uint32_t>(tokens), 0};
   }
 
   void Parse() {
@@ -154,6 +173,10 @@ public:
       Data();
     }
     std::sort(file_.index_.begin(), file_.index_.end());
+    std::sort(file_.deferred_.begin(), file_.deferred_.end());
+    for (std::size_t k = 1; k < file_.deferred_.size(); ++k)
+      if (file_.deferred_[k].first == file_.deferred_[k - 1].first)
+        throw Defect{"entity #" + std::to_string(file_.deferred_[k].first) + " is defined twice"};
     for (std::size_t k = 1; k < file_.index_.size(); ++k)
       if (file_.index_[k].first == file_.index_[k - 1].first)
         throw Defect{"entity #" + std::to_string(file_.index_[k].first) + " is defined twice"};
@@ -182,9 +205,11 @@ private:
     }
   }
 
-  std::string Keyword() {
+  // The name next; the text stays valid until the next call.
+  const std::string& Keyword() {
     SkipSpace();
-    std::string word;
+    std::string& word = keyword_;
+    word.clear();
     while (IsKeywordChar(in_.Peek()) && word.size() < 256) {
       const int c = in_.Get();
       word += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
@@ -244,6 +269,7 @@ private:
         current = 0;
         return;
       }
+      const std::size_t begins = in_.Done();
       in_.Get();
       current = Number<VORStepFile::Id>("entity number");
       const std::uint32_t line = in_.line;
@@ -253,9 +279,14 @@ private:
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
-      const std::string type = Keyword();
+      const std::string& type = Keyword();
       const auto found = types_.find(type);
       if (found == types_.end()) {
+        if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
+        continue;
+      }
+      if (deferred_.count(found->second)) {
+        file_.deferred_.emplace_back(current, (static_cast<std::uint64_t>(begins) << 16) | found->second);
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
@@ -283,12 +314,14 @@ private:
 
   template <typename Integer>
   Integer Number(const char* what) {
-    std::string digits;
-    while (in_.Peek() >= '0' && in_.Peek() <= '9' && digits.size() < 32) digits += static_cast<char>(in_.Get());
     Integer value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-      throw Defect{std::string("a ") + what + " that is no whole number of at most 19 digits"};
+    int digits = 0;
+    for (int c = in_.Peek(); c >= '0' && c <= '9'; c = in_.Peek(), ++digits) {
+      in_.Get();
+      if (value > (std::numeric_limits<Integer>::max() - (c - '0')) / 10) digits = 99;
+      else value = value * 10 + static_cast<Integer>(c - '0');
+    }
+    if (digits == 0 || digits > 19) throw Defect{std::string("a ") + what + " that is no whole number of at most 19 digits"};
     return value;
   }
 
@@ -363,25 +396,27 @@ private:
   }
 
   void Numeric() {
-    std::string text;
+    char buffer[404];
+    std::size_t length = 0;
     bool real = false;
     for (int c = in_.Peek(); (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '+' || c == '-';
          c = in_.Peek()) {
-      if (text.size() > 400) throw Defect{"a number of more than 400 characters"};
+      if (length >= 400) throw Defect{"a number of more than 400 characters"};
       real = real || c == '.' || c == 'E' || c == 'e';
-      text += static_cast<char>(in_.Get());
+      buffer[length++] = static_cast<char>(in_.Get());
     }
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    const char* last = text.data() + text.size();
+    const auto text = [&] { return std::string(buffer, length); };
+    const char* first = buffer + (buffer[0] == '+' ? 1 : 0);
+    const char* last = buffer + length;
     const std::uint32_t at = Push(real ? Kind::Real : Kind::Integer);
     Token& token = file_.tokens_[at];
     std::from_chars_result result;
     if (real) result = std::from_chars(first, last, token.real);
     else result = std::from_chars(first, last, token.integer);
     if (result.ec == std::errc::result_out_of_range)
-      throw Defect{"the number " + Clip(text) + " is beyond what a double or a 64-bit integer holds"};
+      throw Defect{"the number " + Clip(text()) + " is beyond what a double or a 64-bit integer holds"};
     if (result.ec != std::errc() || result.ptr != last || (real && !std::isfinite(token.real)))
-      throw Defect{"\"" + Clip(text) + "\" is no number"};
+      throw Defect{"\"" + Clip(text()) + "\" is no number"};
   }
 
   void Enumeration() {
@@ -507,6 +542,8 @@ private:
   Source& in_;
   const VORStepFile::Wanted& wanted_;
   std::unordered_map<std::string, std::uint16_t> types_;
+  std::unordered_set<std::uint16_t> deferred_;
+  std::string keyword_;
 };
 
 namespace {
@@ -547,6 +584,7 @@ bool VORStepFile::Read(const std::string& path, const Wanted& wanted, std::strin
   const bool read = ParseInto(*this, source, wanted, path, error);
   ::close(fd);
   if (!read) Clear();
+  else path_ = path;
   return read;
 }
 
@@ -555,10 +593,25 @@ bool VORStepFile::ReadText(std::string_view text, const std::string& source, con
   Source in(text);
   const bool read = ParseInto(*this, in, wanted, source, error);
   if (!read) Clear();
+  else text_ = text;
   return read;
 }
 
+VORStepFile::~VORStepFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 void VORStepFile::Clear() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  path_.clear();
+  text_ = std::string_view();
+  deferred_.clear();
+  late_.clear();
+  lateOf_.clear();
+  window_.clear();
+  windowStart_ = 0;
+  windowToEnd_ = false;
   schemas_.clear();
   tokens_.clear();
   texts_.clear();
@@ -568,8 +621,58 @@ void VORStepFile::Clear() {
 
 const VORStepFile::Entity* VORStepFile::Find(Id id) const {
   const auto found = std::lower_bound(index_.begin(), index_.end(), std::make_pair(id, std::uint32_t{0}));
-  if (found == index_.end() || found->first != id) return nullptr;
-  return &entities_[found->second];
+  if (found != index_.end() && found->first == id) return &entities_[found->second];
+  const auto late = std::lower_bound(deferred_.begin(), deferred_.end(), std::make_pair(id, std::uint64_t{0}));
+  if (late == deferred_.end() || late->first != id) return nullptr;
+  if (lateOf_.empty()) lateOf_.assign(deferred_.size(), 0);
+  std::uint32_t& place = lateOf_[static_cast<std::size_t>(late - deferred_.begin())];
+  if (place == 0) {
+    Late(id, late->second);
+    place = static_cast<std::uint32_t>(late_.size());
+  }
+  return &late_[place - 1];
+}
+
+// Reads a deferred entity from the text or from a block of the file that holds it whole.
+const VORStepFile::Entity* VORStepFile::Late(Id id, std::uint64_t where) const {
+  const std::uint64_t offset = where >> 16;
+  const auto type = static_cast<std::uint16_t>(where & 0xFFFF);
+  const Wanted none;
+  const auto fail = [&](const std::string& what) { return LateDefect{"entity #" + std::to_string(id) + ": " + what}; };
+  std::size_t size = std::size_t{1} << 20;
+  bool reload = false;
+  for (;;) {
+    std::string_view text = text_.substr(std::min<std::size_t>(offset, text_.size()));
+    bool whole = true;
+    if (!path_.empty()) {
+      if (reload || offset < windowStart_ || offset >= windowStart_ + window_.size()) {
+        if (fd_ < 0) fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) throw fail(std::string("the file cannot be read again (") + std::strerror(errno) + ")");
+        window_.resize(size);
+        const ssize_t got = ::pread(fd_, window_.data(), size, static_cast<off_t>(offset));
+        if (got < 0) throw fail(std::string("the file cannot be read again (") + std::strerror(errno) + ")");
+        window_.resize(static_cast<std::size_t>(got));
+        windowStart_ = offset;
+        windowToEnd_ = window_.size() < size;
+      }
+      text = std::string_view(window_).substr(offset - windowStart_);
+      whole = windowToEnd_;
+    }
+    const std::size_t tokens = tokens_.size(), texts = texts_.size();
+    Source source(text);
+    VORStepParser parser(const_cast<VORStepFile&>(*this), source, none);
+    try {
+      late_.push_back(parser.Late(type));
+      return &late_.back();
+    } catch (const Defect& defect) {
+      tokens_.resize(tokens);
+      texts_.resize(texts);
+      if (whole) throw fail(defect.what);
+      // Cut by the block's end: a larger block, from the entity on.
+      size = std::max(size, text.size()) * 4;
+      reload = true;
+    }
+  }
 }
 
 std::vector<const VORStepFile::Entity*> VORStepFile::OfType(std::uint16_t type) const {

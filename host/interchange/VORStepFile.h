@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -55,10 +56,17 @@ public:
   };
 
   // Which entities to keep: the types by their names in capitals; filter, when given, may drop
-  // one just read (its values and the entities read so far at hand), answering false.
+  // one just read (its values and the entities read so far at hand), answering false. Of the
+  // types also named in deferred, only where each entity lies is noted: it is read when Find
+  // first asks for it (the points and placements of a whole building, of which a grid needs few).
   struct Wanted {
     std::vector<std::string> types;
     std::function<bool(const VORStepFile& file, const Entity& entity)> filter;
+    std::vector<std::string> deferred;
+  };
+  // What Find meets in a deferred entity that cannot be read.
+  struct LateDefect {
+    std::string what;
   };
 
   // Reads the file at path; false with error set (naming path) when it cannot be read or is not
@@ -66,14 +74,16 @@ public:
   // and then and stops the reading when it answers false.
   bool Read(const std::string& path, const Wanted& wanted, std::string& error,
             const std::function<bool(std::size_t done, std::size_t total)>& progress = nullptr);
-  // The same from a text, source naming it in messages.
+  // The same from a text, source naming it in messages; text must outlive the reading of the
+  // deferred entities.
   bool ReadText(std::string_view text, const std::string& source, const Wanted& wanted, std::string& error);
 
   // The schema names of the header's FILE_SCHEMA.
   const std::vector<std::string>& Schemas() const { return schemas_; }
-  // The kept entity of number id, or null.
+  // The kept entity of number id, or null; a deferred one is read now (LateDefect when it cannot be).
   const Entity* Find(Id id) const;
-  // The kept entities of the type at index type of Wanted::types, in the file's order.
+  // The kept entities of the type at index type of Wanted::types, in the file's order (not the
+  // deferred ones).
   std::vector<const Entity*> OfType(std::uint16_t type) const;
   const std::vector<Entity>& Entities() const { return entities_; }
   Value Values(const Entity& entity) const { return Value(this, entity.values); }
@@ -87,6 +97,9 @@ public:
 private:
   friend class Value;
   friend class VORStepParser;
+  struct TextSpan {
+    std::uint32_t offset, length;  // in texts_
+  };
   struct Token {
     Kind kind = Kind::Unset;
     std::uint32_t span = 1;  // the tokens of this value, itself and what it holds
@@ -94,17 +107,34 @@ private:
       double real;
       long long integer;
       Id ref;
-      struct {
-        std::uint32_t offset, length;
-      } text;
+      TextSpan text;
     };
     Token() : integer(0) {}
   };
   void Clear();
+  const Entity* Late(Id id, std::uint64_t where) const;
 
   std::vector<std::string> schemas_;
-  std::vector<Token> tokens_;
-  std::string texts_;
+  // Grown by the reading of deferred entities too.
+  mutable std::vector<Token> tokens_;
+  mutable std::string texts_;
   std::vector<Entity> entities_;
   std::vector<std::pair<Id, std::uint32_t>> index_;  // sorted by id: the entity's place in entities_
+  // The deferred entities: by id, where each begins (the byte offset, shifted by 16) and its type.
+  std::vector<std::pair<Id, std::uint64_t>> deferred_;
+  mutable std::deque<Entity> late_;  // those read, at addresses that stay
+  mutable std::vector<std::uint32_t> lateOf_;  // by deferred_: its place in late_ + 1, 0 while unread
+  // A block of the file around the deferred entities read last: they lie near each other.
+  mutable std::string window_;
+  mutable std::uint64_t windowStart_ = 0;
+  mutable bool windowToEnd_ = false;
+  std::string path_;       // read again for deferred entities
+  std::string_view text_;  // or the text they are in
+  mutable int fd_ = -1;
+
+public:
+  VORStepFile() = default;
+  VORStepFile(const VORStepFile&) = delete;
+  VORStepFile& operator=(const VORStepFile&) = delete;
+  ~VORStepFile();
 };
