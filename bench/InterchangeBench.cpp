@@ -1,13 +1,19 @@
 // The exports at scale: one grid set of N faces to STEP, two crossing grid sets of N faces each
-// to IFC; each round writes the whole file, as gridset export-step and export-ifc do.
+// to IFC; each round writes the whole file, as gridset export-step and export-ifc do. Beside
+// them, the floor: a plain write of the same bytes (made beforehand) to a file, with fsync. The
+// exports' counter peak_above_model_mb is the growth of the peak resident memory over the
+// memory the document held before the first round.
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORStepWriter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -38,15 +44,63 @@ std::string Scratch(const char* name, long count) {
       .string();
 }
 
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM").
+double StatusKb(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word)
+    if (word == key + ":") {
+      double kb = 0;
+      status >> kb;
+      return kb;
+    }
+  return 0;
+}
+
+// The peak resident memory is counted again from what the process holds now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void PeakAboveModel(benchmark::State& state, double modelKb) {
+  state.counters["peak_above_model_mb"] = (StatusKb("VmHWM") - modelKb) / 1024.0;
+}
+
 void StepExport(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
   VORGridSetFeature_var gridSet = AddGridSet(*document, {1, 0, 0}, state.range(0));
   const std::string path = Scratch("export.step", state.range(0));
+  const double modelKb = StatusKb("VmRSS");
+  ResetPeak();
   for (auto _ : state) {
     const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
     if (!result.Succeeded()) state.SkipWithError(result.message.c_str());
   }
+  PeakAboveModel(state, modelKb);
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  std::filesystem::remove(path);
+  gridSet = nullptr;
+  VORDocument::SetCurrent(VORDocument_var());
+}
+
+// The same bytes as StepExport's file, made before the timing, written in one go and flushed.
+void StepPlainWrite(benchmark::State& state) {
+  VORDocument_var document = VORDocument::MakeNewCurrent();
+  VORGridSetFeature_var gridSet = AddGridSet(*document, {1, 0, 0}, state.range(0));
+  const std::string path = Scratch("plain.step", state.range(0));
+  std::string text;
+  VORStepWriter::Text(*gridSet, "export.step", text);
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+      const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+      ok = wrote > 0;
+      if (ok) done += static_cast<std::size_t>(wrote);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) state.SkipWithError("the plain write failed");
+  }
+  state.counters["file_bytes"] = static_cast<double>(text.size());
   std::filesystem::remove(path);
   gridSet = nullptr;
   VORDocument::SetCurrent(VORDocument_var());
@@ -57,10 +111,13 @@ void IfcExport(benchmark::State& state) {
   AddGridSet(*document, {1, 0, 0}, state.range(0));
   AddGridSet(*document, {0, 1, 0}, state.range(0));
   const std::string path = Scratch("export.ifc", state.range(0));
+  const double modelKb = StatusKb("VmRSS");
+  ResetPeak();
   for (auto _ : state) {
     const VORExportResult result = VORGridSetExport::ToIfc(*document, "bench", {}, path);
     if (!result.Succeeded()) state.SkipWithError(result.message.c_str());
   }
+  PeakAboveModel(state, modelKb);
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
   std::filesystem::remove(path);
   VORDocument::SetCurrent(VORDocument_var());
@@ -68,6 +125,7 @@ void IfcExport(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(StepExport)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepPlainWrite)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfcExport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

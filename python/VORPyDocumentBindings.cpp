@@ -9,13 +9,18 @@
 #include "VORPyWords.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocument.h"
+#include "features/VORAxisSystemFeature.h"
 #include "features/VORFeatureKind.h"
+#include "features/VORGridPointFeature.h"
 #include "features/VORGridFaceTable.h"
 #include "features/VORGridSetFeature.h"
+#include "features/VORLineFeature.h"
+#include "features/VORPlaneFeature.h"
 #include "macro/VORMacroPrinter.h"
 
 #include <pybind11/stl.h>
 
+#include <optional>
 #include <sstream>
 
 namespace py = pybind11;
@@ -30,7 +35,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   VORGridSetFeature_var gridSet = feature.GridSet();
   std::string origin, direction;
   bool orientation = true, axis = false, dimensions = false;
-  std::string bubbles;
+  std::string bubbles, labels;
   VORMathPoint point;
   VORMathVector unit;
   std::vector<std::pair<std::string, std::size_t>> subsets;
@@ -42,6 +47,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
     axis = gridSet->GetAxis(point, unit);
     bubbles = VORGridBubblesWord(gridSet->Bubbles());
     dimensions = gridSet->Dimensions();
+    labels = gridSet->LabelStyle().Summary();
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t s = 0; s < table.prefixes.size(); ++s)
       subsets.emplace_back(table.prefixes[s],
@@ -61,7 +67,50 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   info["subsets"] = subsets;
   info["bubbles"] = bubbles;
   info["dimensions"] = dimensions;
+  info["label_style"] = labels;
   return info;
+}
+
+py::object Triple(const std::optional<VORMathVector>& value) {
+  if (!value) return py::none();
+  return py::make_tuple(value->x, value->y, value->z);
+}
+
+// A feature's own point and vector (what move and turn change), and for a point on the grid its
+// references and whether it is broken.
+py::dict Geometry(const VORPyFeature& feature) {
+  std::optional<VORMathVector> position, vector;
+  std::optional<std::vector<std::string>> references;
+  bool broken = false;
+  std::string reason;
+  {
+    VORPyHost::Call call;
+    const VORFeature* held = feature.Handle().get();
+    const auto at = [](const VORMathPoint& p) { return VORMathVector(p.x, p.y, p.z); };
+    if (auto* point = dynamic_cast<const VORPointFeature*>(held)) {
+      position = at(point->Point());
+      if (auto* onGrid = dynamic_cast<const VORGridPointFeature*>(point)) {
+        references = onGrid->References();
+        broken = onGrid->IsBroken();
+        reason = onGrid->BrokenReason();
+      }
+    } else if (auto* line = dynamic_cast<const VORLineFeature*>(held)) {
+      position = at(line->Point());
+      vector = line->Vector();
+    } else if (auto* plane = dynamic_cast<const VORPlaneFeature*>(held)) {
+      position = at(plane->Origin());
+      vector = plane->Normal();
+    } else if (auto* axes = dynamic_cast<const VORAxisSystemFeature*>(held)) {
+      position = at(axes->Origin());
+    }
+  }
+  py::dict geometry;
+  geometry["position"] = Triple(position);
+  geometry["vector"] = Triple(vector);
+  geometry["references"] = references ? py::object(py::cast(*references)) : py::object(py::none());
+  geometry["broken"] = broken;
+  geometry["broken_reason"] = reason;
+  return geometry;
 }
 
 void BindDocumentObjects(py::module_& module) {
@@ -156,7 +205,9 @@ void BindGridSets(py::module_& module) {
       .def("names", &VORPyFaces::Names);
 
   module.def("_grid_set_info", &GridSetInfo);
+  module.def("_geometry", &Geometry);
   module.def("_faces", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()); });
+  module.def("_labels", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()).Labels(); });
   module.def("_print", [](const VORPyFeature& feature) {
     VORGridSetFeature_var gridSet = feature.GridSet();
     std::ostringstream out;

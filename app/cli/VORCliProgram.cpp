@@ -3,6 +3,7 @@
 #include "VORCliOutput.h"
 #include "features/VORDocumentFile.h"
 #include "macro/VORMacroNearest.h"
+#include "macro/VORMacroReference.h"
 
 #include <cctype>
 #include <cstdio>
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr const char* Program = "gridset";
+constexpr const char* MacrosTopic = "macros";  // help macros
 
 const char* const ExitStatus =
     "Exit status:\n"
@@ -93,6 +95,7 @@ int VORCliFail(const std::string& subcommand, const std::string& text, int statu
 struct VORCliProgram::Scan {
   CLI::App* subcommand = nullptr;
   bool help = false;     // --help, -h, or the help subcommand
+  bool macros = false;   // help macros: the reference of the macro language
   bool version = false;  // --version
   int status = -1;       // set when the words are wrong: the status to end with
 };
@@ -197,6 +200,10 @@ VORCliProgram::Scan VORCliProgram::ScanWords(int argc, char** argv) {
       scan.help = true;
       continue;
     }
+    if (!named && helpWord && word == MacrosTopic && !scan.subcommand && !scan.macros) {
+      scan.macros = true;
+      continue;
+    }
     if (!named) {
       const std::string nearest = VORMacroNearest(word, SubcommandNames());
       scan.status = UsageError(nullptr, "unknown subcommand \"" + word + "\"" +
@@ -204,7 +211,7 @@ VORCliProgram::Scan VORCliProgram::ScanWords(int argc, char** argv) {
                                                              : "; did you mean " + nearest + "?"));
       return scan;
     }
-    if (helpWord && scan.subcommand) {
+    if (helpWord && (scan.subcommand || scan.macros)) {
       scan.status = UsageError(nullptr, "help takes one subcommand");
       return scan;
     }
@@ -221,7 +228,9 @@ void VORCliProgram::WriteHelp(std::ostream& out, const CLI::App* subcommand) con
         << app_.get_description() << "\n\nSubcommands:\n";
     for (const CLI::App* sub : app_.get_subcommands([](const CLI::App*) { return true; }))
       WriteRow(out, sub->get_name(), sub->get_description());
-    WriteRow(out, "help [SUBCOMMAND]", "this help, or the help of one subcommand");
+    WriteRow(out, std::string("help [SUBCOMMAND|") + MacrosTopic + "]",
+             "this help, the help of one subcommand, or the reference of the macro language (every line "
+             "and the panel's widget paths)");
   } else {
     out << "usage: " << Usage(*subcommand) << "\n\n" << Wrapped(subcommand->get_description()) << "\n";
     bool heading = false;
@@ -252,7 +261,8 @@ void VORCliProgram::WriteHelp(std::ostream& out, const CLI::App* subcommand) con
     WriteRow(out, std::string(variable.variable) + "=" + variable.value, variable.description);
   out << "\n" << ExitStatus;
   if (subcommand && !subcommand->get_footer().empty()) out << "\n" << subcommand->get_footer() << "\n";
-  out << "\nThe macro language, every line and the panel's widget paths: docs/macro-language.md\n";
+  out << "\nThe macro language, every line and the panel's widget paths: " << Program << " help " << MacrosTopic
+      << "\n";
 }
 
 int VORCliProgram::Main(int argc, char** argv) {
@@ -264,6 +274,11 @@ int VORCliProgram::Main(int argc, char** argv) {
     if (scan.version) {
       std::cout << Program << " " << VOR_VERSION << " (documents of format version " << VORDocumentFile::FormatVersion
                 << ")\n";
+      return 0;
+    }
+    if (scan.macros) {
+      std::string error;
+      if (!VORMacroReference::Write(std::cout, std::cerr, error)) return VORCliFail("help", error);
       return 0;
     }
     if (scan.help) {
@@ -291,6 +306,17 @@ int VORCliProgram::Main(int argc, char** argv) {
       if (extra.empty())
         for (const std::string& word : app_.remaining()) extra += (extra.empty() ? "\"" : " \"") + word + "\"";
       return UsageError(scan.subcommand, "unexpected argument " + extra + "; usage: " + Usage(*scan.subcommand));
+    } catch (const CLI::ArgumentMismatch& error) {
+      // An argument of a fixed count given too few or too many values ("X Y Z").
+      for (const CLI::Option* option : scan.subcommand->get_options()) {
+        const int wanted = option->get_items_expected_min();
+        if (!option->get_positional() || wanted < 2 || wanted != option->get_items_expected_max()) continue;
+        const std::size_t given = option->results().size();
+        if (given == static_cast<std::size_t>(wanted)) continue;
+        return UsageError(scan.subcommand, option->get_name() + " takes " + std::to_string(wanted) + " values, not " +
+                                               std::to_string(given) + "; usage: " + Usage(*scan.subcommand));
+      }
+      return UsageError(scan.subcommand, Lowered(error.what()));
     } catch (const CLI::ParseError& error) {
       return UsageError(scan.subcommand, Lowered(error.what()));
     }

@@ -38,6 +38,7 @@ _gridset() {
     --unit) COMPREPLY=($(compgen -W "mm cm m in ft" -- "$cur")); return ;;
     --manipulator) COMPREPLY=($(compgen -W "old new" -- "$cur")); return ;;
     --mode) COMPREPLY=($(compgen -W "0 1 2 3 4" -- "$cur")); return ;;
+    --names) COMPREPLY=($(compgen -W "labels spec" -- "$cur")); return ;;
     --plugin-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
     --defaults|--save) COMPREPLY=($(compgen -f -- "$cur")); return ;;
   esac
@@ -65,8 +66,12 @@ _gridset() {
     return
   fi
   case $subcommand in
-    ""|help)
+    "")
       COMPREPLY=($(compgen -W "$("$program" --help 2>/dev/null | _gridset_help_words "Subcommands:")" -- "$cur"))
+      ;;
+    help)
+      # A subcommand, or the macro language's reference.
+      COMPREPLY=($(compgen -W "$("$program" --help 2>/dev/null | _gridset_help_words "Subcommands:") macros" -- "$cur"))
       ;;
     run) COMPREPLY=($(compgen -f -X '!*.macro' -- "$cur") $(compgen -d -- "$cur")) ;;
     print) COMPREPLY=($(compgen -f -X '!*.json' -- "$cur") $(compgen -d -- "$cur")) ;;

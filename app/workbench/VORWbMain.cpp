@@ -2,6 +2,7 @@
 #include "VORWbApplication.h"
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
+#include "VORWbQtNoise.h"
 #include "VORWbView3D.h"
 #include "VORWbViewDump.h"
 #include "runtime/VORPluginLoader.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
       return std::cout.flush() ? 0 : 1;
     }
   }
+  VORWbQtNoise::Install();
   VORWbApplication application(argc, argv);
   // QApplication puts the C library in the user's locale; numbers must read the same in every
   // locale.

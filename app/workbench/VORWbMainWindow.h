@@ -4,45 +4,44 @@
 // The window is a view: every gesture goes to the host through the entry a macro line uses (the
 // command engine, the toolkit's user actions, the document editor), and what it shows is read
 // back from the host's model after each change.
+//
+// The window makes the widgets and wires them; what the user does lives in its rooms, one per
+// responsibility: the document's file (VORWbDocumentActions), imports and exports
+// (VORWbInterchangeActions), the tree's actions (VORWbTreeActions), reference geometry
+// (VORWbInsertActions), the running command (VORWbCommandActions), macros (VORWbMacroActions),
+// the menus and the tool bar (VORWbMenus) and the status bar (VORWbStatus). The public calls
+// below are the rooms' own, for the program and the tests.
 #pragma once
 
+#include "VORWbCommandActions.h"
+#include "VORWbDocumentActions.h"
+#include "VORWbInsertActions.h"
+#include "VORWbInterchangeActions.h"
+#include "VORWbMacroActions.h"
 #include "VORWbMacroRecorder.h"
+#include "VORWbMenus.h"
 #include "VORWbScene.h"
+#include "VORWbStatus.h"
+#include "VORWbTreeActions.h"
 #include "features/VORGridSetFeature.h"
 #include "interchange/VORGridSetExport.h"
 
+#include <QFileDialog>
 #include <QMainWindow>
-#include <QPointer>
 
-#include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-class QAction;
 class QDockWidget;
-#include <QFileDialog>
-class QLabel;
 class VORCommandEngine;
-class VORDlgDialog;
-class VORFileDialogBox;
+class VORDocument;
 class VORWbDialogWatch;
 class VORWbDocumentWatch;
 class VORWbFeatureTree;
 class VORWbMessagePresenter;
 class VORWbPanelMirror;
 class VORWbView3D;
-class VORZELUISelector;
-enum class VORWbInsertKind;
-
-// A file dialog's filter line: the description with its blank-separated patterns in parentheses,
-// the patterns written once even when the description already names them.
-QString VORWbFilterText(const QString& description, const QString& patterns);
-
-// The formats File > Export writes a grid set in.
-enum class VORWbExportFormat { ValueFile, Step };
 
 class VORWbMainWindow : public QMainWindow {
   Q_OBJECT
@@ -50,7 +49,7 @@ class VORWbMainWindow : public QMainWindow {
 public:
   // A macro runner: runs the macro file at path against the host, answers true when every line
   // ran and held, false with error set otherwise.
-  using MacroRunner = std::function<bool(const std::string& path, std::string& error)>;
+  using MacroRunner = VORWbMacroActions::Runner;
 
   VORWbMainWindow();
   ~VORWbMainWindow() override;
@@ -58,135 +57,130 @@ public:
   // Opens a document file as File > Open does, without asking; false with error set. A long
   // reading shows its progress; when the user cancels it (cancelled then true) the open document
   // stays as it was.
-  bool OpenFile(const std::string& path, std::string& error, bool* cancelled = nullptr);
+  bool OpenFile(const std::string& path, std::string& error, bool* cancelled = nullptr) {
+    return documents_->OpenFile(path, error, cancelled);
+  }
   // Saves to path as File > Save As does; false with error set.
-  bool SaveFile(const std::string& path, std::string& error);
-  const std::string& FilePath() const { return filePath_; }
+  bool SaveFile(const std::string& path, std::string& error) { return documents_->SaveFile(path, error); }
+  const std::string& FilePath() const { return documents_->FilePath(); }
   bool IsModified() const;
 
   // What the user does; each also records its macro line while recording.
-  bool StartCreation();
-  bool StartEdition(const std::string& gridSetName);
-  bool PickFeature(const std::string& name);
-  bool ClickArrow();
+  bool StartCreation() { return commands_->StartCreation(); }
+  bool StartEdition(const std::string& gridSetName) { return commands_->StartEdition(gridSetName); }
+  bool PickFeature(const std::string& name) { return commands_->PickFeature(name); }
+  bool ClickArrow() { return commands_->ClickArrow(); }
   // Gives the host's open file box path, as the file dialog's OK does: the command imports the
   // value file, with its progress shown and Cancel; false when the file was not taken.
-  bool ChooseValueFile(const std::string& path);
+  bool ChooseValueFile(const std::string& path) { return commands_->ChooseValueFile(path); }
   // Deletes a top-level feature as one step of the undo, without asking; false with error set
   // (refused while a command runs). Those that use it lose the link.
-  bool DeleteFeature(const std::string& name, std::string& error);
+  bool DeleteFeature(const std::string& name, std::string& error) { return treeActions_->DeleteFeature(name, error); }
   // The top-level features that take input from the named one.
-  std::vector<std::string> UsersOf(const std::string& name) const;
+  std::vector<std::string> UsersOf(const std::string& name) const { return treeActions_->UsersOf(name); }
   // Escape: the running command's Cancel.
-  void CancelCommand();
-  bool Undo();
-  bool Redo();
+  void CancelCommand() { commands_->CancelCommand(); }
+  bool Undo() { return commands_->Undo(); }
+  bool Redo() { return commands_->Redo(); }
   // Creates reference geometry by name and coordinates; false with error set.
   bool InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
-                     const VORMathVector& vector, bool noOriginPoint, std::string& error);
+                     const VORMathVector& vector, bool noOriginPoint, std::string& error) {
+    return inserts_->InsertFeature(kind, name, point, vector, noOriginPoint, error);
+  }
 
   // Writes the grid set of that name to path as File > Export does once it has asked; false with
   // error set (nothing is written then). Refused while a command runs and onto the document's
   // own file.
   bool ExportGridSet(VORWbExportFormat format, const std::string& gridSetName, const std::string& path,
-                     std::string& error, const VORExportProgress& progress = VORExportProgress());
+                     std::string& error, const VORExportProgress& progress = VORExportProgress()) {
+    return interchange_->ExportGridSet(format, gridSetName, path, error, progress);
+  }
   // Writes every grid set of the document to path as one IFC file, as File > Export > IFC does
   // once it has asked; false with error set, nothing written (refusals name each grid set).
-  bool ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress = VORExportProgress());
+  bool ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress = VORExportProgress()) {
+    return interchange_->ExportIfc(path, error, progress);
+  }
   // The grid set File > Export works on without asking: the one selected in the tree, else the
   // document's only one; empty when there is none or the user has to choose.
-  std::string ExportedGridSet() const;
+  std::string ExportedGridSet() const { return interchange_->ExportedGridSet(); }
 
   // The bubbles of a grid set (View > Bubbles, the tree's context menu): one step of the
   // document's undo, refused while a command runs; false with error set.
-  bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
+  bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error) {
+    return treeActions_->SetBubbles(gridSetName, bubbles, error);
+  }
   // Hides or shows a top-level feature (Edit > Hide/Show, the tree's context menu): one step of
   // the document's undo, saved with it; refused while a command runs. False with error set.
-  bool SetHidden(const std::string& name, bool hidden, std::string& error);
+  bool SetHidden(const std::string& name, bool hidden, std::string& error) {
+    return treeActions_->SetHidden(name, hidden, error);
+  }
   // Whether the view draws the grid set's dimension chain (the one under the command always has
   // it): kept with the document, one step of its undo, refused while a command runs; false with
   // error set.
-  bool SetDimensions(const std::string& gridSetName, bool on, std::string& error);
+  bool SetDimensions(const std::string& gridSetName, bool on, std::string& error) {
+    return treeActions_->SetDimensions(gridSetName, on, error);
+  }
   // The grid set the View menu's Bubbles and Dimension Chain act on: as for File > Export.
-  std::string ViewedGridSet() const;
+  std::string ViewedGridSet() const { return treeActions_->ViewedGridSet(); }
 
-  void SetMacroRunner(MacroRunner runner) { macroRunner_ = std::move(runner); }
-  bool RunMacro(const std::string& path, std::string& error);
+  void SetMacroRunner(MacroRunner runner) { macros_->SetRunner(std::move(runner)); }
+  bool RunMacro(const std::string& path, std::string& error) { return macros_->RunMacro(path, error); }
 
   // Brings the window up to date with the model now (instead of at the next turn of the loop).
   void Refresh();
 
   // What the running command asks the user to do, as the status bar shows it; empty when no
   // command runs or the command has no text for its state.
-  std::string Prompt() const;
+  std::string Prompt() const { return commands_->Prompt(); }
 
   // The status bar's passing message and its permanent text (the command's prompt, recording).
-  QString StatusMessage() const;
-  QString StatusState() const;
+  QString StatusMessage() const { return status_->Message(); }
+  QString StatusState() const { return status_->State(); }
 
   VORWbView3D* View() const { return view_; }
   VORWbFeatureTree* Tree() const { return tree_; }
   VORWbPanelMirror* Mirror() const { return mirror_.get(); }
   QDockWidget* PanelDock() const { return panelDock_; }
+  QDockWidget* TreeDock() const { return treeDock_; }
   VORCommandEngine* Engine() const { return engine_.get(); }
   VORWbMacroRecorder& Recorder() { return recorder_; }
   const VORWbScene& Scene() const { return scene_; }
   // The Qt file dialog shown for the host's file box, while it is shown.
-  QFileDialog* FileDialog() const { return fileDialog_; }
+  QFileDialog* FileDialog() const { return commands_->FileDialog(); }
+
+  // What the rooms share: the document shown (null when none), the message boxes' presenter,
+  // each other, and the updates after a change.
+  VORDocument* Document() const;
+  VORWbMessagePresenter& Presenter() const { return *presenter_; }
+  VORWbDocumentActions& Documents() const { return *documents_; }
+  VORWbInterchangeActions& Interchange() const { return *interchange_; }
+  VORWbTreeActions& TreeActions() const { return *treeActions_; }
+  VORWbInsertActions& Inserts() const { return *inserts_; }
+  VORWbCommandActions& Commands() const { return *commands_; }
+  VORWbMacroActions& Macros() const { return *macros_; }
+  VORWbMenus& Menus() const { return *menus_; }
+  VORWbStatus& Status() const { return *status_; }
+  void Record(const std::string& line) { recorder_.Record(line); }
+  // The scene, the tree and the highlights read again from the document, then the actions.
+  void DocumentChanged();
+  void UpdateTitle();
+  // Which actions may be used now, and the status bar's permanent texts.
+  void UpdateActions();
+  void UpdateHighlights();
+
+signals:
+  // The scene was built again from the document: once per change of the document, or per
+  // Refresh.
+  void SceneBuilt();
 
 protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void BuildMenus();
-  void BuildToolBar();
-  std::string CommandName() const;
-  // While the panel's OK is off, what the panel still lacks, as a condition of the prompt
-  // ("NoValueFile"); empty while OK is on or no panel is shown.
-  std::string MissingForOK() const;
-  void DocumentChanged();
-  void UpdateTitle();
-  void UpdateActions();
-  void UpdateHighlights();
-  void ShowPanel(VORDlgDialog* dialog);
-  void HidePanel(VORDlgDialog* dialog);
-  void ShowFileBox(VORFileDialogBox* box);
-  void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
-  void AskInsert(VORWbInsertKind kind);
-  void AskDelete(const std::string& name);
-  // Hides a shown feature, shows a hidden one; a refusal is said in a box.
-  void ToggleHidden(const std::string& name);
-  void TreeSelected(const QString& name);
-  void ShowTreeMenu(QPoint position);
-  // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
-  void FillGridSetMenu(class QMenu* menu, const std::string* gridSet);
-  // SetDimensions for a menu: a refusal shows in a message box.
-  void ChangeDimensions(const std::string& gridSetName, bool on);
-  void UpdateGridSetActions();
-  // How the view shows the grid set the command works on.
-  void UpdateActiveGridSet();
-  void MarkFacesStale();
-  // The grid set the running command works on, when it is in the document.
-  VORGridSetFeature* WorkedGridSet() const;
-  // False when the user chose to keep the window as it is.
-  bool MaybeSave();
-  void NewDocument();
-  void OpenDocument();
-  // The document of the file at path, read with the progress shown; empty with error set.
-  VORDocument_var ReadDocument(const std::string& path, std::string& error, bool* cancelled);
-  // The folder of the document's file, where its file dialogs start; empty for a new document.
-  QString DocumentFolder() const;
-  bool SaveDocument();
-  bool SaveDocumentAs();
-  void StartRecording();
-  void StopRecording();
-  void AskRunMacro();
-  void AskExport(VORWbExportFormat format);
-  void AskExportIfc();
-  // The file dialog of an export, with its filters; empty when the user cancels.
-  QString AskExportFile(const QString& title, const QString& filter, const QString& suffix, const QString& name);
-  std::vector<std::string> GridSetNames() const;
-  void Record(const std::string& line) { recorder_.Record(line); }
+  void BuildDocks();
+  void ConnectPanel();
+  void ConnectViewAndTree();
+  void ConnectEngine();
 
   std::unique_ptr<VORCommandEngine> engine_;
   int engineObserver_ = 0;
@@ -195,39 +189,19 @@ private:
   std::unique_ptr<VORWbPanelMirror> mirror_;
   std::unique_ptr<VORWbMessagePresenter> presenter_;
   VORWbScene scene_;
+  VORWbMacroRecorder recorder_;
   VORWbView3D* view_ = nullptr;
   VORWbFeatureTree* tree_ = nullptr;
   QDockWidget* panelDock_ = nullptr;
   QDockWidget* treeDock_ = nullptr;
-  QLabel* promptLabel_ = nullptr;
-  QLabel* stateLabel_ = nullptr;
-  QLabel* hoverLabel_ = nullptr;  // what the mouse is over in the 3D view
-  QPointer<QFileDialog> fileDialog_;
-  QAction* undo_ = nullptr;
-  QAction* redo_ = nullptr;
-  QAction* cancelCommand_ = nullptr;
-  QAction* delete_ = nullptr;
-  QAction* hide_ = nullptr;
-  QAction* insertActions_[5] = {};
-  QAction* exportValueFile_ = nullptr;
-  QAction* exportStep_ = nullptr;
-  QAction* exportIfc_ = nullptr;
-  // Whether this build can write STEP; known once the Export menu has been opened.
-  std::optional<bool> stepAvailable_;
-  class QMenu* bubblesMenu_ = nullptr;
-  QAction* dimensions_ = nullptr;
-  // The generation of the worked grid set's faces when the command started, and when the user
-  // last changed something in the panel (the faces on screen are then out of date until Preview).
-  std::string startGridSet_;
-  std::uint64_t startGeneration_ = 0;
-  std::optional<std::uint64_t> staleGeneration_;
-  QAction* record_ = nullptr;
-  QAction* stopRecord_ = nullptr;
-  std::string filePath_;
-  VORWbMacroRecorder recorder_;
-  MacroRunner macroRunner_;
-  bool picking_ = false;
-  bool macroRunning_ = false;
-  VORDlgDialog* fileBoxDialog_ = nullptr;  // the hidden dialog of the host's file box shown as fileDialog_
+  // The rooms, made after what they share and gone before it.
+  std::unique_ptr<VORWbStatus> status_;
+  std::unique_ptr<VORWbDocumentActions> documents_;
+  std::unique_ptr<VORWbInterchangeActions> interchange_;
+  std::unique_ptr<VORWbTreeActions> treeActions_;
+  std::unique_ptr<VORWbInsertActions> inserts_;
+  std::unique_ptr<VORWbCommandActions> commands_;
+  std::unique_ptr<VORWbMacroActions> macros_;
+  std::unique_ptr<VORWbMenus> menus_;
   int checkpointKeeper_ = 0;  // restores the file's path and the recording of an action taken back
 };

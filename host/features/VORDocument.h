@@ -23,6 +23,8 @@
 #include <set>
 #include <unordered_map>
 
+class VORDocumentUpdate;
+class VORGridPointResolver;
 class VORPathElement;
 
 class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPrtContainer {
@@ -96,6 +98,14 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   void Unobserve(int identifier);
   void Notify(VORDocumentEvent event, VORFeature& feature);
 
+  // Places again the grid points that depend on what changed since the last update. It runs by
+  // itself once a change is over (a step committed, undone or redone, a command's work taken
+  // back, a file read); a program calls it only to see the result of changes it has not
+  // committed (a command's preview).
+  void Update();
+  // The reading of grid references for the document's grid sets as they are now; null when the
+  // host has none. Kept until a grid set changes.
+  const VORGridPointResolver* GridResolver();
   // Grows at every change: a feature put in, taken out, renamed or changed, undone or redone.
   std::uint64_t Revision() const { return revision_; }
   // What a layer above works out from the whole document (the grid references and their index
@@ -139,6 +149,8 @@ private:
   };
   std::vector<ObserverEntry> observers_;
   int nextObserver_ = 1;
+  std::unique_ptr<VORDocumentUpdate> update_;
+  bool loading_ = false;
   std::uint64_t revision_ = 0;
   struct DerivedEntry {
     const void* key;

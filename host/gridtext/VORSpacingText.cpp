@@ -142,7 +142,14 @@ private:
       while (unitEnd < text_.size() && IsLetter(text_[unitEnd])) ++unitEnd;
       const std::string_view symbol = text_.substr(unitAt, unitEnd - unitAt);
       std::optional<double> perUnit = MillimetresPerUnit(symbol);
-      if (!perUnit) return Fail("unknown unit \"" + std::string(symbol) + "\" (units: " + UnitList() + ")", unitAt);
+      if (!perUnit) {
+        std::string message = "unknown unit \"" + std::string(symbol) + "\" (units: " + UnitList() + ")";
+        // "3x600" is a count and a spacing written with the sign of a product.
+        if ((symbol == "x" || symbol == "X") && NumberLength(text_, unitEnd) > 0)
+          message += "; N intervals of S are written N*S: \"" + std::string(text_.substr(numberAt, length)) + "*" +
+                     std::string(Word(unitEnd)) + "\"";
+        return Fail(message, unitAt);
+      }
       factor = *perUnit;
       at = unitEnd;
     }

@@ -3,6 +3,7 @@
 #include "VORIZELDirection.h"
 #include "VORIZELPoint.h"
 #include "features/VORGeometryChecks.h"
+#include "interchange/VORDrawingExport.h"
 #include "interchange/VORIfcWriter.h"
 #include "interchange/VORStepWriter.h"
 #include "interchange/VORValueFileWriter.h"
@@ -71,12 +72,21 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
     cancelled = progress && !progress(done, total);
     return !cancelled;
   };
-  std::string name = std::filesystem::path(path).filename().string();
-  std::string text;
-  const std::string problem = VORStepWriter::Text(gridSet, name, text, told);
+  const std::string name = std::filesystem::path(path).filename().string();
+  // Written as it is made, into the file that takes the destination's place once whole.
+  std::string problem, reason;
+  const VORStatus status = VORAtomicFile::ReplaceStreamed(
+      path,
+      [&](const VORAtomicFile::Sink& sink) {
+        problem = VORStepWriter::Write(gridSet, name, sink, told);
+        return problem.empty();
+      },
+      &reason);
   if (cancelled) return VORExportResult::Cancelled();
-  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
-  return WriteWhole(path, text);
+  if (!problem.empty() && problem != VORStepWriter::WriteFailed)
+    return VORExportResult::Failure(problem + ": nothing was exported");
+  if (VORFailed(status)) return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  return VORExportResult();
 }
 
 VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::string& documentName,
@@ -102,6 +112,16 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
   if (cancelled) return VORExportResult::Cancelled();
   if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
   return WriteWhole(path, text);
+}
+
+VORExportResult VORGridSetExport::ToDrawing(const VORDocument& document, const VORDrawingRequest& request,
+                                            const std::string& path) {
+  return VORDrawingExport::ToFile(document, request, path);
+}
+
+VORExportResult VORGridSetExport::ToDrawingSvg(const VORDocument& document, const VORDrawingRequest& request,
+                                               std::string& svg) {
+  return VORDrawingExport::ToSvgText(document, request, svg);
 }
 
 VORGridSetFeature_var VORGridSetExport::FindGridSet(const VORDocument& document, const std::string& name,

@@ -1,6 +1,6 @@
 // VORGridSetExport: a grid set's faces out to other tools, as a value file (the irregular modes
 // read it back) or as STEP (each face a named product under an assembly named after the grid set);
-// a document's grid sets as IFC (grids and storeys).
+// a document's grid sets as IFC (grids and storeys), or drawn as a plan or an elevation.
 //
 // The exports refuse a grid set that has no faces, no origin or no defined direction, and write
 // nothing then. The file is put together aside and takes the destination's place only once it is
@@ -11,6 +11,7 @@
 #include "VORStatus.h"
 #include "features/VORDocument.h"
 #include "features/VORGridSetFeature.h"
+#include "interchange/VORDrawingSheet.h"
 
 #include <cstddef>
 #include <functional>
@@ -54,6 +55,12 @@ public:
   static VORExportResult ToIfc(const VORDocument& document, const std::string& documentName,
                                const std::vector<std::vector<std::string>>& groups, const std::string& path,
                                const VORExportProgress& progress = VORExportProgress());
+
+  // Writes a drawing of document's grid sets in one view, its format by path's extension (.dxf,
+  // .svg, .pdf, .png; see VORDrawingExport and VORDrawingSheet).
+  static VORExportResult ToDrawing(const VORDocument& document, const VORDrawingRequest& request, const std::string& path);
+  // The same drawing as SVG text, for a notebook's or a window's preview.
+  static VORExportResult ToDrawingSvg(const VORDocument& document, const VORDrawingRequest& request, std::string& svg);
 
   // Every build writes STEP; kept for the callers that ask.
   static bool IsStepAvailable() { return true; }

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,17 @@ std::string VORStepText::RealText(double value) {
   return mantissa + "E" + power;
 }
 
+VORStepText::VORStepText(std::string& out, Sink sink) : out_(out), sink_(std::move(sink)) {
+  out_.clear();
+  out_.reserve(PieceBytes + PieceBytes / 4);
+}
+
+void VORStepText::Pass(bool all) {
+  if (!sink_ || (!all && out_.size() < PieceBytes)) return;
+  if (good_) good_ = sink_(out_);
+  out_.clear();
+}
+
 void VORStepText::Header(std::string_view description, std::string_view fileName, std::string_view schema,
                          std::string_view timeStamp) {
   out_ += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('";
@@ -97,7 +109,10 @@ void VORStepText::Header(std::string_view description, std::string_view fileName
   out_ += "'));\nENDSEC;\nDATA;\n";
 }
 
-void VORStepText::Finish() { out_ += "ENDSEC;\nEND-ISO-10303-21;\n"; }
+void VORStepText::Finish() {
+  out_ += "ENDSEC;\nEND-ISO-10303-21;\n";
+  Pass(true);
+}
 
 VORStepText::Id VORStepText::Begin(std::string_view type) {
   const Id id = next_++;
@@ -123,12 +138,14 @@ VORStepText::Id VORStepText::Line(std::string_view body) {
   out_ += '=';
   out_ += body;
   out_ += ";\n";
+  Pass();
   return id;
 }
 
 void VORStepText::End() {
   out_ += ");\n";
   comma_ = false;
+  Pass();
 }
 
 void VORStepText::Separate() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,18 @@ class VORStepText {
 public:
   using Id = std::size_t;
 
+  // Takes the text written so far; answers false once it could not be written.
+  using Sink = std::function<bool(std::string_view text)>;
+
   // Appends to out, which the caller owns.
   explicit VORStepText(std::string& out) : out_(out) {}
+  // Streams: out only holds the entities not yet handed to sink, which takes them whenever
+  // about a mebibyte has gathered at the end of an entity, and the rest at Finish. The text
+  // sink sees is the text that the other form leaves in out, byte for byte.
+  VORStepText(std::string& out, Sink sink);
+
+  // False once the sink failed: what follows is not written.
+  bool Good() const { return good_; }
 
   // The header section and the start of the data section. timeStamp is the header's time of
   // writing (ISO 8601); left empty, the same model gives the same file whenever it is written.
@@ -38,6 +49,10 @@ public:
   void End();
   // Answers the number the next Begin will give, so that an entity can name one written later.
   Id NextId() const { return next_; }
+  // Goes on numbering from next, past entities another text holds.
+  void SkipTo(Id next) { next_ = next; }
+  // Hands what has gathered to the sink now.
+  void Flush() { Pass(true); }
 
   VORStepText& Str(std::string_view utf8);
   VORStepText& Real(double value);
@@ -61,8 +76,13 @@ public:
 
 private:
   void Separate();
+  // Hands the text gathered to the sink once there is enough of it (or, with all, whatever there is).
+  void Pass(bool all = false);
+  static constexpr std::size_t PieceBytes = 1 << 20;
 
   std::string& out_;
   Id next_ = 1;
   bool comma_ = false;
+  Sink sink_;
+  bool good_ = true;
 };

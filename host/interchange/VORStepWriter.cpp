@@ -2,6 +2,7 @@
 
 #include "features/VORFaceSquare.h"
 #include "interchange/VORStepText.h"
+#include "services/VORRunsInOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,45 +68,112 @@ double Reach(const VORMathPoint& origin, const VORMathVector& unit, const std::v
   return reach;
 }
 
-}  // namespace
-
-std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::string& fileName, std::string& text,
-                                const VORExportProgress& progress) {
+// Why gridSet cannot be written (no square, no faces, beyond the coordinates readers hold);
+// empty, with its square, when it can.
+std::string Refusal(const VORGridSetFeature& gridSet, VORFaceSquare& square) {
   // Each face is the square the 3D view draws for it.
-  VORFaceSquare square;
   if (!VORFaceSquare::Of(gridSet, square)) return Quoted(gridSet) + " has no usable origin or direction";
   const VORGridFaceTable& table = gridSet.Table();
   if (table.Size() == 0) return Quoted(gridSet) + " has no faces";
-  const double half = square.Half();
-  const double reach = Reach(square.Origin(), square.Normal(), table.positions, half);
+  const double reach = Reach(square.Origin(), square.Normal(), table.positions, square.Half());
   if (!std::isfinite(reach)) return Quoted(gridSet) + " has faces whose coordinates are not finite";
-  if (reach >= LargestCoordinate)
+  if (reach >= VORStepWriter::LargestCoordinate)
     return Quoted(gridSet) + " reaches " + VORStepText::RealText(reach) +
            " mm from the model origin, beyond the 1E100 mm that STEP readers hold as finite";
+  return std::string();
+}
 
+}  // namespace
+
+// The entities every face names: the contexts, the units, the model's axes, the square and the
+// assembly; and the numbers the faces' entities start from.
+struct VORStepWriter::Shared {
+  VORFaceSquare square;
+  VORStepText::Id productContext = 0, definitionContext = 0, context = 0, axes = 0, plane = 0, normal = 0, side = 0;
+  VORStepText::Id corners[4] = {0, 0, 0, 0};
+  VORStepText::Id assembly = 0, assemblyShape = 0;
+  VORStepText::Id firstFace = 0;  // the first entity of face 0
+};
+
+std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::string& fileName, std::string& text,
+                                const VORExportProgress& progress) {
+  Shared ids;
+  if (std::string refusal = Refusal(gridSet, ids.square); !refusal.empty()) return refusal;
+  const VORGridFaceTable& table = gridSet.Table();
   const std::size_t count = table.Size();
-  const std::size_t step = std::max<std::size_t>(1, count / 100);
-  if (progress && !progress(0, count)) return "cancelled";
-
   // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
   std::size_t names = 0;
-  for (const std::string& name : table.names) names += name.size();
+  for (const std::string& name : gridSet.Labels()) names += name.size();
   text.clear();
   text.reserve(4096 + count * 960 + 3 * names);
   VORStepText out(text);
+  const std::size_t step = std::max<std::size_t>(1, count / 100);
+  if (progress && !progress(0, count)) return "cancelled";
+  SharedEntities(gridSet, fileName, out, ids);
+  for (std::size_t k = 0; k < count; ++k) {
+    FaceEntities(gridSet, k, ids, out);
+    if (progress && (k + 1) % step == 0 && !progress(k + 1, count)) return "cancelled";
+  }
+  out.Finish();
+  if (progress && !progress(count, count)) return "cancelled";
+  return std::string();
+}
+
+std::string VORStepWriter::Write(const VORGridSetFeature& gridSet, const std::string& fileName,
+                                 const VORStepText::Sink& sink, const VORExportProgress& progress) {
+  Shared ids;
+  if (std::string refusal = Refusal(gridSet, ids.square); !refusal.empty()) return refusal;
+  const VORGridFaceTable& table = gridSet.Table();
+  const std::size_t count = table.Size();
+  if (progress && !progress(0, count)) return "cancelled";
+  std::string piece;
+  VORStepText out(piece, sink);
+  SharedEntities(gridSet, fileName, out, ids);
+  out.Flush();
+
+  // The faces' text is made in runs of faces on several threads, each run's entities numbered
+  // where a face-by-face text numbers them, and handed to the sink in order while the next runs
+  // are made.
+  const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 2048);
+  const std::size_t runs = (count + run - 1) / run;
+  bool failed = false, cancelled = false;
+  VORRunsInOrder::Run(
+      runs,
+      [&gridSet, &ids, run, count](std::size_t r, std::string& text) {
+        VORStepText faces(text);
+        faces.SkipTo(ids.firstFace + EntitiesPerFace * r * run);
+        for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) FaceEntities(gridSet, k, ids, faces);
+      },
+      [&](std::size_t r, std::string& text) {
+        failed = !out.Good() || !sink(text);
+        cancelled = !failed && progress && !progress(std::min(count, (r + 1) * run), count);
+        return !failed && !cancelled;
+      });
+  if (failed) return WriteFailed;
+  if (cancelled) return "cancelled";
+  out.SkipTo(ids.firstFace + EntitiesPerFace * count);
+  out.Finish();
+  if (!out.Good()) return WriteFailed;
+  if (progress && !progress(count, count)) return "cancelled";
+  return std::string();
+}
+
+void VORStepWriter::SharedEntities(const VORGridSetFeature& gridSet, const std::string& fileName, VORStepText& out,
+                                   Shared& ids) {
+  const VORFaceSquare& square = ids.square;
   out.Header("grid set " + gridSet.GetName().str(), fileName, "AUTOMOTIVE_DESIGN { 1 0 10303 214 1 1 1 1 }");
 
-  // What every product shares: the contexts, the units, the model's own axes.
+  // What every product shares: the contexts, the units, the model's own ids.axes.
   const VORStepText::Id application = out.Begin("APPLICATION_CONTEXT");
   out.Str("core data for automotive mechanical design processes");
   out.End();
   out.Begin("APPLICATION_PROTOCOL_DEFINITION");
   out.Str("international standard").Str("automotive_design").Int(2000).Ref(application);
   out.End();
-  const VORStepText::Id productContext = out.Begin("PRODUCT_CONTEXT");
+  ids.productContext = out.Begin("PRODUCT_CONTEXT");
   out.Str("").Ref(application).Str("mechanical");
   out.End();
-  const VORStepText::Id definitionContext = out.Begin("PRODUCT_DEFINITION_CONTEXT");
+  ids.definitionContext = out.Begin("PRODUCT_DEFINITION_CONTEXT");
   out.Str("part definition").Ref(application).Str("design");
   out.End();
   const VORStepText::Id length = out.Line("(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))");
@@ -114,75 +182,73 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   const VORStepText::Id uncertainty = out.Begin("UNCERTAINTY_MEASURE_WITH_UNIT");
   out.Typed("LENGTH_MEASURE").Real(1e-7).Close().Ref(length).Str("distance_accuracy_value").Str("confusion accuracy");
   out.End();
-  const VORStepText::Id context = out.Line(
+  ids.context = out.Line(
       "(GEOMETRIC_REPRESENTATION_CONTEXT(3)GLOBAL_UNCERTAINTY_ASSIGNED_CONTEXT((#" + std::to_string(uncertainty) +
       "))GLOBAL_UNIT_ASSIGNED_CONTEXT((#" + std::to_string(length) + ",#" + std::to_string(angle) + ",#" +
       std::to_string(solidAngle) + "))REPRESENTATION_CONTEXT('',''))");
   const VORStepText::Id zero = Point(out, 0.0, 0.0, 0.0);
   const VORStepText::Id worldZ = Direction(out, VORMathVector(0.0, 0.0, 1.0));
   const VORStepText::Id worldX = Direction(out, VORMathVector(1.0, 0.0, 0.0));
-  const VORStepText::Id axes = Placement(out, zero, worldZ, worldX);
+  ids.axes = Placement(out, zero, worldZ, worldX);
 
   // One square, in its own axes, that every face's product bounds its own face with; each face
   // places it at its centre, the square's axes turned onto the face's plane.
-  VORStepText::Id corners[4];
   const auto own = square.OwnCorners();
-  for (std::size_t k = 0; k < own.size(); ++k) corners[k] = Point(out, own[k].x, own[k].y, own[k].z);
-  const VORStepText::Id plane = out.Begin("PLANE");
-  out.Str("").Ref(axes);
+  for (std::size_t k = 0; k < own.size(); ++k) ids.corners[k] = Point(out, own[k].x, own[k].y, own[k].z);
+  ids.plane = out.Begin("PLANE");
+  out.Str("").Ref(ids.axes);
   out.End();
-  const VORStepText::Id normal = Direction(out, square.Normal());
-  const VORStepText::Id side = Direction(out, square.SideA());
+  ids.normal = Direction(out, square.Normal());
+  ids.side = Direction(out, square.SideA());
 
-  const VORStepText::Id assembly = Product(out, gridSet.GetName().str(), productContext, definitionContext);
-  const VORStepText::Id assemblyShape = out.Begin("SHAPE_REPRESENTATION");
-  out.Str(gridSet.GetName().str()).Open().Ref(axes).Close().Ref(context);
+  ids.assembly = Product(out, gridSet.GetName().str(), ids.productContext, ids.definitionContext);
+  ids.assemblyShape = out.Begin("SHAPE_REPRESENTATION");
+  out.Str(gridSet.GetName().str()).Open().Ref(ids.axes).Close().Ref(ids.context);
   out.End();
-  ShapeOf(out, assembly, assemblyShape);
+  ShapeOf(out, ids.assembly, ids.assemblyShape);
 
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::string& name = table.names[k];
-    const double p = table.positions[k];
-    const VORStepText::Id part = Product(out, name, productContext, definitionContext);
+  ids.firstFace = out.NextId();
+}
 
-    const VORStepText::Id loop = out.Begin("POLY_LOOP");
-    out.Str("").Open().Ref(corners[0]).Ref(corners[1]).Ref(corners[2]).Ref(corners[3]).Close();
-    out.End();
-    const VORStepText::Id bound = out.Begin("FACE_OUTER_BOUND");
-    out.Str("").Ref(loop).Bool(true);
-    out.End();
-    const VORStepText::Id face = out.Begin("FACE_SURFACE");
-    out.Str("").Open().Ref(bound).Close().Ref(plane).Bool(true);
-    out.End();
-    const VORStepText::Id shape = out.Begin("SHAPE_REPRESENTATION");
-    out.Str("").Open().Ref(axes).Ref(face).Close().Ref(context);
-    out.End();
-    ShapeOf(out, part, shape);
+// The sixteen entities of face k.
+void VORStepWriter::FaceEntities(const VORGridSetFeature& gridSet, std::size_t k, const Shared& ids,
+                                 VORStepText& out) {
+  const VORGridFaceTable& table = gridSet.Table();
+  const std::string& name = gridSet.Label(k);
+  const double p = table.positions[k];
+  const VORStepText::Id part = Product(out, name, ids.productContext, ids.definitionContext);
 
-    const VORMathPoint at = square.Centre(p);
-    const VORStepText::Id centre = Point(out, at.x, at.y, at.z);
-    const VORStepText::Id place = Placement(out, centre, normal, side);
-    const VORStepText::Id move = out.Begin("ITEM_DEFINED_TRANSFORMATION");
-    out.Str("").Str("").Ref(axes).Ref(place);
-    out.End();
-    const VORStepText::Id usage = out.Begin("NEXT_ASSEMBLY_USAGE_OCCURRENCE");
-    out.Str(std::to_string(k + 1)).Str(name).Str("").Ref(assembly).Ref(part).Unset();
-    out.End();
-    const VORStepText::Id usageShape = out.Begin("PRODUCT_DEFINITION_SHAPE");
-    out.Str("").Str("").Ref(usage);
-    out.End();
-    const VORStepText::Id relation = out.Line(
-        "(REPRESENTATION_RELATIONSHIP('','',#" + std::to_string(shape) + ",#" + std::to_string(assemblyShape) +
-        ")REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#" + std::to_string(move) +
-        ")SHAPE_REPRESENTATION_RELATIONSHIP())");
-    out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
-    out.Ref(relation).Ref(usageShape);
-    out.End();
+  const VORStepText::Id loop = out.Begin("POLY_LOOP");
+  out.Str("").Open().Ref(ids.corners[0]).Ref(ids.corners[1]).Ref(ids.corners[2]).Ref(ids.corners[3]).Close();
+  out.End();
+  const VORStepText::Id bound = out.Begin("FACE_OUTER_BOUND");
+  out.Str("").Ref(loop).Bool(true);
+  out.End();
+  const VORStepText::Id face = out.Begin("FACE_SURFACE");
+  out.Str("").Open().Ref(bound).Close().Ref(ids.plane).Bool(true);
+  out.End();
+  const VORStepText::Id shape = out.Begin("SHAPE_REPRESENTATION");
+  out.Str("").Open().Ref(ids.axes).Ref(face).Close().Ref(ids.context);
+  out.End();
+  ShapeOf(out, part, shape);
 
-    if (progress && (k + 1) % step == 0 && !progress(k + 1, count)) return "cancelled";
-  }
-
-  out.Finish();
-  if (progress && !progress(count, count)) return "cancelled";
-  return std::string();
+  const VORMathPoint at = ids.square.Centre(p);
+  const VORStepText::Id centre = Point(out, at.x, at.y, at.z);
+  const VORStepText::Id place = Placement(out, centre, ids.normal, ids.side);
+  const VORStepText::Id move = out.Begin("ITEM_DEFINED_TRANSFORMATION");
+  out.Str("").Str("").Ref(ids.axes).Ref(place);
+  out.End();
+  const VORStepText::Id usage = out.Begin("NEXT_ASSEMBLY_USAGE_OCCURRENCE");
+  out.Str(std::to_string(k + 1)).Str(name).Str("").Ref(ids.assembly).Ref(part).Unset();
+  out.End();
+  const VORStepText::Id usageShape = out.Begin("PRODUCT_DEFINITION_SHAPE");
+  out.Str("").Str("").Ref(usage);
+  out.End();
+  const VORStepText::Id relation = out.Line(
+      "(REPRESENTATION_RELATIONSHIP('','',#" + std::to_string(shape) + ",#" + std::to_string(ids.assemblyShape) +
+      ")REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#" + std::to_string(move) +
+      ")SHAPE_REPRESENTATION_RELATIONSHIP())");
+  out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
+  out.Ref(relation).Ref(usageShape);
+  out.End();
 }

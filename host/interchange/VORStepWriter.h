@@ -2,7 +2,9 @@
 // encoder: one assembly for the grid set, one product per face.
 #pragma once
 
+#include "features/VORFaceSquare.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORStepText.h"
 
 #include <string>
 
@@ -14,6 +16,22 @@ public:
   static std::string Text(const VORGridSetFeature& gridSet, const std::string& fileName, std::string& text,
                           const VORExportProgress& progress = VORExportProgress());
 
+  // The same text handed to sink as it is made, a piece at a time, so that the file never stands
+  // whole in memory (the faces' text is made on several threads); WriteFailed once the sink
+  // failed.
+  static std::string Write(const VORGridSetFeature& gridSet, const std::string& fileName, const VORStepText::Sink& sink,
+                           const VORExportProgress& progress = VORExportProgress());
+
+  static constexpr const char* WriteFailed = "the file could not be written";
+
   // The largest coordinate a file may hold: readers take anything from about 2e100 on as infinite.
   static constexpr double LargestCoordinate = 1e100;
+
+private:
+  struct Shared;
+  static constexpr std::size_t EntitiesPerFace = 16;
+  static void SharedEntities(const VORGridSetFeature& gridSet, const std::string& fileName, VORStepText& out,
+                             Shared& ids);
+  // Face k's product is named by its label.
+  static void FaceEntities(const VORGridSetFeature& gridSet, std::size_t k, const Shared& ids, VORStepText& out);
 };

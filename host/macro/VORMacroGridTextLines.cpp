@@ -24,9 +24,7 @@ namespace {
 
 bool Near(double a, double b) { return std::fabs(a - b) <= VORSettings::Current().distanceTolerance; }
 
-std::string PointText(const VORMathPoint& p) {
-  return VORMacroNumbers::Format(p.x) + " " + VORMacroNumbers::Format(p.y) + " " + VORMacroNumbers::Format(p.z);
-}
+std::string PointText(const VORMathPoint& p) { return VORMacroNumbers::FormatPoint(p.x, p.y, p.z); }
 
 // The semi-regular frame's widgets that laying a text uses.
 struct SemiRegularInputs {

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -20,28 +21,37 @@ namespace {
 // save that made one may still be running.
 constexpr const char* TemporaryMark = ".gridset-";
 
-bool WriteWhole(int fd, const std::string& content, std::int64_t failAt) {
+// Writes the pieces of a file at the end of what was written so far. failAt (from -1: never)
+// is the offset at which an injected fault makes a write fail.
+struct Output {
+  int fd;
+  std::int64_t failAt;
   std::size_t done = 0;
-  while (done < content.size()) {
-    std::size_t wanted = content.size() - done;
-    if (failAt >= 0) {
-      if (static_cast<std::int64_t>(done) >= failAt) {
-        errno = EIO;
+
+  bool Write(std::string_view piece) {
+    std::size_t at = 0;
+    while (at < piece.size()) {
+      std::size_t wanted = piece.size() - at;
+      if (failAt >= 0) {
+        if (static_cast<std::int64_t>(done) >= failAt) {
+          errno = EIO;
+          return false;
+        }
+        wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(failAt) - done);
+      }
+      ssize_t wrote = ::write(fd, piece.data() + at, wanted);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote < 0) return false;
+      if (wrote == 0) {
+        errno = ENOSPC;
         return false;
       }
-      wanted = std::min<std::size_t>(wanted, static_cast<std::size_t>(failAt) - done);
+      at += static_cast<std::size_t>(wrote);
+      done += static_cast<std::size_t>(wrote);
     }
-    ssize_t wrote = ::write(fd, content.data() + done, wanted);
-    if (wrote < 0 && errno == EINTR) continue;
-    if (wrote < 0) return false;
-    if (wrote == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<std::size_t>(wrote);
+    return true;
   }
-  return true;
-}
+};
 
 // The permissions a new file gets: those of the file it replaces, else the usual ones.
 mode_t ModeFor(const std::string& path) {
@@ -205,6 +215,11 @@ std::string VORAtomicFile::Destination(const std::string& path, std::string& rea
 
 VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& content, std::string* reason,
                                  Folders folders) {
+  return ReplaceStreamed(path, [&content](const Sink& sink) { return sink(content); }, reason, folders);
+}
+
+VORStatus VORAtomicFile::ReplaceStreamed(const std::string& path, const std::function<bool(const Sink& sink)>& produce,
+                                         std::string* reason, Folders folders) {
   std::string why;
   auto fail = [reason](const std::string& text) {
     if (reason) *reason = text;
@@ -229,8 +244,17 @@ VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& con
   int error = 0;
   {
     VORFileSizeSignalGuard quiet;
-    written = ::fchmod(fd, ModeFor(destination)) == 0 &&
-              WriteWhole(fd, content, injected(VORFileFaults::WriteStep::Write) ? fault.offset : -1);
+    Output output{fd, injected(VORFileFaults::WriteStep::Write) ? fault.offset : -1};
+    bool failedWrite = false;
+    const Sink sink = [&output, &failedWrite](std::string_view piece) {
+      failedWrite = failedWrite || !output.Write(piece);
+      return !failedWrite;
+    };
+    written = ::fchmod(fd, ModeFor(destination)) == 0;
+    if (written && !produce(sink)) {
+      written = false;
+      if (!failedWrite) errno = ECANCELED;
+    }
     if (written && injected(VORFileFaults::WriteStep::Sync)) {
       errno = EIO;
       written = false;
@@ -256,7 +280,7 @@ VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& con
   }
   if (!written) {
     ::unlink(temporary.c_str());
-    return fail(std::strerror(error));
+    return fail(error == ECANCELED ? std::string("not whole") : std::strerror(error));
   }
   // Make the rename itself durable; the file is whole either way.
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

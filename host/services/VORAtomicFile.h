@@ -13,7 +13,9 @@
 #include "VORExport.h"
 #include "VORStatus.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 class VORHostAPI VORAtomicFile {
 public:
@@ -31,6 +33,16 @@ public:
   // in reason (when given); on failure nothing is left behind and the previous file is untouched.
   static VORStatus Replace(const std::string& path, const std::string& content, std::string* reason = nullptr,
                            Folders folders = Folders::MustExist);
+
+  // Takes the next piece of a file's content; answers false once a write failed.
+  using Sink = std::function<bool(std::string_view piece)>;
+  // The content of a file made as it is written: produce is called once, hands the pieces in
+  // order to the sink it is given, and answers true when the content is whole. The pieces go
+  // straight to the new file, so that no more than a piece is held in memory. Answers as Replace
+  // does; when produce answers false (it stopped, or the sink failed) nothing is left behind,
+  // the previous file is untouched and the reason, when no write failed, is "not whole".
+  static VORStatus ReplaceStreamed(const std::string& path, const std::function<bool(const Sink& sink)>& produce,
+                                   std::string* reason = nullptr, Folders folders = Folders::MustExist);
 
   // The file that a write to path would replace: path itself or, for a link, the regular file
   // it leads to. Empty, with the reason, when path may not be written.

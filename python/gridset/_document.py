@@ -72,6 +72,19 @@ class Document:
         self._run("axes", name, _number(x, "x"), _number(y, "y"), _number(z, "z"))
         return self._made("axis system", name)
 
+    def point_at(self, name, *references):
+        """Makes a point on the grid where two or three grid references meet
+        (doc.point_at("C1", "Col.2+350", "Row.3")); name None takes the next free name. Two
+        faces that are not parallel meet in a line: the point is the point of that line nearest
+        the first grid set's origin. It follows its grid sets (editions, moves, labels) and is
+        broken, left where it was, while a reference does not resolve. References that do not
+        meet are refused with the reason; so is a point while a command runs."""
+        if not all(isinstance(reference, str) for reference in references):
+            raise TypeError("grid references must be texts")
+        name = self._name("point", name)
+        self._document_line("point", name, "at", *references)
+        return self._made("point", name)
+
     def feature(self, name, missing=KeyError):
         """The feature of that name; raises KeyError (or answers missing) when there is none."""
         self._activate()

@@ -1,7 +1,15 @@
 """Features of a document: points, lines, planes, axis systems and grid sets."""
 
 from . import _gridset
-from ._arguments import _path
+from ._arguments import _number, _path
+
+
+def _triple(value, what):
+    try:
+        x, y, z = value
+    except (TypeError, ValueError):
+        raise TypeError(f"{what} must be three numbers (x, y, z)") from None
+    return (_number(x, what), _number(y, what), _number(z, what))
 
 
 class Feature:
@@ -41,6 +49,49 @@ class Feature:
             self._document.hide(self)
         else:
             self._document.show(self)
+
+    def _geometry(self):
+        self._document._activate()
+        return _gridset._geometry(self._feature)
+
+    @property
+    def position(self):
+        """The feature's own point in mm, (x, y, z): a point's, a line's point, a plane's or an
+        axis system's origin; None for a feature without one. Setting it moves the feature (the
+        macro line move), one step of the undo: the grid sets it places and the points on them
+        follow. A point on the grid follows its references and cannot be moved."""
+        return self._geometry()["position"]
+
+    @position.setter
+    def position(self, value):
+        self._document._document_line("move", self.name, *_triple(value, "position"))
+
+    @property
+    def vector(self):
+        """A line's vector or a plane's normal, (dx, dy, dz); None for other features. Setting
+        it turns the feature (the macro line turn), one step of the undo; a null vector is
+        refused."""
+        return self._geometry()["vector"]
+
+    @vector.setter
+    def vector(self, value):
+        self._document._document_line("turn", self.name, *_triple(value, "vector"))
+
+    @property
+    def references(self):
+        """A point on the grid's references ("Col.2+350", "Row.3"); None for other features."""
+        return self._geometry()["references"]
+
+    @property
+    def broken(self):
+        """True for a point on the grid whose references no longer meet (a face gone, a grid set
+        deleted): it stays where it was until they resolve again."""
+        return self._geometry()["broken"]
+
+    @property
+    def broken_reason(self):
+        """Why the point on the grid is broken; empty while it is placed."""
+        return self._geometry()["broken_reason"]
 
     def __eq__(self, other):
         return isinstance(other, Feature) and self._feature == other._feature
@@ -157,6 +208,51 @@ class GridSet(Feature):
         if not isinstance(on, bool):
             raise TypeError(f"dimensions must be True or False, not {type(on).__name__}")
         self._document._document_line("dimensions", self._document._name_of(self), "on" if on else "off")
+
+    @property
+    def labels(self):
+        """The faces' labels in position order: what the tree, bubbles, references and exports
+        call them (the names the command gave them, as in faces, unless labelled otherwise)."""
+        return _gridset._labels(self._feature)
+
+    @property
+    def label_style(self):
+        """The label style as print shows it: "spec", "letters prefix=C- descending", ..."""
+        return self._info()["label_style"]
+
+    def set_labels(self, style, start=None, prefix="", descending=False, keep_io=False, lower=False,
+                   width=None, names=None):
+        """Labels the faces, one step of the undo: style "spec" (the command's names), "letters"
+        (A, B, ... with I and O left out unless keep_io), "numbers" (from start, default 1, zero-
+        padded to width digits), "roman" or "given" (names, one per face in position order).
+        Options not given take their defaults; a style that does not fit is refused (Error) and
+        changes nothing."""
+        if not isinstance(style, str):
+            raise TypeError(f"the label style must be a text, not {type(style).__name__}")
+        words = [style]
+        if start is not None:
+            if isinstance(start, bool) or not isinstance(start, (str, int)):
+                raise TypeError(f"start must be a text or a whole number, not {type(start).__name__}")
+            words += ["from", str(start)]
+        if not isinstance(prefix, str):
+            raise TypeError(f"prefix must be a text, not {type(prefix).__name__}")
+        if prefix:
+            words += ["prefix", prefix]
+        for flag, word in ((descending, "descending"), (keep_io, "keep-io"), (lower, "lower")):
+            if not isinstance(flag, bool):
+                raise TypeError(f"{word.replace('-', '_')} must be True or False, not {type(flag).__name__}")
+            if flag:
+                words.append(word)
+        if width is not None:
+            if isinstance(width, bool) or not isinstance(width, int):
+                raise TypeError(f"width must be a whole number, not {type(width).__name__}")
+            words += ["width", str(width)]
+        if names is not None:
+            names = list(names)
+            if not all(isinstance(name, str) for name in names):
+                raise TypeError("given names must be texts")
+            words += ["names"] + names
+        self._document._document_line("labels", self._document._name_of(self), *words)
 
     @property
     def faces(self):

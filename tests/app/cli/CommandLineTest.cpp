@@ -97,7 +97,7 @@ struct Case {
 };
 
 const char* const Subcommands =
-    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, import-ifc, plugins, help";
+    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, drawing, import-ifc, plugins, help";
 
 TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
   const std::vector<Case> cases = {
@@ -108,6 +108,8 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
       {{"-h"}, 0, "", "usage: gridset [options] SUBCOMMAND [arguments]"},
       {{"help", "print"}, 0, "", "usage: gridset print [options] DOC"},
       {{"help", "frobnicate"}, 2, "gridset: unknown subcommand \"frobnicate\"; gridset --help lists them", ""},
+      {{"help", "macros"}, 0, "", "# The macro language"},
+      {{"help", "macros", "print"}, 2, "gridset: help takes one subcommand", ""},
       {{"--version"}, 0, "", "gridset "},
       {{"print", "--version"}, 0, "", "gridset "},
       {{"frobnicate"}, 2, "gridset: unknown subcommand \"frobnicate\"; gridset --help lists them", ""},
@@ -234,8 +236,11 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
       {{"locate", "nofile.json", "Grid.0"}, 1, "gridset locate: nofile.json: cannot be read (No such file or directory)", ""},
       {{"where", "doc.json", "1500", "0", "-1.4m"}, 0, "", "Grid Set.1: Grid.1 +500 mm"},
       {{"where", "doc.json"}, 2, "gridset where: X Y Z is missing; usage: gridset where [options] DOC X Y Z", ""},
+      {{"where", "doc.json", "1", "2"}, 2, "gridset where: X Y Z takes 3 values, not 2; usage: gridset where [options] DOC X Y Z", ""},
+      {{"where", "doc.json", "1", "2", "3", "4"}, 2, "gridset where: X Y Z takes 3 values, not 4; usage: gridset where [options] DOC X Y Z", ""},
       {{"where", "{dir}", "0", "0", "0"}, 1, "gridset where: {dir}: cannot be read (it is a folder, not a regular file)", ""},
       {{"spacing", "2*600 | 700"}, 0, "", "text: 2*600 | 700"},
+      {{"spacing", "3x600"}, 1, "gridset spacing: column 2: unknown unit \"x\" (units: mm, cm, m, in, ft); N intervals of S are written N*S: \"3*600\"", ""},
       {{"spacing"}, 2, "gridset spacing: TEXT is missing; usage: gridset spacing [options] TEXT...", ""},
       // export-tsv and export-step
       {{"export-tsv", "doc.json", "Grid Set.1", "grid.tsv"}, 0, "", ""},
@@ -256,6 +261,8 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "gridset export-tsv: nofile.json: cannot be read (No such file or directory)",
        ""},
       {{"export-ifc", "site.json", "site.ifc"}, 0, "", ""},
+      {{"drawing", "site.json"}, 2, "gridset drawing: FILE is missing; usage: gridset drawing [options] DOC FILE", ""},
+      {{"drawing", "site.json", "site.json"}, 1, "gridset drawing: site.json is the document itself: nothing was exported", ""},
       {{"export-ifc", "site.json"}, 2, "gridset export-ifc: FILE is missing; usage: gridset export-ifc [options] DOC FILE", ""},
       {{"export-ifc", "site.json", "site.ifc", "--grids"}, 2, "gridset export-ifc: --grids needs a value (A,B[,C])", ""},
       {{"export-ifc", "site.json", "{dir}"}, 1,
@@ -293,6 +300,22 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
 }
 
 // Every fault is one line: the usage errors and the failures above never add a second line.
+TEST_F(CommandLineTest, PrintShowsLabelsAndTheCommandsNamesWhenAsked) {
+  folder_.Write("label.macro",
+                "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nmode 1\n"
+                "set _FrmCartRegNbFaces/SpnNbFacesBfrOrg 0\nset _FrmCartRegNbFaces/SpnNbFacesAftOrg 2\nok\n"
+                "labels letters descending\n");
+  ASSERT_EQ(Gridset({"run", "label.macro", "--save", "labelled.json"}).status, 0);
+  const std::string head = "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:3";
+  const Outcome labels = Gridset({"print", "labelled.json"});
+  EXPECT_EQ(labels.out, head + " labels=letters descending unit=mm\n  C 0\n  B 1000\n  A 2000\n") << labels.err;
+  const Outcome names = Gridset({"print", "--names", "spec", "labelled.json"});
+  EXPECT_EQ(names.out, head + " labels=letters descending unit=mm\n  Grid.0 0\n  Grid.1 1000\n  Grid.2 2000\n");
+  const Outcome bad = Gridset({"print", "--names", "label", "labelled.json"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("\"label\" is not one of labels, spec"), std::string::npos) << bad.err;
+}
+
 TEST_F(CommandLineTest, AFaultIsOneLine) {
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"frobnicate"},
@@ -304,6 +327,19 @@ TEST_F(CommandLineTest, AFaultIsOneLine) {
                                              {"export-tsv", "doc.json"}}) {
     const Outcome run = Gridset(words);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+// The reference travels with the program: what it prints is the reference of the documentation,
+// whatever the settings of the user.
+TEST_F(CommandLineTest, HelpMacrosPrintsTheMacroReference) {
+  const std::string reference = TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/docs/macro-language.md");
+  for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+           {"help", "macros"}, {"--lang", "keys", "help", "macros"}, {"help", "--unit", "in", "macros"}}) {
+    const Outcome run = Gridset(words, {"GRIDSET_UNIT=ft"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == reference) << words[0] << " ... " << words.back() << ": " << run.out.size() << " bytes";
   }
 }
 

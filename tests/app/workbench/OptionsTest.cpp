@@ -3,6 +3,7 @@
 #include "VORHostStateGuard.h"
 #include "VORWbMainWindow.h"
 #include "VORWbOptions.h"
+#include "VORWbQtNoise.h"
 #include "services/VORSettings.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,17 @@ TEST(WorkbenchOptions, HelpIsAnOptionAndTheOffscreenFallbackNeedsQuitAndNoDispla
     EXPECT_EQ(fallback, c.fallback) << c.quit << " " << (c.platform ? c.platform : "-") << " "
                                     << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-");
   }
+}
+
+// Only the two notices that tell the user nothing are kept back; Qt's other words pass, the
+// same words as a critical message too.
+TEST(WorkbenchQtNoise, KeepsBackTheKnownNoticesOnly) {
+  EXPECT_TRUE(VORWbQtNoise::IsNoise(QtWarningMsg, "This plugin does not support propagateSizeHints()"));
+  EXPECT_TRUE(VORWbQtNoise::IsNoise(QtWarningMsg, "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/x'"));
+  EXPECT_FALSE(VORWbQtNoise::IsNoise(QtCriticalMsg, "This plugin does not support propagateSizeHints()"));
+  EXPECT_FALSE(VORWbQtNoise::IsNoise(QtWarningMsg, "This plugin does not support raise()"));
+  EXPECT_FALSE(VORWbQtNoise::IsNoise(QtWarningMsg, "QStandardPaths: wrong permissions on runtime directory /tmp/x"));
+  EXPECT_FALSE(VORWbQtNoise::IsNoise(QtWarningMsg, "QPainter::begin: Paint device returned engine == 0"));
 }
 
 TEST(WorkbenchFileFilters, ThePatternsAreWrittenOnce) {

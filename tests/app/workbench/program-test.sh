@@ -96,4 +96,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$workbench" --run "$work/g
   >/dev/null 2>"$work/fallback.txt" || status=$?
 [ "$status" -eq 0 ] || { echo "the run without a display gave status $status"; cat "$work/fallback.txt"; exit 1; }
 [ "$(grep -c "offscreen" "$work/fallback.txt")" -eq 1 ] || { echo "the fallback is not said once"; cat "$work/fallback.txt"; exit 1; }
+# Offscreen and without a runtime folder, a start and a quit write nothing on standard error: Qt's
+# notices that tell the user nothing are kept back.
+env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$workbench" --quit >/dev/null 2>"$work/quiet.txt"
+[ ! -s "$work/quiet.txt" ] || { echo "--quit offscreen wrote on standard error:"; cat "$work/quiet.txt"; exit 1; }
 echo "workbench program: ok"

@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"| -600", 3, "no sign"}, ErrorCase{"+600", 1, "no sign"},
                       ErrorCase{"50 0", 4, "spacing of 0"}, ErrorCase{"600,700", 4, "unexpected \",700\""},
                       ErrorCase{"abc", 1, "not \"abc\""}, ErrorCase{"2*600x", 6, "unknown unit \"x\""},
+                      ErrorCase{"3x600 |", 2, "unknown unit \"x\" (units: mm, cm, m, in, ft); N intervals of S are written N*S: \"3*600\""},
+                      ErrorCase{"| 2 X1.5m", 5, "written N*S: \"2*1.5m\""},
                       ErrorCase{"1e999", 1, "out of range"}, ErrorCase{"1e308m", 1, "out of range"},
                       ErrorCase{"600*", 5, "spacing is expected"},
                       ErrorCase{"1e300 | 1e308 1e308", 15, "after the origin reach beyond the largest length"},

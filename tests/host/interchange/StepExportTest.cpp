@@ -5,6 +5,8 @@
 
 #include "InterchangeTestSupport.h"
 
+#include "interchange/VORStepWriter.h"
+
 #include "services/VORFileFaults.h"
 #include "services/VORSettings.h"
 
@@ -196,6 +198,23 @@ TEST_F(StepExport, NamesComeBackAsTheyWere) {
   }
 }
 
+TEST_F(StepExport, FacesAreNamedByTheirLabels) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{0, 250, 500}), Texts({"G", "G", "G"}));
+  VORGridLabelStyle style;
+  style.kind = VORGridLabelKind::Numbers;
+  style.prefix = "Fr";
+  style.start = 12;
+  ASSERT_EQ(VORDocumentEditor(Document()).SetLabels(gridSet->GetName().str(), style), "");
+  const std::string path = folder_.File("labelled.stp");
+  ASSERT_TRUE(VORGridSetExport::ToStep(*gridSet, path).Succeeded());
+  const ReadFile file = Read(path);
+  ASSERT_TRUE(file.ok);
+  std::vector<std::string> names;
+  for (const auto& face : file.faces) names.push_back(face.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Fr12", "Fr13", "Fr14"}));
+}
+
 // A failing write, a file-size limit or a destination that is no regular file fails the export
 // and leaves what was there as it was; the limit does not kill the program.
 TEST_F(StepExport, AFailedWriteOrAFileSizeLimitLeavesThePreviousFile) {
@@ -229,6 +248,36 @@ TEST_F(StepExport, AFailedWriteOrAFileSizeLimitLeavesThePreviousFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(TempFolder::Read(path), "previous");
   EXPECT_EQ(Entries(folder_.Path()), (std::vector<std::string>{"levels.step", "pipe.step"}));
+}
+
+// The export writes the file as it makes it, a piece at a time: what lands on the disk is the
+// text made whole in memory, across many pieces; a write that fails in a later piece leaves the
+// previous file and no temporary file.
+TEST_F(StepExport, TheFileWrittenAsItIsMadeIsTheTextMadeInMemory) {
+  std::vector<double> positions;
+  std::vector<std::string> prefixes;
+  for (int k = -1500; k < 1500; ++k) {
+    positions.push_back(k * 1250.5);
+    prefixes.push_back(k % 7 == 0 ? "Façade's" : "Grid");
+  }
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({10, 20, 30}, {1, 2, 2}, false, VORRawColldouble(positions), Texts(prefixes));
+  ASSERT_GE(gridSet->RenameFace(17, "東 \\ 17"), 0);
+  const std::string path = folder_.File("big.step");
+  ASSERT_TRUE(VORGridSetExport::ToStep(*gridSet, path).Succeeded());
+  std::string whole;
+  ASSERT_EQ(VORStepWriter::Text(*gridSet, "big.step", whole), "");
+  const std::string written = TempFolder::Read(path);
+  EXPECT_GT(written.size(), std::size_t{2} << 20);  // three pieces
+  EXPECT_TRUE(written == whole) << written.size() << " bytes written, " << whole.size() << " made in memory";
+
+  VORFileFaults::FailWrite(path, VORFileFaults::WriteStep::Write, std::int64_t{3} << 19);
+  const VORExportResult failed = VORGridSetExport::ToStep(*gridSet, path);
+  VORFileFaults::Clear();
+  EXPECT_FALSE(failed.Succeeded());
+  EXPECT_NE(failed.message.find("Input/output error"), std::string::npos) << failed.message;
+  EXPECT_TRUE(TempFolder::Read(path) == whole);
+  EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"big.step"});
 }
 
 TEST_F(StepExport, TheHeaderNamesTheDestinationNotATemporaryFile) {

@@ -1,0 +1,127 @@
+#include "VORWbInsertActions.h"
+
+#include "VORDlgDialog.h"
+#include "VORWbApplication.h"
+#include "VORWbMacroRecorder.h"
+#include "VORWbMainWindow.h"
+#include "VORWbPanelMirror.h"
+#include "VORWbSentence.h"
+#include "VORZELUIFrameDirection.h"
+#include "VORZELUISelector.h"
+#include "commands/VORCommandEngine.h"
+#include "features/VORDocumentEditor.h"
+#include "toolkit/VORUserActions.h"
+#include "zelui/VORZELUIUserActions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+using R = VORWbMacroRecorder;
+
+std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R::Number(p.y) + " " + R::Number(p.z); }
+std::string Coordinates(const VORMathVector& v) { return R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z); }
+
+// The macro line that makes the same feature.
+std::string InsertLine(VORWbInsertKind kind, const std::string& made, const VORMathPoint& point,
+                       const VORMathVector& vector, bool noOriginPoint) {
+  switch (kind) {
+    case VORWbInsertKind::Point: return "point " + R::Word(made) + " " + Coordinates(point);
+    case VORWbInsertKind::Line: return "line " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector);
+    case VORWbInsertKind::Plane:
+      return "plane " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector) +
+             (noOriginPoint ? " no-origin" : "");
+    case VORWbInsertKind::AxisSystem: return "axes " + R::Word(made) + " " + Coordinates(point);
+  }
+  return std::string();
+}
+
+}  // namespace
+
+bool VORWbInsertActions::InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
+                                       const VORMathVector& vector, bool noOriginPoint, std::string& error) {
+  VORDocument* document = window_.Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  // Outside a command each creation is one step of the user's undo; inside one (a contextual
+  // creation) the feature belongs to the command's work: its OK keeps it, its Cancel takes it
+  // away with the rest. Macros make the same features through the same editor.
+  const bool running = window_.Engine()->IsRunning();
+  VORDocumentEditor editor(*document, running ? VORChangeOwner::RunningCommand : VORChangeOwner::User);
+  VORFeatureOutcome outcome;
+  switch (kind) {
+    case VORWbInsertKind::Point: outcome = editor.CreatePoint(name, point); break;
+    case VORWbInsertKind::Line: outcome = editor.CreateLine(name, point, vector); break;
+    case VORWbInsertKind::Plane:
+      outcome = editor.CreatePlane(name, point, vector, noOriginPoint ? VORPlaneOriginPoint::None : VORPlaneOriginPoint::Own);
+      break;
+    case VORWbInsertKind::AxisSystem: outcome = editor.CreateAxisSystem(name, point); break;
+  }
+  if (!outcome) {
+    error = outcome.error;
+    return false;
+  }
+  const std::string made = outcome.feature->GetName().str();
+  window_.Record(InsertLine(kind, made, point, vector, noOriginPoint));
+  error = made;  // the name the feature got
+  return true;
+}
+
+void VORWbInsertActions::AskInsert(VORWbInsertKind kind) {
+  VORWbInsertDialog dialog(kind, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::string error;
+  if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), error))
+    QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(error));
+}
+
+void VORWbInsertActions::ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition) {
+  if (!selector || !window_.Engine()->IsRunning()) return;
+  QMenu menu(&window_);
+  menu.setObjectName("SelectorMenu");
+  struct Offer {
+    const char* menuName;
+    VORWbInsertKind kind;
+    const char* title;
+  };
+  const Offer offers[] = {{"VORZELPointMenu", VORWbInsertKind::Point, QT_TR_NOOP("Create Point by Coordinates...")},
+                          {"VORZELLineMenu", VORWbInsertKind::Line, QT_TR_NOOP("Create Line by Coordinates...")},
+                          {"VORZELPlaneMenu", VORWbInsertKind::Plane, QT_TR_NOOP("Create Plane by Coordinates...")}};
+  for (const Offer& offer : offers) {
+    if (!selector->GetContextualMenus().HoldsMenu(offer.menuName)) continue;
+    const VORWbInsertKind kind = offer.kind;
+    QAction* action = menu.addAction(tr(offer.title));
+    action->setObjectName(offer.menuName);
+    connect(action, &QAction::triggered, this,
+            VORWbApplication::Guarded([this, selector, kind] { CreateInField(selector, kind); }));
+  }
+  // The field's other contextual creations are not offered by this window: they are left out
+  // rather than shown as greyed entries the user cannot use.
+  if (menu.isEmpty()) return;
+  menu.exec(globalPosition);
+}
+
+void VORWbInsertActions::CreateInField(VORZELUISelector* selector, VORWbInsertKind kind) {
+  VORWbInsertDialog dialog(kind, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The selector may have gone while the dialog was open.
+  VORWbPanelMirror& mirror = *window_.Mirror();
+  if (!window_.Engine()->IsRunning() || !mirror.WidgetOf(selector)) return;
+  std::string result;
+  if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), result)) {
+    QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(result));
+    return;
+  }
+  // Make the field the one the pick goes to, as the user's click in it does, then pick.
+  if (!selector->IsSelected() && selector->GetEditor()) {
+    const bool direction = VORZELUIUserActions::FindDirectionFrame(mirror.Dialog()) &&
+                           selector == VORZELUIUserActions::FindDirectionFrame(mirror.Dialog())->GetSelector();
+    if (VORUserActions::ClickField(selector->GetEditor()) >= 0) window_.Record(direction ? "direction-field" : "origin-field");
+  }
+  window_.Refresh();
+  window_.PickFeature(result);
+}

@@ -1,0 +1,37 @@
+// VORWbInsertActions: reference geometry made by name and coordinates, from the Insert menu
+// between commands and from a field's contextual menu while a command runs (the feature is then
+// the command's work, picked into the field).
+#pragma once
+
+#include "VORMath.h"
+#include "VORWbInsertDialog.h"
+
+#include <QObject>
+#include <QPoint>
+
+#include <string>
+
+class VORWbMainWindow;
+class VORZELUISelector;
+
+class VORWbInsertActions : public QObject {
+  Q_OBJECT
+
+public:
+  explicit VORWbInsertActions(VORWbMainWindow& window) : window_(window) {}
+
+  // Creates reference geometry by name and coordinates and records its line; true with error
+  // set to the name the feature got, false with error set.
+  bool InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
+                     const VORMathVector& vector, bool noOriginPoint, std::string& error);
+  // The Insert menu's entries: the dialog of kind, then the creation.
+  void AskInsert(VORWbInsertKind kind);
+  // The contextual menu of a panel's field while a command runs: the creations it offers.
+  void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
+
+private:
+  // What a contextual creation does once its dialog is answered: made, then picked in the field.
+  void CreateInField(VORZELUISelector* selector, VORWbInsertKind kind);
+
+  VORWbMainWindow& window_;
+};

@@ -1,0 +1,193 @@
+#include "VORWbInterchangeActions.h"
+
+#include "VORWbFeatureTree.h"
+#include "VORWbMainWindow.h"
+#include "VORWbProgress.h"
+#include "VORWbSentence.h"
+#include "commands/VORCommandEngine.h"
+#include "interchange/VORIfcWriter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace {
+
+// The progress of a long export, as the export reports it.
+VORExportProgress ExportSteps(VORWbProgress& progress) {
+  return [&progress](std::size_t done, std::size_t total) { return progress.Step(done, total == 0 ? 1 : total); };
+}
+
+}  // namespace
+
+void VORWbInterchangeActions::LearnStepAvailable() {
+  if (!stepAvailable_) stepAvailable_ = VORGridSetExport::IsStepAvailable();
+}
+
+std::vector<std::string> VORWbInterchangeActions::GridSetNames() const {
+  std::vector<std::string> names;
+  const VORDocument* document = window_.Document();
+  if (!document) return names;
+  for (const VORFeature_var& feature : document->Features())
+    if (feature->Kind() == VORFeatureKind::GridSet) names.push_back(feature->GetName().str());
+  return names;
+}
+
+std::string VORWbInterchangeActions::ExportedGridSet() const {
+  const std::vector<std::string> names = GridSetNames();
+  const std::string selected = window_.Tree()->SelectedFeature();
+  for (const std::string& name : names)
+    if (name == selected) return name;
+  return names.size() == 1 ? names.front() : std::string();
+}
+
+void VORWbInterchangeActions::AskExport(VORWbExportFormat format) {
+  const bool step = format == VORWbExportFormat::Step;
+  const QString title = step ? tr("Export STEP") : tr("Export Value File");
+  std::string name = ExportedGridSet();
+  if (name.empty()) {
+    const std::vector<std::string> names = GridSetNames();
+    if (names.empty()) {
+      QMessageBox::critical(&window_, title, tr("The document has no grid set to export."));
+      return;
+    }
+    QStringList items;
+    for (const std::string& each : names) items << VORWbText(each);
+    QInputDialog chooser(&window_);
+    chooser.setObjectName("ExportGridSetChooser");
+    chooser.setWindowTitle(title);
+    chooser.setLabelText(tr("Grid set to export:"));
+    chooser.setComboBoxItems(items);
+    chooser.setComboBoxEditable(false);
+    if (chooser.exec() != QDialog::Accepted) return;
+    name = chooser.textValue().toStdString();
+  }
+  VORDocument* document = window_.Document();
+  std::string error;
+  VORGridSetFeature_var gridSet = document ? VORGridSetExport::FindGridSet(*document, name, error) : VORGridSetFeature_var();
+  if (gridSet) error = VORGridSetExport::Refusal(*gridSet);
+  // Said before the file is asked for: the user should not choose a file for nothing.
+  if (!gridSet || !error.empty()) {
+    QMessageBox::critical(&window_, title, VORWbSentence(error));
+    return;
+  }
+
+  const QString path = AskExportFile(title, step ? tr("STEP files (*.step *.stp)") : tr("Value files (*.tsv *.txt)"),
+                                     step ? "step" : "tsv", VORWbText(name));
+  if (path.isEmpty()) return;
+
+  bool written = false, cancelled = false;
+  {
+    VORWbProgress progress(&window_, title, tr("Exporting..."), "ExportProgress");
+    written = ExportGridSet(format, name, path.toStdString(), error, ExportSteps(progress));
+    cancelled = progress.Cancelled();
+  }
+  Tell(title, written, cancelled, error, tr("%1 exported to %2").arg(VORWbText(name), QDir::toNativeSeparators(path)));
+}
+
+void VORWbInterchangeActions::Tell(const QString& title, bool written, bool cancelled, const std::string& error,
+                                   const QString& success) {
+  if (written) {
+    window_.Status().Show(success, 10000);
+  } else if (!cancelled) {
+    QMessageBox::critical(&window_, title, VORWbSentence(error));
+  } else {
+    window_.Status().Show(tr("Export cancelled: nothing was written."), 10000);
+  }
+}
+
+QString VORWbInterchangeActions::AskExportFile(const QString& title, const QString& filter, const QString& suffix,
+                                               const QString& name) {
+  QFileDialog dialog(&window_, title, window_.Documents().DocumentFolder());
+  dialog.setObjectName("ExportFileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters({filter, tr("All files (*)")});
+  dialog.setDefaultSuffix(suffix);
+  dialog.selectFile(name + "." + suffix);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().front();
+}
+
+void VORWbInterchangeActions::AskExportIfc() {
+  const QString title = tr("Export IFC");
+  VORDocument* document = window_.Document();
+  const bool running = window_.Engine()->IsRunning();
+  std::string error = document ? std::string() : std::string("there is no document");
+  // Said before the file is asked for: the user should not choose a file for nothing.
+  VORIfcWriter::Plan plan;
+  if (document && !running) error = VORIfcWriter::PlanAll(*document, plan);
+  if (running) IdleEngine(error);
+  if (!error.empty()) {
+    QMessageBox::critical(&window_, title, VORWbSentence(error));
+    return;
+  }
+  const std::string& filePath = window_.FilePath();
+  const QString name = filePath.empty() ? tr("Untitled") : QFileInfo(VORWbText(filePath)).completeBaseName();
+  const QString path = AskExportFile(title, tr("IFC files (*.ifc)"), "ifc", name);
+  if (path.isEmpty()) return;
+  bool written = false, cancelled = false;
+  {
+    VORWbProgress progress(&window_, title, tr("Exporting..."), "ExportProgress");
+    written = ExportIfc(path.toStdString(), error, ExportSteps(progress));
+    cancelled = progress.Cancelled();
+  }
+  Tell(title, written, cancelled, error, tr("Grid sets exported to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+bool VORWbInterchangeActions::IdleEngine(std::string& error) const {
+  // A running command may hold the grid set half made (a preview, an edition not yet kept).
+  if (!window_.Engine()->IsRunning()) return true;
+  error = tr("Finish or cancel the running command before exporting.").toStdString();
+  return false;
+}
+
+bool VORWbInterchangeActions::NotTheDocument(const std::string& path, std::string& error) const {
+  // A slip in the file dialog must not put the export in place of the document itself.
+  const std::string& filePath = window_.FilePath();
+  std::error_code ignored;
+  if (filePath.empty() || !std::filesystem::equivalent(filePath, path, ignored)) return true;
+  error = path + " is the document itself: nothing was exported";
+  return false;
+}
+
+bool VORWbInterchangeActions::ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress) {
+  VORDocument* document = window_.Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  if (!IdleEngine(error) || !NotTheDocument(path, error)) return false;
+  // The document's file name keeps the file's GlobalIds the same from one export to the next.
+  const std::string& filePath = window_.FilePath();
+  const std::string name = filePath.empty() ? std::string("Untitled") : std::filesystem::path(filePath).stem().string();
+  const VORExportResult result = VORGridSetExport::ToIfc(*document, name, {}, path, progress);
+  error = result.message;
+  return result.Succeeded();
+}
+
+bool VORWbInterchangeActions::ExportGridSet(VORWbExportFormat format, const std::string& gridSetName,
+                                            const std::string& path, std::string& error,
+                                            const VORExportProgress& progress) {
+  VORDocument* document = window_.Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  if (!IdleEngine(error)) return false;
+  VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, gridSetName, error);
+  if (!gridSet || !NotTheDocument(path, error)) return false;
+  const VORExportResult result = format == VORWbExportFormat::Step ? VORGridSetExport::ToStep(*gridSet, path, progress)
+                                                                   : VORGridSetExport::ToValueFile(*gridSet, path);
+  if (!result.Succeeded()) {
+    error = result.message;
+    return false;
+  }
+  return true;
+}

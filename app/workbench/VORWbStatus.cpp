@@ -1,0 +1,44 @@
+#include "VORWbStatus.h"
+
+#include "VORWbGridText.h"
+#include "VORWbView3D.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QStringList>
+
+VORWbStatus::VORWbStatus(QMainWindow& window, VORWbView3D& view) : window_(window) {
+  QStatusBar* bar = window.statusBar();
+  promptLabel_ = new QLabel(&window);
+  promptLabel_->setObjectName("PromptLabel");
+  bar->addWidget(promptLabel_, 1);
+  stateLabel_ = new QLabel(&window);
+  stateLabel_->setObjectName("StateLabel");
+  bar->addPermanentWidget(stateLabel_);
+  auto* references = new QLabel(&window);
+  references->setObjectName("GridReferences");
+  bar->addWidget(references, 1);
+  new VORWbCursorReferences(&view, references);
+  // In a label of its own, while the mouse is there: a passing message would hide the prompt.
+  hoverLabel_ = new QLabel(&window);
+  hoverLabel_->setObjectName("HoverLabel");
+  bar->addWidget(hoverLabel_);
+  connect(&view, &VORWbView3D::HoverChanged, hoverLabel_, &QLabel::setText);
+}
+
+void VORWbStatus::SetPrompt(const QString& prompt) { promptLabel_->setText(prompt); }
+
+void VORWbStatus::SetRecording(bool recording) { stateLabel_->setText(recording ? tr("Recording") : QString()); }
+
+void VORWbStatus::Show(const QString& message, int milliseconds) { window_.statusBar()->showMessage(message, milliseconds); }
+
+QString VORWbStatus::Message() const { return window_.statusBar()->currentMessage(); }
+
+QString VORWbStatus::State() const {
+  QStringList parts;
+  if (!promptLabel_->text().isEmpty()) parts << promptLabel_->text();
+  if (!hoverLabel_->text().isEmpty()) parts << hoverLabel_->text();
+  if (!stateLabel_->text().isEmpty()) parts << stateLabel_->text();
+  return parts.join(" | ");
+}

@@ -1,0 +1,54 @@
+// VORWbTreeActions: what the user does to the document's features between commands, from the
+// tree, its context menu and the Edit and View menus: rename, delete, hide and show, a grid set's
+// bubbles and dimension chain. Each is one step of the document's undo; the command engine's
+// policy refuses them while a command runs, and its reason is shown.
+#pragma once
+
+#include "features/VORGridSetFeature.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QMenu;
+class VORWbMainWindow;
+
+class VORWbTreeActions : public QObject {
+  Q_OBJECT
+
+public:
+  explicit VORWbTreeActions(VORWbMainWindow& window) : window_(window) {}
+
+  // Each is one step of the document's undo and records its macro line; false with error set.
+  bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
+  bool SetHidden(const std::string& name, bool hidden, std::string& error);
+  bool SetDimensions(const std::string& gridSetName, bool on, std::string& error);
+  // Deletes a top-level feature without asking; those that use it lose the link.
+  bool DeleteFeature(const std::string& name, std::string& error);
+  // The tree's in-place rename has ended: a refusal shows in a box.
+  void Rename(const QString& oldName, const QString& newName);
+
+  // The top-level features that take input from the named one.
+  std::vector<std::string> UsersOf(const std::string& name) const;
+  // The grid set the View menu's Bubbles and Dimension Chain act on: as for File > Export.
+  std::string ViewedGridSet() const;
+
+  // The menus' entries: they ask where needed and show a refusal in a box.
+  void AskDelete(const std::string& name);
+  // Hides a shown feature, shows a hidden one.
+  void ToggleHidden(const std::string& name);
+  void ChangeDimensions(const std::string& gridSetName, bool on);
+  // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
+  void FillGridSetMenu(QMenu* menu, const std::string* gridSet);
+  // The tree's context menu at position (the tree's viewport), for the feature there.
+  void ShowTreeMenu(QPoint position);
+
+private:
+  // The grid set part of the context menu: export, bubbles and dimension chain.
+  void AddGridSetEntries(QMenu& menu, const std::string& name, const VORGridSetFeature& gridSet);
+
+  VORWbMainWindow& window_;
+};
