@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -45,13 +47,36 @@ std::shared_ptr<VORGridFaceTable> TableOf(const VORIfcImportedSet& set) {
     table = VORGridSetFeature::BuildTable(set.positions,
                                           std::vector<std::string>(set.positions.size(), VORGridSetFeature::DefaultPrefix()));
   }
-  if (!table) return table;
-  // The labels are the faces' names until grid sets carry labels of their own; a face the file
-  // gives no name keeps the command's.
-  if (set.labelStyle != "spec")
-    for (std::size_t k = 0; k < set.labels.size() && k < table->names.size(); ++k)
-      if (!set.labels[k].empty()) table->names[k] = set.labels[k];
   return table;
+}
+
+// The style a file of this project's export names in its short form ("letters prefix=C-
+// descending"), when it gives back the very labels the file holds.
+std::optional<VORGridLabelStyle> NamedStyle(const std::string& summary, const std::vector<std::string>& names,
+                                            const std::vector<std::string>& labels) {
+  std::vector<std::string> words;
+  std::istringstream in(summary);
+  for (std::string word; in >> word;) {
+    const std::size_t equals = word.find('=');
+    words.push_back(word.substr(0, equals));
+    if (equals != std::string::npos) words.push_back(word.substr(equals + 1));
+  }
+  std::string error;
+  std::optional<VORGridLabelStyle> style = VORGridLabelStyle::FromWords(words, error);
+  if (!style || style->kind == VORGridLabelKind::Given || style->Apply(names) != labels) return std::nullopt;
+  return style;
+}
+
+// The labels of a set read: none but the command's names under spec, the style named when it
+// gives the file's labels back, else the file's labels as given names (a face without one keeps
+// the command's name).
+VORGridLabelStyle StyleOf(const VORIfcImportedSet& set, const std::vector<std::string>& names) {
+  VORGridLabelStyle style;
+  if (set.labelStyle == "spec" && set.labels == names) return style;
+  if (std::optional<VORGridLabelStyle> named = NamedStyle(set.labelStyle, names, set.labels)) return *named;
+  style.kind = VORGridLabelKind::Given;
+  style.names = set.labels;
+  return style;
 }
 
 struct Made {
@@ -100,6 +125,7 @@ VORImportResult VORIfcImport::Insert(VORDocument& document, const VORIfcImported
   std::map<std::pair<std::string, std::vector<double>>, VORFeature_var> points;
   std::vector<Made> made;
   std::vector<std::pair<std::string, std::size_t>> counts;
+  std::vector<std::string> notes;
   for (const VORIfcImportedSet& set : imported.sets) {
     const std::vector<double> where{set.origin.x, set.origin.y, set.origin.z};
     VORFeature_var& point = points[{set.originName, where}];
@@ -118,6 +144,8 @@ VORImportResult VORIfcImport::Insert(VORDocument& document, const VORIfcImported
     if (!one.gridSet || !one.gridSet->LoadTable(table))
       return VORImportResult::Failure(source + ": " + Quoted(set.name) + " cannot be made a grid set (" +
                                       std::to_string(set.positions.size()) + " faces): nothing was imported");
+    if (std::string refusal = one.gridSet->LoadLabelStyle(StyleOf(set, one.gridSet->Table().names)); !refusal.empty())
+      notes.push_back("labels: " + Quoted(set.name) + " shows the command's names (" + refusal + ")");
     direction->SetNameUnchecked(names.Unique(set.directionName));
     one.gridSet->SetNameUnchecked(names.Unique(set.name));
     counts.emplace_back(one.gridSet->NameText(), set.positions.size());
@@ -136,5 +164,6 @@ VORImportResult VORIfcImport::Insert(VORDocument& document, const VORIfcImported
   }
   document.UndoLog().CommitStep(from, "Import " + std::filesystem::path(source).filename().string());
   result.summary = SummaryOf(imported, source, counts);
+  result.summary.insert(result.summary.end() - 1, notes.begin(), notes.end());
   return result;
 }

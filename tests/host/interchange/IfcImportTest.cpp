@@ -123,19 +123,22 @@ TEST_F(IfcImport, AStructuralModelComesInAsItsGridOnceWithTagsAndAbsolutePositio
     EXPECT_EQ(result.made, (std::vector<std::string>{"Grid U", "Grid V", "Storeys"})) << summary;
     VORGridSetFeature_var u = Set("Grid U"), v = Set("Grid V"), storeys = Set("Storeys");
     ASSERT_TRUE(u && v && storeys);
-    EXPECT_EQ(u->Table().names, (std::vector<std::string>{"3", "4", "5"}));
-    EXPECT_EQ(v->Table().names, (std::vector<std::string>{"F", "E", "D", "C", "B", "A"}));
+    // The tags are the faces' given labels; the faces keep the command's names.
+    EXPECT_EQ(u->LabelStyle().kind, VORGridLabelKind::Given);
+    EXPECT_EQ(u->Table().names, (std::vector<std::string>{"Grid.0", "Grid.1", "Grid.2"}));
+    EXPECT_EQ(u->Labels(), (std::vector<std::string>{"3", "4", "5"}));
+    EXPECT_EQ(v->Labels(), (std::vector<std::string>{"F", "E", "D", "C", "B", "A"}));
     // The grid's placement: the site at (100 m, 50 m), the building 500 mm up, the grid 2 m and
     // 1 m off, its x along the model's Y: axis 4 runs along X at Y = 51 m + 6 m, axis B along Y
     // at X = 102 m - 16 m.
     for (std::size_t k = 0; k < 3; ++k) {
-      EXPECT_NEAR(FacePoint(*u, k).y, 51000 + 6000.0 * k, 1e-6) << u->Table().names[k];
+      EXPECT_NEAR(FacePoint(*u, k).y, 51000 + 6000.0 * k, 1e-6) << u->Labels()[k];
       EXPECT_NEAR(FacePoint(*u, k).z, 500, 1e-6);
     }
-    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(FacePoint(*v, k).x, 102000 - 4000.0 * k, 1e-6) << v->Table().names[k];
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(FacePoint(*v, k).x, 102000 - 4000.0 * k, 1e-6) << v->Labels()[k];
     ASSERT_EQ(storeys->Table().Size(), 7u);
     for (std::size_t k = 0; k < 7; ++k) {
-      EXPECT_EQ(storeys->Table().names[k], "Level " + std::to_string(k));
+      EXPECT_EQ(storeys->Labels()[k], "Level " + std::to_string(k));
       EXPECT_NEAR(FacePoint(*storeys, k).z, 500 + 3600.0 * k, 1e-6);
     }
     // One grid kept, six merged, the circle left out once and said so.
@@ -199,18 +202,18 @@ TEST_F(IfcImport, TrimmedLinesAndIndexedCurvesInMetresComeInWithWhatCannotBeLeft
   VORGridSetFeature_var u = Set("Hall grid U"), v = Set("Hall grid V"), storeys = Set("Storeys");
   ASSERT_TRUE(u && v && storeys) << summary;
   // The tagless axis keeps the command's name; the second A is told apart.
-  EXPECT_EQ(u->Table().names, (std::vector<std::string>{"1", "2", "Grid.2"})) << summary;
+  EXPECT_EQ(u->Labels(), (std::vector<std::string>{"1", "2", "Grid.2"})) << summary;
   EXPECT_EQ(u->Table().positions, (std::vector<double>{0, 7500, 15000}));
   for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(FacePoint(*u, k).z, 4500, 1e-9);
   // Against its curves (SameSense false): the V set counts down Y from its origin at the grid's,
   // so the second A of the list comes first.
   EXPECT_FALSE(v->Orientation());
-  EXPECT_EQ(v->Table().names, (std::vector<std::string>{"A (2)", "A"}));
+  EXPECT_EQ(v->Labels(), (std::vector<std::string>{"A (2)", "A"}));
   EXPECT_EQ(v->Table().positions, (std::vector<double>{-6000, 0}));
   EXPECT_NEAR(FacePoint(*v, 0).y, 6000, 1e-9);
   EXPECT_NEAR(FacePoint(*v, 1).y, 0, 1e-9);
   // The storeys: the second has no name but its long name, no elevation but its placement.
-  EXPECT_EQ(storeys->Table().names, (std::vector<std::string>{"Ground", "Roof"}));
+  EXPECT_EQ(storeys->Labels(), (std::vector<std::string>{"Ground", "Roof"}));
   EXPECT_EQ(storeys->Table().positions, (std::vector<double>{0, 4500}));
   for (const char* says : {"left out: axis \"arc\" (#35) of U of grid \"Hall grid\": it is curved (IFCARCINDEX)",
                            "left out: axis \"skew\" (#39) of U of grid \"Hall grid\": it is not parallel",
@@ -236,7 +239,7 @@ TEST_F(IfcImport, AFileWithStoreysAloneGivesThemAndOneWithNeitherIsRefused) {
                               "#2=IFCBUILDINGSTOREY('2kTvXnbbzCWw8lcMd1dR4o',$,'L0',$,$,$,$,$,.ELEMENT.,0.);\n";
   const VORImportResult result = Import(IfcText("IFC2X3", storeys));
   ASSERT_TRUE(result.Succeeded()) << result.message;
-  EXPECT_EQ(Set("Storeys")->Table().names, (std::vector<std::string>{"L0", "L1"}));
+  EXPECT_EQ(Set("Storeys")->Labels(), (std::vector<std::string>{"L0", "L1"}));
   for (const VORIfcReader::Options& options : {VORIfcReader::Options{false}, VORIfcReader::Options{true}}) {
     const std::size_t before = Document().Features().size();
     const VORImportResult refused =
@@ -271,6 +274,16 @@ TEST_F(IfcImport, AnExportComesBackAsTheSameGridSets) {
    "faces": {"positions": [-150, 0], "subsets": [0, 0], "names": ["L.-1", "L.0"]}}]})";
   VORDocument_var source = ParseDocument(site);
   ASSERT_TRUE(source);
+  // Labels of a sequence and given ones.
+  VORGridLabelStyle letters;
+  letters.kind = VORGridLabelKind::Letters;
+  letters.prefix = "C-";
+  letters.descending = true;
+  ASSERT_EQ(VORGridSetFeature_var(source->Find("Rows"))->LoadLabelStyle(letters), "");
+  VORGridLabelStyle given;
+  given.kind = VORGridLabelKind::Given;
+  given.names = {"Ground", "Roof, top", "Sky"};
+  ASSERT_EQ(VORGridSetFeature_var(source->Find("Levels"))->LoadLabelStyle(given), "");
   const std::string path = folder_.File("site.ifc");
   const VORExportResult exported = VORGridSetExport::ToIfc(*source, "site", {}, path);
   ASSERT_TRUE(exported.Succeeded()) << exported.message;
@@ -295,6 +308,8 @@ TEST_F(IfcImport, AnExportComesBackAsTheSameGridSets) {
     EXPECT_EQ(VORFeature_var(is->Direction())->NameText(), VORFeature_var(was->Direction())->NameText());
     const VORGridFaceTable &before = was->Table(), &after = is->Table();
     EXPECT_EQ(after.names, before.names);
+    EXPECT_EQ(is->Labels(), was->Labels());
+    EXPECT_TRUE(is->LabelStyle() == was->LabelStyle()) << is->LabelStyle().Summary();
     EXPECT_EQ(after.subsetOf, before.subsetOf);
     EXPECT_EQ(after.prefixes, before.prefixes);
     ASSERT_EQ(after.positions.size(), before.positions.size());
