@@ -17,6 +17,7 @@
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "macro/VORMacroPrinter.h"
+#include "runtime/VORCallout.h"
 
 #include <pybind11/stl.h>
 
@@ -116,6 +117,7 @@ py::dict Geometry(const VORPyFeature& feature) {
 void BindDocumentObjects(py::module_& module) {
   py::class_<PyDocument>(module, "_Document");
   module.def("_new_document", [] {
+    VORPyHost::RefuseChange("make or open a document");
     VORDocument_var document;
     {
       VORPyHost::Call call;
@@ -144,6 +146,10 @@ void BindDocumentObjects(py::module_& module) {
     VORMacroHost& host = VORPyHost::Get().Host();
     if (document.get() == &host.Document()) return true;
     if (host.Engine().IsRunning()) return false;
+    if (VORCallout::Refusal()) {
+      py::gil_scoped_acquire acquire;
+      VORPyHost::RefuseChange("work on another document");
+    }
     host.UseDocument(document);
     return true;
   });
@@ -174,7 +180,8 @@ void BindFeatures(py::module_& module) {
     for (const VORFeature_var& feature : features) out.emplace_back(feature);
     return out;
   });
-  module.def("_find", [](const std::string& name) -> py::object {
+  module.def("_find", [](const py::object& given) -> py::object {
+    const std::string name = VORPyText(given, "a feature's name");
     VORFeature_var feature;
     {
       VORPyHost::Call call;
@@ -183,7 +190,8 @@ void BindFeatures(py::module_& module) {
     if (!feature) return py::none();
     return py::cast(VORPyFeature(feature));
   });
-  module.def("_next_name", [](const std::string& kindWord) {
+  module.def("_next_name", [](const py::object& given) {
+    const std::string kindWord = VORPyText(given, "a kind of feature");
     std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
     if (!kind) throw py::value_error("no kind of feature " + kindWord);
     VORPyHost::Call call;
@@ -191,7 +199,8 @@ void BindFeatures(py::module_& module) {
   });
   // The features of the current document that take their input from the feature of that name, in
   // tree order: the ones the workbench names before it deletes the feature.
-  module.def("_users", [](const std::string& name) {
+  module.def("_users", [](const py::object& given) {
+    const std::string name = VORPyText(given, "a feature's name");
     VORPyHost::Call call;
     return VORPyHost::Get().Host().Document().UsersOf(name);
   });

@@ -6,6 +6,7 @@
 #include "macro/VORMacroGridTextLines.h"
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroUserLines.h"
+#include "runtime/VORCallout.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORSettings.h"
@@ -208,6 +209,9 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   return kind;
 }
 
+// Whether a line only reads the document and the command: an expectation, or print.
+bool ReadsOnly(const LineKind& kind) { return kind.group == VORMacroLineGroup::Expectation || kind.word == "print"; }
+
 // The kind of a known line with a fitting number of arguments; null, with reason set, otherwise.
 const LineKind* CheckedKind(const VORMacroLine& line, std::string& reason) {
   std::size_t arguments = 0;
@@ -309,6 +313,13 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
   if (outOfMemory) *outOfMemory = false;
   const LineKind* kind = CheckedKind(line, message);
   if (!kind) return 2;
+  // Run from inside an action of the host (a message box's handler, an export's progress): only
+  // the lines that read may run, and what the outer action deferred is not its to delete.
+  const char* callout = VORCallout::Refusal();
+  if (callout && !ReadsOnly(*kind)) {
+    message = "\"" + line.Command() + "\" cannot run while " + callout + ": the document and the command may not change until it ends";
+    return 1;
+  }
   int status = 0;
   try {
     kind->run(host, line);
@@ -324,7 +335,7 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
     message = std::string("the host failed: ") + error.what();
   }
   // Whatever the line handed to deferred deletion goes now, as at the end of a user event.
-  VORTransaction::Flush();
+  if (!callout) VORTransaction::Flush();
   host.EchoNewMessages();
   if (status == 0) {
     const std::vector<std::string> errors = host.TakeHostErrors();

@@ -138,7 +138,8 @@ void Pick(VORMacroHost& host, const VORMacroLine& line) {
   if (!host.Engine().IsRunning() && !host.Refusal().empty())
     VORMacroHost::CannotRun(host.WithRefusal("no command runs to take the pick"));
   // A pick no agent takes is ignored, as the workbench ignores it.
-  host.Engine().Pick(path.get());
+  host.SetPickTaken(false);
+  host.SetPickTaken(host.Engine().Pick(path.get()));
 }
 
 void DirectionField(VORMacroHost& host, const VORMacroLine&) {
