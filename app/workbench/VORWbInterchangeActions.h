@@ -36,6 +36,9 @@ public:
   // only one; empty when there is none or the user has to choose.
   std::string ExportedGridSet() const;
   std::vector<std::string> GridSetNames() const;
+  // What the last ExportGridSet wrote that a reader may stumble on (STEP names); AskExport shows
+  // them in a warning box after the file is written.
+  const std::vector<std::string>& LastWarnings() const { return lastWarnings_; }
 
   // Reads the grids and storeys of the IFC file at path into the document as one step of the
   // undo; refused while a command runs. The result's summary tells what came in.
@@ -65,4 +68,5 @@ private:
 
   VORWbMainWindow& window_;
   std::optional<bool> stepAvailable_;
+  std::vector<std::string> lastWarnings_;
 };
