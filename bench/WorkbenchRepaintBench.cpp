@@ -152,6 +152,52 @@ void BM_LabelLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Moving the origin of a grid set of state.range(0) faces with 10,000 points on the grid on it
+// (each on one of its faces and one of a crossing grid set's), then redrawing: the move as one
+// step of the undo, the document's update that places the points again, the rebuild of what the
+// view draws and one repaint.
+void BM_MoveGridOrigin(benchmark::State& state) {
+  Part part(state.range(0), {1, 0, 0});
+  VORDocumentEditor editor(*part.document);
+  VORFeature_var rowsOrigin = editor.CreatePoint("RO", {0, 0, 0}).feature;
+  VORFeature_var rowsLine = editor.CreateLine("RL", {0, 0, 0}, {0, 1, 0}).feature;
+  VORIZELFactory_var factory = part.document->GetFeatureFactory();
+  VORGridSetFeature_var rows = factory->CreateGridSet(VORISpecObject_var(rowsOrigin),
+                                                      factory->CreateDirection(VORISpecObject_var(rowsLine)), 1);
+  part.document->Insert(VORISpecObject_var(rows));
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  for (int j = 0; j < 100; ++j) positions.Append(j * 100.0), prefixes.Append(VORUnicodeString("Row"));
+  rows->SetValuesAndNames(positions, prefixes);
+  const long faces = std::min(state.range(0) / 2 - 1, 100000L);
+  for (long i = 0; i < 10000; ++i) {
+    // Faces Grid.k with k not a multiple of 5 (those are Sec.k).
+    const long k = 1 + (i * 4 / 5 + i % 4) % faces;
+    const long face = k % 5 == 0 ? k + 1 : k;
+    if (!editor.CreateGridPoint("", {"Grid." + std::to_string(face), "Row." + std::to_string(i % 100)})) {
+      state.SkipWithError("a point on the grid was refused");
+      return;
+    }
+  }
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.FitAll();
+  QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
+  long step = 0;
+  for (auto _ : state) {
+    if (!editor.Move("O", {static_cast<double>(++step % 2) * 250.0, 0.0, 0.0})) state.SkipWithError("not moved");
+    scene.Build(*part.document);
+    QPainter painter(&image);
+    view.PaintScene(painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_MoveGridOrigin)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_SceneBuild(benchmark::State& state) {
   Part part(state.range(0));
   VORWbScene scene;

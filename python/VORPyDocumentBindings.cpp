@@ -9,13 +9,19 @@
 #include "VORPyWords.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocument.h"
+#include "features/VORAxisSystemFeature.h"
 #include "features/VORFeatureKind.h"
+#include "features/VORGridPointFeature.h"
 #include "features/VORGridFaceTable.h"
 #include "features/VORGridSetFeature.h"
+#include "features/VORLineFeature.h"
+#include "features/VORPlaneFeature.h"
 #include "macro/VORMacroPrinter.h"
+#include "runtime/VORCallout.h"
 
 #include <pybind11/stl.h>
 
+#include <optional>
 #include <sstream>
 
 namespace py = pybind11;
@@ -30,7 +36,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   VORGridSetFeature_var gridSet = feature.GridSet();
   std::string origin, direction;
   bool orientation = true, axis = false, dimensions = false;
-  std::string bubbles;
+  std::string bubbles, labels;
   VORMathPoint point;
   VORMathVector unit;
   std::vector<std::pair<std::string, std::size_t>> subsets;
@@ -42,6 +48,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
     axis = gridSet->GetAxis(point, unit);
     bubbles = VORGridBubblesWord(gridSet->Bubbles());
     dimensions = gridSet->Dimensions();
+    labels = gridSet->LabelStyle().Summary();
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t s = 0; s < table.prefixes.size(); ++s)
       subsets.emplace_back(table.prefixes[s],
@@ -61,12 +68,56 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   info["subsets"] = subsets;
   info["bubbles"] = bubbles;
   info["dimensions"] = dimensions;
+  info["label_style"] = labels;
   return info;
+}
+
+py::object Triple(const std::optional<VORMathVector>& value) {
+  if (!value) return py::none();
+  return py::make_tuple(value->x, value->y, value->z);
+}
+
+// A feature's own point and vector (what move and turn change), and for a point on the grid its
+// references and whether it is broken.
+py::dict Geometry(const VORPyFeature& feature) {
+  std::optional<VORMathVector> position, vector;
+  std::optional<std::vector<std::string>> references;
+  bool broken = false;
+  std::string reason;
+  {
+    VORPyHost::Call call;
+    const VORFeature* held = feature.Handle().get();
+    const auto at = [](const VORMathPoint& p) { return VORMathVector(p.x, p.y, p.z); };
+    if (auto* point = dynamic_cast<const VORPointFeature*>(held)) {
+      position = at(point->Point());
+      if (auto* onGrid = dynamic_cast<const VORGridPointFeature*>(point)) {
+        references = onGrid->References();
+        broken = onGrid->IsBroken();
+        reason = onGrid->BrokenReason();
+      }
+    } else if (auto* line = dynamic_cast<const VORLineFeature*>(held)) {
+      position = at(line->Point());
+      vector = line->Vector();
+    } else if (auto* plane = dynamic_cast<const VORPlaneFeature*>(held)) {
+      position = at(plane->Origin());
+      vector = plane->Normal();
+    } else if (auto* axes = dynamic_cast<const VORAxisSystemFeature*>(held)) {
+      position = at(axes->Origin());
+    }
+  }
+  py::dict geometry;
+  geometry["position"] = Triple(position);
+  geometry["vector"] = Triple(vector);
+  geometry["references"] = references ? py::object(py::cast(*references)) : py::object(py::none());
+  geometry["broken"] = broken;
+  geometry["broken_reason"] = reason;
+  return geometry;
 }
 
 void BindDocumentObjects(py::module_& module) {
   py::class_<PyDocument>(module, "_Document");
   module.def("_new_document", [] {
+    VORPyHost::RefuseChange("make or open a document");
     VORDocument_var document;
     {
       VORPyHost::Call call;
@@ -95,6 +146,10 @@ void BindDocumentObjects(py::module_& module) {
     VORMacroHost& host = VORPyHost::Get().Host();
     if (document.get() == &host.Document()) return true;
     if (host.Engine().IsRunning()) return false;
+    if (VORCallout::Refusal()) {
+      py::gil_scoped_acquire acquire;
+      VORPyHost::RefuseChange("work on another document");
+    }
     host.UseDocument(document);
     return true;
   });
@@ -125,7 +180,8 @@ void BindFeatures(py::module_& module) {
     for (const VORFeature_var& feature : features) out.emplace_back(feature);
     return out;
   });
-  module.def("_find", [](const std::string& name) -> py::object {
+  module.def("_find", [](const py::object& given) -> py::object {
+    const std::string name = VORPyText(given, "a feature's name");
     VORFeature_var feature;
     {
       VORPyHost::Call call;
@@ -134,7 +190,8 @@ void BindFeatures(py::module_& module) {
     if (!feature) return py::none();
     return py::cast(VORPyFeature(feature));
   });
-  module.def("_next_name", [](const std::string& kindWord) {
+  module.def("_next_name", [](const py::object& given) {
+    const std::string kindWord = VORPyText(given, "a kind of feature");
     std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
     if (!kind) throw py::value_error("no kind of feature " + kindWord);
     VORPyHost::Call call;
@@ -142,7 +199,8 @@ void BindFeatures(py::module_& module) {
   });
   // The features of the current document that take their input from the feature of that name, in
   // tree order: the ones the workbench names before it deletes the feature.
-  module.def("_users", [](const std::string& name) {
+  module.def("_users", [](const py::object& given) {
+    const std::string name = VORPyText(given, "a feature's name");
     VORPyHost::Call call;
     return VORPyHost::Get().Host().Document().UsersOf(name);
   });
@@ -156,7 +214,9 @@ void BindGridSets(py::module_& module) {
       .def("names", &VORPyFaces::Names);
 
   module.def("_grid_set_info", &GridSetInfo);
+  module.def("_geometry", &Geometry);
   module.def("_faces", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()); });
+  module.def("_labels", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()).Labels(); });
   module.def("_print", [](const VORPyFeature& feature) {
     VORGridSetFeature_var gridSet = feature.GridSet();
     std::ostringstream out;

@@ -15,6 +15,7 @@
 #include "features/VORDocument.h"
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORMainWindow.h"
+#include "services/VORDefaultsStore.h"
 #include "toolkit/VORMessageBoxes.h"
 
 #include <QCloseEvent>
@@ -32,6 +33,10 @@ VORWbMainWindow::VORWbMainWindow()
   dialogWatch_ = std::make_unique<VORWbDialogWatch>();
   BuildDocks();
   status_ = std::make_unique<VORWbStatus>(*this, *view_);
+  // What the defaults store could not do (an OK whose defaults were not saved) is said where the
+  // user looks, not only on standard error.
+  VORDefaultsStore::SetListener(
+      [status = status_.get()](const std::string& text) { status->Show(VORWbSentence(text), 10000); });
   documents_ = std::make_unique<VORWbDocumentActions>(*this);
   interchange_ = std::make_unique<VORWbInterchangeActions>(*this);
   treeActions_ = std::make_unique<VORWbTreeActions>(*this);
@@ -64,6 +69,7 @@ VORWbMainWindow::VORWbMainWindow()
 VORWbMainWindow::~VORWbMainWindow() {
   VORWbActionCheckpoint::RemoveKeeper(checkpointKeeper_);
   VORMessageBoxes::SetPresenter(nullptr);
+  VORDefaultsStore::SetListener(VORDefaultsStore::Listener());
   if (QFileDialog* dialog = commands_->FileDialog()) delete dialog;
   engine_->RemoveObserver(engineObserver_);
   mirror_->Release();
@@ -150,7 +156,9 @@ bool VORWbMainWindow::IsModified() const {
 }
 
 void VORWbMainWindow::Refresh() {
-  watch_->Flush();
+  // The change waiting in the watch is the one brought up to date here: telling it as well would
+  // build the scene and the tree a second time.
+  watch_->Forget();
   mirror_->FlushStructure();
   DocumentChanged();
 }
@@ -162,6 +170,7 @@ void VORWbMainWindow::DocumentChanged() {
   } else {
     scene_.Clear();
   }
+  emit SceneBuilt();
   tree_->Rebuild(document);
   view_->SetScene(&scene_);
   UpdateHighlights();

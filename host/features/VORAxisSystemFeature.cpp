@@ -51,3 +51,11 @@ VORStatus VORAxisSystemFeature::GetAxes(VORMathVector& x, VORMathVector& y, VORM
   z = z_;
   return VOR_S_OK;
 }
+
+VORResult<> VORAxisSystemFeature::MoveTo(const VORMathPoint& origin) {
+  if (!VORIsFinite(origin)) return VORFailure{"the origin of " + Called() + " must have finite coordinates"};
+  const VORMathPoint old = origin_;
+  if (VORSame(old, origin)) return {};
+  Change([this, origin] { origin_ = origin; }, [this, old] { origin_ = old; });
+  return {};
+}

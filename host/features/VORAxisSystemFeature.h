@@ -25,6 +25,8 @@ public:
   const VORMathVector& AxisX() const { return x_; }
   const VORMathVector& AxisY() const { return y_; }
   const VORMathVector& AxisZ() const { return z_; }
+  // The origin; the axes stay.
+  VORResult<> MoveTo(const VORMathPoint& origin) override;
 
 private:
   VORAxisSystemFeature(const VORMathPoint& origin, const VORMathVector& x, const VORMathVector& y,

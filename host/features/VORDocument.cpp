@@ -4,7 +4,9 @@
 #include "VORMetaClass.h"
 #include "VORPathElement.h"
 #include "features/VORDocumentGeoFactory.h"
+#include "features/VORDocumentUpdate.h"
 #include "features/VORZELFeatureFactory.h"
+#include "runtime/VORFlagScope.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,11 +43,18 @@ unsigned long long GeneratedNumber(const std::string& name, std::string_view bas
 
 VORDocument::VORDocument()
     : geoFactory_(VORNew<VORGeometricFactory, VORDocumentGeoFactory>()),
-      featureFactory_(VORNew<VORIZELFactory, VORZELFeatureFactory>()) {}
+      featureFactory_(VORNew<VORIZELFactory, VORZELFeatureFactory>()),
+      update_(std::make_unique<VORDocumentUpdate>(*this)) {
+  undoLog_.AddSettledObserver([this] {
+    if (update_) update_->Run();
+  });
+}
 
 VORDocument::~VORDocument() {
   derived_.clear();
   observers_.clear();
+  // It holds the grid sets' reading of references and points into the features.
+  update_.reset();
   currentFeature_ = nullptr;
   for (const VORFeature_var& feature : features_) feature->SetDocument(nullptr);
   // The log goes before the features it may still hold, and it holds no link back to us.
@@ -145,11 +154,17 @@ const VORFeature* VORDocument::Load(const std::vector<VORFeature_var>& features)
   auto check = [this, &twice](const VORFeature& feature) {
     if (!twice && byName_.count(feature.NameText()) > 1) twice = &feature;
   };
-  for (const VORFeature_var& feature : features) {
-    InsertAt(features_.size(), feature);
-    check(*feature);
-    feature->ForEachOwned(check);
+  {
+    // The features come in without their events counting as changes; their grid points are all
+    // placed at the next update.
+    const VORFlagScope loading(loading_);
+    for (const VORFeature_var& feature : features) {
+      InsertAt(features_.size(), feature);
+      check(*feature);
+      feature->ForEachOwned(check);
+    }
   }
+  update_->Everything();
   return twice;
 }
 
@@ -214,6 +229,10 @@ VORFeature_var VORDocument::Find(const std::string& name) const {
     if (!found && feature.GetName().str() == name) found = VORFeature_var(const_cast<VORFeature*>(&feature));
   });
   return found;
+}
+
+bool VORDocument::Holds(const VORFeature& feature) const {
+  return feature.Document() == this && Find(feature.GetName().str()).get() == &feature;
 }
 
 std::vector<std::string> VORDocument::UsersOf(const std::string& name) const {
@@ -310,8 +329,15 @@ void VORDocument::Unobserve(int identifier) {
                    observers_.end());
 }
 
+void VORDocument::Update() {
+  if (update_) update_->Run();
+}
+
+const VORGridPointResolver* VORDocument::GridResolver() { return update_->Resolver(); }
+
 void VORDocument::Notify(VORDocumentEvent event, VORFeature& feature) {
   Touch();
+  if (update_ && !loading_) update_->Noted(event, feature);
   // An observer may unsubscribe (or subscribe) while it is told.
   std::vector<ObserverEntry> observers = observers_;
   for (const ObserverEntry& entry : observers) entry.observer(event, feature);

@@ -23,6 +23,8 @@
 #include <set>
 #include <unordered_map>
 
+class VORDocumentUpdate;
+class VORGridPointResolver;
 class VORPathElement;
 
 class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPrtContainer {
@@ -80,6 +82,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   // tree order (a grid set uses its origin itself, and its direction's element through the
   // direction it owns): the ones to name before that feature is deleted.
   std::vector<std::string> UsersOf(const std::string& name) const;
+  // Whether feature is in this document and the one its name leads to. A handle kept from earlier
+  // (a script's) and acted on by its name is checked with it first, so that it never acts on
+  // another feature given the same name since its own left.
+  bool Holds(const VORFeature& feature) const;
   bool IsNameTaken(const std::string& name, const VORFeature* except = nullptr) const;
   // The next free generated name for a kind ("Point.3" after "Point.2"), one past the highest
   // number in use, so that undoing a creation gives the same name to the next one.
@@ -96,6 +102,14 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   void Unobserve(int identifier);
   void Notify(VORDocumentEvent event, VORFeature& feature);
 
+  // Places again the grid points that depend on what changed since the last update. It runs by
+  // itself once a change is over (a step committed, undone or redone, a command's work taken
+  // back, a file read); a program calls it only to see the result of changes it has not
+  // committed (a command's preview).
+  void Update();
+  // The reading of grid references for the document's grid sets as they are now; null when the
+  // host has none. Kept until a grid set changes.
+  const VORGridPointResolver* GridResolver();
   // Grows at every change: a feature put in, taken out, renamed or changed, undone or redone.
   std::uint64_t Revision() const { return revision_; }
   // What a layer above works out from the whole document (the grid references and their index
@@ -139,6 +153,8 @@ private:
   };
   std::vector<ObserverEntry> observers_;
   int nextObserver_ = 1;
+  std::unique_ptr<VORDocumentUpdate> update_;
+  bool loading_ = false;
   std::uint64_t revision_ = 0;
   struct DerivedEntry {
     const void* key;

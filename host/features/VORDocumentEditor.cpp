@@ -1,6 +1,7 @@
 #include "features/VORDocumentEditor.h"
 
 #include "features/VORAxisSystemFeature.h"
+#include "features/VORGridPointFeature.h"
 #include "features/VORLineFeature.h"
 #include "features/VORPointFeature.h"
 
@@ -48,6 +49,36 @@ VORFeatureOutcome VORDocumentEditor::CreateAxisSystem(const std::string& name, c
                 "the origin of " + Called("axis system", name) + " must have finite coordinates");
 }
 
+VORFeatureOutcome VORDocumentEditor::CreateGridPoint(const std::string& name,
+                                                     const std::vector<std::string>& references) {
+  const std::string called = Called("point", name);
+  const VORGridPointResolver* resolver = document_.GridResolver();
+  if (!resolver) return {VORFeature_var(), called + " cannot be placed: grid references cannot be read"};
+  VORResult<VORGridPointPlacement> placement = VORGridPointFeature::Locate(references, *resolver);
+  if (!placement) return {VORFeature_var(), called + " cannot be placed: " + placement.Reason()};
+  VORGridPointFeature_var point = VORGridPointFeature::Make(references, placement->point);
+  if (point) (void)point->Settle(placement);
+  return Insert(VORFeature_var(point), name, "the references of " + called + " must not be empty");
+}
+
+VORResult<> VORDocumentEditor::Move(const std::string& name, const VORMathPoint& point) {
+  VORFeature_var feature = document_.Find(name);
+  if (!feature) return VORFailure{"no feature is named " + Quoted(name)};
+  std::size_t from = document_.UndoLog().Position();
+  if (VORResult<> moved = feature->MoveTo(point); !moved) return moved;
+  document_.UndoLog().CommitStep(from, "Move " + name);
+  return {};
+}
+
+VORResult<> VORDocumentEditor::Turn(const std::string& name, const VORMathVector& vector) {
+  VORFeature_var feature = document_.Find(name);
+  if (!feature) return VORFailure{"no feature is named " + Quoted(name)};
+  std::size_t from = document_.UndoLog().Position();
+  if (VORResult<> turned = feature->TurnTo(vector); !turned) return turned;
+  document_.UndoLog().CommitStep(from, "Turn " + name);
+  return {};
+}
+
 std::string VORDocumentEditor::Rename(const std::string& oldName, const std::string& newName) {
   VORFeature_var feature = document_.Find(oldName);
   if (!feature) return "no feature is named " + Quoted(oldName);
@@ -79,6 +110,16 @@ std::string VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGri
   std::size_t from = document_.UndoLog().Position();
   gridSet->SetBubbles(bubbles);
   document_.UndoLog().CommitStep(from, "Bubbles of " + gridSetName);
+  return std::string();
+}
+
+std::string VORDocumentEditor::SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style) {
+  VORFeature_var feature = document_.Find(gridSetName);
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
+  std::size_t from = document_.UndoLog().Position();
+  if (std::string refused = gridSet->SetLabelStyle(style); !refused.empty()) return refused;
+  if (document_.UndoLog().Position() != from) document_.UndoLog().CommitStep(from, "Labels of " + gridSetName);
   return std::string();
 }
 

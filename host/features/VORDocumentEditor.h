@@ -41,6 +41,15 @@ public:
                                 VORPlaneOriginPoint originPoint);
   // Axes parallel to the model's.
   VORFeatureOutcome CreateAxisSystem(const std::string& name, const VORMathPoint& origin);
+  // A point on the grid where two or three grid references meet; refused at once, with the
+  // reason, when they do not (a reference that names no face, parallel faces).
+  VORFeatureOutcome CreateGridPoint(const std::string& name, const std::vector<std::string>& references);
+
+  // Moves the point of the feature of that name (a point, a line's point, a plane's or axis
+  // system's origin) / turns its vector (a line's vector, a plane's normal), as one step of the
+  // undo; what follows it (grid sets, points on them) is placed again in the same step.
+  VORResult<> Move(const std::string& name, const VORMathPoint& point);
+  VORResult<> Turn(const std::string& name, const VORMathVector& vector);
 
   VORFeature_var Find(const std::string& name) const { return document_.Find(name); }
   // Empty text on success, else why not.
@@ -48,6 +57,9 @@ public:
   std::string Remove(const std::string& name);
   // Where the grid set of that name draws its bubbles.
   std::string SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
+  // Sets how the faces of the grid set of that name are labelled, as one step of the undo (none
+  // when nothing changes); the refusal when the style does not fit its faces.
+  std::string SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style);
   // Hides or shows a top-level feature, as one step of the undo (none when nothing changes);
   // the error when there is no such feature.
   std::string SetHidden(const std::string& name, bool hidden);

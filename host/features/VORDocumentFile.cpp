@@ -3,6 +3,8 @@
 #include "features/VORAxisSystemFeature.h"
 #include "features/VORDirectionFeature.h"
 #include "features/VORFaceListText.h"
+#include "features/VORGridLabelStyleJson.h"
+#include "features/VORGridPointFeature.h"
 #include "features/VORGridSetFeature.h"
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
@@ -192,6 +194,18 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
   return table;
 }
 
+VORFeature_var ReadGridPoint(const Json& at, const VORMathPoint& point, const std::string& where) {
+  if (!at.is_array() || at.size() < VORGridPointFeature::FewestReferences ||
+      at.size() > VORGridPointFeature::MostReferences)
+    throw FileDefect{where + ".at must be a list of two or three grid references"};
+  std::vector<std::string> references;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    references.push_back(Text(at[i], where + ".at[" + std::to_string(i) + "]"));
+    if (references.back().empty()) throw FileDefect{where + ".at[" + std::to_string(i) + "] is empty"};
+  }
+  return VORFeature_var(VORGridPointFeature::Make(std::move(references), point));
+}
+
 VORFeature_var ReadFeature(const Json& object, const std::string& where, std::vector<PendingLinks>& pending) {
   if (!object.is_object()) throw FileDefect{where + " must be an object"};
   std::string kindWord = Text(Member(object, "kind", where), where, ".kind");
@@ -203,7 +217,11 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
   if (!kind) throw FileDefect{named + ": unknown kind " + Quoted(kindWord)};
   switch (*kind) {
     case VORFeatureKind::Point:
-      feature = VORPointFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"));
+      // A point on the grid holds its references as well; its point is where it stood.
+      if (auto at = object.find("at"); at != object.end())
+        feature = ReadGridPoint(*at, TriplePoint(Member(object, "point", named), named, ".point"), named);
+      else
+        feature = VORPointFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"));
       break;
     case VORFeatureKind::Line:
       feature = VORLineFeature::Make(TriplePoint(Member(object, "point", named), named, ".point"),
@@ -260,6 +278,14 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
       // Likewise written only when on: files of before it open without dimension chains.
       if (auto dimensions = object.find("dimensions"); dimensions != object.end())
         links.gridSet->LoadDimensions(Flag(*dimensions, named, ".dimensions"));
+      // Written only for labels other than the command's names.
+      if (auto labels = object.find("labels"); labels != object.end()) {
+        std::string error;
+        std::optional<VORGridLabelStyle> style = VORGridLabelStyleJson::Read(*labels, named + ".labels", error);
+        if (!style) throw FileDefect{error};
+        if (std::string refused = links.gridSet->LoadLabelStyle(std::move(*style)); !refused.empty())
+          throw FileDefect{named + ".labels: " + refused};
+      }
       feature = links.gridSet;
       pending.push_back(std::move(links));
       break;
@@ -319,6 +345,7 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document,
   if (auto* point = dynamic_cast<const VORPointFeature*>(&feature)) {
     const VORMathPoint& p = point->Point();
     object["point"] = TripleJson(p.x, p.y, p.z);
+    if (auto* onGrid = dynamic_cast<const VORGridPointFeature*>(point)) object["at"] = onGrid->References();
   } else if (auto* line = dynamic_cast<const VORLineFeature*>(&feature)) {
     object["point"] = TripleJson(line->Point().x, line->Point().y, line->Point().z);
     object["vector"] = TripleJson(line->Vector().x, line->Vector().y, line->Vector().z);
@@ -356,6 +383,8 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document,
     }
     if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
     if (gridSet->Dimensions()) object["dimensions"] = true;
+    if (gridSet->LabelStyle().kind != VORGridLabelKind::Spec)
+      object["labels"] = VORGridLabelStyleJson::Write(gridSet->LabelStyle());
   }
   return object;
 }

@@ -4,6 +4,7 @@
 #include "VORPathElement.h"
 #include "features/VORDocument.h"
 
+#include <cctype>
 #include <utility>
 
 VORFeature::VORFeature(VORFeatureKind kind) : kind_(kind) {}
@@ -54,6 +55,18 @@ void VORFeature::SetHidden(bool hidden) {
 }
 
 bool VORFeature::Uses(const VORFeature&) const { return false; }
+
+bool VORFeature::DependsOn(const VORFeature& other) const { return Uses(other); }
+
+VORResult<> VORFeature::MoveTo(const VORMathPoint&) { return VORFailure{Called() + " has no point of its own to move"}; }
+
+VORResult<> VORFeature::TurnTo(const VORMathVector&) { return VORFailure{Called() + " has no vector of its own to turn"}; }
+
+std::string VORFeature::Called() const {
+  std::string kind(VORFeatureKindNameBase(kind_));
+  for (char& c : kind) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return kind + " \"" + name_ + "\"";
+}
 
 void VORFeature::ForgetLinksTo(const VORFeature&) {}
 

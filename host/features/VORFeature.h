@@ -8,7 +8,9 @@
 #include "VORIMechanicalFeature.h"
 #include "VORIMmiContextualManager.h"
 #include "VORISpecObject.h"
+#include "VORMath.h"
 #include "features/VORFeatureKind.h"
+#include "runtime/VORResult.h"
 
 #include <cstddef>
 #include <functional>
@@ -53,6 +55,16 @@ class VORHostAPI VORFeature : public virtual VORISpecObject,
 
   // True when this feature takes input from other (a grid set from its origin point).
   virtual bool Uses(const VORFeature& other) const;
+  // True when this feature takes input from other directly or through the features it uses (a
+  // grid point on a grid set whose origin is other): what a link to other must not close.
+  virtual bool DependsOn(const VORFeature& other) const;
+  // Moves the feature's own point (a point, a line's point, a plane's or axis system's origin) as
+  // one change of the document; the reason, nothing changed, for a coordinate that is not finite
+  // or a feature with no point to move.
+  virtual VORResult<> MoveTo(const VORMathPoint& point);
+  // Turns the feature's vector (a line's vector, a plane's normal) likewise; refused for a null
+  // or non-finite vector and for a feature without one.
+  virtual VORResult<> TurnTo(const VORMathVector& vector);
   // Drops every link to other, through the undo log (other is leaving the document).
   virtual void ForgetLinksTo(const VORFeature& other);
   // The features owned by this one (a grid set's direction), which enter and leave the document
@@ -76,6 +88,8 @@ protected:
   // bytes: about how much memory the undo of the change keeps alive.
   void Change(std::function<void()> redo, std::function<void()> undo, std::size_t bytes = 0);
   void NotifyChanged();
+  // The feature as a message names it: its kind and its name in quotes ("line \"Line.1\"").
+  std::string Called() const;
 
 private:
   VORFeatureKind kind_;

@@ -21,3 +21,6 @@ inline VORMathVector VORUnitOf(const VORMathVector& v) {
   const double norm = scaled.Norm();
   return VORMathVector(scaled.x / norm, scaled.y / norm, scaled.z / norm);
 }
+// Exactly the same coordinates (a change to the same values is no change).
+inline bool VORSame(const VORMathPoint& a, const VORMathPoint& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+inline bool VORSame(const VORMathVector& a, const VORMathVector& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }

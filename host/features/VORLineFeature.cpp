@@ -24,3 +24,23 @@ VORStatus VORLineFeature::GetPointAndVector(VORMathPoint& point, VORMathVector& 
   vector = vector_;
   return VOR_S_OK;
 }
+
+VORResult<> VORLineFeature::MoveTo(const VORMathPoint& point) {
+  if (!VORIsFinite(point)) return VORFailure{"the point of " + Called() + " must have finite coordinates"};
+  ChangeTo(point, vector_);
+  return {};
+}
+
+VORResult<> VORLineFeature::TurnTo(const VORMathVector& vector) {
+  if (!VORIsUsableVector(vector)) return VORFailure{"the vector of " + Called() + " must be finite and not null"};
+  ChangeTo(point_, vector);
+  return {};
+}
+
+void VORLineFeature::ChangeTo(const VORMathPoint& point, const VORMathVector& vector) {
+  const VORMathPoint oldPoint = point_;
+  const VORMathVector oldVector = vector_;
+  if (VORSame(oldPoint, point) && VORSame(oldVector, vector)) return;
+  Change([this, point, vector] { point_ = point, vector_ = vector; },
+         [this, oldPoint, oldVector] { point_ = oldPoint, vector_ = oldVector; });
+}

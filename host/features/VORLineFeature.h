@@ -18,8 +18,12 @@ public:
   VORStatus GetPointAndVector(VORMathPoint& point, VORMathVector& vector) const override;
   const VORMathPoint& Point() const { return point_; }
   const VORMathVector& Vector() const { return vector_; }
+  // The line's point, and its vector.
+  VORResult<> MoveTo(const VORMathPoint& point) override;
+  VORResult<> TurnTo(const VORMathVector& vector) override;
 
 private:
+  void ChangeTo(const VORMathPoint& point, const VORMathVector& vector);
   VORLineFeature(const VORMathPoint& point, const VORMathVector& vector);
   VORMathPoint point_;
   VORMathVector vector_;

@@ -39,3 +39,23 @@ VORStatus VORPlaneFeature::GetOriginAndVector(VORMathPoint& origin, VORMathVecto
   normal = normal_;
   return VOR_S_OK;
 }
+
+VORResult<> VORPlaneFeature::MoveTo(const VORMathPoint& origin) {
+  if (!VORIsFinite(origin)) return VORFailure{"the origin of " + Called() + " must have finite coordinates"};
+  ChangeTo(origin, normal_);
+  return {};
+}
+
+VORResult<> VORPlaneFeature::TurnTo(const VORMathVector& normal) {
+  if (!VORIsUsableVector(normal)) return VORFailure{"the normal of " + Called() + " must be finite and not null"};
+  ChangeTo(origin_, normal);
+  return {};
+}
+
+void VORPlaneFeature::ChangeTo(const VORMathPoint& origin, const VORMathVector& normal) {
+  const VORMathPoint oldOrigin = origin_;
+  const VORMathVector oldNormal = normal_;
+  if (VORSame(oldOrigin, origin) && VORSame(oldNormal, normal)) return;
+  Change([this, origin, normal] { origin_ = origin, normal_ = normal; },
+         [this, oldOrigin, oldNormal] { origin_ = oldOrigin, normal_ = oldNormal; });
+}

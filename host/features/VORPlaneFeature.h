@@ -29,8 +29,12 @@ public:
   const VORMathPoint& Origin() const { return origin_; }
   const VORMathVector& Normal() const { return normal_; }
   VORPlaneOriginPoint OriginPoint() const { return originPoint_; }
+  // The plane's origin, and its normal.
+  VORResult<> MoveTo(const VORMathPoint& origin) override;
+  VORResult<> TurnTo(const VORMathVector& normal) override;
 
 private:
+  void ChangeTo(const VORMathPoint& origin, const VORMathVector& normal);
   VORPlaneFeature(const VORMathPoint& origin, const VORMathVector& normal, VORPlaneOriginPoint originPoint);
   VORMathPoint origin_;
   VORMathVector normal_;

@@ -22,3 +22,11 @@ VORStatus VORPointFeature::GetCoordinates(double& x, double& y, double& z) const
   point_.GetCoord(x, y, z);
   return VOR_S_OK;
 }
+
+VORResult<> VORPointFeature::MoveTo(const VORMathPoint& point) {
+  if (!VORIsFinite(point)) return VORFailure{"the coordinates of " + Called() + " must be finite numbers"};
+  const VORMathPoint old = point_;
+  if (VORSame(old, point)) return {};
+  Change([this, point] { point_ = point; }, [this, old] { point_ = old; });
+  return {};
+}

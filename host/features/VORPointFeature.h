@@ -17,9 +17,14 @@ public:
 
   VORStatus GetCoordinates(double& x, double& y, double& z) const override;
   const VORMathPoint& Point() const { return point_; }
+  VORResult<> MoveTo(const VORMathPoint& point) override;
+
+protected:
+  explicit VORPointFeature(const VORMathPoint& point);
+  // Places the point without a change of the document (a point placed by others).
+  void Place(const VORMathPoint& point) { point_ = point; }
 
 private:
-  explicit VORPointFeature(const VORMathPoint& point);
   VORMathPoint point_;
 };
 

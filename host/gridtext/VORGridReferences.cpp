@@ -197,7 +197,8 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
       const std::size_t number = std::max(table.before, table.After());
       index->longest = std::max(index->longest, prefix + 2 + std::to_string(number).size());
     }
-    // The other names in face order, so that the faces of a name come in order.
+    // A face is found by the name the command gave it (kept only where it follows no pattern)
+    // and by its label, where that differs.
     std::vector<std::uint32_t> renamed;
     renamed.reserve(table.otherNames.size());
     for (const auto& [face, name] : table.otherNames) renamed.push_back(face);
@@ -205,6 +206,15 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
     for (std::uint32_t f : renamed) {
       index->others.push_back({static_cast<std::uint32_t>(s), f});
       index->otherNames.push_back(table.otherNames.at(f));
+    }
+    const VORGridSetFeature& gridSet = *sets_[s].feature;
+    if (!gridSet.HasOwnLabels()) continue;
+    const std::vector<std::string>& labels = gridSet.OwnLabels();
+    for (std::size_t f = 0; f < table.Size(); ++f) {
+      if (labels[f] != table.Name(f)) {
+        index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
+        index->otherNames.push_back(labels[f]);
+      }
     }
   }
   index->FileOthers();
@@ -331,7 +341,7 @@ bool VORGridReferences::Resolve(std::string_view text, VORGridLocation& location
   const VORGridFaceTable& table = Table(hit.set);
   VORGridLocation found;
   found.gridSet = set.name;
-  found.face = face;
+  found.face = set.feature->Label(hit.face);
   found.faceIndex = hit.face;
   found.facePosition = table.positions[hit.face];
   found.offset = offset;
@@ -373,7 +383,7 @@ VORGridNearest VORGridReferences::Nearest(std::size_t index, double position) co
   if (!face) return nearest;
   nearest.hasFaces = true;
   nearest.faceIndex = *face;
-  nearest.face = table.Name(*face);
+  nearest.face = sets_[index].feature->Label(*face);
   nearest.facePosition = table.positions[*face];
   nearest.offset = position - nearest.facePosition;
   if (nearest.offset == 0.0) nearest.offset = 0.0;

@@ -1,6 +1,6 @@
 // VORGridSetExport: a grid set's faces out to other tools, as a value file (the irregular modes
 // read it back) or as STEP (each face a named product under an assembly named after the grid set);
-// a document's grid sets as IFC (grids and storeys).
+// a document's grid sets as IFC (grids and storeys), or drawn as a plan or an elevation.
 //
 // The exports refuse a grid set that has no faces, no origin or no defined direction, and write
 // nothing then. The file is put together aside and takes the destination's place only once it is
@@ -11,6 +11,7 @@
 #include "VORStatus.h"
 #include "features/VORDocument.h"
 #include "features/VORGridSetFeature.h"
+#include "interchange/VORDrawingSheet.h"
 
 #include <cstddef>
 #include <functional>
@@ -21,10 +22,14 @@ struct VORExportResult {
   VORStatus status = VOR_S_OK;
   std::string message;  // empty on success
   bool cancelled = false;
+  // Written, but what a reader of the file may stumble on, one sentence each.
+  std::vector<std::string> warnings;
 
   bool Succeeded() const { return VORSucceeded(status); }
-  static VORExportResult Failure(std::string message) { return {VOR_E_FAIL, std::move(message)}; }
-  static VORExportResult Cancelled() { return {VOR_E_FAIL, "the export was cancelled: nothing was written", true}; }
+  static VORExportResult Failure(std::string message) { return {VOR_E_FAIL, std::move(message), false, {}}; }
+  static VORExportResult Cancelled() {
+    return {VOR_E_FAIL, "the export was cancelled: nothing was written", true, {}};
+  }
 };
 
 // Told how far a long export has come (done of total steps, from 0 to total), now and then;
@@ -40,7 +45,8 @@ public:
 
   // Writes the faces as bounded planar faces in model coordinates (mm), each the square the 3D
   // view draws, each a product named with the face's name, under an assembly named after the
-  // grid set. Refuses a grid set reaching coordinates that STEP readers take as infinite.
+  // grid set. Refuses a grid set reaching coordinates that STEP readers take as infinite; names
+  // that a common STEP reader cannot take are written as they are and listed in the warnings.
   static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path,
                                 const VORExportProgress& progress);
   static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path) {
@@ -54,6 +60,12 @@ public:
   static VORExportResult ToIfc(const VORDocument& document, const std::string& documentName,
                                const std::vector<std::vector<std::string>>& groups, const std::string& path,
                                const VORExportProgress& progress = VORExportProgress());
+
+  // Writes a drawing of document's grid sets in one view, its format by path's extension (.dxf,
+  // .svg, .pdf, .png; see VORDrawingExport and VORDrawingSheet).
+  static VORExportResult ToDrawing(const VORDocument& document, const VORDrawingRequest& request, const std::string& path);
+  // The same drawing as SVG text, for a notebook's or a window's preview.
+  static VORExportResult ToDrawingSvg(const VORDocument& document, const VORDrawingRequest& request, std::string& svg);
 
   // Every build writes STEP; kept for the callers that ask.
   static bool IsStepAvailable() { return true; }

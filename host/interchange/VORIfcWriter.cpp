@@ -258,15 +258,9 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
   return problems.empty() ? std::string() : Joined(problems);
 }
 
-std::string VORIfcWriter::Label(const VORGridSetFeature& gridSet, std::size_t face) {
-  return gridSet.Table().Name(face);
-}
+std::vector<std::string> VORIfcWriter::Labels(const VORGridSetFeature& gridSet) { return gridSet.Labels(); }
 
-std::vector<std::string> VORIfcWriter::Labels(const VORGridSetFeature& gridSet) {
-  return gridSet.Table().Names();
-}
-
-std::string VORIfcWriter::LabelStyle(const VORGridSetFeature&) { return "spec"; }
+std::string VORIfcWriter::LabelStyle(const VORGridSetFeature& gridSet) { return gridSet.LabelStyle().Summary(); }
 
 VORIfcWriter::Source VORIfcWriter::SourceOf(const VORGridSetFeature& gridSet) {
   Source source;

@@ -70,7 +70,6 @@ public:
   // What each face is called where a person reads it (the axes' tags, the storeys' names), and
   // the style it comes from.
   static std::vector<std::string> Labels(const VORGridSetFeature& gridSet);
-  static std::string Label(const VORGridSetFeature& gridSet, std::size_t face);
   static std::string LabelStyle(const VORGridSetFeature& gridSet);
 
   // Where a grid set's faces come from: its origin point and direction, with their names.

@@ -68,6 +68,24 @@ double Reach(const VORMathPoint& origin, const VORMathVector& unit, const std::v
   return reach;
 }
 
+// Why a common STEP reader fails on a string of the file whose content is text: empty when it
+// does not.
+std::string ReaderTrouble(std::string_view text) {
+  if (text.find("')") != std::string_view::npos)
+    return "it holds \"')\", which a common STEP reader takes for the end of the name";
+  const std::size_t length = VORStepText::Escaped(text).size();
+  if (length >= VORStepWriter::LongestString)
+    return "it takes " + std::to_string(length) + " characters in the file, and a common STEP reader reads nothing of a "
+           "file holding a string of " + std::to_string(VORStepWriter::LongestString) + " characters or more";
+  return std::string();
+}
+
+// A name as a warning shows it: cut after a few words' length.
+std::string Shown(const std::string& name) {
+  constexpr std::size_t Longest = 40;
+  return "\"" + (name.size() <= Longest ? name : name.substr(0, Longest) + "...") + "\"";
+}
+
 // Why gridSet cannot be written (no square, no faces, beyond the coordinates readers hold);
 // empty, with its square, when it can.
 std::string Refusal(const VORGridSetFeature& gridSet, VORFaceSquare& square) {
@@ -103,7 +121,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   const std::size_t count = table.Size();
   // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
   std::size_t names = 0;
-  for (std::size_t k = 0; k < count; ++k) names += table.Name(k).size();
+  for (const std::string& name : gridSet.Labels()) names += name.size();
   text.clear();
   text.reserve(4096 + count * 960 + 3 * names);
   VORStepText out(text);
@@ -111,7 +129,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   if (progress && !progress(0, count)) return "cancelled";
   SharedEntities(gridSet, fileName, out, ids);
   for (std::size_t k = 0; k < count; ++k) {
-    FaceEntities(table, k, ids, out);
+    FaceEntities(gridSet, k, ids, out);
     if (progress && (k + 1) % step == 0 && !progress(k + 1, count)) return "cancelled";
   }
   out.Finish();
@@ -139,10 +157,10 @@ std::string VORStepWriter::Write(const VORGridSetFeature& gridSet, const std::st
   bool failed = false, cancelled = false;
   VORRunsInOrder::Run(
       runs,
-      [&table, &ids, run, count](std::size_t r, std::string& text) {
+      [&gridSet, &ids, run, count](std::size_t r, std::string& text) {
         VORStepText faces(text);
         faces.SkipTo(ids.firstFace + EntitiesPerFace * r * run);
-        for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) FaceEntities(table, k, ids, faces);
+        for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) FaceEntities(gridSet, k, ids, faces);
       },
       [&](std::size_t r, std::string& text) {
         failed = !out.Good() || !sink(text);
@@ -211,8 +229,10 @@ void VORStepWriter::SharedEntities(const VORGridSetFeature& gridSet, const std::
 }
 
 // The sixteen entities of face k.
-void VORStepWriter::FaceEntities(const VORGridFaceTable& table, std::size_t k, const Shared& ids, VORStepText& out) {
-  const std::string name = table.Name(k);
+void VORStepWriter::FaceEntities(const VORGridSetFeature& gridSet, std::size_t k, const Shared& ids,
+                                 VORStepText& out) {
+  const VORGridFaceTable& table = gridSet.Table();
+  const std::string& name = gridSet.Label(k);
   const double p = table.positions[k];
   const VORStepText::Id part = Product(out, name, ids.productContext, ids.definitionContext);
 
@@ -249,4 +269,23 @@ void VORStepWriter::FaceEntities(const VORGridFaceTable& table, std::size_t k, c
   out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
   out.Ref(relation).Ref(usageShape);
   out.End();
+}
+
+std::vector<std::string> VORStepWriter::ReaderWarnings(const VORGridSetFeature& gridSet) {
+  std::vector<std::string> warnings;
+  // The grid set's name goes into the header's description too, its longest string.
+  const std::string name = gridSet.GetName().str();
+  if (std::string why = ReaderTrouble("grid set " + name); !why.empty())
+    warnings.push_back("the name of grid set " + Shown(name) + ": " + why);
+  std::size_t more = 0;
+  for (const std::string& face : gridSet.Labels()) {
+    std::string why = ReaderTrouble(face);
+    if (why.empty()) continue;
+    if (warnings.size() < ShownWarnings)
+      warnings.push_back("the name of face " + Shown(face) + ": " + why);
+    else
+      ++more;
+  }
+  if (more > 0) warnings.push_back(std::to_string(more) + " more faces have such names");
+  return warnings;
 }

@@ -2,9 +2,11 @@
 
 #include "macro/VORMacroDocumentLines.h"
 #include "macro/VORMacroExpectLines.h"
+#include "macro/VORMacroGridPointLines.h"
 #include "macro/VORMacroGridTextLines.h"
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroUserLines.h"
+#include "runtime/VORCallout.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORSettings.h"
@@ -35,19 +37,29 @@ namespace D = VORMacroDocumentLines;
 namespace U = VORMacroUserLines;
 namespace E = VORMacroExpectLines;
 namespace G = VORMacroGridTextLines;
+namespace P = VORMacroGridPointLines;
 using K = VORMacroLineGroup;
 
 constexpr LineKind Commands[] = {
     {"new", 0, 0, D::New, K::Document, "new", "an empty document (the start state)"},
     {"open", 1, 1, D::Open, K::Document, "open FILE", "reads a document (JSON) and makes it the current one"},
     {"save", 1, 1, D::Save, K::Document, "save FILE", "writes the current document (JSON)"},
-    {"point", 4, 4, D::Point, K::Document, "point NAME X Y Z", "a point"},
+    {"point", 4, 5, P::Point, K::Document, "point NAME X Y Z | point NAME at REF REF [REF]",
+     "a point; with `at`, a point on the grid where two or three grid references meet (two: the point of their "
+     "line nearest the first grid set's origin), refused when they do not meet; it follows editions, moves and "
+     "label changes of its grid sets, and stays where it was, broken, while a reference does not resolve"},
     {"line", 7, 7, D::Line, K::Document, "line NAME X Y Z DX DY DZ", "a line through the point along the vector"},
     {"plane", 7, 8, D::Plane, K::Document, "plane NAME X Y Z NX NY NZ [no-origin]",
      "a plane with origin point and normal; `no-origin`: a plane feature that has no origin point of its own (its "
      "geometry still has one)"},
     {"axes", 4, 4, D::Axes, K::Document, "axes NAME X Y Z",
      "an axis system at the point, axes parallel to the model's"},
+    {"move", 4, 4, P::Move, K::Document, "move NAME X Y Z",
+     "moves a point, or the point of a line, the origin of a plane or axis system, as one step of the undo; the "
+     "grid sets it places and the points on them follow"},
+    {"turn", 4, 4, P::Turn, K::Document, "turn NAME DX DY DZ",
+     "turns the vector of a line or the normal of a plane (not null), as one step of the undo; the grid sets it "
+     "directs follow"},
     {"file", 1, 1, D::File, K::Document, "file PATH ... end",
      "writes the lines up to the line `end`, verbatim (`\\t` stands for a TAB), to PATH: for value files"},
     {"rename", 1, 2, D::Rename, K::Document, "rename [OLD] NEW",
@@ -57,6 +69,14 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"labels", 1, Many, D::Labels, K::Document,
+     "labels [GRIDSET] spec|letters|numbers|roman|given [from START] [prefix TEXT] [descending] [keep-io] [lower] "
+     "[width N] [names NAME ...]",
+     "how a grid set's faces (without GRIDSET: the last one made) are called wherever they are read, in position "
+     "order: `spec` the command's names; `letters` A, B, ... Z, AA, ... with I and O left out unless `keep-io` "
+     "(`lower`: a, b, c); `numbers` from START (default 1), zero-padded to `width` digits; `roman` I, II, III; "
+     "`given` the names after `names`, one per face. `prefix` goes before each label of a sequence, `descending` "
+     "gives the first face the last label. Options not named take their defaults; one step of the undo"},
     {"hide", 1, 1, D::Hide, K::Document, "hide NAME",
      "hides the top-level feature NAME (it stays in the document, is saved hidden and is neither drawn nor picked "
      "in the workbench's view) as one step of the document's undo"},
@@ -115,6 +135,9 @@ constexpr LineKind Expectations[] = {
     {"faces", 0, Many, E::Faces, K::Expectation, "expect faces [NAME] N:P ...",
      "the grid set's faces, ordered by position, have exactly these names and positions (mm, within the model "
      "tolerance)"},
+    {"labels", 0, Many, E::Labels, K::Expectation, "expect labels [NAME] LABEL:P ...",
+     "the grid set's faces, ordered by position, have exactly these labels and positions (mm, within the model "
+     "tolerance)"},
     {"subsets", 0, Many, E::Subsets, K::Expectation, "expect subsets [NAME] PREFIX:COUNT ...",
      "its subsets, in order, have these prefixes and face counts"},
     {"origin", 1, 1, E::Origin, K::Expectation, "expect origin NAME", "the grid set's origin is that feature"},
@@ -149,6 +172,10 @@ constexpr LineKind Expectations[] = {
     {"gone", 1, 1, E::Gone, K::Expectation, "expect gone NAME", "no feature of that name is in the document"},
     {"count", 2, 2, E::Count, K::Expectation, "expect count point|line|plane|axes|gridset N",
      "the document holds N features of that kind"},
+    {"point", 4, 4, P::ExpectPoint, K::Expectation, "expect point NAME X Y Z",
+     "the point (of any kind) is at that place (mm, within the model tolerance)"},
+    {"broken", 2, 2, P::ExpectBroken, K::Expectation, "expect broken NAME yes|no",
+     "the point on the grid is broken (a reference that does not resolve) or placed"},
     {"locate", 4, 4, G::ExpectLocate, K::Expectation, "expect locate REF X Y Z",
      "the grid reference REF (`FACE[+-OFFSET]`, `GRIDSET:FACE` where two grid sets use the name) is at that point"},
     {"where", 6, 6, G::ExpectWhere, K::Expectation, "expect where X Y Z GRIDSET FACE OFFSET",
@@ -172,7 +199,8 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   }
   if (arguments == 0) {
     reason = "expect what? (state, faces, subsets, origin, direction, orientation, mode, text, value, range, rows, "
-             "lines, sensitive, visible, checked, message, no-message, arrow, defaults, exists, gone, count, locate, where)";
+             "lines, sensitive, visible, checked, message, no-message, arrow, defaults, exists, gone, count, point, broken, "
+             "locate, where)";
     return nullptr;
   }
   const LineKind* kind = Find(Expectations, line.Argument(0));
@@ -180,6 +208,9 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   --arguments;
   return kind;
 }
+
+// Whether a line only reads the document and the command: an expectation, or print.
+bool ReadsOnly(const LineKind& kind) { return kind.group == VORMacroLineGroup::Expectation || kind.word == "print"; }
 
 // The kind of a known line with a fitting number of arguments; null, with reason set, otherwise.
 const LineKind* CheckedKind(const VORMacroLine& line, std::string& reason) {
@@ -282,6 +313,13 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
   if (outOfMemory) *outOfMemory = false;
   const LineKind* kind = CheckedKind(line, message);
   if (!kind) return 2;
+  // Run from inside an action of the host (a message box's handler, an export's progress): only
+  // the lines that read may run, and what the outer action deferred is not its to delete.
+  const char* callout = VORCallout::Refusal();
+  if (callout && !ReadsOnly(*kind)) {
+    message = "\"" + line.Command() + "\" cannot run while " + callout + ": the document and the command may not change until it ends";
+    return 1;
+  }
   int status = 0;
   try {
     kind->run(host, line);
@@ -297,7 +335,7 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
     message = std::string("the host failed: ") + error.what();
   }
   // Whatever the line handed to deferred deletion goes now, as at the end of a user event.
-  VORTransaction::Flush();
+  if (!callout) VORTransaction::Flush();
   host.EchoNewMessages();
   if (status == 0) {
     const std::vector<std::string> errors = host.TakeHostErrors();

@@ -60,4 +60,6 @@ std::string Format(double value) {
   return VORNumberText::Shortest(rounded);
 }
 
+std::string FormatPoint(double x, double y, double z) { return Format(x) + " " + Format(y) + " " + Format(z); }
+
 }  // namespace VORMacroNumbers

@@ -21,5 +21,7 @@ VORHostAPI std::optional<double> MillimetresPerUnit(std::string_view symbol);
 // The shortest decimal text that reads back as value rounded to a millionth ("-20", "12.5",
 // "0.333333"); -0 prints as 0.
 VORHostAPI std::string Format(double value);
+// The three coordinates of a point so, separated by blanks.
+VORHostAPI std::string FormatPoint(double x, double y, double z);
 
 }  // namespace VORMacroNumbers

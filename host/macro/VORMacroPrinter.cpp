@@ -1,8 +1,10 @@
 #include "macro/VORMacroPrinter.h"
 
 #include "features/VORDocument.h"
+#include "features/VORGridPointFeature.h"
 #include "macro/VORMacroNumbers.h"
 
+#include <string>
 #include <vector>
 
 std::string VORMacroPrinter::OriginWord(const VORGridSetFeature& gridSet) {
@@ -20,7 +22,8 @@ std::string VORMacroPrinter::DirectionWord(const VORGridSetFeature& gridSet) {
   return VORMacroNumbers::Format(x) + "," + VORMacroNumbers::Format(y) + "," + VORMacroNumbers::Format(z);
 }
 
-void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit) {
+void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit,
+                            VORPrintedNames names) {
   const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
   const VORGridFaceTable& table = gridSet.Table();
   std::vector<std::size_t> counts(table.prefixes.size(), 0);
@@ -30,19 +33,36 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
       << " orientation=" << (gridSet.Orientation() ? '+' : '-') << " subsets=";
   for (std::size_t i = 0; i < table.prefixes.size(); ++i)
     out << (i ? "," : "") << table.prefixes[i] << ':' << counts[i];
+  if (gridSet.LabelStyle().kind != VORGridLabelKind::Spec) out << " labels=" << gridSet.LabelStyle().Summary();
   if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
+  const bool labels = names == VORPrintedNames::Labels;
   for (std::size_t i = 0; i < table.Size(); ++i)
-    out << "  " << table.Name(i) << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
+    out << "  " << (labels ? gridSet.Label(i) : table.Name(i)) << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
-int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit) {
+void VORMacroPrinter::Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit) {
+  const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
+  out << point.GetName().c_str() << " at";
+  for (const std::string& reference : point.References()) out << " \"" << reference << '"';
+  const VORMathPoint& p = point.Point();
+  out << " point=" << VORMacroNumbers::Format(p.x / perUnit) << ',' << VORMacroNumbers::Format(p.y / perUnit) << ','
+      << VORMacroNumbers::Format(p.z / perUnit);
+  if (!unit.empty()) out << " unit=" << unit;
+  if (point.IsBroken()) out << " broken: " << point.BrokenReason();
+  out << '\n';
+}
+
+int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit,
+                              VORPrintedNames names) {
   int printed = 0;
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
     VORGridSetFeature_var gridSet(feature);
     if (!gridSet) continue;
-    Print(*gridSet, out, unit);
+    Print(*gridSet, out, unit, names);
     ++printed;
   }
+  for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::Point))
+    if (auto* point = dynamic_cast<const VORGridPointFeature*>(feature.get())) Print(*point, out, unit);
   return printed;
 }

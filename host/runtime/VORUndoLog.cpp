@@ -68,7 +68,7 @@ void VORUndoLog::Record(std::unique_ptr<VORUndoEntry> entry) {
   entries_.push_back(std::move(entry));
   serials_.push_back(nextSerial_++);
   cursor_ = entries_.size();
-  Notify();
+  Notify(false);
 }
 
 void VORUndoLog::Record(std::function<void()> undo, std::function<void()> redo, std::size_t bytes) {
@@ -217,7 +217,7 @@ void VORUndoLog::Clear() {
 
 void VORUndoLog::MarkClean() {
   cleanSerial_ = cursor_ > 0 ? serials_[cursor_ - 1] : 0;
-  Notify();
+  Notify(false);
 }
 
 bool VORUndoLog::IsClean() const {
@@ -230,11 +230,22 @@ int VORUndoLog::AddObserver(Observer observer) {
   return nextObserver_++;
 }
 
-void VORUndoLog::RemoveObserver(int identifier) {
-  std::erase_if(observers_, [identifier](const auto& entry) { return entry.first == identifier; });
+int VORUndoLog::AddSettledObserver(Observer observer) {
+  if (!observer) return 0;
+  settledObservers_.emplace_back(nextObserver_, std::move(observer));
+  return nextObserver_++;
 }
 
-void VORUndoLog::Notify() {
+void VORUndoLog::RemoveObserver(int identifier) {
+  std::erase_if(observers_, [identifier](const auto& entry) { return entry.first == identifier; });
+  std::erase_if(settledObservers_, [identifier](const auto& entry) { return entry.first == identifier; });
+}
+
+void VORUndoLog::Notify(bool settled) {
+  if (settled) {
+    const auto observers = settledObservers_;
+    for (const auto& entry : observers) entry.second();
+  }
   if (observer_) observer_();
   // Copy: an observer may add or remove observers.
   const auto observers = observers_;

@@ -95,6 +95,9 @@ public:
   // RemoveObserver.
   void SetObserver(Observer observer) { observer_ = std::move(observer); }
   int AddObserver(Observer observer);
+  // Called only once a change of the document is over: a step committed, an undo or redo, a
+  // return to a mark, a clear; not for each entry recorded on the way. Called before the others.
+  int AddSettledObserver(Observer observer);
   void RemoveObserver(int identifier);
 
   // The log of the current document, null when there is none.
@@ -110,7 +113,8 @@ private:
   };
   // Drops the entries from index first on (they must not be applied).
   void DropFrom(std::size_t first);
-  void Notify();
+  // settled: the change is over (see AddSettledObserver).
+  void Notify(bool settled = true);
   void DropOldSteps();
 
   std::vector<std::unique_ptr<VORUndoEntry>> entries_;
@@ -131,6 +135,7 @@ private:
   unsigned long long committedCount_ = 0;
   Observer observer_;
   std::vector<std::pair<int, Observer>> observers_;
+  std::vector<std::pair<int, Observer>> settledObservers_;
   int nextObserver_ = 1;
   unsigned long long identity_;
 };

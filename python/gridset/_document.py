@@ -4,6 +4,7 @@ import os as _os
 
 from . import _gridset
 from ._arguments import _number, _path
+from . import _calls, _command
 from ._command import Command, MessageBox
 from ._errors import Error, RefusedError, UsageError
 from ._feature import Feature, GridSet, _wrap
@@ -72,6 +73,19 @@ class Document:
         self._run("axes", name, _number(x, "x"), _number(y, "y"), _number(z, "z"))
         return self._made("axis system", name)
 
+    def point_at(self, name, *references):
+        """Makes a point on the grid where two or three grid references meet
+        (doc.point_at("C1", "Col.2+350", "Row.3")); name None takes the next free name. Two
+        faces that are not parallel meet in a line: the point is the point of that line nearest
+        the first grid set's origin. It follows its grid sets (editions, moves, labels) and is
+        broken, left where it was, while a reference does not resolve. References that do not
+        meet are refused with the reason; so is a point while a command runs."""
+        if not all(isinstance(reference, str) for reference in references):
+            raise TypeError("grid references must be texts")
+        name = self._name("point", name)
+        self._document_line("point", name, "at", *references)
+        return self._made("point", name)
+
     def feature(self, name, missing=KeyError):
         """The feature of that name; raises KeyError (or answers missing) when there is none."""
         self._activate()
@@ -95,6 +109,7 @@ class Document:
 
     @property
     def grid_sets(self):
+        """The document's grid sets in tree order."""
         return [f for f in self.features if isinstance(f, GridSet)]
 
     def _name_of(self, feature):
@@ -106,8 +121,19 @@ class Document:
             return feature
         name = feature.name
         if self.feature(name, missing=None) != feature:
-            raise UsageError(f"the feature {name} is not in this document")
+            kind = {"gridset": "grid set", "axes": "axis system"}.get(feature.kind, feature.kind)
+            raise UsageError(f"the {kind} {name} is not in this document (deleted, undone, or of "
+                             f"another document): it is not taken for another of its name")
         return name
+
+    def _word_of(self, feature):
+        """A feature as a word of a line: the feature itself (the host checks it is still this
+        document's, by identity) or a name."""
+        if isinstance(feature, Feature):
+            return feature._feature
+        if not isinstance(feature, str):
+            raise TypeError(f"expected a feature or its name, not {type(feature).__name__}")
+        return feature
 
     def _document_line(self, *words):
         """Runs one of the tree's actions on the document. While a command runs the workbench
@@ -132,28 +158,31 @@ class Document:
             if users:
                 raise RefusedError(f"{name} is used by {', '.join(users)}, which will lose it: "
                                    f"delete it with force=True to delete it anyway")
-        self._document_line("delete", name)
+        self._document_line("delete", self._word_of(feature))
 
     def hide(self, feature):
         """Hides a top-level feature, one step of the undo: it stays in the document and is
         saved hidden, but the workbench's view neither draws nor picks it. Refused while a
         command runs."""
-        self._document_line("hide", self._name_of(feature))
+        self._document_line("hide", self._word_of(feature))
 
     def show(self, feature):
         """Shows a hidden feature again, one step of the undo."""
-        self._document_line("show", self._name_of(feature))
+        self._document_line("show", self._word_of(feature))
 
     def rename(self, feature, new_name):
-        """Renames a feature, as the tree does (undoable)."""
-        old = feature.name if isinstance(feature, Feature) else feature
-        self._run("rename", old, new_name)
+        """Renames a feature, as the tree does (one step of the undo); refused (RefusedError)
+        while a command runs."""
+        if not isinstance(new_name, str):
+            raise TypeError(f"a feature's name must be a text, not {type(new_name).__name__}")
+        self._document_line("rename", self._word_of(feature), new_name)
 
     def undo(self):
         """Ctrl+Z: inside a command its last step, else the document's last step."""
         self._run("undo")
 
     def redo(self):
+        """Ctrl+Y: the step undone last again."""
         self._run("redo")
 
     # Files.
@@ -169,8 +198,9 @@ class Document:
     def export_ifc(self, path, grids=None, progress=None):
         """Writes the document's grid sets as one IFC4 file, as gridset export-ifc does: paired
         in tree order, or as grids names them (each a list of grid set names, or a text
-        "A,B"). GlobalIds are derived from the document's file name (the one it was opened
-        from or saved to last) and the features' names."""
+        "A,B"). GlobalIds are derived from the document's identity and the features' names;
+        the project is named after the document's file (the one it was opened from or saved
+        to last)."""
         groups = []
         for group in grids or []:
             names = group.split(",") if isinstance(group, str) else [
@@ -208,9 +238,16 @@ class Document:
 
     def edit(self, grid_set):
         """Starts the edition of a grid set (a GridSet or its name), as a double-click does."""
-        name = grid_set.name if isinstance(grid_set, Feature) else grid_set
-        self._run("edit", name)
+        self._run("edit", self._word_of(grid_set))
+        if _gridset._state() is None:
+            raise RefusedError(_gridset._refusal() or "the edition ended at once")
         return Command(self)
+
+    # Grid sets in one call.
+
+    regular = _calls.regular
+    semi_regular = _calls.semi_regular
+    irregular = _calls.irregular
 
     # Message boxes.
 
@@ -224,10 +261,31 @@ class Document:
         """handler(box) answers each message box as it is shown, box a dict with its title and
         text; it returns "go-on", "ok" or 1 for the first button, "stop" or 2 for the second.
         None goes back to answers given in advance (Command.answer), else the first button."""
-        _gridset._set_message_handler(handler)
+        _command._set_handler(handler)
+
+    def _repr_svg_(self):
+        """The plan of the document's grid sets, as a notebook shows it (None without any that
+        one view sees edge-on)."""
+        self._activate()
+        where = _os.path.basename(self._path) if self._path else "Untitled"
+        return _gridset._plan_svg([], where)
 
     def __repr__(self):
-        return f"<gridset.Document with {len(self.features)} features>"
+        features = self.features
+        grid_sets = sum(isinstance(f, GridSet) for f in features)
+        where = _os.path.basename(self._path) if self._path else "untitled"
+        return f"<gridset.Document {where}: {len(features)} features, {grid_sets} grid sets>"
+
+
+def import_ifc(path, into=None, storeys=True):
+    """Reads the grids and storeys of an IFC2X3 or IFC4 file as grid sets, as gridset
+    import-ifc does, into the document into (else a new one), as one step of its undo; answers
+    that document, its import_summary the summary's lines. Refused while a command runs and for
+    a file that cannot be read (RefusedError, naming the entity), nothing imported then."""
+    doc = into if into is not None else Document()
+    doc._activate()
+    doc.import_summary = list(_gridset._import_ifc(_path(path), bool(storeys)))
+    return doc
 
 
 def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)

@@ -97,7 +97,7 @@ struct Case {
 };
 
 const char* const Subcommands =
-    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, plugins, help";
+    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, drawing, import-ifc, plugins, help";
 
 TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
   const std::vector<Case> cases = {
@@ -261,6 +261,8 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
        "gridset export-tsv: nofile.json: cannot be read (No such file or directory)",
        ""},
       {{"export-ifc", "site.json", "site.ifc"}, 0, "", ""},
+      {{"drawing", "site.json"}, 2, "gridset drawing: FILE is missing; usage: gridset drawing [options] DOC FILE", ""},
+      {{"drawing", "site.json", "site.json"}, 1, "gridset drawing: site.json is the document itself: nothing was exported", ""},
       {{"export-ifc", "site.json"}, 2, "gridset export-ifc: FILE is missing; usage: gridset export-ifc [options] DOC FILE", ""},
       {{"export-ifc", "site.json", "site.ifc", "--grids"}, 2, "gridset export-ifc: --grids needs a value (A,B[,C])", ""},
       {{"export-ifc", "site.json", "{dir}"}, 1,
@@ -298,6 +300,22 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
 }
 
 // Every fault is one line: the usage errors and the failures above never add a second line.
+TEST_F(CommandLineTest, PrintShowsLabelsAndTheCommandsNamesWhenAsked) {
+  folder_.Write("label.macro",
+                "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nmode 1\n"
+                "set _FrmCartRegNbFaces/SpnNbFacesBfrOrg 0\nset _FrmCartRegNbFaces/SpnNbFacesAftOrg 2\nok\n"
+                "labels letters descending\n");
+  ASSERT_EQ(Gridset({"run", "label.macro", "--save", "labelled.json"}).status, 0);
+  const std::string head = "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:3";
+  const Outcome labels = Gridset({"print", "labelled.json"});
+  EXPECT_EQ(labels.out, head + " labels=letters descending unit=mm\n  C 0\n  B 1000\n  A 2000\n") << labels.err;
+  const Outcome names = Gridset({"print", "--names", "spec", "labelled.json"});
+  EXPECT_EQ(names.out, head + " labels=letters descending unit=mm\n  Grid.0 0\n  Grid.1 1000\n  Grid.2 2000\n");
+  const Outcome bad = Gridset({"print", "--names", "label", "labelled.json"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("\"label\" is not one of labels, spec"), std::string::npos) << bad.err;
+}
+
 TEST_F(CommandLineTest, AFaultIsOneLine) {
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"frobnicate"},

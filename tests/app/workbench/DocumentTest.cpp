@@ -3,12 +3,16 @@
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
+#include "VORWbLabelsDialog.h"
 #include "VORWbProgress.h"
 #include "features/VORDocumentFile.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDialogButtonBox>
@@ -23,6 +27,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <iostream>
 #include <sys/stat.h>
@@ -263,6 +268,42 @@ TEST_F(Documents, F2RenamesAFeatureInTheTreeAndATakenNameIsRefused) {
   EXPECT_EQ(window_->Recorder().Lines(), std::vector<std::string>{"rename Point.2 Tower"});
 }
 
+// A change of the document builds the scene and the tree once: made in the model (as a macro or
+// the Python module make it) it is told at the next turn of the event loop, however many features
+// it touches; made by a window's action it is shown at once and not again at the next turn.
+TEST_F(Documents, EachChangeOfTheDocumentBuildsTheSceneOnce) {
+  MakePart();
+  int builds = 0;
+  QObject::connect(window_.get(), &VORWbMainWindow::SceneBuilt, [&builds] { ++builds; });
+  const auto nextTurn = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  {
+    VORDocumentEditor editor(*VORDocument::Current());
+    ASSERT_TRUE(editor.CreatePoint("Point.3", {1, 2, 3}));
+    ASSERT_TRUE(editor.CreatePoint("Point.4", {4, 5, 6}));
+  }
+  nextTurn();
+  EXPECT_EQ(builds, 1) << "two features made in one turn";
+
+  std::string error;
+  const std::pair<const char*, std::function<bool()>> actions[] = {
+      {"hide", [&] { return window_->SetHidden("Point.3", true, error); }},
+      {"delete", [&] { return window_->DeleteFeature("Point.4", error); }},
+      {"undo", [&] { return window_->Undo(); }},
+      {"rename", [&] {
+         emit window_->Tree()->RenameRequested("Point.3", "Tower");
+         return VORDocument::Current()->Find("Tower") != nullptr;
+       }},
+  };
+  for (const auto& [name, action] : actions) {
+    builds = 0;
+    ASSERT_TRUE(action()) << name << ": " << error;
+    nextTurn();
+    EXPECT_EQ(builds, 1) << name;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -462,7 +503,7 @@ TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   ASSERT_TRUE(MakeGridSet(1, 10));
   EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete", "TreeHide"}));
   EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide", "TreeExportMenu",
-                                             "TreeBubblesMenu", "TreeDimensions"}));
+                                             "TreeBubblesMenu", "TreeDimensions", "TreeLabels"}));
   Open("Point.2", "TreeDelete");
   EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
   Action("EditUndo")->trigger();
@@ -471,6 +512,64 @@ TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   Open("Grid Set.1", "TreeEdit");
   EXPECT_TRUE(window_->Engine()->IsRunning()) << "Edit starts the grid set's edition";
   window_->CancelCommand();
+}
+
+// Labels… in the tree's menu: the dialog shows an example of the style or why it cannot be, and
+// keeps OK off then; its choice is one step of the undo, a macro line, and what the tree, the
+// bubbles and the hover show. Given names are typed over the faces' current labels.
+TEST_F(TreeMenu, LabelsAreChosenInTheirDialogWithAnExampleAndUndone) {
+  MakePart();
+  VORGridSetFeature_var gridSet = MakeGridSet(2, 10);
+  ASSERT_TRUE(gridSet);
+  window_->Recorder().Start();
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbLabelsDialog*>(modal);
+    ASSERT_TRUE(dialog);
+    auto* style = dialog->findChild<QComboBox*>("LabelsStyle");
+    auto* from = dialog->findChild<QLineEdit*>("LabelsFrom");
+    auto* example = dialog->findChild<QLabel*>("LabelsExample");
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(example->text(), "Grid.-2, Grid.-1, Grid.0, Grid.1, Grid.2");
+    style->setCurrentIndex(style->findData("numbers"));
+    from->setText("B");
+    EXPECT_TRUE(example->text().startsWith("Numbers start from a whole number")) << example->text().toStdString();
+    EXPECT_FALSE(ok->isEnabled());
+    style->setCurrentIndex(style->findData("letters"));
+    from->clear();
+    dialog->findChild<QCheckBox*>("LabelsDescending")->setChecked(true);
+    EXPECT_EQ(example->text(), "E, D, C, B, A (I and O left out)");
+    EXPECT_FALSE(dialog->findChild<QTableWidget*>("LabelsNames")->isVisible());
+    ok->click();
+  });
+  Open("Grid Set.1", "TreeLabels");
+  EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"E", "D", "C", "B", "A"}));
+  EXPECT_EQ(window_->Recorder().Lines().back(), "labels \"Grid Set.1\" letters descending");
+  bool drawn = false;
+  for (const VORWbSceneGridSet& set : window_->Scene().GridSets())
+    if (set.name == "Grid Set.1") drawn = set.names == gridSet->Labels();
+  EXPECT_TRUE(drawn) << "the bubbles show the labels";
+
+  WhenModal([](QWidget* modal) {
+    auto* style = modal->findChild<QComboBox*>("LabelsStyle");
+    style->setCurrentIndex(style->findData("given"));
+    auto* table = modal->findChild<QTableWidget*>("LabelsNames");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->item(0, 2)->text(), "E");
+    table->item(0, 2)->setText("South");
+    table->item(4, 2)->setText("D");
+    EXPECT_EQ(modal->findChild<QLabel*>("LabelsExample")->text(), "The label \"D\" is given twice.");
+    table->item(4, 2)->setText("North");
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  Open("Grid Set.1", "TreeLabels");
+  EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"South", "D", "C", "B", "North"}));
+  Screenshot("labels");
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"E", "D", "C", "B", "A"}));
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_EQ(gridSet->Labels(), gridSet->Table().Names());
 }
 
 // Hide in the tree's menu: the feature is neither drawn nor picked, its line greyed and in

@@ -3,6 +3,8 @@
 #include "macro/VORMacroDriver.h"
 
 #include "features/VORDocumentFile.h"
+#include "macro/VORMacroHost.h"
+#include "runtime/VORCallout.h"
 
 #include <gtest/gtest.h>
 
@@ -136,11 +138,33 @@ TEST_F(MacroDriverTest, LinesThatCannotRunStopWithStatusTwoAndTheReason) {
       {"answer ok 0\n", "m.macro:1: answer: argument 2 \"0\" is not a whole number of at least 1"},
       {"edit Nothing\n", "m.macro:1: the document has no feature Nothing"},
       {"arrow\n", "m.macro:1: arrow: no command runs"},
+      {"point P1 0 0 0 0\n", "m.macro:1: point takes NAME X Y Z, or NAME at REF REF [REF]"},
+      {"point P 0 0 0\npoint Q at P.1 P.2\n", "m.macro:2: point \"Q\" cannot be placed: \"P.1\": unknown face \"P.1\""},
+      {"line L 0 0 0 1 0 0\nturn L 0 0 0\n", "m.macro:2: the vector of line \"L\" must be finite and not null"},
+      {"move Nothing 1 2 3\n", "m.macro:1: no feature is named \"Nothing\""},
+      {"point P 0 0 0\nexpect broken P maybe\n", "m.macro:2: expect broken: argument 3 \"maybe\" is not no or yes"},
+      {"line L 0 0 0 1 0 0\nexpect point L 0 0 0\n", "m.macro:2: expect point: \"L\" is no point"},
   };
   for (const auto& [text, message] : cases) {
     EXPECT_EQ(Run(text), 2) << text;
     EXPECT_EQ(err_.str().rfind(message, 0), 0u) << text << " gave: " << err_.str();
   }
+}
+
+TEST_F(MacroDriverTest, InsideACalloutOnlyTheLinesThatReadRun) {
+  VORMacroScript script;
+  std::string message;
+  ASSERT_TRUE(VORMacroScript::Parse("point P 0 0 0\nexpect count point 0\n", "m.macro", folder_.string(), script,
+                                    message));
+  VORMacroHost host(out_, false);
+  {
+    VORCallout callout("a message box is being answered");
+    EXPECT_EQ(VORMacroDriver::Execute(host, script.lines[0], message), 1);
+    EXPECT_EQ(message, "\"point\" cannot run while a message box is being answered: the document and the command "
+                       "may not change until it ends");
+    EXPECT_EQ(VORMacroDriver::Execute(host, script.lines[1], message), 0) << message;
+  }
+  EXPECT_EQ(VORMacroDriver::Execute(host, script.lines[0], message), 0) << message;
 }
 
 TEST_F(MacroDriverTest, EveryMacroIsCheckedBeforeTheFirstLineRuns) {

@@ -1,0 +1,83 @@
+// gridset drawing DOC FILE [--view V] [--scale 1:N] [--paper P] [--grids A,B,...]: the grid sets
+// of a document drawn in one view as DXF, SVG, PDF or PNG (by FILE's extension).
+#include "VORCliExport.h"
+
+#include "drawing/VORDrawingView.h"
+#include "features/VORDocumentFile.h"
+#include "interchange/VORGridSetExport.h"
+#include "services/VORSettings.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DrawingArguments {
+  std::string document;
+  std::string file;
+  std::string view = "top";
+  std::string scale;
+  std::string paper = "A3";
+  std::string grids;
+};
+
+std::vector<std::string> Names(const std::string& list) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',', start);
+    names.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return names;
+}
+
+int Draw(const DrawingArguments& arguments) {
+  const auto fail = [](const std::string& message) { return VORCliFail("drawing", message); };
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
+  if (!document) return fail(error);
+  if (const std::string problem = VORCliExportTargetProblem(arguments.document, arguments.file); !problem.empty())
+    return fail(problem);
+  VORDrawingRequest request;
+  VORDrawingViews::FromWord(arguments.view, request.view);
+  request.scale = arguments.scale.empty() ? 0 : VORDrawingSheet::ParseScale(arguments.scale);
+  request.paper = arguments.paper;
+  request.grids = Names(arguments.grids);
+  request.unit = VORSettings::Current().unit;
+  request.title = std::filesystem::path(arguments.document).stem().string();
+  const VORExportResult result = VORGridSetExport::ToDrawing(*document, request, arguments.file);
+  if (!result.Succeeded()) return fail(arguments.document + ": " + result.message);
+  return 0;
+}
+
+}  // namespace
+
+void VORCliRegisterDrawing(CLI::App& app, VORCliRun& run) {
+  CLI::App* command = app.add_subcommand(
+      "drawing", "draw the grid sets of a document in one view, with bubbles and dimension chains, as DXF, SVG, PDF or PNG");
+  auto arguments = std::make_shared<DrawingArguments>();
+  command->add_option("DOC", arguments->document, "the document (a JSON file)")->required();
+  command->add_option("FILE", arguments->file,
+                      "the drawing to write, its format by its extension: .dxf (model millimetres), .svg, .pdf, .png "
+                      "(on the paper at the scale); replaced whole, or left as it was on failure")
+      ->required();
+  command->add_option("--view", arguments->view, "the standard view to draw in (default top)")
+      ->check(CLI::IsMember({"top", "bottom", "front", "back", "left", "right"}));
+  command->add_option("--scale", arguments->scale,
+                      "the scale 1:N (default the largest standard scale at which the drawing fits the paper)")
+      ->type_name("1:N")
+      ->check(CLI::Validator(
+          [](std::string& text) {
+            return VORDrawingSheet::ParseScale(text) > 0 ? std::string() : "a scale is written 1:N, N a whole number from 1";
+          },
+          "1:N"));
+  command->add_option("--paper", arguments->paper, "the sheet, landscape (default A3)")
+      ->check(CLI::IsMember({"A4", "A3", "A2", "A1", "A0"}));
+  command->add_option("--grids", arguments->grids, "the grid sets to draw, by name (default every grid set shown)")
+      ->type_name("A,B,...");
+  command->callback([&run, arguments] { run.action = [arguments] { return Draw(*arguments); }; });
+}

@@ -1,0 +1,33 @@
+#include "drawing/VORDrawingSpace.h"
+
+#include <cmath>
+
+VORDrawingSpace::VORDrawingSpace(double gap, double bucket) : gap_(gap), bucket_(bucket > 0.0 ? bucket : 1.0) {}
+
+std::int64_t VORDrawingSpace::Cell(double coordinate) const {
+  return static_cast<std::int64_t>(std::floor(coordinate / bucket_));
+}
+
+std::uint64_t VORDrawingSpace::Key(std::int64_t column, std::int64_t row) {
+  return (static_cast<std::uint64_t>(column) << 32) ^ static_cast<std::uint64_t>(row & 0xffffffff);
+}
+
+bool VORDrawingSpace::Free(const VORDrawingBox& box) const {
+  if (box.Empty()) return true;
+  for (std::int64_t column = Cell(box.left - gap_); column <= Cell(box.right + gap_); ++column)
+    for (std::int64_t row = Cell(box.bottom - gap_); row <= Cell(box.top + gap_); ++row) {
+      const auto bucket = buckets_.find(Key(column, row));
+      if (bucket == buckets_.end()) continue;
+      for (std::size_t index : bucket->second)
+        if (boxes_[index].Overlaps(box, gap_)) return false;
+    }
+  return true;
+}
+
+void VORDrawingSpace::Take(const VORDrawingBox& box) {
+  if (box.Empty()) return;
+  const std::size_t index = boxes_.size();
+  boxes_.push_back(box);
+  for (std::int64_t column = Cell(box.left); column <= Cell(box.right); ++column)
+    for (std::int64_t row = Cell(box.bottom); row <= Cell(box.top); ++row) buckets_[Key(column, row)].push_back(index);
+}

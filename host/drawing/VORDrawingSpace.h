@@ -1,0 +1,28 @@
+// VORDrawingSpace: the room taken on a drawing by what has been placed so far (bubbles and
+// texts), kept in square buckets so that asking whether a box is free costs a look at the few
+// boxes near it.
+#pragma once
+
+#include "drawing/VORDrawing.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class VORDrawingSpace {
+public:
+  // Boxes closer than gap count as overlapping; bucket is the side of a bucket (about the size
+  // of what is placed).
+  VORDrawingSpace(double gap, double bucket);
+
+  bool Free(const VORDrawingBox& box) const;
+  void Take(const VORDrawingBox& box);
+
+private:
+  std::int64_t Cell(double coordinate) const;
+  static std::uint64_t Key(std::int64_t column, std::int64_t row);
+
+  double gap_, bucket_;
+  std::vector<VORDrawingBox> boxes_;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> buckets_;
+};

@@ -1,0 +1,84 @@
+// What the drawing tests share: grid sets made by hand, a font whose every character is 0.6 em
+// wide, and the checks every sound grid drawing passes.
+#pragma once
+
+#include "drawing/VORDrawing.h"
+#include "drawing/VORDrawingGridSet.h"
+#include "drawing/VORTextMetrics.h"
+#include "features/VORGridSetFeature.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+struct EvenFont : VORTextMetrics {
+  double Width(std::string_view text, double size) const override {
+    std::size_t characters = 0;
+    for (unsigned char c : text) characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    return 0.6 * size * static_cast<double>(characters);
+  }
+};
+
+// count faces spacing apart along unit from origin, the origin face at index originIndex,
+// named prefix.index.
+inline VORDrawingGridSet MakeSet(const std::string& name, const std::string& prefix, VORMathPoint origin,
+                                 VORMathVector unit, int count, double spacing, int originIndex = 0,
+                                 double half = 0.0) {
+  VORDrawingGridSet set;
+  set.name = name;
+  set.origin = origin;
+  set.unit = unit;
+  for (int k = 0; k < count; ++k) {
+    set.positions.push_back((k - originIndex) * spacing);
+    set.names.push_back(prefix + "." + std::to_string(k - originIndex));
+    set.subsetOf.push_back(0);
+  }
+  set.originFace = static_cast<std::size_t>(originIndex);
+  set.square = VORFaceSquare(origin, unit, half > 0.0 ? half : count * spacing * 0.55 + 1.0);
+  set.bubbles = static_cast<unsigned char>(VORGridBubbles::Both);
+  return set;
+}
+
+inline double Distance(const VORDrawingPoint& a, const VORDrawingPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The line of a bubble's face.
+inline const VORDrawingLine* LineOf(const VORDrawing& drawing, const VORDrawingBubble& bubble) {
+  for (const VORDrawingLine& line : drawing.lines)
+    if (line.owner == bubble.owner && line.faceIndex == bubble.faceIndex) return &line;
+  return nullptr;
+}
+
+// No two texts overlap, nor two bubbles; each bubble stands on the end of its own line, past
+// it, and outside its field.
+inline void ExpectSound(const VORDrawing& drawing) {
+  for (std::size_t a = 0; a < drawing.texts.size(); ++a)
+    for (std::size_t b = a + 1; b < drawing.texts.size(); ++b)
+      EXPECT_FALSE(drawing.texts[a].box.Overlaps(drawing.texts[b].box))
+          << drawing.texts[a].text << " overlaps " << drawing.texts[b].text;
+  for (std::size_t a = 0; a < drawing.bubbles.size(); ++a)
+    for (std::size_t b = a + 1; b < drawing.bubbles.size(); ++b)
+      EXPECT_FALSE(drawing.bubbles[a].Box().Overlaps(drawing.bubbles[b].Box()))
+          << drawing.texts[drawing.bubbles[a].text].text << " and " << drawing.texts[drawing.bubbles[b].text].text;
+  for (const VORDrawingBubble& bubble : drawing.bubbles) {
+    const std::string& name = drawing.texts[bubble.text].text;
+    const VORDrawingLine* line = LineOf(drawing, bubble);
+    ASSERT_NE(line, nullptr) << name;
+    EXPECT_EQ(line->face, name);
+    const VORDrawingPoint& end = bubble.atStart ? line->from : line->to;
+    const VORDrawingPoint& other = bubble.atStart ? line->to : line->from;
+    const double length = Distance(end, other);
+    const VORDrawingPoint unit{(end.x - other.x) / length, (end.y - other.y) / length};
+    const VORDrawingPoint d{bubble.centre.x - end.x, bubble.centre.y - end.y};
+    EXPECT_NEAR(d.x * unit.y - d.y * unit.x, 0.0, 1e-6) << name << " is not on its line";
+    const double past = d.x * unit.x + d.y * unit.y;
+    EXPECT_GT(past, 0.0) << name << " is not past its line's end";
+    EXPECT_LT(past, bubble.radius + bubble.straight + 1e-6) << name << " is not at its line's end";
+    for (const VORDrawingField& field : drawing.fields)
+      for (const std::string& set : field.sets)
+        if (set == bubble.owner) {
+          EXPECT_FALSE(field.box.Overlaps(bubble.Box())) << name << " inside its field";
+        }
+  }
+}

@@ -1,0 +1,209 @@
+// The grid drawing's layout: shared fields, bubbles at both ends of every line and outside the
+// field, two rows at most, even thinning, dimension chains and their summaries.
+#include "DrawingFixture.h"
+
+#include "drawing/VORDrawingLayout.h"
+#include "drawing/VORDrawingView.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+const VORDrawingAxes Plan = VORDrawingViews::Axes(VORDrawingView::Top);
+const VORMathVector X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
+
+VORDrawing Lay(const std::vector<VORDrawingGridSet>& sets, double scale = 100.0, const std::string& unit = "mm",
+               const VORDrawingAxes& axes = Plan) {
+  VORDrawingStyle style;
+  style.unit = unit;
+  return VORDrawingLayout::Make(sets, axes, 1.0 / scale, style, EvenFont());
+}
+
+// Bubbles per face of a set: how many each face has.
+std::map<std::string, int> BubblesPerFace(const VORDrawing& drawing, const std::string& set) {
+  std::map<std::string, int> count;
+  for (const VORDrawingBubble& bubble : drawing.bubbles)
+    if (bubble.owner == set) ++count[drawing.texts[bubble.text].text];
+  return count;
+}
+
+std::vector<std::string> Texts(const VORDrawing& drawing, VORDrawingTextKind kind, const std::string& owner) {
+  std::vector<std::string> texts;
+  for (const VORDrawingText& text : drawing.texts)
+    if (text.kind == kind && text.owner == owner) texts.push_back(text.text);
+  return texts;
+}
+
+struct CrossingCase {
+  const char* what;
+  std::vector<VORDrawingGridSet> sets;
+};
+
+class CrossingSets : public testing::TestWithParam<CrossingCase> {};
+
+// Every line of crossing sets runs across the one field; every face has its two bubbles.
+TEST_P(CrossingSets, ShareOneFieldWithEveryBubbleOutsideIt) {
+  const VORDrawing drawing = Lay(GetParam().sets);
+  ASSERT_EQ(drawing.fields.size(), 1u);
+  const VORDrawingBox& field = drawing.fields.front().box;
+  // Neither end of a line lies inside the field: each crosses it whole.
+  const VORDrawingBox inner{field.left + 1e-9, field.bottom + 1e-9, field.right - 1e-9, field.top - 1e-9};
+  for (const VORDrawingLine& line : drawing.lines) {
+    EXPECT_FALSE(inner.Contains(line.from)) << line.face;
+    EXPECT_FALSE(inner.Contains(line.to)) << line.face;
+  }
+  ExpectSound(drawing);
+  for (const VORDrawingGridSet& set : GetParam().sets) {
+    const auto count = BubblesPerFace(drawing, set.name);
+    EXPECT_EQ(count.size(), set.names.size()) << set.name;
+    for (const auto& [face, bubbles] : count) EXPECT_EQ(bubbles, 2) << face;
+  }
+}
+
+VORDrawingGridSet Reversed(VORDrawingGridSet set) {
+  set.unit = {-set.unit.x, -set.unit.y, -set.unit.z};
+  set.square = VORFaceSquare(set.origin, set.unit, set.square.Half());
+  return set;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawing, CrossingSets,
+    testing::Values(
+        CrossingCase{"short", {MakeSet("Grid", "G", {0, 0, 0}, X, 5, 1000.0, 2), MakeSet("Row", "R", {0, 0, 0}, Y, 7, 1000.0, 3)}},
+        CrossingCase{"long", {MakeSet("Grid", "Axis line", {0, 0, 0}, X, 6, 1500.0),
+                              MakeSet("Row", "Row line", {0, 0, 0}, Y, 5, 2000.0, 1)}},
+        CrossingCase{"reversed", {Reversed(MakeSet("Grid", "G", {0, 0, 0}, X, 5, 1000.0, 2)),
+                                  MakeSet("Row", "R", {0, 0, 0}, Y, 4, 1200.0)}},
+        CrossingCase{"offset", {MakeSet("Columns", "Col", {-3000, 500, 0}, X, 8, 1200.0),
+                                MakeSet("Bays", "Bay", {0, -2000, 0}, Y, 3, 2500.0, 1)}},
+        CrossingCase{"three", {MakeSet("A", "A", {0, 0, 0}, X, 5, 1000.0), MakeSet("B", "B", {0, 0, 0}, Y, 5, 1000.0),
+                               MakeSet("C", "C", {0, 0, 0}, VORMathVector(0.6, 0.8, 0), 3, 2000.0)}}),
+    [](const testing::TestParamInfo<CrossingCase>& info) { return std::string(info.param.what); });
+
+TEST(DrawingLayout, SetsThatDoNotMeetKeepFieldsOfTheirOwn) {
+  // The second X set lies far above the first pair, crossing nothing.
+  const VORDrawing drawing = Lay({MakeSet("A", "A", {0, 0, 0}, X, 4, 1000.0), MakeSet("B", "B", {0, 0, 0}, Y, 4, 1000.0),
+                                  MakeSet("C", "C", {0, 90000, 0}, X, 4, 1000.0)});
+  ASSERT_EQ(drawing.fields.size(), 2u);
+  EXPECT_EQ(drawing.fields[0].sets, (std::vector<std::string>{"A", "B"}));
+  EXPECT_FALSE(drawing.fields[0].box.Overlaps(drawing.fields[1].box));
+  ExpectSound(drawing);
+}
+
+TEST(DrawingLayout, BubblesAreCirclesForShortNamesAndSlotsForLongOnes) {
+  VORDrawingGridSet set = MakeSet("Grid", "G", {0, 0, 0}, X, 2, 3000.0);
+  set.names = {"B.12", "Long name.1"};
+  const VORDrawing drawing = Lay({set});
+  ASSERT_EQ(drawing.bubbles.size(), 4u);
+  for (const VORDrawingBubble& bubble : drawing.bubbles) {
+    const VORDrawingText& text = drawing.texts[bubble.text];
+    if (text.text == "B.12") {
+      EXPECT_EQ(bubble.straight, 0.0);
+    } else {
+      EXPECT_GT(bubble.straight, 0.0);
+      // The name stays inside: its half width within the straight part and most of the round end.
+      EXPECT_LT(text.box.Width() / 2, bubble.straight + bubble.radius);
+    }
+  }
+}
+
+TEST(DrawingLayout, TheBubbleSettingChoosesTheEnds) {
+  for (const auto& [bubbles, perFace, atStart] :
+       {std::tuple{VORGridBubbles::Start, 1, true}, std::tuple{VORGridBubbles::End, 1, false},
+        std::tuple{VORGridBubbles::None, 0, false}}) {
+    VORDrawingGridSet set = MakeSet("Grid", "G", {0, 0, 0}, X, 4, 1000.0);
+    set.bubbles = static_cast<unsigned char>(bubbles);
+    const VORDrawing drawing = Lay({set});
+    EXPECT_EQ(drawing.bubbles.size(), 4u * perFace) << VORGridBubblesWord(bubbles);
+    for (const VORDrawingBubble& bubble : drawing.bubbles) EXPECT_EQ(bubble.atStart, atStart);
+    EXPECT_EQ(drawing.lines.size(), 4u);
+    ExpectSound(drawing);
+  }
+}
+
+// Spacing s between lines, circles 6.5 wide at 1:100 (radius 3.25 paper mm): one row above 7.5,
+// two rows down to about 4, then every other face, then every fourth.
+TEST(DrawingLayout, CloseNeighboursStaggerInTwoRowsThenThinEvenly) {
+  struct Case {
+    double spacing;
+    std::size_t rows;     // rows taken
+    std::size_t every;    // every k-th face keeps its bubble
+  };
+  for (const Case& c : {Case{800.0, 1, 1}, Case{500.0, 2, 1}, Case{300.0, 2, 2}, Case{120.0, 2, 4}}) {
+    VORDrawingGridSet set = MakeSet("Grid", "G", {0, 0, 0}, X, 33, c.spacing, 16);
+    for (std::size_t k = 0; k < set.names.size(); ++k) set.names[k] = std::to_string(k);
+    const VORDrawing drawing = Lay({set});
+    ExpectSound(drawing);
+    std::set<double> rows;
+    std::set<std::size_t> kept;
+    for (const VORDrawingBubble& bubble : drawing.bubbles)
+      if (!bubble.atStart) {
+        rows.insert(std::round(bubble.centre.y * 1000.0));
+        kept.insert(bubble.faceIndex);
+      }
+    EXPECT_EQ(rows.size(), c.rows) << c.spacing;
+    // The origin face (16) and the ends stay; the others every k-th counted from the origin face.
+    EXPECT_TRUE(kept.count(16) && kept.count(0) && kept.count(32)) << c.spacing;
+    for (std::size_t face = 1; face < 32; ++face)
+      EXPECT_EQ(kept.count(face) == 1, (face > 16 ? face - 16 : 16 - face) % c.every == 0)
+          << "spacing " << c.spacing << " face " << face;
+  }
+}
+
+TEST(DrawingLayout, ADenseSetKeepsItsBubblesAtItsOwnLinesAndSummarisesItsChain) {
+  // 3,001 faces 10 mm apart beside a 5 x 7 site.
+  VORDrawingGridSet dense = MakeSet("Dense", "T", {0, 20000, 0}, X, 3001, 10.0, 0, 2000.0);
+  const VORDrawing drawing = Lay({dense, MakeSet("Site", "S", {0, 0, 0}, X, 5, 1000.0),
+                                  MakeSet("Rows", "Row line", {0, 0, 0}, Y, 7, 1000.0)});
+  ExpectSound(drawing);
+  const auto dense_bubbles = BubblesPerFace(drawing, "Dense");
+  EXPECT_LT(dense_bubbles.size(), 100u);
+  EXPECT_TRUE(dense_bubbles.count("T.0") && dense_bubbles.count("T.3000"));
+  EXPECT_EQ(Texts(drawing, VORDrawingTextKind::Spacing, "Dense"), (std::vector<std::string>{"3000 \xC3\x97 10 = 30000"}));
+  EXPECT_EQ(Texts(drawing, VORDrawingTextKind::Overall, "Dense"), (std::vector<std::string>{"30000"}));
+  // The site keeps every bubble.
+  EXPECT_EQ(BubblesPerFace(drawing, "Site").size(), 5u);
+  EXPECT_EQ(BubblesPerFace(drawing, "Rows").size(), 7u);
+}
+
+TEST(DrawingLayout, ChainsWriteTheCurrentUnitWithItsDecimalsAndItsSymbolOnce) {
+  VORDrawingGridSet set = MakeSet("Grid", "G", {0, 0, 0}, X, 3, 1000.0);
+  set.positions = {0.0, 1500.0, 4500.0};
+  EXPECT_EQ(Texts(Lay({set}), VORDrawingTextKind::Spacing, "Grid"), (std::vector<std::string>{"1500", "3000"}));
+  EXPECT_EQ(Texts(Lay({set}, 100.0, "ft"), VORDrawingTextKind::Spacing, "Grid"),
+            (std::vector<std::string>{"4.921", "9.843"}));
+  EXPECT_EQ(Texts(Lay({set}, 100.0, "ft"), VORDrawingTextKind::Overall, "Grid"), (std::vector<std::string>{"14.764 ft"}));
+  EXPECT_EQ(Texts(Lay({set}, 100.0, "m"), VORDrawingTextKind::Overall, "Grid"), (std::vector<std::string>{"4.5 m"}));
+}
+
+TEST(DrawingLayout, TheChainLiesBetweenTheFieldAndTheBubblesAtTheStartEnds) {
+  const VORDrawing drawing = Lay({MakeSet("Grid", "G", {0, 0, 0}, X, 4, 1000.0)});
+  const VORDrawingBox& field = drawing.fields.front().box;
+  double lowestText = 0.0, highestBubble = -1e300;
+  bool first = true;
+  for (const VORDrawingText& text : drawing.texts)
+    if (text.kind != VORDrawingTextKind::Bubble) {
+      EXPECT_LT(text.box.top, field.bottom) << text.text;
+      lowestText = first ? text.box.bottom : std::min(lowestText, text.box.bottom);
+      first = false;
+    }
+  for (const VORDrawingBubble& bubble : drawing.bubbles)
+    if (bubble.atStart) highestBubble = std::max(highestBubble, bubble.Box().top);
+  EXPECT_LT(highestBubble, lowestText);
+}
+
+TEST(DrawingLayout, OnlySetsSeenEdgeOnAreDrawn) {
+  const std::vector<VORDrawingGridSet> sets = {MakeSet("Grid", "G", {0, 0, 0}, X, 4, 1000.0),
+                                               MakeSet("Levels", "L", {0, 0, 0}, Z, 3, 3000.0)};
+  std::set<std::string> top, front;
+  for (const VORDrawingLine& line : Lay(sets).lines) top.insert(line.owner);
+  for (const VORDrawingLine& line : Lay(sets, 100.0, "mm", VORDrawingViews::Axes(VORDrawingView::Front)).lines)
+    front.insert(line.owner);
+  EXPECT_EQ(top, (std::set<std::string>{"Grid"}));
+  EXPECT_EQ(front, (std::set<std::string>{"Grid", "Levels"}));
+  EXPECT_TRUE(Lay(sets, 100.0, "mm", VORDrawingViews::Axes(VORDrawingView::Left)).lines.size() == 3u);
+}
+
+}  // namespace
