@@ -193,6 +193,16 @@ std::string VORIfcWriter::Text(const Plan& plan, const Naming& naming, std::stri
   return problem;
 }
 
+std::string VORIfcWriter::Write(const Plan& plan, const Naming& naming, const VORStepText::Sink& sink,
+                                const VORExportProgress& progress) {
+  if (std::string refusal = LabelRefusal(plan, naming.project); !refusal.empty()) return refusal;
+  std::string piece;
+  VORIfcFile file(piece, sink, naming);
+  std::string problem = file.Write(plan, progress);
+  if (problem.empty() && !file.Good()) return WriteFailed;
+  return problem;
+}
+
 std::string VORIfcWriter::TimeStamp(std::string& stamp) {
   std::time_t when = std::time(nullptr);
   if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
@@ -246,11 +256,13 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
     check("the origin's name" + of, source.originName);
     check("the direction's name" + of, source.directionName);
     for (const std::string& prefix : gridSet.Table().prefixes) check("the subset" + of, prefix);
-    const std::vector<std::string> names = gridSet.Table().Names();
-    for (const std::string& name : names) check("the face" + of, name);
-    const std::vector<std::string> labels = Labels(gridSet);
-    if (labels != names)
-      for (const std::string& label : labels) check("the label" + of, label);
+    // Face by face: the command's names are not kept as texts, and a million would be copied.
+    const VORGridFaceTable& table = gridSet.Table();
+    const std::string face = "the face" + of, label = "the label" + of;
+    for (std::size_t k = 0; k < table.Size(); ++k) check(face, table.Name(k));
+    if (gridSet.HasOwnLabels())
+      for (std::size_t k = 0; k < table.Size(); ++k)
+        if (gridSet.OwnLabels()[k] != table.Name(k)) check(label, gridSet.OwnLabels()[k]);
   };
   for (const auto& grid : plan.grids)
     for (const VORGridSetFeature_var& gridSet : grid) checkSet(*gridSet);
