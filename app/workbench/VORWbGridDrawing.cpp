@@ -5,6 +5,7 @@
 #include "VORWbScene.h"
 #include "features/VORGridSetFeature.h"
 #include "runtime/VORLengthUnits.h"
+#include "runtime/VORNumberText.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -75,17 +76,8 @@ std::string VORWbGridDrawing::FormatLength(double millimetres, const std::string
   if (!std::isfinite(millimetres)) return "?";
   const VORLengthUnitInfo* info = VORLengthUnits::Find(unit);
   const int decimals = info ? info->displayDecimals : 1;
-  const double value = millimetres / MillimetresPer(unit);
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return "?";
-  std::string text(buffer, result.ptr);
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
+  const std::string text = VORNumberText::Trimmed(millimetres / MillimetresPer(unit), decimals);
+  return text.empty() ? "?" : text;
 }
 
 namespace {
