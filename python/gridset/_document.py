@@ -197,8 +197,9 @@ class Document:
     def export_ifc(self, path, grids=None, progress=None):
         """Writes the document's grid sets as one IFC4 file, as gridset export-ifc does: paired
         in tree order, or as grids names them (each a list of grid set names, or a text
-        "A,B"). GlobalIds are derived from the document's file name (the one it was opened
-        from or saved to last) and the features' names."""
+        "A,B"). GlobalIds are derived from the document's identity and the features' names;
+        the project is named after the document's file (the one it was opened from or saved
+        to last)."""
         groups = []
         for group in grids or []:
             names = group.split(",") if isinstance(group, str) else [
@@ -273,6 +274,17 @@ class Document:
         grid_sets = sum(isinstance(f, GridSet) for f in features)
         where = _os.path.basename(self._path) if self._path else "untitled"
         return f"<gridset.Document {where}: {len(features)} features, {grid_sets} grid sets>"
+
+
+def import_ifc(path, into=None, storeys=True):
+    """Reads the grids and storeys of an IFC2X3 or IFC4 file as grid sets, as gridset
+    import-ifc does, into the document into (else a new one), as one step of its undo; answers
+    that document, its import_summary the summary's lines. Refused while a command runs and for
+    a file that cannot be read (RefusedError, naming the entity), nothing imported then."""
+    doc = into if into is not None else Document()
+    doc._activate()
+    doc.import_summary = list(_gridset._import_ifc(_path(path), bool(storeys)))
+    return doc
 
 
 def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)
