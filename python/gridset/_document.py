@@ -171,10 +171,11 @@ class Document:
         self._document_line("show", self._word_of(feature))
 
     def rename(self, feature, new_name):
-        """Renames a feature, as the tree does (undoable)."""
+        """Renames a feature, as the tree does (one step of the undo); refused (RefusedError)
+        while a command runs."""
         if not isinstance(new_name, str):
             raise TypeError(f"a feature's name must be a text, not {type(new_name).__name__}")
-        self._run("rename", self._word_of(feature), new_name)
+        self._document_line("rename", self._word_of(feature), new_name)
 
     def undo(self):
         """Ctrl+Z: inside a command its last step, else the document's last step."""
