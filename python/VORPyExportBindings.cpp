@@ -37,7 +37,10 @@ VORExportProgress Progress(py::object callable) {
       if (PyErr_CheckSignals() != 0) throw py::error_already_set();
       if (held->is_none()) return true;
       py::object answer = (*held)(done, total);
-      return answer.is_none() || PyObject_IsTrue(answer.ptr()) == 1;
+      if (answer.is_none()) return true;
+      const int truth = PyObject_IsTrue(answer.ptr());
+      if (truth < 0) throw py::error_already_set();
+      return truth == 1;
     } catch (py::error_already_set& error) {
       host.Keep(error);
       return false;
