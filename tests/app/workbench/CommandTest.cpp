@@ -367,6 +367,51 @@ TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
   EXPECT_EQ(VORDocument::Current()->Features().size(), 5u);
 }
 
+// The questions about a file's records come once its reading is done: no progress dialog stands
+// over them (nor comes back over them), and every answer reaches the import.
+TEST_F(Command, TheImportsQuestionsStandAloneWithoutTheProgressDialog) {
+  MakePart();
+  // A reading done before the dialog's delay: the dialog was never shown while it ran.
+  VORWbProgress::SetDelay(100);
+  struct Reset {
+    ~Reset() { VORWbProgress::SetDelay(500); }
+  } reset;
+  StartAndPick();
+  ChooseMode(4);
+  const std::string file = std::string(VOR_TEST_SOURCE_DIR) + "/examples/values/with-warnings.tsv";
+  ProgressWatch watch("ImportProgress", false);
+  std::vector<std::string> asked;
+  // Each answer arranges the next: the questions come one after the other.
+  std::function<void(QWidget*)> question = [&](QWidget*) {
+    // Past the dialog's delay, while the box is up.
+    QTest::qWait(250);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << (modal ? modal->objectName().toStdString() : std::string("no modal widget"));
+    for (auto* progress : window_->findChildren<QProgressDialog*>())
+      EXPECT_FALSE(progress->isVisible()) << "a progress dialog over " << box->text().toStdString();
+    asked.push_back(box->text().toStdString());
+    if (asked.size() < 4) WhenModal(question);
+    QTest::mouseClick(box->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  };
+  Click("_FrmCartIrreg/PshFileBrowse");
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_EQ(dialog, window_->FileDialog());
+    TypeFileName(dialog, file);
+    WhenModal(question);
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  WaitForAnswers();
+  Settle();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked.front().rfind("Record 2 ", 0), 0u) << asked.front();
+  auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->text().toStdString(), file) << "the import went on with the answers";
+  Click("CANCEL");
+}
+
 // The direction and origin fields take the panel's width in every mode, with the coordinates
 // open and in feet: names of forty characters show whole; a longer one keeps its start and its
 // end, with the whole name in the tooltip.
