@@ -210,7 +210,9 @@ QList<QPair<QString, QString>> VORWbMenus::Shortcuts() const {
         }
         if (action->shortcuts().isEmpty()) continue;
         QStringList keys;
-        for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
+        // A platform's standard key may repeat one given beside it.
+        for (const QKeySequence& key : action->shortcuts())
+          if (!keys.contains(key.toString(QKeySequence::NativeText))) keys << key.toString(QKeySequence::NativeText);
         rows.append({path + " > " + action->text().remove('&').remove("..."), keys.join(tr(" or "))});
       }
     };

@@ -807,6 +807,7 @@ TEST_F(Command, TheHelpMenuListsTheKeysAndTellsTheVersion) {
   EXPECT_EQ(keyOf("View > Bottom"), "Ctrl+7");
   EXPECT_EQ(keyOf("Insert > Grid Set"), "Ctrl+Shift+G");
   EXPECT_EQ(keyOf("File > Save As"), "Ctrl+Shift+S");
+  EXPECT_EQ(keyOf("Edit > Redo").count("Ctrl+Y"), 1) << keyOf("Edit > Redo").toStdString();
   int listed = 0;
   for (QAction* action : window_->findChildren<QAction*>())
     listed += action->shortcuts().isEmpty() ? 0 : 1;
