@@ -1,11 +1,14 @@
-// Value files, STEP and IFC for Python, as the gridset program writes them.
+// Value files, STEP and IFC for Python, as the gridset program writes them; IFC read in as
+// gridset import-ifc reads it.
 #include "VORPyBindings.h"
 
 #include "VORPyFeature.h"
 #include "VORPyHost.h"
 #include "VORPyWords.h"
+#include "commands/VORCommandEngine.h"
 #include "features/VORDocument.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORIfcImport.h"
 
 #include <pybind11/stl.h>
 
@@ -93,6 +96,23 @@ void VORPyBindExports(py::module_& module) {
       return VORGridSetExport::ToIfc(VORPyHost::Get().Host().Document(), name, groups, path, told);
     });
   }, py::arg("name"), py::arg("groups"), py::arg("path"), py::arg("progress") = py::none());
+  // The grids and storeys of an IFC file into the current document; the summary's lines.
+  module.def("_import_ifc", [](const std::string& path, bool storeys) {
+    VORImportResult result;
+    {
+      VORPyHost::Call call;
+      std::string reason;
+      if (!VORPyHost::Get().Host().Engine().MayEditDocument(VORDocumentEdit::Import, reason)) {
+        result = VORImportResult::Failure(reason);
+      } else {
+        VORIfcReader::Options options;
+        options.storeys = storeys;
+        result = VORIfcImport::Import(path, VORPyHost::Get().Host().Document(), options);
+      }
+    }
+    if (!result.Succeeded()) VORPyRaise(1, result.message);
+    return result.summary;
+  }, py::arg("path"), py::arg("storeys") = true);
   module.def("_step_available", [] {
     VORPyHost::Call call;
     return VORGridSetExport::IsStepAvailable();
