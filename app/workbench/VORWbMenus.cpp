@@ -58,6 +58,7 @@ void VORWbMenus::BuildFileMenu() {
   exportValueFile_ = Entry(exports, tr("&Value File..."), "FileExportValueFile", {}, [&exchange] { exchange.AskExport(VORWbExportFormat::ValueFile); });
   exportStep_ = Entry(exports, tr("&STEP..."), "FileExportStep", {}, [&exchange] { exchange.AskExport(VORWbExportFormat::Step); });
   exportIfc_ = Entry(exports, tr("&IFC..."), "FileExportIfc", {}, [&exchange] { exchange.AskExportIfc(); });
+  exportDrawing_ = Entry(exports, tr("&Drawing..."), "FileExportDrawing", {}, [&exchange] { exchange.AskExportDrawing(); });
   // Whether STEP can be written is asked when the user first looks.
   connect(&exports, &QMenu::aboutToShow, this, [this, &exchange] {
     exchange.LearnStepAvailable();
@@ -71,6 +72,7 @@ void VORWbMenus::AddExportEntries(QMenu& menu) {
   menu.addAction(exportValueFile_);
   menu.addAction(exportStep_);
   menu.addAction(exportIfc_);
+  menu.addAction(exportDrawing_);
 }
 
 void VORWbMenus::BuildEditMenu() {
@@ -227,6 +229,7 @@ void VORWbMenus::Update() {
   const bool exportable = !running && !exchange.GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
+  exportDrawing_->setEnabled(exportable);
   exportStep_->setEnabled(exportable && exchange.StepAvailable());
   exportStep_->setToolTip(exchange.StepAvailable() ? QString() : tr("This build cannot write STEP files."));
   const bool recording = window_.Recorder().IsRecording();

@@ -45,6 +45,7 @@ private:
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
   QAction* exportIfc_ = nullptr;
+  QAction* exportDrawing_ = nullptr;
   QMenu* bubblesMenu_ = nullptr;
   QAction* dimensions_ = nullptr;
   QAction* record_ = nullptr;
