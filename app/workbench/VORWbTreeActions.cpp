@@ -3,11 +3,11 @@
 #include "VORWbApplication.h"
 #include "VORWbFeatureTree.h"
 #include "VORWbLabelsDialog.h"
-#include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbSentence.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocumentEditor.h"
+#include "macro/VORMacroLineWriter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -19,7 +19,7 @@
 
 #include <optional>
 
-using R = VORWbMacroRecorder;
+using W = VORMacroLineWriter;
 
 bool VORWbTreeActions::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error) {
   VORDocument* document = window_.Document();
@@ -31,7 +31,7 @@ bool VORWbTreeActions::SetBubbles(const std::string& gridSetName, VORGridBubbles
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Bubbles, error)) return false;
   error = VORDocumentEditor(*document).SetBubbles(gridSetName, bubbles);
   if (!error.empty()) return false;
-  window_.Record("bubbles " + R::Word(gridSetName) + " " + VORGridBubblesWord(bubbles));
+  window_.Record(W("bubbles").Word(gridSetName).Keyword(VORGridBubblesWord(bubbles)));
   window_.Refresh();
   return true;
 }
@@ -48,7 +48,7 @@ bool VORWbTreeActions::SetHidden(const std::string& name, bool hidden, std::stri
   const bool changes = feature && feature->IsHidden() != hidden;
   error = VORDocumentEditor(*document).SetHidden(name, hidden);
   if (!error.empty()) return false;
-  if (changes) window_.Record((hidden ? "hide " : "show ") + R::Word(name));
+  if (changes) window_.Record(W(hidden ? "hide" : "show").Word(name));
   window_.Refresh();
   return true;
 }
@@ -71,7 +71,7 @@ bool VORWbTreeActions::SetDimensions(const std::string& gridSetName, bool on, st
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Dimensions, error)) return false;
   error = VORDocumentEditor(*document).SetDimensions(gridSetName, on);
   if (!error.empty()) return false;
-  window_.Record("dimensions " + R::Word(gridSetName) + (on ? " on" : " off"));
+  window_.Record(W("dimensions").Word(gridSetName).Keyword(on ? "on" : "off"));
   window_.Refresh();
   return true;
 }
@@ -93,7 +93,7 @@ bool VORWbTreeActions::SetLabels(const std::string& gridSetName, const VORGridLa
   const bool changes = gridSet && gridSet->LabelStyle() != style;
   error = VORDocumentEditor(*document).SetLabels(gridSetName, style);
   if (!error.empty()) return false;
-  if (changes) window_.Record("labels " + R::Word(gridSetName) + " " + style.Words());
+  if (changes) window_.Record(W("labels").Word(gridSetName).Keyword(style.Words()));
   window_.Refresh();
   return true;
 }
@@ -116,7 +116,7 @@ void VORWbTreeActions::Rename(const QString& oldName, const QString& newName) {
   if (document && window_.Engine()->MayEditDocument(VORDocumentEdit::Rename, error))
     error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
   if (error.empty()) {
-    window_.Record("rename " + R::Word(oldName.toStdString()) + " " + R::Word(newName.toStdString()));
+    window_.Record(W("rename").Word(oldName.toStdString()).Word(newName.toStdString()));
   } else {
     QMessageBox::warning(&window_, tr("Rename"), VORWbSentence(error));
   }
@@ -140,7 +140,7 @@ bool VORWbTreeActions::DeleteFeature(const std::string& name, std::string& error
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Delete, error)) return false;
   error = VORDocumentEditor(*document).Remove(name);
   if (!error.empty()) return false;
-  window_.Record("delete " + R::Word(name));
+  window_.Record(W("delete").Word(name));
   window_.Refresh();
   window_.Status().Show(tr("%1 deleted. Undo brings it back.").arg(VORWbText(name)), 8000);
   return true;

@@ -1,6 +1,8 @@
 #include "VORWbView3D.h"
 
 #include "drawing/VORDrawingLength.h"
+#include "runtime/VORLengthUnits.h"
+#include "runtime/VORNumberText.h"
 
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
@@ -281,13 +283,14 @@ void VORWbView3D::FitAll() {
     }
     return over;
   };
-  // The largest zoom that fits, found by halving; the texts keep their size, so that a picture
+  // The largest zoom that fits, found by halving to within a 300th of the fitted scale (each try
+  // lays the plan out once); the texts keep their size, so that a picture
   // too small for them is not shrunk past a fifth of the fitted one.
   double fits = MinimumFitZoom, over = 1.0;
   if (overflow(1.0) <= 0.0) {
     fits = 1.0;
   } else {
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 8; ++step) {
       const double zoom = (fits + over) / 2.0;
       (overflow(zoom) <= 0.0 ? fits : over) = zoom;
     }
@@ -702,7 +705,7 @@ void VORWbView3D::SetHovered(const VORWbPick& pick) {
   emit HoverChanged(HoverText());
 }
 
-QString VORWbView3D::HoverText() const {
+QString VORWbView3D::HoverText(bool full) const {
   switch (hovered_.kind) {
     case VORWbPick::Kind::Nothing: return QString();
     case VORWbPick::Kind::Arrow: return tr("Direction arrow: click to reverse the direction");
@@ -717,7 +720,9 @@ QString VORWbView3D::HoverText() const {
     const std::string& unit = VORSettings::Current().unit;
     return tr("Face %1 of %2 at %3 %4")
         .arg(QString::fromStdString(set.names[face]), name,
-             QString::fromStdString(VORDrawingLength::Text(set.positions[face], unit)), QString::fromStdString(unit));
+             QString::fromStdString(full ? VORNumberText::Shortest(set.positions[face] / VORLengthUnits::MillimetresPer(unit).value_or(1.0))
+                                         : VORDrawingLength::Text(set.positions[face], unit)),
+             QString::fromStdString(unit));
   }
   return name;
 }

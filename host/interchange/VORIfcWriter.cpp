@@ -255,6 +255,7 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
     const Source source = SourceOf(gridSet);
     check("the origin's name" + of, source.originName);
     check("the direction's name" + of, source.directionName);
+    check("the label style" + of, LabelStyle(gridSet));
     for (const std::string& prefix : gridSet.Table().prefixes) check("the subset" + of, prefix);
     // Face by face: the command's names are not kept as texts, and a million would be copied.
     const VORGridFaceTable& table = gridSet.Table();
