@@ -1,4 +1,4 @@
-// VORDxfDrawingWriter: a grid drawing as an ASCII DXF file (AutoCAD R12 entities, model space
+// VORDxfDrawingWriter: a grid drawing as an ASCII DXF file (R12 entities, model space
 // 1:1 in millimetres, $INSUNITS 4), written by the project's own writer. Each grid set has its
 // own layers for its lines, its bubbles and its dimensions; a grid line is one LINE along its
 // face, a bubble a CIRCLE (a slot: two LINEs and two ARCs) with its name as a TEXT aligned on its
