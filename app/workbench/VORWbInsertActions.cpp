@@ -2,6 +2,7 @@
 
 #include "VORDlgDialog.h"
 #include "VORWbApplication.h"
+#include "VORWbGridPointDialog.h"
 #include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbPanelMirror.h"
@@ -77,6 +78,30 @@ void VORWbInsertActions::AskInsert(VORWbInsertKind kind) {
   std::string error;
   if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), error))
     QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(error));
+}
+
+VORResult<std::string> VORWbInsertActions::InsertGridPoint(const std::string& name,
+                                                           const std::vector<std::string>& references) {
+  VORDocument* document = window_.Document();
+  if (!document) return VORFailure{"there is no document"};
+  std::string refused;
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::GridPoint, refused)) return VORFailure{refused};
+  const VORFeatureOutcome outcome = VORDocumentEditor(*document).CreateGridPoint(name, references);
+  if (!outcome) return VORFailure{outcome.error};
+  const std::string made = outcome.feature->GetName().str();
+  std::string line = "point " + R::Word(made) + " at";
+  for (const std::string& reference : references) line += " " + R::Word(reference);
+  window_.Record(line);
+  return made;
+}
+
+void VORWbInsertActions::AskPointAtGrid() {
+  VORDocument* document = window_.Document();
+  if (!document) return;
+  VORWbGridPointDialog dialog(*document, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const VORResult<std::string> made = InsertGridPoint(dialog.Name(), dialog.References());
+  if (!made) QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(made.Reason()));
 }
 
 void VORWbInsertActions::ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition) {

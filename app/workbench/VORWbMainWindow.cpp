@@ -123,6 +123,7 @@ void VORWbMainWindow::ConnectViewAndTree() {
     VORDocument* document = Document();
     VORFeature_var feature = document ? document->Find(name.toStdString()) : VORFeature_var();
     if (feature && feature->Kind() == VORFeatureKind::GridSet) commands->StartEdition(name.toStdString());
+    else if (feature && !engine_->IsRunning()) treeActions_->AskEditInput(name.toStdString());
   }));
   connect(tree_, &VORWbFeatureTree::RenameRequested, treeActions,
           VORWbApplication::Guarded([treeActions](const QString& oldName, const QString& newName) {
@@ -163,6 +164,7 @@ void VORWbMainWindow::DocumentChanged() {
     scene_.Clear();
   }
   tree_->Rebuild(document);
+  status_->ShowBrokenPoints(document);
   view_->SetScene(&scene_);
   UpdateHighlights();
   UpdateTitle();
