@@ -11,3 +11,5 @@ void VORPyBindCommand(pybind11::module_& module);
 void VORPyBindExports(pybind11::module_& module);
 // Grid text: spacing texts, grid references, nearest faces.
 void VORPyBindGridText(pybind11::module_& module);
+// What a notebook shows: the plan of grid sets.
+void VORPyBindNotebook(pybind11::module_& module);

@@ -17,6 +17,7 @@
 #include "features/VORLineFeature.h"
 #include "features/VORPlaneFeature.h"
 #include "macro/VORMacroPrinter.h"
+#include "runtime/VORCallout.h"
 
 #include <pybind11/stl.h>
 
@@ -35,7 +36,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   VORGridSetFeature_var gridSet = feature.GridSet();
   std::string origin, direction;
   bool orientation = true, axis = false, dimensions = false;
-  std::string bubbles;
+  std::string bubbles, labels;
   VORMathPoint point;
   VORMathVector unit;
   std::vector<std::pair<std::string, std::size_t>> subsets;
@@ -47,6 +48,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
     axis = gridSet->GetAxis(point, unit);
     bubbles = VORGridBubblesWord(gridSet->Bubbles());
     dimensions = gridSet->Dimensions();
+    labels = gridSet->LabelStyle().Summary();
     const VORGridFaceTable& table = gridSet->Table();
     for (std::size_t s = 0; s < table.prefixes.size(); ++s)
       subsets.emplace_back(table.prefixes[s],
@@ -66,6 +68,7 @@ py::dict GridSetInfo(const VORPyFeature& feature) {
   info["subsets"] = subsets;
   info["bubbles"] = bubbles;
   info["dimensions"] = dimensions;
+  info["label_style"] = labels;
   return info;
 }
 
@@ -114,6 +117,7 @@ py::dict Geometry(const VORPyFeature& feature) {
 void BindDocumentObjects(py::module_& module) {
   py::class_<PyDocument>(module, "_Document");
   module.def("_new_document", [] {
+    VORPyHost::RefuseChange("make or open a document");
     VORDocument_var document;
     {
       VORPyHost::Call call;
@@ -142,6 +146,10 @@ void BindDocumentObjects(py::module_& module) {
     VORMacroHost& host = VORPyHost::Get().Host();
     if (document.get() == &host.Document()) return true;
     if (host.Engine().IsRunning()) return false;
+    if (VORCallout::Refusal()) {
+      py::gil_scoped_acquire acquire;
+      VORPyHost::RefuseChange("work on another document");
+    }
     host.UseDocument(document);
     return true;
   });
@@ -172,7 +180,8 @@ void BindFeatures(py::module_& module) {
     for (const VORFeature_var& feature : features) out.emplace_back(feature);
     return out;
   });
-  module.def("_find", [](const std::string& name) -> py::object {
+  module.def("_find", [](const py::object& given) -> py::object {
+    const std::string name = VORPyText(given, "a feature's name");
     VORFeature_var feature;
     {
       VORPyHost::Call call;
@@ -181,7 +190,8 @@ void BindFeatures(py::module_& module) {
     if (!feature) return py::none();
     return py::cast(VORPyFeature(feature));
   });
-  module.def("_next_name", [](const std::string& kindWord) {
+  module.def("_next_name", [](const py::object& given) {
+    const std::string kindWord = VORPyText(given, "a kind of feature");
     std::optional<VORFeatureKind> kind = VORFeatureKindFromWord(kindWord);
     if (!kind) throw py::value_error("no kind of feature " + kindWord);
     VORPyHost::Call call;
@@ -189,7 +199,8 @@ void BindFeatures(py::module_& module) {
   });
   // The features of the current document that take their input from the feature of that name, in
   // tree order: the ones the workbench names before it deletes the feature.
-  module.def("_users", [](const std::string& name) {
+  module.def("_users", [](const py::object& given) {
+    const std::string name = VORPyText(given, "a feature's name");
     VORPyHost::Call call;
     return VORPyHost::Get().Host().Document().UsersOf(name);
   });
@@ -205,6 +216,7 @@ void BindGridSets(py::module_& module) {
   module.def("_grid_set_info", &GridSetInfo);
   module.def("_geometry", &Geometry);
   module.def("_faces", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()); });
+  module.def("_labels", [](const VORPyFeature& feature) { return VORPyFaces(feature.GridSet()).Labels(); });
   module.def("_print", [](const VORPyFeature& feature) {
     VORGridSetFeature_var gridSet = feature.GridSet();
     std::ostringstream out;

@@ -4,6 +4,7 @@
 #include "VORPyFeature.h"
 #include "VORPyHost.h"
 #include "VORPyWords.h"
+#include "features/VORDocument.h"
 #include "interchange/VORGridSetExport.h"
 
 #include <pybind11/stl.h>
@@ -14,58 +15,80 @@ namespace py = pybind11;
 
 namespace {
 
-// A Python callable progress(done, total) as an export's progress; a false answer (or an error
-// in the callable, which is then shown as unraisable) cancels the export.
+// An export's progress: the script's callable progress(done, total), whose false answer cancels
+// the export, and Ctrl-C, which the interpreter notes while the export runs without the GIL: each
+// time the writer tells its progress the pending signals are run, and a KeyboardInterrupt (or an
+// error of the callable) cancels the export and is raised once it has ended. At the interpreter's
+// exit the export is cancelled.
 VORExportProgress Progress(py::object callable) {
-  if (callable.is_none()) return VORExportProgress();
-  if (!PyCallable_Check(callable.ptr())) throw py::type_error("progress must be callable");
+  if (!callable.is_none() && !PyCallable_Check(callable.ptr())) throw py::type_error("progress must be callable");
   auto held = std::make_shared<py::object>(std::move(callable));
   return [held](std::size_t done, std::size_t total) {
+    VORPyHost& host = VORPyHost::Get();
+    if (host.Closing()) return false;
     py::gil_scoped_acquire acquire;
+    if (host.HasKept()) return false;
     try {
+      if (PyErr_CheckSignals() != 0) throw py::error_already_set();
+      if (held->is_none()) return true;
       py::object answer = (*held)(done, total);
-      return answer.is_none() || answer.cast<bool>();
+      return answer.is_none() || PyObject_IsTrue(answer.ptr()) == 1;
     } catch (py::error_already_set& error) {
-      error.discard_as_unraisable("gridset export progress");
-      return false;
-    } catch (const py::cast_error&) {
+      host.Keep(error);
       return false;
     }
   };
 }
 
+// Runs an export with its progress; raises its failure, or what cancelled it from Python.
+template <class Export>
+void RunExport(py::object progress, Export&& work) {
+  const VORExportProgress told = Progress(std::move(progress));
+  VORExportResult result;
+  std::unique_ptr<py::error_already_set> kept;
+  {
+    VORPyHost::Call call;
+    result = work(told);
+    kept = call.TakeKept();
+  }
+  VORPyHost::RaiseKept(std::move(kept));
+  if (!result.Succeeded()) VORPyRaise(1, result.message);
+}
+
+// The grid set of a handle that its document still holds; a deleted one is refused.
+VORGridSetFeature_var HeldGridSet(const VORPyFeature& feature) {
+  VORGridSetFeature_var gridSet = feature.GridSet();
+  bool held = false;
+  {
+    VORPyHost::Call call;
+    held = gridSet->Document() && gridSet->Document()->Holds(*gridSet);
+  }
+  if (!held) VORPyRaise(2, "the grid set " + feature.Name() + " is no longer in its document: nothing was exported");
+  return gridSet;
+}
+
 }  // namespace
 
 void VORPyBindExports(py::module_& module) {
-  module.def("_export_tsv", [](const VORPyFeature& feature, const std::string& path) {
-    VORGridSetFeature_var gridSet = feature.GridSet();
-    VORExportResult result;
-    {
-      VORPyHost::Call call;
-      result = VORGridSetExport::ToValueFile(*gridSet, path);
-    }
-    if (!result.Succeeded()) VORPyRaise(1, result.message);
+  module.def("_export_tsv", [](const VORPyFeature& feature, const py::object& given) {
+    const std::string path = VORPyText(given, "a path");
+    VORGridSetFeature_var gridSet = HeldGridSet(feature);
+    RunExport(py::none(), [&](const VORExportProgress&) { return VORGridSetExport::ToValueFile(*gridSet, path); });
   });
-  module.def("_export_step", [](const VORPyFeature& feature, const std::string& path, py::object progress) {
-    VORGridSetFeature_var gridSet = feature.GridSet();
-    const VORExportProgress told = Progress(std::move(progress));
-    VORExportResult result;
-    {
-      VORPyHost::Call call;
-      result = VORGridSetExport::ToStep(*gridSet, path, told);
-    }
-    if (!result.Succeeded()) VORPyRaise(1, result.message);
+  module.def("_export_step", [](const VORPyFeature& feature, const py::object& given, py::object progress) {
+    const std::string path = VORPyText(given, "a path");
+    VORGridSetFeature_var gridSet = HeldGridSet(feature);
+    RunExport(std::move(progress),
+              [&](const VORExportProgress& told) { return VORGridSetExport::ToStep(*gridSet, path, told); });
   }, py::arg("feature"), py::arg("path"), py::arg("progress") = py::none());
   // The current document's grid sets as IFC; groups as gridset export-ifc --grids gives them.
-  module.def("_export_ifc", [](const std::string& name, const std::vector<std::vector<std::string>>& groups,
-                               const std::string& path, py::object progress) {
-    const VORExportProgress told = Progress(std::move(progress));
-    VORExportResult result;
-    {
-      VORPyHost::Call call;
-      result = VORGridSetExport::ToIfc(VORPyHost::Get().Host().Document(), name, groups, path, told);
-    }
-    if (!result.Succeeded()) VORPyRaise(1, result.message);
+  module.def("_export_ifc", [](const py::object& givenName, const std::vector<std::vector<std::string>>& groups,
+                               const py::object& givenPath, py::object progress) {
+    const std::string name = VORPyText(givenName, "a document name");
+    const std::string path = VORPyText(givenPath, "a path");
+    RunExport(std::move(progress), [&](const VORExportProgress& told) {
+      return VORGridSetExport::ToIfc(VORPyHost::Get().Host().Document(), name, groups, path, told);
+    });
   }, py::arg("name"), py::arg("groups"), py::arg("path"), py::arg("progress") = py::none());
   module.def("_step_available", [] {
     VORPyHost::Call call;

@@ -40,3 +40,8 @@ std::vector<std::string> VORPyFaces::Names() const {
   VORPyHost::Call call;
   return gridSet_->Table().names;
 }
+
+std::vector<std::string> VORPyFaces::Labels() const {
+  VORPyHost::Call call;
+  return gridSet_->Labels();
+}

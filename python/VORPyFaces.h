@@ -16,6 +16,8 @@ public:
   pybind11::tuple Item(long long index) const;
   std::vector<double> Positions() const;
   std::vector<std::string> Names() const;
+  // The faces' labels, in position order (the names the command gave them unless labelled).
+  std::vector<std::string> Labels() const;
 
 private:
   VORGridSetFeature_var gridSet_;

@@ -6,9 +6,11 @@
 #include "VORPyWords.h"
 #include "gridtext/VORGridReferences.h"
 #include "gridtext/VORSpacingText.h"
+#include "macro/VORMacroNumbers.h"
 
 #include <pybind11/stl.h>
 
+#include <optional>
 #include <tuple>
 
 namespace py = pybind11;
@@ -20,7 +22,8 @@ py::object PointOrNone(bool placed, double x, double y, double z) {
 }
 
 void BindSpacing(py::module_& module) {
-  module.def("_spacing", [](const std::string& text) {
+  module.def("_spacing", [](const py::object& given) {
+    const std::string text = VORPyText(given, "a spacing text");
     std::vector<VORSpacingRow> rows;
     VORGridTextError error;
     if (!VORSpacingText::Parse(text, rows, error)) VORPyRaise(2, error.Describe());
@@ -38,7 +41,14 @@ void BindSpacing(py::module_& module) {
 }
 
 void BindReferences(py::module_& module) {
-  module.def("_locate", [](const std::string& text) {
+  // A length as the host's lines read it (a number, optionally with a unit), in mm; None for a
+  // text that is none.
+  module.def("_length", [](const py::object& given) -> py::object {
+    const std::optional<double> length = VORMacroNumbers::ParseLength(VORPyText(given, "a length"));
+    return length ? py::object(py::float_(*length)) : py::object(py::none());
+  });
+  module.def("_locate", [](const py::object& given) {
+    const std::string text = VORPyText(given, "a grid reference");
     VORGridLocation location;
     VORGridTextError error;
     bool found = false;

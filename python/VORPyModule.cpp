@@ -10,6 +10,7 @@
 #include "runtime/VORLengthUnits.h"
 #include "services/VORSettings.h"
 
+#include <exception>
 #include <string>
 
 namespace py = pybind11;
@@ -46,7 +47,22 @@ PYBIND11_MODULE(_gridset, module) {
   module.doc() = "The grid set host model and command (the gridset package builds on this).";
   module.attr("__version__") = VOR_VERSION;
 
-  module.def("_set_errors", &VORPySetErrors);
+  // A conversion the module did not foresee is the caller's wrong type, as Python has it.
+  py::register_exception_translator([](std::exception_ptr raised) {
+    try {
+      if (raised) std::rethrow_exception(raised);
+    } catch (const py::cast_error& error) {
+      PyErr_SetString(PyExc_TypeError, error.what());
+    }
+  });
+  module.def("_set_errors", [](py::object refused, py::object usage) {
+    // Single-phase modules share their objects between interpreters: a second interpreter's
+    // classes would replace the first one's.
+    if (PyInterpreterState_Get() != PyInterpreterState_Main())
+      throw py::import_error("gridset runs in the main interpreter only, not in a subinterpreter");
+    VORPySetErrors(std::move(refused), std::move(usage));
+  });
+  module.def("_close", [] { VORPyHost::Get().Close(); });
   module.def("configure", &Configure, py::arg("unit") = py::none(), py::arg("language") = py::none(),
              py::arg("manipulator") = py::none(), py::arg("defaults") = py::none(),
              py::arg("plugin_dir") = py::none(), py::arg("no_main_window") = py::none());
@@ -60,4 +76,5 @@ PYBIND11_MODULE(_gridset, module) {
   VORPyBindCommand(module);
   VORPyBindExports(module);
   VORPyBindGridText(module);
+  VORPyBindNotebook(module);
 }

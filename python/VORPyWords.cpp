@@ -1,13 +1,10 @@
 #include "VORPyWords.h"
 
-#include "VORPyFeature.h"
-#include "VORPyHost.h"
-#include "macro/VORMacroDriver.h"
-#include "macro/VORMacroScript.h"
+#include "VORPyLine.h"
 #include "runtime/VORNumberText.h"
 
+#include <climits>
 #include <cmath>
-#include <new>
 
 namespace py = pybind11;
 
@@ -15,6 +12,8 @@ namespace {
 
 py::object RefusedClass;
 py::object UsageClass;
+
+std::string TypeName(const py::handle& value) { return py::str(value.get_type().attr("__name__")); }
 
 }  // namespace
 
@@ -34,41 +33,33 @@ std::string VORPyNumberWord(double value) {
   return VORNumberText::Shortest(value);
 }
 
+std::string VORPyText(const py::handle& value, const std::string& what) {
+  if (!PyUnicode_Check(value.ptr())) throw py::type_error(what + " must be a text, not " + TypeName(value));
+  Py_ssize_t size = 0;
+  const char* data = PyUnicode_AsUTF8AndSize(value.ptr(), &size);
+  if (!data) throw py::error_already_set();  // UnicodeEncodeError, a ValueError
+  std::string text(data, static_cast<std::size_t>(size));
+  if (text.find('\0') != std::string::npos)
+    throw py::value_error(what + " holds a NUL character, which no name or text of the host can hold: " +
+                          std::string(py::repr(value)));
+  return text;
+}
+
 std::string VORPyWordOf(const py::handle& value) {
   if (py::isinstance<py::bool_>(value)) return value.cast<bool>() ? "on" : "off";
-  if (py::isinstance<py::int_>(value)) return std::to_string(value.cast<long long>());
+  if (py::isinstance<py::int_>(value)) {
+    int overflow = 0;
+    const long long number = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+    if (overflow != 0) throw py::value_error(std::string(py::str(value)) + " is too large a whole number for the host");
+    return std::to_string(number);
+  }
   if (py::isinstance<py::float_>(value)) return VORPyNumberWord(value.cast<double>());
-  if (py::isinstance<py::str>(value)) return value.cast<std::string>();
-  if (py::isinstance<VORPyFeature>(value)) return value.cast<const VORPyFeature&>().Name();
-  if (py::hasattr(value, "name") && py::isinstance<VORPyFeature>(value.attr("_feature")))
-    return value.attr("_feature").cast<const VORPyFeature&>().Name();
-  throw py::type_error("expected a text, a number or a feature, not " +
-                       std::string(py::str(value.get_type().attr("__name__"))));
+  if (py::isinstance<py::str>(value)) return VORPyText(value, "a text");
+  throw py::type_error("expected a text, a number or a feature, not " + TypeName(value));
 }
 
 std::string VORPyRunWords(const std::vector<std::string>& words) {
-  if (words.empty()) throw py::value_error("no line to run");
-  VORMacroLine line;
-  line.number = 1;
-  for (const std::string& word : words) {
-    line.words.push_back({word, true, std::string()});
-    if (!line.text.empty()) line.text += ' ';
-    line.text += word;
-  }
-  int status = 0;
-  std::string message;
-  std::string printed;
-  {
-    VORPyHost::Call call;
-    VORPyHost& py = VORPyHost::Get();
-    try {
-      status = VORMacroDriver::Execute(py.Host(), line, message);
-    } catch (const std::bad_alloc&) {
-      status = 2;
-      message = "out of memory";
-    }
-    printed = py.TakeOutput();
-  }
-  if (status != 0) VORPyRaise(status, message);
-  return printed;
+  py::tuple args(words.size());
+  for (std::size_t i = 0; i < words.size(); ++i) args[i] = py::str(words[i]);
+  return VORPyLine(py::args(args)).Run();
 }

@@ -15,7 +15,12 @@ void VORPySetErrors(pybind11::object refused, pybind11::object usage);
 // whatever the process's locale (a script may well have set its own).
 std::string VORPyNumberWord(double value);
 
-// A word of a line: text, number or feature, as the script gave it.
+// A Python text as the host's UTF-8; what names it in the errors: TypeError for what is no str,
+// ValueError for a text that has no UTF-8 form (a lone surrogate) or holds a NUL, which the host's
+// names and texts end at and so would be cut silently.
+std::string VORPyText(const pybind11::handle& value, const std::string& what);
+
+// A word of a line: text, number or feature, as the script gave it (a feature by its name).
 std::string VORPyWordOf(const pybind11::handle& value);
 
 // Runs one line of words against the host's current document; raises on failure. Answers

@@ -3,12 +3,14 @@
 // It runs the plug-in's own import, not a parser of its own, with every question of the import
 // answered go on: the positions and names imported are printed in order on standard output, one
 // line each (the position, a TAB, the name). Standard error gets one line per record the import
-// skipped (its record number, its line number in the file, why, and its text) and a summary:
-// records read, values kept, records skipped.
+// skipped (its record number, its line number in the file, why, and its text, as the host's file
+// functions kept them while serving the file) and a summary: records read, values kept, records
+// skipped.
 #include "VORCliSubcommand.h"
 
 #include "VORFile.h"
 #include "VORMsgCatalog.h"
+#include "services/VORServedRecords.h"
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 
@@ -60,7 +62,7 @@ std::string Why(const std::string& key) {
   return VORMsgCatalog::BuildMessage("VORZELUIGridSetFrameCartIrreg", key.c_str(), nullptr, 0, key.c_str()).str();
 }
 
-constexpr std::size_t Longest = 80;  // bytes of a line a message shows
+constexpr std::size_t Longest = VORServedRecords::Longest;  // bytes of a line a message shows
 
 // The text of a line as a message shows it: quoted, TABs and other control bytes escaped, cut
 // after Longest bytes (kept holds at most that many of the line's length bytes).
@@ -87,54 +89,18 @@ std::string Shown(const std::string& kept, std::size_t length) {
   return text;
 }
 
-enum class LineRead { Line, End, Failed };
-
-// Reads the next line of the file (up to a LF, which is not kept) through the host's file
-// functions, keeping only its first Longest bytes, so that a line of any length costs no memory.
-LineRead NextLine(VORFileDescriptor descriptor, std::string& kept, std::size_t& length) {
-  kept.clear();
-  length = 0;
-  bool any = false;
-  for (;;) {
-    char byte = 0;
-    if (VORFailed(VORFGetc(descriptor, &byte))) return LineRead::Failed;
-    if (VORFEof(descriptor) == 0) return any ? LineRead::Line : LineRead::End;  // read past the last byte
-    any = true;
-    if (byte == '\n') return LineRead::Line;
-    if (kept.size() < Longest) kept += byte;
-    ++length;
-  }
-}
-
-// The line number and the text of each skipped record, found by reading the file again with the
-// host's file functions and the reader's rule for records (a line that is neither empty nor a
-// comment). Only done when some record was skipped, and only up to the last of them.
-void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped) {
-  VORFileDescriptor descriptor = 0;
-  const bool open = VORSucceeded(VORFOpen(VORUnicodeString(path), "rt", &descriptor));
-  std::string kept;
-  std::size_t length = 0;
-  int lineNumber = 0;
-  int record = 0;
-  bool more = open;
+// Each skipped record with its line and its text, as the host kept them while the import read
+// the file.
+void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped, const VORServedRecords& served) {
+  VORServedRecords::Record record;
   for (const Skipped& skip : skipped) {
-    bool found = false;
-    while (more && record < skip.record) {
-      if (NextLine(descriptor, kept, length) != LineRead::Line) {
-        more = false;
-        break;
-      }
-      ++lineNumber;
-      if (length > 0 && kept[0] != '#') ++record;
-      found = record == skip.record;
-    }
-    if (found)
-      VORCliMessage("values", path + ":" + std::to_string(lineNumber) + ": record " + std::to_string(skip.record) +
-                                  " skipped: " + Why(skip.key) + ": " + Shown(kept, length));
+    const std::string number = std::to_string(skip.record);
+    if (served.Find(skip.record, record))
+      VORCliMessage("values", path + ":" + std::to_string(record.line) + ": record " + number + " skipped: " +
+                                  Why(skip.key) + ": " + Shown(record.text, record.length));
     else
-      VORCliMessage("values", path + ": record " + std::to_string(skip.record) + " skipped: " + Why(skip.key));
+      VORCliMessage("values", path + ": record " + number + " skipped: " + Why(skip.key));
   }
-  if (open) VORFClose(descriptor);
 }
 
 // Writes a position in plain decimal notation with the fewest decimals (up to 6) that read back
@@ -209,6 +175,7 @@ std::string OpenFailure(const std::string& path, int number) {
 }
 
 int CheckValueFile(const std::string& path) {
+  const VORServedRecords::Scope served;
   VORZELUIGridSetTextReader reader('\t');
   errno = 0;
   if (VORFailed(reader.Open(VORUnicodeString(path)))) {
@@ -221,7 +188,7 @@ int CheckValueFile(const std::string& path) {
   VORListValVORUnicodeString names;
   errno = 0;  // so that a read error the system did not report gives no stale reason
   const VORStatus status = VORZELUIGridSetValueFileImport::Run(reader, values, names, messages);
-  if (!messages.skipped.empty()) ReportSkipped(path, messages.skipped);
+  ReportSkipped(path, messages.skipped, served.Records());
   if (VORFailed(status)) {
     if (messages.errorKey == "ImportErrMsg.2")
       return VORCliFail("values", path + ": cannot be read at record " + std::to_string(messages.errorRecord) + " (" +

@@ -38,6 +38,7 @@ _gridset() {
     --unit) COMPREPLY=($(compgen -W "mm cm m in ft" -- "$cur")); return ;;
     --manipulator) COMPREPLY=($(compgen -W "old new" -- "$cur")); return ;;
     --mode) COMPREPLY=($(compgen -W "0 1 2 3 4" -- "$cur")); return ;;
+    --names) COMPREPLY=($(compgen -W "labels spec" -- "$cur")); return ;;
     --plugin-dir) COMPREPLY=($(compgen -d -- "$cur")); return ;;
     --defaults|--save) COMPREPLY=($(compgen -f -- "$cur")); return ;;
   esac

@@ -18,6 +18,8 @@ public:
 
   // Emits Changed now if a change is waiting (tests and the screenshot call it before looking).
   void Flush();
+  // Forgets a waiting change without telling it: the caller brings everything up to date itself.
+  void Forget() { scheduled_ = false; }
 
 signals:
   void Changed();

@@ -165,9 +165,13 @@ void VORWbFeatureTree::FillFaces(QTreeWidgetItem* subsetItem) {
   rebuilding_ = true;
   QList<QTreeWidgetItem*> faces;
   for (const std::uint32_t* face = table.SubsetFacesBegin(subset); face != table.SubsetFacesEnd(subset); ++face) {
-    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(table.names[*face])});
+    // The face's label, with the command's name beside it in the tooltip when they differ.
+    const std::string& label = gridSet->Label(*face);
+    const std::string& commandName = gridSet->CommandName(*face);
+    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(label)});
     item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    item->setToolTip(0, QString::fromStdString(table.names[*face] + " at " + PositionText(table.positions[*face])));
+    const std::string named = label == commandName ? label : label + " (" + commandName + ")";
+    item->setToolTip(0, QString::fromStdString(named + " at " + PositionText(table.positions[*face])));
     faces << item;
   }
   subsetItem->addChildren(faces);

@@ -151,7 +151,9 @@ bool VORWbMainWindow::IsModified() const {
 }
 
 void VORWbMainWindow::Refresh() {
-  watch_->Flush();
+  // The change waiting in the watch is the one brought up to date here: telling it as well would
+  // build the scene and the tree a second time.
+  watch_->Forget();
   mirror_->FlushStructure();
   DocumentChanged();
 }
@@ -163,6 +165,7 @@ void VORWbMainWindow::DocumentChanged() {
   } else {
     scene_.Clear();
   }
+  emit SceneBuilt();
   tree_->Rebuild(document);
   status_->ShowBrokenPoints(document);
   view_->SetScene(&scene_);

@@ -168,6 +168,11 @@ public:
   void UpdateActions();
   void UpdateHighlights();
 
+signals:
+  // The scene was built again from the document: once per change of the document, or per
+  // Refresh.
+  void SceneBuilt();
+
 protected:
   void closeEvent(QCloseEvent* event) override;
 

@@ -88,7 +88,7 @@ void VORWbScene::Build(const VORDocument& document) {
         set.unit = set.square.Normal();
         const VORGridFaceTable& table = gridSet->Table();
         set.positions = table.positions;
-        set.names = table.names;
+        set.names = gridSet->Labels();  // what bubbles, hover and picks show
         set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
         if (table.hasOriginFace) set.originFace = table.before;
         set.bubbles = static_cast<unsigned char>(gridSet->Bubbles());

@@ -163,7 +163,8 @@ void VORWbTreeActions::Rename(const QString& oldName, const QString& newName) {
   } else {
     QMessageBox::warning(&window_, tr("Rename"), VORWbSentence(error));
   }
-  window_.DocumentChanged();
+  // A refused name goes back to the one the feature has.
+  window_.Refresh();
 }
 
 std::vector<std::string> VORWbTreeActions::UsersOf(const std::string& name) const {

@@ -231,6 +231,10 @@ VORFeature_var VORDocument::Find(const std::string& name) const {
   return found;
 }
 
+bool VORDocument::Holds(const VORFeature& feature) const {
+  return feature.Document() == this && Find(feature.GetName().str()).get() == &feature;
+}
+
 std::vector<std::string> VORDocument::UsersOf(const std::string& name) const {
   std::vector<std::string> users;
   const VORFeature_var feature = Find(name);

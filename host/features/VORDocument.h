@@ -82,6 +82,10 @@ class VORHostAPI VORDocument : public virtual VORIPrtPart, public virtual VORIPr
   // tree order (a grid set uses its origin itself, and its direction's element through the
   // direction it owns): the ones to name before that feature is deleted.
   std::vector<std::string> UsersOf(const std::string& name) const;
+  // Whether feature is in this document and the one its name leads to. A handle kept from earlier
+  // (a script's) and acted on by its name is checked with it first, so that it never acts on
+  // another feature given the same name since its own left.
+  bool Holds(const VORFeature& feature) const;
   bool IsNameTaken(const std::string& name, const VORFeature* except = nullptr) const;
   // The next free generated name for a kind ("Point.3" after "Point.2"), one past the highest
   // number in use, so that undoing a creation gives the same name to the next one.

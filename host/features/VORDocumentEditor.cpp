@@ -129,6 +129,16 @@ std::string VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGri
   return std::string();
 }
 
+std::string VORDocumentEditor::SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style) {
+  VORFeature_var feature = document_.Find(gridSetName);
+  auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
+  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
+  std::size_t from = document_.UndoLog().Position();
+  if (std::string refused = gridSet->SetLabelStyle(style); !refused.empty()) return refused;
+  if (document_.UndoLog().Position() != from) document_.UndoLog().CommitStep(from, "Labels of " + gridSetName);
+  return std::string();
+}
+
 std::string VORDocumentEditor::SetHidden(const std::string& name, bool hidden) {
   VORFeature_var feature = document_.Find(name);
   if (!feature) return "no feature is named " + Quoted(name);

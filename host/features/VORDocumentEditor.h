@@ -60,6 +60,9 @@ public:
   std::string Remove(const std::string& name);
   // Where the grid set of that name draws its bubbles.
   std::string SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
+  // Sets how the faces of the grid set of that name are labelled, as one step of the undo (none
+  // when nothing changes); the refusal when the style does not fit its faces.
+  std::string SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style);
   // Hides or shows a top-level feature, as one step of the undo (none when nothing changes);
   // the error when there is no such feature.
   std::string SetHidden(const std::string& name, bool hidden);

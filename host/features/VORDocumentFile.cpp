@@ -2,6 +2,7 @@
 
 #include "features/VORAxisSystemFeature.h"
 #include "features/VORDirectionFeature.h"
+#include "features/VORGridLabelStyleJson.h"
 #include "features/VORGridPointFeature.h"
 #include "features/VORGridSetFeature.h"
 #include "features/VORLineFeature.h"
@@ -272,6 +273,14 @@ VORFeature_var ReadFeature(const Json& object, const std::string& where, std::ve
       // Likewise written only when on: files of before it open without dimension chains.
       if (auto dimensions = object.find("dimensions"); dimensions != object.end())
         links.gridSet->LoadDimensions(Flag(*dimensions, named, ".dimensions"));
+      // Written only for labels other than the command's names.
+      if (auto labels = object.find("labels"); labels != object.end()) {
+        std::string error;
+        std::optional<VORGridLabelStyle> style = VORGridLabelStyleJson::Read(*labels, named + ".labels", error);
+        if (!style) throw FileDefect{error};
+        if (std::string refused = links.gridSet->LoadLabelStyle(std::move(*style)); !refused.empty())
+          throw FileDefect{named + ".labels: " + refused};
+      }
       feature = links.gridSet;
       pending.push_back(std::move(links));
       break;
@@ -354,6 +363,8 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
     object["faces"] = std::move(faces);
     if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
     if (gridSet->Dimensions()) object["dimensions"] = true;
+    if (gridSet->LabelStyle().kind != VORGridLabelKind::Spec)
+      object["labels"] = VORGridLabelStyleJson::Write(gridSet->LabelStyle());
   }
   return object;
 }

@@ -6,6 +6,7 @@
 #include "features/VORGeometryChecks.h"
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSubsetObject.h"
+#include "services/VORSettings.h"
 #include "services/VORWholeFile.h"
 
 #include <algorithm>
@@ -27,6 +28,40 @@ bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
 
 bool SameFaces(const VORGridFaceTable& a, const VORGridFaceTable& b) {
   return a.positions == b.positions && a.subsetOf == b.subsetOf && a.names == b.names && a.prefixes == b.prefixes;
+}
+
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+// Given names stay with the places of their faces: each goes to the new face that lies where its
+// face lay (within the model tolerance); a new face elsewhere has none and is called by its
+// command's name. note says what moved, empty when every face kept its name.
+VORGridLabelStyle CarryGivenNames(const VORGridLabelStyle& style, const VORGridFaceTable& from,
+                                  const VORGridFaceTable& to, std::string& note) {
+  VORGridLabelStyle carried = style;
+  carried.names.assign(to.Size(), std::string());
+  const double tolerance = VORSettings::Current().distanceTolerance;
+  std::size_t kept = 0, dropped = 0, fresh = 0;
+  std::size_t i = 0;
+  for (std::size_t k = 0; k < to.Size(); ++k) {
+    const double position = to.positions[k];
+    for (; i < from.Size() && from.positions[i] < position - tolerance; ++i)
+      if (!style.names[i].empty()) ++dropped;
+    if (i < from.Size() && std::fabs(from.positions[i] - position) <= tolerance) {
+      carried.names[k] = style.names[i++];
+      if (!carried.names[k].empty()) ++kept;
+    }
+    if (carried.names[k].empty()) ++fresh;
+  }
+  for (; i < from.Size(); ++i)
+    if (!style.names[i].empty()) ++dropped;
+  note.clear();
+  if (dropped == 0 && fresh == 0) return carried;
+  note = Counted(kept, "given label kept", "given labels kept");
+  if (dropped) note += ", " + Counted(dropped, "dropped with its face", "dropped with their faces");
+  if (fresh) note += ", " + Counted(fresh, "new face takes the command's name", "new faces take the command's names");
+  return carried;
 }
 }  // namespace
 
@@ -301,6 +336,7 @@ bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
 void VORGridSetFeature::SwitchTo(std::shared_ptr<VORGridFaceTable> table) {
   std::shared_ptr<VORGridFaceTable> old = std::exchange(table_, std::move(table));
   if (old && old != table_) old->DropParkedFaces();
+  Relabel();
 }
 
 void VORGridSetFeature::ReplaceTable(std::shared_ptr<VORGridFaceTable> table) {
@@ -309,7 +345,59 @@ void VORGridSetFeature::ReplaceTable(std::shared_ptr<VORGridFaceTable> table) {
   std::shared_ptr<VORGridFaceTable> old = table_;
   // The entry keeps both tables: the one undone to and the one redone to.
   const std::size_t bytes = old->ApproximateBytes() + table->ApproximateBytes();
-  Change([this, table] { SwitchTo(table); }, [this, old] { SwitchTo(old); }, bytes);
+  if (labelStyle_.kind != VORGridLabelKind::Given) {
+    Change([this, table] { SwitchTo(table); }, [this, old] { SwitchTo(old); }, bytes);
+    return;
+  }
+  std::string note;
+  VORGridLabelStyle before = labelStyle_;
+  VORGridLabelStyle after = CarryGivenNames(before, *old, *table, note);
+  Change(
+      [this, table, after, note] {
+        labelStyle_ = after;
+        labelNote_ = note;
+        SwitchTo(table);
+      },
+      [this, old, before] {
+        labelStyle_ = before;
+        labelNote_.clear();
+        SwitchTo(old);
+      },
+      bytes);
+}
+
+void VORGridSetFeature::Relabel() {
+  if (labelStyle_.kind == VORGridLabelKind::Spec) {
+    labels_.clear();
+    labels_.shrink_to_fit();
+    return;
+  }
+  labels_ = labelStyle_.Apply(table_->names);
+}
+
+std::string VORGridSetFeature::SetLabelStyle(VORGridLabelStyle style) {
+  if (std::string refusal = style.Refusal(table_->Size()); !refusal.empty()) return refusal;
+  if (style == labelStyle_) return std::string();
+  VORGridLabelStyle before = labelStyle_;
+  Change(
+      [this, style] {
+        labelStyle_ = style;
+        Relabel();
+      },
+      [this, before] {
+        labelStyle_ = before;
+        Relabel();
+      });
+  labelNote_.clear();
+  return std::string();
+}
+
+std::string VORGridSetFeature::LoadLabelStyle(VORGridLabelStyle style) {
+  std::string refusal = style.Refusal(table_->Size(), VORGridLabelStyle::Gaps::Allowed);
+  if (!refusal.empty()) return refusal;
+  labelStyle_ = std::move(style);
+  Relabel();
+  return std::string();
 }
 
 bool VORGridSetFeature::Uses(const VORFeature& other) const { return SameFeature(origin_, other); }
@@ -414,7 +502,13 @@ VORStatus VORGridSetFeature::RenameFace(std::size_t index, const std::string& na
   std::string old = table_->names[index];
   if (old == name) return VOR_S_OK;
   std::shared_ptr<VORGridFaceTable> table = table_;
-  Change([table, index, name] { table->names[index] = name; }, [table, index, old] { table->names[index] = old; });
+  // A face without a given label is called by its command's name, which changes here.
+  auto rename = [this, table, index](const std::string& text) {
+    table->names[index] = text;
+    if (table == table_ && labelStyle_.kind == VORGridLabelKind::Given && labelStyle_.names[index].empty())
+      labels_[index] = text;
+  };
+  Change([rename, name] { rename(name); }, [rename, old] { rename(old); });
   return VOR_S_OK;
 }
 

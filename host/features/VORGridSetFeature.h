@@ -8,8 +8,12 @@
 #include "VORMath.h"
 #include "features/VORFeature.h"
 #include "features/VORGridFaceTable.h"
+#include "features/VORGridLabelStyle.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 class VORGridFaceObject;
 class VORGridSubsetObject;
@@ -102,6 +106,32 @@ public:
   void SetDimensions(bool on);
   void LoadDimensions(bool on) { dimensions_ = on; }
 
+  // Labels: what the faces are called where a person reads them (tree, bubbles, status, grid
+  // references, prints, STEP and IFC names, drawings). Front ends and exports ask these and
+  // never format a face's name themselves; the command's own names (Table().names, through
+  // CommandName) stay what the command wrote and are what value files and the command read.
+  // Labels follow the faces: an edition relabels them by the style, undo and redo bring them
+  // back with the faces.
+  const VORGridLabelStyle& LabelStyle() const { return labelStyle_; }
+  // One label per face, in position order; under the style spec, the command's names.
+  const std::vector<std::string>& Labels() const {
+    return labelStyle_.kind == VORGridLabelKind::Spec ? table_->names : labels_;
+  }
+  // The label of the face at faceIndex (in position order, as Table()); faceIndex < face count.
+  const std::string& Label(std::size_t faceIndex) const { return Labels()[faceIndex]; }
+  // The name the command gave that face (Grid.-2), shown beside its label where both help.
+  const std::string& CommandName(std::size_t faceIndex) const { return table_->names[faceIndex]; }
+  // Sets the style as one change of the document (undone and redone with it). The refusal when
+  // the style cannot label these faces (see VORGridLabelStyle::Refusal); nothing changes then.
+  std::string SetLabelStyle(VORGridLabelStyle style);
+  // Sets it as a file holds it (given names may have gaps), not recorded in the undo log; the
+  // refusal when it does not fit the faces.
+  std::string LoadLabelStyle(VORGridLabelStyle style);
+  // What the last change of faces did to a set of given labels ("4 given labels kept, 2 new
+  // faces take the command's names"), for a front end to say after an edition; empty when there
+  // is nothing to say. Taking it forgets it.
+  std::string TakeLabelNote() { return std::exchange(labelNote_, std::string()); }
+
   // For the face and subset objects.
   VORHandle<VORGridFaceObject> FaceObject(std::size_t index) const;
   VORHandle<VORGridSubsetObject> SubsetObject(std::size_t index) const;
@@ -116,6 +146,8 @@ private:
   void ReplaceTable(std::shared_ptr<VORGridFaceTable> table);
   // Makes table the current one; the faces parked in the previous one go.
   void SwitchTo(std::shared_ptr<VORGridFaceTable> table);
+  // Derives labels_ from the style and the current faces.
+  void Relabel();
   void SideLists(VORListValVORISpecObject_var& before, VORISpecObject_var& originFace,
                  VORListValVORISpecObject_var& after) const;
 
@@ -125,6 +157,9 @@ private:
   VORGridBubbles bubbles_ = VORGridBubbles::Both;
   bool dimensions_ = false;
   std::shared_ptr<VORGridFaceTable> table_;
+  VORGridLabelStyle labelStyle_;
+  std::vector<std::string> labels_;  // empty under the style spec
+  std::string labelNote_;
 };
 
 using VORGridSetFeature_var = VORHandle<VORGridSetFeature>;

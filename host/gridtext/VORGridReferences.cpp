@@ -197,11 +197,18 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
       const std::size_t number = std::max(table.before, table.After());
       index->longest = std::max(index->longest, prefix + 2 + std::to_string(number).size());
     }
-    for (std::size_t f = 0; f < table.Size(); ++f)
+    // A face is found by the name the command gave it and by its label, where that differs.
+    const std::vector<std::string>& labels = sets_[s].feature->Labels();
+    for (std::size_t f = 0; f < table.Size(); ++f) {
       if (!table.FollowsPattern(f)) {
         index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
         index->otherNames.push_back(table.names[f]);
       }
+      if (labels[f] != table.names[f]) {
+        index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
+        index->otherNames.push_back(labels[f]);
+      }
+    }
   }
   index->FileOthers();
   names_ = std::move(index);
@@ -327,7 +334,7 @@ bool VORGridReferences::Resolve(std::string_view text, VORGridLocation& location
   const VORGridFaceTable& table = Table(hit.set);
   VORGridLocation found;
   found.gridSet = set.name;
-  found.face = face;
+  found.face = set.feature->Label(hit.face);
   found.faceIndex = hit.face;
   found.facePosition = table.positions[hit.face];
   found.offset = offset;
@@ -369,7 +376,7 @@ VORGridNearest VORGridReferences::Nearest(std::size_t index, double position) co
   if (!face) return nearest;
   nearest.hasFaces = true;
   nearest.faceIndex = *face;
-  nearest.face = table.names[*face];
+  nearest.face = sets_[index].feature->Label(*face);
   nearest.facePosition = table.positions[*face];
   nearest.offset = position - nearest.facePosition;
   if (nearest.offset == 0.0) nearest.offset = 0.0;

@@ -1,9 +1,10 @@
 // Grid references: places in the model named by the faces of the document's grid sets.
 //
-// A reference is FACE, optionally followed by a signed offset with an optional unit
-// ("Col.2 + 350", "Fr.12 - 1.2m", "Sec.10+0.5in"; millimetres without unit); blanks may stand
-// around the sign. Face names may hold dots, minus signs and blanks: the face is the longest
-// leading part of the text that names a face ("Fr.-3-200" is Fr.-3 minus 200). A name that faces
+// A reference is FACE (a face's label or the name the command gave it), optionally followed by a
+// signed offset with an optional unit ("Col.2 + 350", "Fr.12 - 1.2m", "Sec.10+0.5in", "C-1-500";
+// millimetres without unit); blanks may stand around the sign. Face names may hold dots, minus
+// signs and blanks: the face is the longest leading part of the text that names a face
+// ("Fr.-3-200" is Fr.-3 minus 200). A name that faces
 // of two grid sets bear is refused unless the reference is qualified, GRIDSET:FACE; either name
 // may be written in double quotes ("Grid A":Col.1, "Col 2" + 10), where \" and \\ stand for a
 // quote and a backslash.
@@ -39,7 +40,7 @@
 // Where a reference leads.
 struct VORGridLocation {
   std::string gridSet;       // the grid set's name
-  std::string face;          // the face's name
+  std::string face;          // the face's label (whichever of its names the reference used)
   std::size_t faceIndex = 0; // in the grid set's faces, ordered by position
   double facePosition = 0.0; // millimetres along the grid set
   double offset = 0.0;       // millimetres, as written in the reference
@@ -54,7 +55,7 @@ struct VORGridNearest {
   std::string gridSet;
   bool hasFaces = false;     // false: the grid set has no face (nothing below is set)
   bool placed = false;       // false: no usable origin or direction (for a point: nothing below)
-  std::string face;
+  std::string face;          // its label
   std::size_t faceIndex = 0;
   double facePosition = 0.0;
   double position = 0.0;     // the point's or the given position along the grid set

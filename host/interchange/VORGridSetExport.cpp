@@ -7,6 +7,7 @@
 #include "interchange/VORIfcWriter.h"
 #include "interchange/VORStepWriter.h"
 #include "interchange/VORValueFileWriter.h"
+#include "runtime/VORCallout.h"
 #include "services/VORAtomicFile.h"
 
 #include <filesystem>
@@ -30,6 +31,18 @@ std::string DestinationRefusal(const std::string& path) {
   std::string reason;
   if (VORAtomicFile::Destination(path, reason).empty()) return "cannot write " + path + ": " + reason;
   return std::string();
+}
+
+// The writer's progress: the caller's, which may cancel, told as a callout (it may not change the
+// document whose tables the writer walks).
+VORExportProgress Told(const VORExportProgress& progress, bool& cancelled) {
+  return [&progress, &cancelled](std::size_t done, std::size_t total) {
+    if (progress) {
+      VORCallout callout("an export is running");
+      cancelled = !progress(done, total);
+    }
+    return !cancelled;
+  };
 }
 
 }  // namespace
@@ -68,10 +81,7 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
   if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
   bool cancelled = false;
-  const VORExportProgress told = [&](std::size_t done, std::size_t total) {
-    cancelled = progress && !progress(done, total);
-    return !cancelled;
-  };
+  const VORExportProgress told = Told(progress, cancelled);
   const std::string name = std::filesystem::path(path).filename().string();
   // Written as it is made, into the file that takes the destination's place once whole.
   std::string problem, reason;
@@ -99,10 +109,7 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
   if (path.empty()) return VORExportResult::Failure("no destination file was given: nothing was exported");
   if (std::string refused = DestinationRefusal(path); !refused.empty()) return VORExportResult::Failure(refused);
   bool cancelled = false;
-  const VORExportProgress told = [&](std::size_t done, std::size_t total) {
-    cancelled = progress && !progress(done, total);
-    return !cancelled;
-  };
+  const VORExportProgress told = Told(progress, cancelled);
   VORIfcWriter::Naming naming{documentName, document.Identity().Text(),
                               std::filesystem::path(path).filename().string(), std::string()};
   if (std::string problem = VORIfcWriter::TimeStamp(naming.timeStamp); !problem.empty())

@@ -127,7 +127,7 @@ std::string VORIfcFile::Levels(const VORIfcWriter::Plan& plan) {
     for (std::size_t k = 0; k < table.Size(); ++k) {
       storeys_.push_back({gridSet.operator->(), k, origin.z + table.positions[k] * unit.z});
       if (!std::isfinite(storeys_.back().elevation))
-        return "the storey \"" + table.names[k] + "\" of " + Quoted(*gridSet) + " has no finite elevation";
+        return "the storey \"" + gridSet->Label(k) + "\" of " + Quoted(*gridSet) + " has no finite elevation";
     }
   }
   std::stable_sort(storeys_.begin(), storeys_.end(),
@@ -294,7 +294,7 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
       const double by = line.origin.y + p * line.unit.y - crossing[1];
       const double ends[4] = {bx + a * line.along[0], by + a * line.along[1], bx + b * line.along[0], by + b * line.along[1]};
       for (double c : ends)
-        if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + table.names[k] + " no finite end";
+        if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + labels[k] + " no finite end";
       const Id start = Point({ends[0], ends[1]});
       const Id end = Point({ends[2], ends[3]});
       const Id curve = out_.Begin("IFCPOLYLINE");

@@ -256,11 +256,9 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
   return problems.empty() ? std::string() : Joined(problems);
 }
 
-const std::vector<std::string>& VORIfcWriter::Labels(const VORGridSetFeature& gridSet) {
-  return gridSet.Table().names;
-}
+const std::vector<std::string>& VORIfcWriter::Labels(const VORGridSetFeature& gridSet) { return gridSet.Labels(); }
 
-std::string VORIfcWriter::LabelStyle(const VORGridSetFeature&) { return "spec"; }
+std::string VORIfcWriter::LabelStyle(const VORGridSetFeature& gridSet) { return gridSet.LabelStyle().Summary(); }
 
 VORIfcWriter::Source VORIfcWriter::SourceOf(const VORGridSetFeature& gridSet) {
   Source source;

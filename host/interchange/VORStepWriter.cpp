@@ -103,7 +103,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   const std::size_t count = table.Size();
   // Enough for the whole file at once: a face takes under a kilobyte beside its name's three copies.
   std::size_t names = 0;
-  for (const std::string& name : table.names) names += name.size();
+  for (const std::string& name : gridSet.Labels()) names += name.size();
   text.clear();
   text.reserve(4096 + count * 960 + 3 * names);
   VORStepText out(text);
@@ -111,7 +111,7 @@ std::string VORStepWriter::Text(const VORGridSetFeature& gridSet, const std::str
   if (progress && !progress(0, count)) return "cancelled";
   SharedEntities(gridSet, fileName, out, ids);
   for (std::size_t k = 0; k < count; ++k) {
-    FaceEntities(table, k, ids, out);
+    FaceEntities(gridSet, k, ids, out);
     if (progress && (k + 1) % step == 0 && !progress(k + 1, count)) return "cancelled";
   }
   out.Finish();
@@ -139,10 +139,10 @@ std::string VORStepWriter::Write(const VORGridSetFeature& gridSet, const std::st
   bool failed = false, cancelled = false;
   VORRunsInOrder::Run(
       runs,
-      [&table, &ids, run, count](std::size_t r, std::string& text) {
+      [&gridSet, &ids, run, count](std::size_t r, std::string& text) {
         VORStepText faces(text);
         faces.SkipTo(ids.firstFace + EntitiesPerFace * r * run);
-        for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) FaceEntities(table, k, ids, faces);
+        for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) FaceEntities(gridSet, k, ids, faces);
       },
       [&](std::size_t r, std::string& text) {
         failed = !out.Good() || !sink(text);
@@ -211,8 +211,10 @@ void VORStepWriter::SharedEntities(const VORGridSetFeature& gridSet, const std::
 }
 
 // The sixteen entities of face k.
-void VORStepWriter::FaceEntities(const VORGridFaceTable& table, std::size_t k, const Shared& ids, VORStepText& out) {
-  const std::string& name = table.names[k];
+void VORStepWriter::FaceEntities(const VORGridSetFeature& gridSet, std::size_t k, const Shared& ids,
+                                 VORStepText& out) {
+  const VORGridFaceTable& table = gridSet.Table();
+  const std::string& name = gridSet.Label(k);
   const double p = table.positions[k];
   const VORStepText::Id part = Product(out, name, ids.productContext, ids.definitionContext);
 

@@ -32,5 +32,6 @@ private:
   static constexpr std::size_t EntitiesPerFace = 16;
   static void SharedEntities(const VORGridSetFeature& gridSet, const std::string& fileName, VORStepText& out,
                              Shared& ids);
-  static void FaceEntities(const VORGridFaceTable& table, std::size_t k, const Shared& ids, VORStepText& out);
+  // Face k's product is named by its label.
+  static void FaceEntities(const VORGridSetFeature& gridSet, std::size_t k, const Shared& ids, VORStepText& out);
 };

@@ -7,6 +7,10 @@
 #include "macro/VORMacroPrinter.h"
 #include "services/VORAtomicFile.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 
 namespace VORMacroDocumentLines {
 
@@ -121,6 +125,24 @@ void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());
   const std::string error = VORDocumentEditor(host.Document()).SetBubbles(gridSet->GetName().str(), bubbles);
   if (!error.empty()) VORMacroHost::CannotRun(error);
+}
+
+void Labels(VORMacroHost& host, const VORMacroLine& line) {
+  RequireNoCommand(host, line, VORDocumentEdit::Labels);
+  // The grid set comes first when it is named: a first word that is no style, or a style's word
+  // followed by another (a grid set named "letters").
+  const auto isStyle = [&line](std::size_t i) {
+    return i < line.ArgumentCount() && VORGridLabelKindFromWord(line.Argument(i)).has_value();
+  };
+  const std::size_t first = (!isStyle(0) || isStyle(1)) ? 1 : 0;
+  std::vector<std::string> words;
+  for (std::size_t i = first; i < line.ArgumentCount(); ++i) words.push_back(line.Argument(i));
+  std::string error;
+  std::optional<VORGridLabelStyle> style = VORGridLabelStyle::FromWords(words, error);
+  if (!style) VORMacroHost::CannotRun("labels: " + error);
+  VORGridSetFeature_var gridSet = host.GridSet(first ? line.Argument(0) : std::string());
+  error = VORDocumentEditor(host.Document()).SetLabels(gridSet->GetName().str(), *style);
+  if (!error.empty()) VORMacroHost::CannotRun("labels: " + error);
 }
 
 void Hide(VORMacroHost& host, const VORMacroLine& line) {

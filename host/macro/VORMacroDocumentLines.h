@@ -24,6 +24,8 @@ void Rename(VORMacroHost& host, const VORMacroLine& line);
 void Delete(VORMacroHost& host, const VORMacroLine& line);
 // Where a grid set (the last one made when none is named) draws its bubbles.
 void Bubbles(VORMacroHost& host, const VORMacroLine& line);
+// How a grid set's faces are labelled (the last one made when none is named).
+void Labels(VORMacroHost& host, const VORMacroLine& line);
 // hide NAME and show NAME.
 void Hide(VORMacroHost& host, const VORMacroLine& line);
 // Whether a grid set (the last one made when none is named) shows its dimension chain.

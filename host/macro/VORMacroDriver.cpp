@@ -6,6 +6,7 @@
 #include "macro/VORMacroGridTextLines.h"
 #include "macro/VORMacroHost.h"
 #include "macro/VORMacroUserLines.h"
+#include "runtime/VORCallout.h"
 #include "runtime/VORPluginLoader.h"
 #include "runtime/VORTransaction.h"
 #include "services/VORSettings.h"
@@ -68,6 +69,14 @@ constexpr LineKind Commands[] = {
     {"bubbles", 1, 2, D::Bubbles, K::Document, "bubbles [GRIDSET] both|start|end|none",
      "where a grid set (without GRIDSET: the last one made) draws its bubbles: at both ends of its faces, at the "
      "start, at the end, or none"},
+    {"labels", 1, Many, D::Labels, K::Document,
+     "labels [GRIDSET] spec|letters|numbers|roman|given [from START] [prefix TEXT] [descending] [keep-io] [lower] "
+     "[width N] [names NAME ...]",
+     "how a grid set's faces (without GRIDSET: the last one made) are called wherever they are read, in position "
+     "order: `spec` the command's names; `letters` A, B, ... Z, AA, ... with I and O left out unless `keep-io` "
+     "(`lower`: a, b, c); `numbers` from START (default 1), zero-padded to `width` digits; `roman` I, II, III; "
+     "`given` the names after `names`, one per face. `prefix` goes before each label of a sequence, `descending` "
+     "gives the first face the last label. Options not named take their defaults; one step of the undo"},
     {"hide", 1, 1, D::Hide, K::Document, "hide NAME",
      "hides the top-level feature NAME (it stays in the document, is saved hidden and is neither drawn nor picked "
      "in the workbench's view) as one step of the document's undo"},
@@ -125,6 +134,9 @@ constexpr LineKind Expectations[] = {
      "the running command is in that state / no command runs"},
     {"faces", 0, Many, E::Faces, K::Expectation, "expect faces [NAME] N:P ...",
      "the grid set's faces, ordered by position, have exactly these names and positions (mm, within the model "
+     "tolerance)"},
+    {"labels", 0, Many, E::Labels, K::Expectation, "expect labels [NAME] LABEL:P ...",
+     "the grid set's faces, ordered by position, have exactly these labels and positions (mm, within the model "
      "tolerance)"},
     {"subsets", 0, Many, E::Subsets, K::Expectation, "expect subsets [NAME] PREFIX:COUNT ...",
      "its subsets, in order, have these prefixes and face counts"},
@@ -196,6 +208,9 @@ const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::st
   --arguments;
   return kind;
 }
+
+// Whether a line only reads the document and the command: an expectation, or print.
+bool ReadsOnly(const LineKind& kind) { return kind.group == VORMacroLineGroup::Expectation || kind.word == "print"; }
 
 // The kind of a known line with a fitting number of arguments; null, with reason set, otherwise.
 const LineKind* CheckedKind(const VORMacroLine& line, std::string& reason) {
@@ -298,6 +313,13 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
   if (outOfMemory) *outOfMemory = false;
   const LineKind* kind = CheckedKind(line, message);
   if (!kind) return 2;
+  // Run from inside an action of the host (a message box's handler, an export's progress): only
+  // the lines that read may run, and what the outer action deferred is not its to delete.
+  const char* callout = VORCallout::Refusal();
+  if (callout && !ReadsOnly(*kind)) {
+    message = "\"" + line.Command() + "\" cannot run while " + callout + ": the document and the command may not change until it ends";
+    return 1;
+  }
   int status = 0;
   try {
     kind->run(host, line);
@@ -313,7 +335,7 @@ int VORMacroDriver::Execute(VORMacroHost& host, const VORMacroLine& line, std::s
     message = std::string("the host failed: ") + error.what();
   }
   // Whatever the line handed to deferred deletion goes now, as at the end of a user event.
-  VORTransaction::Flush();
+  if (!callout) VORTransaction::Flush();
   host.EchoNewMessages();
   if (status == 0) {
     const std::vector<std::string> errors = host.TakeHostErrors();

@@ -134,10 +134,10 @@ bool RowMatches(const std::string& expected, const std::string& seen) {
   return true;
 }
 
-std::string FacesText(const VORGridFaceTable& table) {
+std::string FacesText(const VORGridFaceTable& table, const std::vector<std::string>& names) {
   std::string text;
   for (std::size_t i = 0; i < table.Size(); ++i)
-    text += (i ? " " : "") + table.names[i] + ":" + VORMacroNumbers::Format(table.positions[i]);
+    text += (i ? " " : "") + names[i] + ":" + VORMacroNumbers::Format(table.positions[i]);
   return text.empty() ? "no face" : text;
 }
 
@@ -167,21 +167,28 @@ void State(VORMacroHost& host, const VORMacroLine& line) {
   if (seen != wanted) Saw("state " + wanted, running ? "state " + seen : host.WithRefusal("no command running"));
 }
 
-void Faces(VORMacroHost& host, const VORMacroLine& line) {
+// The faces' names (the command's or the labels), ordered by position, against NAME:POSITION words.
+void ExpectNamedFaces(VORMacroHost& host, const VORMacroLine& line, VORPrintedNames which) {
   std::size_t next = First;
   const std::string name = OptionalGridSetName(line, next);
   VORGridSetFeature_var gridSet = host.GridSet(name);
   const VORGridFaceTable& table = gridSet->Table();
+  const std::vector<std::string>& names = which == VORPrintedNames::Labels ? gridSet->Labels() : table.names;
+  const std::string what = line.Argument(0);
   bool same = table.Size() == line.ArgumentCount() - next;
   for (std::size_t i = next; i < line.ArgumentCount(); ++i) {
     auto [faceName, positionWord] = SplitPair(line, i);
     std::optional<double> position = VORMacroNumbers::ParseLength(positionWord);
-    if (!position) VORMacroHost::CannotRun("expect faces: \"" + positionWord + "\" is not a length");
+    if (!position) VORMacroHost::CannotRun("expect " + what + ": \"" + positionWord + "\" is not a length");
     const std::size_t face = i - next;
-    if (same && (table.names[face] != faceName || !Near(table.positions[face], *position, Tolerance()))) same = false;
+    if (same && (names[face] != faceName || !Near(table.positions[face], *position, Tolerance()))) same = false;
   }
-  if (!same) Saw("faces " + Joined(line, next), FacesText(table));
+  if (!same) Saw(what + " " + Joined(line, next), FacesText(table, names));
 }
+
+void Faces(VORMacroHost& host, const VORMacroLine& line) { ExpectNamedFaces(host, line, VORPrintedNames::Command); }
+
+void Labels(VORMacroHost& host, const VORMacroLine& line) { ExpectNamedFaces(host, line, VORPrintedNames::Labels); }
 
 void Subsets(VORMacroHost& host, const VORMacroLine& line) {
   std::size_t next = First;

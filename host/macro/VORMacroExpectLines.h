@@ -9,6 +9,7 @@ namespace VORMacroExpectLines {
 // line.words[1] names the expectation; the driver checked it is one of these.
 void State(VORMacroHost& host, const VORMacroLine& line);
 void Faces(VORMacroHost& host, const VORMacroLine& line);
+void Labels(VORMacroHost& host, const VORMacroLine& line);
 void Subsets(VORMacroHost& host, const VORMacroLine& line);
 void Origin(VORMacroHost& host, const VORMacroLine& line);
 void Direction(VORMacroHost& host, const VORMacroLine& line);

@@ -6,6 +6,7 @@
 #include "VORDlgPushButton.h"
 #include "VORDlgSpinner.h"
 #include "gridtext/VORGridReferences.h"
+#include "gridtext/VORGridTextLength.h"
 #include "gridtext/VORSpacingText.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "macro/VORMacroArguments.h"
@@ -15,6 +16,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace VORMacroGridTextLines {
 
@@ -33,6 +37,7 @@ struct SemiRegularInputs {
   VORDlgSpinner* end = nullptr;
   VORKvxParmEditor* spacing = nullptr;
   VORDlgPushButton* add = nullptr;
+  VORDlgPushButton* del = nullptr;
 
   // The index column (0 start, 1 end) of a list line, as the frame writes it.
   int Index(int line, int column) const {
@@ -52,14 +57,16 @@ bool FindInputs(VORDlgDialog* panel, SemiRegularInputs& inputs) {
   inputs.end = dynamic_cast<VORDlgSpinner*>(panel->FindByPath("_FrmCartSemiReg/EdtEnd"));
   inputs.spacing = dynamic_cast<VORKvxParmEditor*>(panel->FindByPath("_FrmCartSemiReg/SpnSpacing"));
   inputs.add = dynamic_cast<VORDlgPushButton*>(panel->FindByPath("_FrmCartSemiReg/FrmBtn/BtnAdd"));
-  return inputs.list && inputs.start && inputs.end && inputs.spacing && inputs.add &&
+  inputs.del = dynamic_cast<VORDlgPushButton*>(panel->FindByPath("_FrmCartSemiReg/FrmBtn/BtnDel"));
+  return inputs.list && inputs.start && inputs.end && inputs.spacing && inputs.add && inputs.del &&
          VORUserActions::CanReach(inputs.add) && VORUserActions::CanReach(inputs.end);
 }
 
 // Adds the interval from `from` to `to` with its spacing as the user would: the start spinner
 // on the chain end (stepping it to the other end and back when the end spinner offers the wrong
-// side), the end spinner, the spacing, then Add. False when the frame did not take it.
-bool AddInterval(const SemiRegularInputs& in, int from, int to, double spacing) {
+// side), the end spinner, the spacing, then Add. Answers the list's column that did not take its
+// value ("To", "Spacing"; "From" when the chain end cannot be reached), empty when it was taken.
+std::string AddInterval(const SemiRegularInputs& in, int from, int to, double spacing) {
   auto offersEnd = [&] { return in.end->GetMinimum() <= to && to <= in.end->GetMaximum(); };
   auto startAt = [&](int value) {
     if (static_cast<int>(in.start->GetValue()) != value) VORUserActions::SetValue(in.start, value);
@@ -70,13 +77,62 @@ bool AddInterval(const SemiRegularInputs& in, int from, int to, double spacing) 
     startAt(other);
     startAt(from);
   }
-  if (static_cast<int>(in.start->GetValue()) != from || !offersEnd()) return false;
-  if (VORUserActions::SetValue(in.end, to) < 0) return false;
-  if (in.spacing->SetValue(spacing) < 0) return false;
+  if (static_cast<int>(in.start->GetValue()) != from) return "From";
+  if (!offersEnd() || VORUserActions::SetValue(in.end, to) < 0) return "To";
+  if (in.spacing->SetValue(spacing) < 0) return "Spacing";
   const int lines = in.list->GetLineCount();
-  if (VORUserActions::Press(in.add) < 0) return false;
-  // The chain end moved out to the interval's end (or the interval merged with its neighbour).
-  return (to > 0 ? in.Upper() : in.Lower()) == to && in.list->GetLineCount() >= lines;
+  if (VORUserActions::Press(in.add) < 0) return "Spacing";
+  // The chain end moved out to the interval's end (or the interval merged with its neighbour);
+  // the frame leaves a spacing it refuses (not a positive length the list can show) out.
+  if ((to > 0 ? in.Upper() : in.Lower()) != to || in.list->GetLineCount() < lines) return "Spacing";
+  return std::string();
+}
+
+// The rows of the list as the chain they make, innermost first on each side as they are laid.
+std::vector<VORSpacingRow> ListedRows(const SemiRegularInputs& in) {
+  std::vector<VORSpacingRow> rows;
+  for (int line = 0; line < in.list->GetLineCount(); ++line) {
+    const std::optional<double> spacing = VORGridTextLength::ParseLength(in.list->GetCell(line, 2).str());
+    rows.push_back({in.Index(line, 0), in.Index(line, 1), spacing.value_or(0.0)});
+  }
+  return rows;
+}
+
+// Lays rows outward from the chain's ends: the rows before the origin from the innermost out,
+// then those after it. Answers the index of the row refused and its column, or an empty column.
+std::pair<std::size_t, std::string> LayRows(const SemiRegularInputs& inputs, const std::vector<VORSpacingRow>& rows) {
+  std::size_t split = 0;
+  while (split < rows.size() && rows[split].end < rows[split].start) ++split;
+  for (std::size_t r = split; r-- > 0;) {
+    const int from = inputs.Lower();
+    const int to = from - (rows[r].start - rows[r].end);
+    if (std::string column = AddInterval(inputs, from, to, rows[r].spacing); !column.empty()) return {r, column};
+  }
+  for (std::size_t r = split; r < rows.size(); ++r) {
+    const int from = inputs.Upper();
+    const int to = from + (rows[r].end - rows[r].start);
+    if (std::string column = AddInterval(inputs, from, to, rows[r].spacing); !column.empty()) return {r, column};
+  }
+  return {rows.size(), std::string()};
+}
+
+// Puts the list back as it was (rows, as ListedRows read them): every row deleted as the user
+// deletes one, then the old ones laid again.
+void RestoreRows(const SemiRegularInputs& inputs, const std::vector<VORSpacingRow>& rows) {
+  while (inputs.list->GetLineCount() > 0) {
+    const int count = inputs.list->GetLineCount();
+    VORUserActions::SelectRow(inputs.list, count - 1);
+    if (VORUserActions::Press(inputs.del) < 0 || inputs.list->GetLineCount() >= count) break;
+  }
+  if (inputs.list->GetFirstSelected() >= 0) VORUserActions::SelectRow(inputs.list, -1);
+  LayRows(inputs, rows);
+}
+
+void ShowRefusal(VORDlgDialog* panel, const std::string& error) {
+  // The user is told in an error box, as for any refused entry.
+  auto* box = new VORDlgNotify(panel, "IntervalsRefusedMsgBox", 0x10100200);
+  box->DisplayBlocked(VORUnicodeString(error), VORUnicodeString());
+  box->RequestDelayedDestruction();
 }
 
 }  // namespace
@@ -93,35 +149,24 @@ VORIntervalsOutcome ApplyIntervals(VORDlgDialog* panel, std::string_view text, s
   VORGridTextError refusal;
   if (!VORSpacingText::Parse(text, rows, refusal, {VORSpacingText::MaxIndex + lower, VORSpacingText::MaxIndex - upper})) {
     error = refusal.Describe();
-    // The user is told in an error box, as for any refused entry.
-    auto* box = new VORDlgNotify(panel, "IntervalsRefusedMsgBox", 0x10100200);
-    box->DisplayBlocked(VORUnicodeString(error), VORUnicodeString());
-    box->RequestDelayedDestruction();
+    ShowRefusal(panel, error);
     return VORIntervalsOutcome::Refused;
   }
   // The list's selection would make Add modify a row: the user clears it first.
   if (inputs.list->GetFirstSelected() >= 0) VORUserActions::SelectRow(inputs.list, -1);
-  // Outward from the chain's ends: the rows before the origin from the innermost out, then
-  // those after it.
-  std::size_t split = 0;
-  while (split < rows.size() && rows[split].end < rows[split].start) ++split;
-  for (std::size_t r = split; r-- > 0;) {
-    const int from = inputs.Lower();
-    const int to = from - (rows[r].start - rows[r].end);
-    if (!AddInterval(inputs, from, to, rows[r].spacing)) {
-      error = "the frame did not take the interval (" + std::to_string(from) + ", " + std::to_string(to) + ")";
-      return VORIntervalsOutcome::Unreachable;
-    }
-  }
-  for (std::size_t r = split; r < rows.size(); ++r) {
-    const int from = inputs.Upper();
-    const int to = from + (rows[r].end - rows[r].start);
-    if (!AddInterval(inputs, from, to, rows[r].spacing)) {
-      error = "the frame did not take the interval (" + std::to_string(from) + ", " + std::to_string(to) + ")";
-      return VORIntervalsOutcome::Unreachable;
-    }
-  }
-  return VORIntervalsOutcome::Done;
+  const std::vector<VORSpacingRow> before = ListedRows(inputs);
+  const auto [refused, column] = LayRows(inputs, rows);
+  if (column.empty()) return VORIntervalsOutcome::Done;
+  // A text is taken whole or not at all: the rows laid before the refused one are taken back.
+  RestoreRows(inputs, before);
+  const VORSpacingRow& row = rows[refused];
+  error = "interval " + std::to_string(refused + 1) + " (" + std::to_string(row.start) + " to " +
+          std::to_string(row.end) + ", spacing " + VORGridTextLength::Exact(row.spacing) + " mm): the " + column +
+          " column does not take it" +
+          (column == "Spacing" ? " (a spacing is a positive length that the list can show in the current unit)" : "") +
+          "; the list is as it was";
+  ShowRefusal(panel, error);
+  return VORIntervalsOutcome::Refused;
 }
 
 void Intervals(VORMacroHost& host, const VORMacroLine& line) {

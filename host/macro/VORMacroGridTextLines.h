@@ -21,9 +21,10 @@ enum class VORIntervalsOutcome { Done, Refused, Unreachable };
 // Lays the intervals of a spacing text into the semi-regular frame of panel, outward from the
 // ends of the chain it holds: each interval set in the start and end spinners and the spacing
 // editor and added with the Add button, as the user would, so that the chain's rules hold. A
-// text that cannot be read or does not fit is refused before anything changes: an error box
-// names what is wrong and the column, and the answer is Refused. Unreachable when the frame is
-// missing, hidden or insensitive.
+// text is taken whole or not at all: one that cannot be read or does not fit is refused before
+// anything changes, and when the frame does not take one of its intervals (a spacing too small
+// to show) the intervals laid before it are taken back. An error box names what is wrong and the
+// column, and the answer is Refused. Unreachable when the frame is missing, hidden or insensitive.
 VORHostAPI VORIntervalsOutcome ApplyIntervals(VORDlgDialog* panel, std::string_view text, std::string& error);
 
 }  // namespace VORMacroGridTextLines

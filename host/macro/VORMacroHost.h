@@ -89,6 +89,10 @@ public:
   std::string WithRefusal(const std::string& reason) const {
     return refusal_.empty() ? reason : reason + " (" + refusal_ + ")";
   }
+  // Whether the last pick was taken by the running command (a pick no agent takes is ignored,
+  // as the workbench ignores it; a script asks).
+  void SetPickTaken(bool taken) { pickTaken_ = taken; }
+  bool PickTaken() const { return pickTaken_; }
   // The feature of that name; fails (cannot run) when the document has none.
   VORFeature_var Feature(const std::string& name);
 
@@ -116,6 +120,7 @@ private:
   VORFeature_var lastGridSet_;
   const VORMacroScript* script_ = nullptr;
   std::size_t expectedMessages_ = 0;
+  bool pickTaken_ = false;
   std::size_t echoedMessages_ = 0;
   std::vector<std::string> hostErrors_;
 };

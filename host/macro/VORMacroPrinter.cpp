@@ -4,6 +4,7 @@
 #include "features/VORGridPointFeature.h"
 #include "macro/VORMacroNumbers.h"
 
+#include <string>
 #include <vector>
 
 std::string VORMacroPrinter::OriginWord(const VORGridSetFeature& gridSet) {
@@ -21,7 +22,8 @@ std::string VORMacroPrinter::DirectionWord(const VORGridSetFeature& gridSet) {
   return VORMacroNumbers::Format(x) + "," + VORMacroNumbers::Format(y) + "," + VORMacroNumbers::Format(z);
 }
 
-void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit) {
+void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit,
+                            VORPrintedNames names) {
   const double perUnit = unit.empty() ? 1.0 : VORMacroNumbers::MillimetresPerUnit(unit).value_or(1.0);
   const VORGridFaceTable& table = gridSet.Table();
   std::vector<std::size_t> counts(table.prefixes.size(), 0);
@@ -31,10 +33,12 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
       << " orientation=" << (gridSet.Orientation() ? '+' : '-') << " subsets=";
   for (std::size_t i = 0; i < table.prefixes.size(); ++i)
     out << (i ? "," : "") << table.prefixes[i] << ':' << counts[i];
+  if (gridSet.LabelStyle().kind != VORGridLabelKind::Spec) out << " labels=" << gridSet.LabelStyle().Summary();
   if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
+  const std::vector<std::string>& faceNames = names == VORPrintedNames::Labels ? gridSet.Labels() : table.names;
   for (std::size_t i = 0; i < table.Size(); ++i)
-    out << "  " << table.names[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
+    out << "  " << faceNames[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
 void VORMacroPrinter::Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit) {
@@ -49,12 +53,13 @@ void VORMacroPrinter::Print(const VORGridPointFeature& point, std::ostream& out,
   out << '\n';
 }
 
-int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit) {
+int VORMacroPrinter::PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit,
+                              VORPrintedNames names) {
   int printed = 0;
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
     VORGridSetFeature_var gridSet(feature);
     if (!gridSet) continue;
-    Print(*gridSet, out, unit);
+    Print(*gridSet, out, unit, names);
     ++printed;
   }
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::Point))

@@ -8,6 +8,10 @@
 // vector as "DX,DY,DZ". Positions are millimetres; printed in another length unit, they are in
 // that unit and the grid set's line ends with it ("... subsets=Grid:4,Sec:1 unit=m").
 //
+// Faces print by their labels; a grid set labelled otherwise than by the command's names says how
+// after its subsets ("labels=letters prefix=C- descending"). VORPrintedNames::Command prints the
+// command's names instead.
+//
 // A point on the grid prints as one line of its own, after the grid sets: its references, where
 // it stands, and, when a reference does not resolve, why:
 //
@@ -23,14 +27,18 @@
 class VORDocument;
 class VORGridPointFeature;
 
+enum class VORPrintedNames { Labels, Command };
+
 class VORHostAPI VORMacroPrinter {
 public:
   // unit: empty for millimetres in the macros' form, else a symbol mm, cm, m, in or ft, shown.
-  static void Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit = std::string());
+  static void Print(const VORGridSetFeature& gridSet, std::ostream& out, const std::string& unit = std::string(),
+                    VORPrintedNames names = VORPrintedNames::Labels);
   static void Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit = std::string());
   // Every grid set of document, in tree order, then its points on the grid; answers how many
   // grid sets were printed.
-  static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string());
+  static int PrintAll(const VORDocument& document, std::ostream& out, const std::string& unit = std::string(),
+                      VORPrintedNames names = VORPrintedNames::Labels);
   // The word the printed form and "expect direction" use for the grid set's direction.
   static std::string DirectionWord(const VORGridSetFeature& gridSet);
   static std::string OriginWord(const VORGridSetFeature& gridSet);

@@ -72,6 +72,18 @@ GridSet.1 origin=Point.1 direction=Line.1 orientation=+ subsets=Grid:4,Sec:1
 A missing origin or direction prints as `none`; a direction given by coordinates prints its
 vector as `DX,DY,DZ`.
 
+Faces print by their labels. A grid set labelled otherwise than by the command's names (the
+line `labels`) shows its style after its subsets, and its faces print by their labels:
+
+```
+Columns origin=O direction=X orientation=+ subsets=Grid:8 labels=letters prefix=C- descending
+  C-H 0
+  C-G 6000
+  ...
+```
+
+`gridset print --names spec DOC` prints the names the command gave the faces instead.
+
 After the grid sets, `gridset print` writes one line for each point on the grid: its references,
 where it stands, and, for a point whose reference no longer resolves, `broken:` and why:
 

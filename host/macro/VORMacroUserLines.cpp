@@ -55,6 +55,17 @@ VORZELUIFrameDirection* DirectionFrame(VORMacroHost& host) {
   return frame;
 }
 
+// An edition that moved faces of a set of given labels says what became of the names, as the
+// workbench's status bar does.
+void SayLabelNotes(VORMacroHost& host) {
+  for (const VORFeature_var& feature : host.Document().FeaturesOfKind(VORFeatureKind::GridSet)) {
+    VORGridSetFeature_var gridSet(feature);
+    if (!gridSet) continue;
+    const std::string note = gridSet->TakeLabelNote();
+    if (!note.empty()) host.Out() << gridSet->NameText() << ": " << note << '\n';
+  }
+}
+
 void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
   VORDlgDialog* panel = host.Panel();
   const char* names[] = {"OK", "PREVIEW", "CANCEL"};
@@ -65,7 +76,10 @@ void PressPanelButton(VORMacroHost& host, VORDlgButton button) {
     case VORDlgButton::Preview: status = VORUserActions::PressPreview(panel); break;
     case VORDlgButton::Cancel: status = VORUserActions::PressCancel(panel); break;
   }
-  if (status >= 0) return;
+  if (status >= 0) {
+    if (button == VORDlgButton::OK) SayLabelNotes(host);
+    return;
+  }
   if (!panel->IsShownOnScreen()) VORMacroHost::Unexpected("expected to press " + name + ", but the panel is hidden");
   VORMacroHost::Unexpected("expected to press " + name + ", but the button is insensitive");
 }
@@ -124,7 +138,8 @@ void Pick(VORMacroHost& host, const VORMacroLine& line) {
   if (!host.Engine().IsRunning() && !host.Refusal().empty())
     VORMacroHost::CannotRun(host.WithRefusal("no command runs to take the pick"));
   // A pick no agent takes is ignored, as the workbench ignores it.
-  host.Engine().Pick(path.get());
+  host.SetPickTaken(false);
+  host.SetPickTaken(host.Engine().Pick(path.get()));
 }
 
 void DirectionField(VORMacroHost& host, const VORMacroLine&) {

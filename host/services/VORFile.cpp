@@ -1,6 +1,7 @@
 #include "VORFile.h"
 
 #include "services/VORFileReader.h"
+#include "services/VORServedRecords.h"
 
 #include <cstring>
 #include <memory>
@@ -41,6 +42,7 @@ VORStatus VORFOpen(const VORUnicodeString& path, const char* mode, VORFileDescri
   if (status < 0) return status;
   table.push_back(std::move(reader));
   *descriptor = static_cast<VORFileDescriptor>(table.size());
+  if (readMode == VORFileReader::Mode::Text) VORServedRecords::Opened(*descriptor);
   return VOR_S_OK;
 }
 
@@ -57,12 +59,16 @@ VORStatus VORFReadLine(VORFileDescriptor descriptor, std::vector<char>& line) {
     line.clear();
     return VOR_E_INVALID_HANDLE;
   }
-  return reader->ReadLine(line);
+  const VORStatus status = reader->ReadLine(line);
+  if (VORSucceeded(status))
+    if (VORServedRecords* served = VORServedRecords::Of(descriptor)) served->Served(std::string_view(line.data(), line.size()));
+  return status;
 }
 
 VORStatus VORFSeek(VORFileDescriptor descriptor, std::int64_t offset, int origin) {
   VORFileReader* reader = Find(descriptor);
   if (!reader) return VOR_E_INVALID_HANDLE;
+  if (VORServedRecords* served = VORServedRecords::Of(descriptor)) served->Moved();
   return reader->Seek(offset, origin);
 }
 

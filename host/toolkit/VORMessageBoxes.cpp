@@ -1,5 +1,7 @@
 #include "toolkit/VORMessageBoxes.h"
 
+#include "runtime/VORCallout.h"
+
 #include <algorithm>
 #include <deque>
 
@@ -21,6 +23,7 @@ int VORMessageBoxes::Show(VORDlgNotify& box, const VORUnicodeString& title, cons
   MessageState& state = State();
   int answer = 1;
   if (state.presenter) {
+    VORCallout callout("a message box is being answered");
     answer = state.presenter->Present(box, title, text);
   } else if (!state.answers.empty()) {
     answer = AnswerCode(state.answers.front());

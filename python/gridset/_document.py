@@ -4,6 +4,7 @@ import os as _os
 
 from . import _gridset
 from ._arguments import _number, _path
+from . import _calls, _command
 from ._command import Command, MessageBox
 from ._errors import Error, RefusedError, UsageError
 from ._feature import Feature, GridSet, _wrap
@@ -108,6 +109,7 @@ class Document:
 
     @property
     def grid_sets(self):
+        """The document's grid sets in tree order."""
         return [f for f in self.features if isinstance(f, GridSet)]
 
     def _name_of(self, feature):
@@ -119,8 +121,18 @@ class Document:
             return feature
         name = feature.name
         if self.feature(name, missing=None) != feature:
-            raise UsageError(f"the feature {name} is not in this document")
+            raise UsageError(f"the {feature.kind} {name} is not in this document (deleted, undone, or of "
+                             f"another document): it is not taken for another of its name")
         return name
+
+    def _word_of(self, feature):
+        """A feature as a word of a line: the feature itself (the host checks it is still this
+        document's, by identity) or a name."""
+        if isinstance(feature, Feature):
+            return feature._feature
+        if not isinstance(feature, str):
+            raise TypeError(f"expected a feature or its name, not {type(feature).__name__}")
+        return feature
 
     def _document_line(self, *words):
         """Runs one of the tree's actions on the document. While a command runs the workbench
@@ -145,28 +157,30 @@ class Document:
             if users:
                 raise RefusedError(f"{name} is used by {', '.join(users)}, which will lose it: "
                                    f"delete it with force=True to delete it anyway")
-        self._document_line("delete", name)
+        self._document_line("delete", self._word_of(feature))
 
     def hide(self, feature):
         """Hides a top-level feature, one step of the undo: it stays in the document and is
         saved hidden, but the workbench's view neither draws nor picks it. Refused while a
         command runs."""
-        self._document_line("hide", self._name_of(feature))
+        self._document_line("hide", self._word_of(feature))
 
     def show(self, feature):
         """Shows a hidden feature again, one step of the undo."""
-        self._document_line("show", self._name_of(feature))
+        self._document_line("show", self._word_of(feature))
 
     def rename(self, feature, new_name):
         """Renames a feature, as the tree does (undoable)."""
-        old = feature.name if isinstance(feature, Feature) else feature
-        self._run("rename", old, new_name)
+        if not isinstance(new_name, str):
+            raise TypeError(f"a feature's name must be a text, not {type(new_name).__name__}")
+        self._run("rename", self._word_of(feature), new_name)
 
     def undo(self):
         """Ctrl+Z: inside a command its last step, else the document's last step."""
         self._run("undo")
 
     def redo(self):
+        """Ctrl+Y: the step undone last again."""
         self._run("redo")
 
     # Files.
@@ -221,9 +235,16 @@ class Document:
 
     def edit(self, grid_set):
         """Starts the edition of a grid set (a GridSet or its name), as a double-click does."""
-        name = grid_set.name if isinstance(grid_set, Feature) else grid_set
-        self._run("edit", name)
+        self._run("edit", self._word_of(grid_set))
+        if _gridset._state() is None:
+            raise RefusedError(_gridset._refusal() or "the edition ended at once")
         return Command(self)
+
+    # Grid sets in one call.
+
+    regular = _calls.regular
+    semi_regular = _calls.semi_regular
+    irregular = _calls.irregular
 
     # Message boxes.
 
@@ -237,10 +258,20 @@ class Document:
         """handler(box) answers each message box as it is shown, box a dict with its title and
         text; it returns "go-on", "ok" or 1 for the first button, "stop" or 2 for the second.
         None goes back to answers given in advance (Command.answer), else the first button."""
-        _gridset._set_message_handler(handler)
+        _command._set_handler(handler)
+
+    def _repr_svg_(self):
+        """The plan of the document's grid sets, as a notebook shows it (None without any that
+        one view sees edge-on)."""
+        self._activate()
+        where = _os.path.basename(self._path) if self._path else "Untitled"
+        return _gridset._plan_svg([], where)
 
     def __repr__(self):
-        return f"<gridset.Document with {len(self.features)} features>"
+        features = self.features
+        grid_sets = sum(isinstance(f, GridSet) for f in features)
+        where = _os.path.basename(self._path) if self._path else "untitled"
+        return f"<gridset.Document {where}: {len(features)} features, {grid_sets} grid sets>"
 
 
 def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)

@@ -1,7 +1,7 @@
 """Features of a document: points, lines, planes, axis systems and grid sets."""
 
 from . import _gridset
-from ._arguments import _number, _path
+from ._arguments import _UNSET, _number, _path
 
 
 def _triple(value, what):
@@ -22,6 +22,7 @@ class Feature:
 
     @property
     def name(self):
+        """The feature's name in the tree ("Grid Set.1"); Document.rename changes it."""
         return self._feature.name
 
     @property
@@ -100,7 +101,8 @@ class Feature:
         return hash(self._feature)
 
     def __repr__(self):
-        return f"<gridset.{type(self).__name__} {self.name!r}>"
+        gone = "" if self.in_document else ", not in its document"
+        return f"<gridset.{type(self).__name__} {self.kind} {self.name!r}{gone}>"
 
 
 class Faces:
@@ -116,6 +118,14 @@ class Faces:
     def __len__(self):
         return len(self._faces)
 
+    def __repr__(self):
+        count = len(self)
+        if count == 0:
+            return "<gridset.Faces: none>"
+        first, last = self[0], self[count - 1]
+        return (f"<gridset.Faces: {count} from {first[0]} at {first[1]:g} mm to {last[0]} at "
+                f"{last[1]:g} mm>")
+
     def __getitem__(self, index):
         if isinstance(index, slice):
             return [self._faces[i] for i in range(*index.indices(len(self)))]
@@ -128,6 +138,8 @@ class Faces:
             yield self._faces[i]
 
     def positions(self):
+        """Every face's position (mm from the origin along the grid set), in order: a NumPy
+        array when NumPy is installed, else a list."""
         values = self._faces.positions()
         try:
             import numpy
@@ -136,6 +148,7 @@ class Faces:
         return numpy.asarray(values, dtype=float)
 
     def names(self):
+        """Every face's name, in position order."""
         return self._faces.names()
 
 
@@ -195,7 +208,7 @@ class GridSet(Feature):
     def bubbles(self, word):
         if not isinstance(word, str):
             raise TypeError(f"bubbles must be a text, not {type(word).__name__}")
-        self._document._document_line("bubbles", self._document._name_of(self), word)
+        self._document._document_line("bubbles", self._feature, word)
 
     @property
     def dimensions(self):
@@ -207,11 +220,104 @@ class GridSet(Feature):
     def dimensions(self, on):
         if not isinstance(on, bool):
             raise TypeError(f"dimensions must be True or False, not {type(on).__name__}")
-        self._document._document_line("dimensions", self._document._name_of(self), "on" if on else "off")
+        self._document._document_line("dimensions", self._feature, "on" if on else "off")
+
+    def edit(self, direction=None, origin=None, spacing=None, before=None, after=None, symmetric=None,
+             prefix=None, secondary=_UNSET, intervals=None, values=None, path=None, answer="go-on"):
+        """Edits the grid set in one call and answers it, with the keywords of Document.regular
+        and semi_regular; only what is given changes, and OK with nothing given keeps the faces.
+
+        spacing, before, after and symmetric give it regular faces (the edition opens in the
+        regular asymmetric mode: symmetric=True for the symmetric one); intervals replace them
+        by a semi-regular chain; prefix and secondary apply to that mode. direction and origin
+        are features (or their names). An edition offers no irregular mode: values and path
+        raise ValueError. RefusedError when the command refuses to edit the grid set; a value
+        the panel refuses raises ValueError, and the grid set stays as it was."""
+        from ._calls import edit
+        return edit(self, direction=direction, origin=origin, spacing=spacing, before=before, after=after,
+                    symmetric=symmetric, prefix=prefix, secondary=secondary, intervals=intervals,
+                    values=values, path=path, answer=answer)
+
+    @property
+    def labels(self):
+        """The faces' labels in position order: what the tree, bubbles, references and exports
+        call them (the names the command gave them, as in faces, unless labelled otherwise)."""
+        return _gridset._labels(self._feature)
+
+    @property
+    def label_style(self):
+        """The label style as print shows it: "spec", "letters prefix=C- descending", ..."""
+        return self._info()["label_style"]
+
+    def set_labels(self, style, start=None, prefix="", descending=False, keep_io=False, lower=False,
+                   width=None, names=None):
+        """Labels the faces, one step of the undo: style "spec" (the command's names), "letters"
+        (A, B, ... with I and O left out unless keep_io), "numbers" (from start, default 1, zero-
+        padded to width digits), "roman" or "given" (names, one per face in position order).
+        Options not given take their defaults; a style that does not fit is refused (Error) and
+        changes nothing."""
+        if not isinstance(style, str):
+            raise TypeError(f"the label style must be a text, not {type(style).__name__}")
+        words = [style]
+        if start is not None:
+            if isinstance(start, bool) or not isinstance(start, (str, int)):
+                raise TypeError(f"start must be a text or a whole number, not {type(start).__name__}")
+            words += ["from", str(start)]
+        if not isinstance(prefix, str):
+            raise TypeError(f"prefix must be a text, not {type(prefix).__name__}")
+        if prefix:
+            words += ["prefix", prefix]
+        for flag, word in ((descending, "descending"), (keep_io, "keep-io"), (lower, "lower")):
+            if not isinstance(flag, bool):
+                raise TypeError(f"{word.replace('-', '_')} must be True or False, not {type(flag).__name__}")
+            if flag:
+                words.append(word)
+        if width is not None:
+            if isinstance(width, bool) or not isinstance(width, int):
+                raise TypeError(f"width must be a whole number, not {type(width).__name__}")
+            words += ["width", str(width)]
+        if names is not None:
+            names = list(names)
+            if not all(isinstance(name, str) for name in names):
+                raise TypeError("given names must be texts")
+            words += ["names"] + names
+        self._document._document_line("labels", self._document._name_of(self), *words)
 
     @property
     def faces(self):
+        """The faces, as a Faces sequence of (name, position mm, subset prefix)."""
         return Faces(_gridset._faces(self._feature))
+
+    def table(self):
+        """The faces as rows (label, name, subset, position mm), in position order: label is
+        what the face's bubble shows (its name, unless the grid set labels its faces)."""
+        names = self.faces.names()
+        labels = list(self.labels) if hasattr(type(self), "labels") else names
+        return [(label, name, subset, position)
+                for label, (name, position, subset) in zip(labels, self.faces)]
+
+    def to_pandas(self):
+        """table() as a pandas DataFrame (columns label, name, subset, position); ImportError
+        without pandas."""
+        try:
+            import pandas
+        except ImportError:
+            raise ImportError("to_pandas() needs pandas (Debian: python3-pandas); table() gives the "
+                              "same rows as tuples") from None
+        return pandas.DataFrame(self.table(), columns=["label", "name", "subset", "position"])
+
+    def _repr_svg_(self):
+        """The grid set's plan, as a notebook shows it: its faces, bubbles and dimensions."""
+        if not self.in_document:
+            return None
+        self._document._activate()
+        return _gridset._plan_svg([self.name], self.name)
+
+    def __repr__(self):
+        if not self.in_document:
+            return f"<gridset.GridSet {self.name!r}, not in its document>"
+        subsets = ", ".join(f"{prefix} {count}" for prefix, count in self.subsets)
+        return f"<gridset.GridSet {self.name!r}: {len(self.faces)} faces ({subsets})>"
 
     def text(self):
         """The printed form of the gridset program's print."""

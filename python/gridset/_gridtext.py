@@ -4,9 +4,12 @@ from . import _gridset
 
 
 class Location:
-    """Where a grid reference leads: its grid set and face, the position along the grid set
-    (mm from the origin, face position plus offset), and the point and the plane's normal in
-    the model (None when the grid set has no usable origin or direction)."""
+    """Where a grid reference leads (Document.locate).
+
+    Attributes: grid_set and face (names), face_position (the face's position, mm from the
+    grid set's origin), offset (mm from the face), position (face_position plus offset), point
+    (x, y, z) and normal (the face's unit normal) in the model, both None when the grid set has
+    no usable origin or direction."""
 
     def __init__(self, record):
         self.grid_set = record["grid_set"]
@@ -23,8 +26,11 @@ class Location:
 
 
 class Nearest:
-    """A grid set's nearest face to a point and the signed offset from it (mm); face and the
-    numbers are None for a grid set without faces or without a usable axis."""
+    """A grid set's nearest face to a point (Document.where).
+
+    Attributes: grid_set (its name), face (the nearest face's name), face_position (mm from the
+    origin), position (the point's, mm along the grid set) and offset (signed, mm from the
+    face); all but grid_set are None for a grid set without faces or without a usable axis."""
 
     def __init__(self, record):
         self.grid_set = record["grid_set"]

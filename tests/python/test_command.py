@@ -145,7 +145,7 @@ def test_cancel_and_reverse(site):
 def test_widget_tree_shows_the_panel(site):
     cmd = start(site, 0)
     tree = cmd.widgets
-    assert tree["kind"] == "VORFrmDialog" and tree["path"] == ""
+    assert tree["kind"] == "panel" and tree["path"] == ""
 
     def walk(node):
         yield node
@@ -154,7 +154,10 @@ def test_widget_tree_shows_the_panel(site):
 
     paths = {node["path"]: node for node in walk(tree)}
     spacing = paths["_FrmCartRegPriSub/SpnSpacing"]
-    assert spacing["kind"] == "VORKvxParmEditor" and spacing["visible"] and spacing["sensitive"]
+    assert spacing["kind"] == "value" and spacing["visible"] and spacing["sensitive"]
+    assert spacing["text"] == f"{spacing['value']:g}mm"
+    # Plain words only: no class of the host's shows.
+    assert not any(node["kind"].startswith("VOR") for node in paths.values())
     assert "FrmCommon/CmbCreationMode" in paths
     cmd.cancel()
     assert cmd.widgets is None

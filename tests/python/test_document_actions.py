@@ -1,5 +1,5 @@
-# The tree's actions from Python: delete, hide and show, a grid set's bubbles and dimension
-# chain. Each is one step of the document's undo, is kept by a save, and is refused as the
+# The tree's actions from Python: delete, hide and show, a grid set's bubbles, dimension chain
+# and labels. Each is one step of the document's undo, is kept by a save, and is refused as the
 # workbench refuses it.
 import gridset
 import pytest
@@ -38,6 +38,14 @@ def dimensions_on(doc):
     doc.grid_sets[0].dimensions = True
 
 
+def labels_letters(doc):
+    doc.grid_sets[0].set_labels("letters", start="B", descending=True, prefix="C-")
+
+
+def labels_given(doc):
+    doc.grid_sets[0].set_labels("given", names=["South", "b", "c", "d", "North"])
+
+
 # (action, what it changes as read back from the model, value before, value after)
 ACTIONS = [
     (hide_grid, lambda d: d.grid_sets[0].hidden, False, True),
@@ -46,6 +54,10 @@ ACTIONS = [
     (bubbles_start, lambda d: d.grid_sets[0].bubbles, "both", "start"),
     (bubbles_none, lambda d: d.grid_sets[0].bubbles, "both", "none"),
     (dimensions_on, lambda d: d.grid_sets[0].dimensions, False, True),
+    (labels_letters, lambda d: d.grid_sets[0].labels, ["Grid.-2", "Grid.-1", "Grid.0", "Grid.1", "Grid.2"],
+     ["C-F", "C-E", "C-D", "C-C", "C-B"]),
+    (labels_given, lambda d: d.grid_sets[0].labels, ["Grid.-2", "Grid.-1", "Grid.0", "Grid.1", "Grid.2"],
+     ["South", "b", "c", "d", "North"]),
 ]
 
 
@@ -142,6 +154,15 @@ REFUSALS = [
      "while a command runs"),
     (while_a_command_runs(lambda d: setattr(d.grid_sets[0], "dimensions", True)), gridset.RefusedError,
      "while a command runs"),
+    (lambda d: d.grid_sets[0].set_labels("numbers", start="B"), gridset.UsageError,
+     'numbers start from a whole number'),
+    (lambda d: d.grid_sets[0].set_labels("cursive"), gridset.UsageError, 'unknown label style "cursive"'),
+    (lambda d: d.grid_sets[0].set_labels("given", names=["a", "b"]), gridset.UsageError,
+     "2 names for 5 faces"),
+    (lambda d: d.grid_sets[0].set_labels("numbers", width=0), gridset.UsageError, "the width is a whole number"),
+    (lambda d: d.grid_sets[0].set_labels("letters", start=1.5), TypeError, "start must be a text or a whole number"),
+    (while_a_command_runs(lambda d: d.grid_sets[0].set_labels("letters")), gridset.RefusedError,
+     "while a command runs"),
 ]
 
 
@@ -150,7 +171,7 @@ def test_refusals_change_nothing(site, call, error, message):
     grid = make_grid(site)
 
     def model():
-        return ([(f.name, f.hidden) for f in site.features], grid.bubbles, grid.dimensions, grid.origin)
+        return ([(f.name, f.hidden) for f in site.features], grid.bubbles, grid.dimensions, grid.origin, grid.labels)
 
     before = model()
     try:

@@ -5,6 +5,7 @@
 
 #include "TempFile.h"
 #include "services/VORFileFaults.h"
+#include "services/VORServedRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,49 @@ TEST(ValueFileImport, TableOfFiles) {
     EXPECT_EQ(ValuesOf(values), c.values);
     EXPECT_EQ(NamesOf(names), c.names);
     EXPECT_EQ(messages.log, c.messages);
+  }
+}
+
+// The host keeps each record's line and text as its file functions serve the reader: the records
+// it counts are the reader's, one for one, for every file of the table and for the byte-order
+// mark, comment, empty and CR LF lines.
+TEST(ValueFileImport, TheHostKeepsTheRecordsTheReaderTakesWithTheirLines) {
+  std::vector<std::string> contents = {"\xEF\xBB\xBF# levels\nabc\tX\n1000\tA\n", "\xEF\xBB\xBF" "1\tA\n#\n\n2\tB",
+                                       "# a\r\n\r\n1\tA\r\n\r\n2\tB\r\n", "\n\n#x\n\t\n#\xEF\xBB\xBF" "\n3\n"};
+  for (const ImportCase& c : Cases()) contents.push_back(c.content);
+  for (const std::string& content : contents) {
+    SCOPED_TRACE(content);
+    TempFile file(content);
+    const VORServedRecords::Scope served;
+    VORZELUIGridSetTextReader reader('\t');
+    ASSERT_EQ(reader.Open(file.Path()), VOR_S_OK);
+    int count = 0;
+    VORListValVORUnicodeString fields;
+    while (VORSucceeded(reader.ReadRecord(fields)) && fields.Size() > 0) {
+      ++count;
+      std::string text;
+      for (int i = 1; i <= fields.Size(); ++i) text += (i > 1 ? "\t" : "") + fields[i].str();
+      VORServedRecords::Record record;
+      ASSERT_TRUE(served.Records().Find(count, record)) << count;
+      EXPECT_EQ(record.text, text.substr(0, VORServedRecords::Longest));
+      EXPECT_EQ(record.length, text.size());
+      // Its line holds its text (after a byte-order mark on the first line).
+      std::vector<std::string> lines;
+      std::string line;
+      for (char byte : content) {
+        if (byte != '\n') {
+          line += byte;
+          continue;
+        }
+        lines.push_back(line);
+        line.clear();
+      }
+      lines.push_back(line);
+      ASSERT_LE(record.line, static_cast<int>(lines.size()));
+      EXPECT_NE(lines[static_cast<std::size_t>(record.line - 1)].find(text), std::string::npos) << record.line;
+      if (reader.IsEof()) break;
+    }
+    EXPECT_EQ(served.Records().Count(), count) << "no record the reader did not take";
   }
 }
 

@@ -85,6 +85,24 @@ TEST(ValuesCommand, LineNumbersFollowBlankAndCommentLinesAndLongLinesAreCut) {
   EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 values kept, 2 skipped");
 }
 
+// A byte-order mark an editor put at the start of the file is not part of the first line: the
+// record after a comment on line 1 is on line 2, and a record on line 1 is shown without it.
+TEST(ValuesCommand, AByteOrderMarkLeavesTheLinesAndTextsAsAnEditorShowsThem) {
+  const struct {
+    const char* content;
+    const char* skipped;
+  } cases[] = {{"\xEF\xBB\xBF# levels\nabc\tX\n1000\tA\n", ":2: record 1 skipped: the position is not a number: \"abc\\tX\""},
+               {"\xEF\xBB\xBF" "abc\tX\n1000\tA\n", ":1: record 1 skipped: the position is not a number: \"abc\\tX\""}};
+  for (const auto& c : cases) {
+    TempFile file(c.content, ".tsv");
+    const ProgramRun run = Values(file.Path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1000\tA\n");
+    EXPECT_EQ(run.err, "gridset values: " + file.Path() + c.skipped + "\ngridset values: " + file.Path() +
+                           ": 2 records read, 1 values kept, 1 skipped\n");
+  }
+}
+
 TEST(ValuesCommand, FailuresAreOneLineAndExitWithOne) {
   TempFile empty("");
   struct Case {

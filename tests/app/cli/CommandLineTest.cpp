@@ -300,6 +300,22 @@ TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
 }
 
 // Every fault is one line: the usage errors and the failures above never add a second line.
+TEST_F(CommandLineTest, PrintShowsLabelsAndTheCommandsNamesWhenAsked) {
+  folder_.Write("label.macro",
+                "line L 0 0 0 1 0 0\npoint P 0 0 0\ncreate\npick L\npick P\nmode 1\n"
+                "set _FrmCartRegNbFaces/SpnNbFacesBfrOrg 0\nset _FrmCartRegNbFaces/SpnNbFacesAftOrg 2\nok\n"
+                "labels letters descending\n");
+  ASSERT_EQ(Gridset({"run", "label.macro", "--save", "labelled.json"}).status, 0);
+  const std::string head = "Grid Set.1 origin=P direction=L orientation=+ subsets=Grid:3";
+  const Outcome labels = Gridset({"print", "labelled.json"});
+  EXPECT_EQ(labels.out, head + " labels=letters descending unit=mm\n  C 0\n  B 1000\n  A 2000\n") << labels.err;
+  const Outcome names = Gridset({"print", "--names", "spec", "labelled.json"});
+  EXPECT_EQ(names.out, head + " labels=letters descending unit=mm\n  Grid.0 0\n  Grid.1 1000\n  Grid.2 2000\n");
+  const Outcome bad = Gridset({"print", "--names", "label", "labelled.json"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.err.find("\"label\" is not one of labels, spec"), std::string::npos) << bad.err;
+}
+
 TEST_F(CommandLineTest, AFaultIsOneLine) {
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"frobnicate"},

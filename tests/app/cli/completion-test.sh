@@ -37,6 +37,7 @@ expect "print" --lang keys pri
 expect "--save" run --sa
 expect "--paths" widgets --pa
 expect "0 1 2 3 4" widgets --mode ""
+expect "labels spec" print --names ""
 expect "_FrmCartRegPriSub/SpnSpacing" widgets _FrmCartRegPriSub/Spn
 expect "_FrmCartSemiReg/FrmBtn/BtnAdd" widgets --mode 2 _FrmCartSemiReg/FrmBtn/BtnA
 expect "run" help ru

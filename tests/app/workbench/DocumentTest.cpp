@@ -23,6 +23,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <iostream>
 #include <sys/stat.h>
@@ -261,6 +262,42 @@ TEST_F(Documents, F2RenamesAFeatureInTheTreeAndATakenNameIsRefused) {
   EXPECT_TRUE(VORDocument::Current()->Find("Tower")) << "the name stays";
   EXPECT_NE(window_->Tree()->ItemOf("Tower"), nullptr) << "and so does the tree's line";
   EXPECT_EQ(window_->Recorder().Lines(), std::vector<std::string>{"rename Point.2 Tower"});
+}
+
+// A change of the document builds the scene and the tree once: made in the model (as a macro or
+// the Python module make it) it is told at the next turn of the event loop, however many features
+// it touches; made by a window's action it is shown at once and not again at the next turn.
+TEST_F(Documents, EachChangeOfTheDocumentBuildsTheSceneOnce) {
+  MakePart();
+  int builds = 0;
+  QObject::connect(window_.get(), &VORWbMainWindow::SceneBuilt, [&builds] { ++builds; });
+  const auto nextTurn = [] {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  };
+  {
+    VORDocumentEditor editor(*VORDocument::Current());
+    ASSERT_TRUE(editor.CreatePoint("Point.3", {1, 2, 3}));
+    ASSERT_TRUE(editor.CreatePoint("Point.4", {4, 5, 6}));
+  }
+  nextTurn();
+  EXPECT_EQ(builds, 1) << "two features made in one turn";
+
+  std::string error;
+  const std::pair<const char*, std::function<bool()>> actions[] = {
+      {"hide", [&] { return window_->SetHidden("Point.3", true, error); }},
+      {"delete", [&] { return window_->DeleteFeature("Point.4", error); }},
+      {"undo", [&] { return window_->Undo(); }},
+      {"rename", [&] {
+         emit window_->Tree()->RenameRequested("Point.3", "Tower");
+         return VORDocument::Current()->Find("Tower") != nullptr;
+       }},
+  };
+  for (const auto& [name, action] : actions) {
+    builds = 0;
+    ASSERT_TRUE(action()) << name << ": " << error;
+    nextTurn();
+    EXPECT_EQ(builds, 1) << name;
+  }
 }
 
 }  // namespace

@@ -200,6 +200,53 @@ TEST_F(GridReferencesTest, TheDocumentKeepsItsReferencesUntilItChanges) {
   EXPECT_FALSE(resolves("Fr.2"));
 }
 
+// Labels are names like the command's: the longest leading text that names a face wins, "3" and
+// "-1" included, and a label two grid sets share needs its grid set.
+TEST_F(GridReferencesTest, LabelsAndCommandNamesBothLeadToTheirFaces) {
+  VORDocumentEditor editor(*document_);
+  VORGridLabelStyle given;
+  given.kind = VORGridLabelKind::Given;
+  given.names = {"A", "C", "C-1", "D"};
+  ASSERT_EQ(editor.SetLabels("Columns", given), "");
+  VORGridLabelStyle numbers;
+  numbers.kind = VORGridLabelKind::Numbers;
+  numbers.start = -4;
+  ASSERT_EQ(editor.SetLabels("Frames", numbers), "");  // Fr.-3 … Fr.5 are -4 … 4
+  VORGridLabelStyle letters;
+  letters.kind = VORGridLabelKind::Letters;
+  ASSERT_EQ(editor.SetLabels("Deck A", letters), "");  // A, B: A is Columns' too
+  const Resolved cases[] = {
+      {"C", "Columns", "C", 1000, {100, -1000, 0}},
+      {"C-1", "Columns", "C-1", 2000, {100, -2000, 0}},
+      {"C-1-500", "Columns", "C-1", 1500, {100, -1500, 0}},
+      {"C - 500", "Columns", "C", 500, {100, -500, 0}},
+      {"Col.2+10", "Columns", "C-1", 2010, {100, -2010, 0}},
+      {"-1", "Frames", "-1", 0, {0, 0, 0}},
+      {"-1-1", "Frames", "-1", -1, {-1, 0, 0}},
+      {"3 + 1m", "Frames", "3", 3400, {3400, 0, 0}},
+      {"Fr.-3", "Frames", "-4", -1800, {-1800, 0, 0}},
+      {"Columns:A", "Columns", "A", 0, {100, 0, 0}},
+      {"\"Deck A\":A+1", "Deck A", "A", 1, {0, 0, 1001}},
+  };
+  VORGridReferences references(*document_);
+  for (const Resolved& c : cases) {
+    VORGridLocation location;
+    VORGridTextError error;
+    ASSERT_TRUE(references.Resolve(c.text, location, error)) << c.text << ": " << error.Describe();
+    EXPECT_EQ(location.gridSet, c.gridSet) << c.text;
+    EXPECT_EQ(location.face, c.face) << c.text;
+    EXPECT_NEAR(location.position, c.position, 1e-9) << c.text;
+    EXPECT_NEAR(location.point.x, c.point.x, 1e-9) << c.text;
+    EXPECT_NEAR(location.point.y, c.point.y, 1e-9) << c.text;
+    EXPECT_NEAR(location.point.z, c.point.z, 1e-9) << c.text;
+  }
+  VORGridLocation location;
+  VORGridTextError error;
+  EXPECT_FALSE(references.Resolve("A", location, error));
+  EXPECT_NE(error.message.find("grid sets Columns, Deck A have it"), std::string::npos) << error.message;
+  EXPECT_EQ(references.NearestAt(0, 1300).face, "1");
+}
+
 TEST(GridReferencesNearest, TiesGoToTheLowerPosition) {
   const std::vector<double> positions{-20, -10, 0, 10, 20};
   struct Case {

@@ -61,7 +61,7 @@ Expected ExpectedOf(const VORGridSetFeature& gridSet) {
   VORMathPoint origin;
   VORMathVector unit;
   EXPECT_TRUE(gridSet.GetAxis(origin, unit));
-  return {gridSet.Table().names, gridSet.Table().positions, {unit.x, unit.y}, gridSet.Orientation()};
+  return {gridSet.Labels(), gridSet.Table().positions, {unit.x, unit.y}, gridSet.Orientation()};
 }
 
 // The axes one reader saw against the grid set they come from: tags in order, each a straight
@@ -154,6 +154,37 @@ TEST_F(IfcExport, ASiteReadsBackTheSameInBothReaders) {
   std::multiset<std::string> a(ifcpp_.globalIds.begin(), ifcpp_.globalIds.end());
   std::multiset<std::string> b(web_.globalIds.begin(), web_.globalIds.end());
   EXPECT_EQ(a, b);
+}
+
+TEST_F(IfcExport, AxisTagsAndStoreyNamesAreTheLabels) {
+  VORDocument_var document = ParseDocument(Site);
+  ASSERT_TRUE(document);
+  VORDocumentEditor editor(*document);
+  VORGridLabelStyle letters, numbers, given;
+  letters.kind = VORGridLabelKind::Letters;
+  letters.descending = true;
+  numbers.kind = VORGridLabelKind::Numbers;
+  numbers.start = 3;
+  given.kind = VORGridLabelKind::Given;
+  given.names = {"Basement", "Ground", "Roof"};
+  ASSERT_EQ(editor.SetLabels("Axes East West", letters), "");
+  ASSERT_EQ(editor.SetLabels("Axes North South", numbers), "");
+  ASSERT_EQ(editor.SetLabels("Levels", given), "");
+  const std::string path = folder_.File("labelled.ifc");
+  ASSERT_TRUE(Export(*document, path).Succeeded());
+  ReadBoth(path);
+  if (IsSkipped()) return;
+  for (const auto& [file, reader] : {std::pair{&ifcpp_, "IFC++"}, std::pair{&web_, "web-ifc"}}) {
+    SCOPED_TRACE(reader);
+    ASSERT_EQ(file->grids.size(), 1u);
+    std::vector<std::string> u, v, storeys;
+    for (const IfcAxisRead& axis : file->grids[0].u) u.push_back(axis.tag);
+    for (const IfcAxisRead& axis : file->grids[0].v) v.push_back(axis.tag);
+    for (const auto& storey : file->storeys) storeys.push_back(storey.name);
+    EXPECT_EQ(u, (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_EQ(v, (std::vector<std::string>{"3", "4", "5", "6"}));
+    EXPECT_EQ(storeys, (std::vector<std::string>{"Basement", "Ground", "Roof"}));
+  }
 }
 
 TEST_F(IfcExport, AThirdCrossingSetMakesWAxesAndParallelSetsMakeAnotherGrid) {

@@ -198,6 +198,23 @@ TEST_F(StepExport, NamesComeBackAsTheyWere) {
   }
 }
 
+TEST_F(StepExport, FacesAreNamedByTheirLabels) {
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{0, 250, 500}), Texts({"G", "G", "G"}));
+  VORGridLabelStyle style;
+  style.kind = VORGridLabelKind::Numbers;
+  style.prefix = "Fr";
+  style.start = 12;
+  ASSERT_EQ(VORDocumentEditor(Document()).SetLabels(gridSet->GetName().str(), style), "");
+  const std::string path = folder_.File("labelled.stp");
+  ASSERT_TRUE(VORGridSetExport::ToStep(*gridSet, path).Succeeded());
+  const ReadFile file = Read(path);
+  ASSERT_TRUE(file.ok);
+  std::vector<std::string> names;
+  for (const auto& face : file.faces) names.push_back(face.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Fr12", "Fr13", "Fr14"}));
+}
+
 // A failing write, a file-size limit or a destination that is no regular file fails the export
 // and leaves what was there as it was; the limit does not kill the program.
 TEST_F(StepExport, AFailedWriteOrAFileSizeLimitLeavesThePreviousFile) {

@@ -3,6 +3,8 @@
 #include "macro/VORMacroDriver.h"
 
 #include "features/VORDocumentFile.h"
+#include "macro/VORMacroHost.h"
+#include "runtime/VORCallout.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,22 @@ TEST_F(MacroDriverTest, LinesThatCannotRunStopWithStatusTwoAndTheReason) {
     EXPECT_EQ(Run(text), 2) << text;
     EXPECT_EQ(err_.str().rfind(message, 0), 0u) << text << " gave: " << err_.str();
   }
+}
+
+TEST_F(MacroDriverTest, InsideACalloutOnlyTheLinesThatReadRun) {
+  VORMacroScript script;
+  std::string message;
+  ASSERT_TRUE(VORMacroScript::Parse("point P 0 0 0\nexpect count point 0\n", "m.macro", folder_.string(), script,
+                                    message));
+  VORMacroHost host(out_, false);
+  {
+    VORCallout callout("a message box is being answered");
+    EXPECT_EQ(VORMacroDriver::Execute(host, script.lines[0], message), 1);
+    EXPECT_EQ(message, "\"point\" cannot run while a message box is being answered: the document and the command "
+                       "may not change until it ends");
+    EXPECT_EQ(VORMacroDriver::Execute(host, script.lines[1], message), 0) << message;
+  }
+  EXPECT_EQ(VORMacroDriver::Execute(host, script.lines[0], message), 0) << message;
 }
 
 TEST_F(MacroDriverTest, EveryMacroIsCheckedBeforeTheFirstLineRuns) {

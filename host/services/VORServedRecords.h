@@ -1,0 +1,61 @@
+// VORServedRecords: the records of a value file as the host's file functions serve its lines to
+// a reader, kept while a scope lives, so that a program can tell the user where each record it
+// was told about lies and what it says, without reading the file again.
+//
+// A record is a line that a value file's reader takes: not empty and not starting with "#", after
+// the UTF-8 byte-order mark an editor may put at the start of the file. Records are numbered
+// from 1 in the order they are served; their lines from 1 as the file has them. The text of each
+// is kept up to Longest bytes, with its whole length.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class VORServedRecords {
+public:
+  static constexpr std::size_t Longest = 80;
+
+  struct Record {
+    int number = 0;           // from 1, as the reader counts them
+    int line = 0;             // from 1, in the file
+    std::string text;         // the first Longest bytes of the line
+    std::size_t length = 0;   // the line's whole length in bytes
+  };
+
+  // While it lives, the first file opened for reading in text mode through VORFOpen has its
+  // records kept here. Scopes do not nest.
+  class Scope {
+  public:
+    Scope();
+    ~Scope();
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    const VORServedRecords& Records() const { return *records_; }
+
+  private:
+    VORServedRecords* records_;
+  };
+
+  // The record of that number; false when no such record was served.
+  bool Find(int number, Record& record) const;
+  int Count() const { return static_cast<int>(lines_.size()); }
+
+  // For the host's file functions: a file opened in text mode (the active scope's log takes
+  // the first), the log of a descriptor (null when it has none), a line served to its reader,
+  // and a move in the file (its lines start again).
+  static void Opened(std::uint32_t descriptor);
+  static VORServedRecords* Of(std::uint32_t descriptor);
+  void Served(std::string_view line);
+  void Moved();
+
+private:
+  std::vector<std::uint32_t> lines_;    // by record number - 1: its line
+  std::vector<std::uint64_t> starts_;   // by record number - 1: where its text starts in texts_
+  std::vector<std::uint32_t> lengths_;  // by record number - 1: the line's whole length
+  std::string texts_;
+  int lineCount_ = 0;
+  std::uint32_t descriptor_ = 0;  // the file the log keeps; 0 until one is opened
+};
