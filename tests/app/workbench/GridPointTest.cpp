@@ -8,6 +8,7 @@
 #include "VORWbInsertDialog.h"
 #include "VORWbStatus.h"
 #include "features/VORGridPointFeature.h"
+#include "services/VORSettings.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -90,17 +91,24 @@ TEST_F(GridPoints, EditingAnInputMovesItInOneStepAndThePointOnTheGridFollows) {
   MakeGrid();
   ASSERT_TRUE(window_->Inserts().InsertGridPoint("C1", {"Col.1", "Row.2"}));
   Settle();
+  // The coordinates in the user's unit.
+  VORSettings::Current().unit = "cm";
   WhenModal([](QWidget* modal) {
     auto* dialog = qobject_cast<VORWbInsertDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Edit Point.1");
     EXPECT_TRUE(dialog->findChild<QLineEdit*>("Name")->isReadOnly());
+    auto* label = qobject_cast<QLabel*>(dialog->findChild<QLabel*>("PXLabel"));
+    ASSERT_NE(label, nullptr);
+    bool found = false;
+    for (QLabel* each : dialog->findChildren<QLabel*>()) found = found || each->text() == "Coordinates (cm):";
+    EXPECT_TRUE(found);
     auto* x = dialog->findChild<QDoubleSpinBox*>("PX");
     x->selectAll();
-    QTest::keyClicks(x, "30");
+    QTest::keyClicks(x, "3");
     auto* z = dialog->findChild<QDoubleSpinBox*>("PZ");
     z->selectAll();
-    QTest::keyClicks(z, "5");
+    QTest::keyClicks(z, "0.5");
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
   });
   QTreeWidgetItem* item = window_->Tree()->ItemOf("Point.1");
