@@ -53,6 +53,9 @@ void RunExport(py::object progress, Export&& work) {
   }
   VORPyHost::RaiseKept(std::move(kept));
   if (!result.Succeeded()) VORPyRaise(1, result.message);
+  // Written all the same: a reader of the file may stumble on what the warnings name.
+  for (const std::string& warning : result.warnings)
+    if (PyErr_WarnEx(PyExc_UserWarning, warning.c_str(), 1) < 0) throw py::error_already_set();
 }
 
 // The grid set of a handle that its document still holds; a deleted one is refused.

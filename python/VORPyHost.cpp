@@ -60,7 +60,8 @@ VORPyHost::Call::~Call() {
 
 std::unique_ptr<py::error_already_set> VORPyHost::Call::TakeKept() {
   VORPyHost& host = Get();
-  return host.depth_ == 1 ? std::move(host.kept_) : nullptr;
+  if (!host.kept_ || host.keptDepth_ < host.depth_) return nullptr;
+  return std::move(host.kept_);
 }
 
 void VORPyHost::RaiseKept(std::unique_ptr<py::error_already_set> kept) {
@@ -81,6 +82,7 @@ void VORPyHost::Keep(py::error_already_set& error) {
     return;
   }
   kept_ = std::make_unique<py::error_already_set>(std::move(error));
+  keptDepth_ = depth_;
 }
 
 void VORPyHost::Close() {

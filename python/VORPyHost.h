@@ -39,8 +39,8 @@ public:
     ~Call();
     Call(const Call&) = delete;
     Call& operator=(const Call&) = delete;
-    // The error a callback raised during this call, when it is the outermost one; the caller
-    // raises it (GIL held) once the call has ended.
+    // The error a callback raised during this call (or one it ran); the caller raises it (GIL
+    // held) once the call has ended.
     std::unique_ptr<pybind11::error_already_set> TakeKept();
 
   private:
@@ -60,9 +60,10 @@ public:
   const std::string& PluginErrors() const { return pluginErrors_; }
   void SetPresenter(pybind11::object handler);
 
-  // Keeps the first error a callback raised during the current call (GIL held, host held).
+  // Keeps the first error a callback raised during the current call (GIL held, host held); it
+  // belongs to that call, not to one it runs inside of.
   void Keep(pybind11::error_already_set& error);
-  bool HasKept() const { return kept_ != nullptr; }
+  bool HasKept() const { return kept_ != nullptr && keptDepth_ >= depth_; }
   // The interpreter's exit: see above. Called with the GIL held.
   void Close();
   bool Closing() const { return closing_.load(); }
@@ -78,6 +79,7 @@ private:
   std::string pluginErrors_;
   std::unique_ptr<pybind11::error_already_set> kept_;
   int depth_ = 0;  // calls inside one another, on the thread that holds the lock
+  int keptDepth_ = 0;  // the depth of the call kept_ belongs to
   std::atomic<bool> closing_{false};
   std::atomic<int> leaving_{0};  // threads that left the lock and wait for the GIL
 };

@@ -24,6 +24,13 @@ const VORPyFeature* FeatureOf(const py::handle& value) {
   return nullptr;
 }
 
+// A kind of feature in the user's words ("grid set", not the line's "gridset").
+std::string KindName(VORFeatureKind kind) {
+  if (kind == VORFeatureKind::GridSet) return "grid set";
+  if (kind == VORFeatureKind::AxisSystem) return "axis system";
+  return std::string(VORFeatureKindWord(kind));
+}
+
 VORMacroLine MacroLine(const std::vector<std::string>& words) {
   VORMacroLine line;
   line.number = 1;
@@ -61,7 +68,7 @@ std::string VORPyLine::Run() {
     for (auto& [index, feature] : features_) {
       if (!host.Document().Holds(*feature)) {
         status = 2;
-        message = "the " + std::string(VORFeatureKindWord(feature->Kind())) + " " + feature->GetName().str() +
+        message = "the " + KindName(feature->Kind()) + " " + feature->GetName().str() +
                   " is not in this document (deleted, undone, or of another document): it is not taken for "
                   "another of its name";
         break;

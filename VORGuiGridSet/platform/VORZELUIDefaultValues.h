@@ -28,7 +28,10 @@ public:
   // change, or when the file was not a valid store). A count of -1 leaves the stored count as it
   // was. VOR_E_INVALIDARG (nothing stored) for a spacing that is negative or not finite and
   // for a count below -1; VOR_E_FAIL when the file cannot be written (the value is kept for
-  // this object, the previous file stays as it was).
+  // this object, the previous file stays as it was). Another program that holds the store's
+  // folder locked is waited for up to LockWaitSeconds; past that the file stays as it was, the
+  // user is told, and the later stores of this object fail at once.
+  static constexpr int LockWaitSeconds = 2;
   VORStatus SetGridSetSpacing(double spacing);
   VORStatus SetGridSetNbFacesBfrOrg(int count);
   VORStatus SetGridSetNbFacesAftOrg(int count);
@@ -45,4 +48,5 @@ private:
   VORBaseUnknown_var feature_;
   Values values_;
   unsigned set_ = 0;  // the fields this object was given (1 spacing, 2 before, 4 after)
+  bool lockedOut_ = false;  // a store waited for the folder's lock in vain
 };

@@ -25,6 +25,8 @@ int Export(const std::string& name, const ExportArguments& arguments, const VORC
     return fail(problem);
   const VORExportResult result = exporter(*gridSet, arguments.file);
   if (!result.Succeeded()) return fail(result.message);
+  // Written all the same: the file is right, a reader of it may not be.
+  for (const std::string& warning : result.warnings) VORCliMessage(name, arguments.file + ": warning: " + warning);
   return 0;
 }
 

@@ -214,6 +214,14 @@ VORGridSetFeature* VORWbCommandActions::WorkedGridSet() const {
 void VORWbCommandActions::CommandStartedOrEnded() {
   startGridSet_.clear();
   staleGeneration_.reset();
+  // An edition that moved faces of a set of given labels says what became of the names.
+  VORDocument* document = window_.Document();
+  if (!document) return;
+  for (const VORFeature_var& feature : document->FeaturesOfKind(VORFeatureKind::GridSet))
+    if (auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get())) {
+      const std::string note = gridSet->TakeLabelNote();
+      if (!note.empty()) window_.Status().Show(VORWbText(gridSet->NameText() + ": " + note), 10000);
+    }
 }
 
 void VORWbCommandActions::MarkFacesStale() {

@@ -4,7 +4,8 @@
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
 #include "features/VORGridSetFeature.h"
-#include "runtime/VORLengthUnits.h"
+#include "drawing/VORDrawingLayout.h"
+#include "drawing/VORDrawingLength.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -25,8 +26,7 @@ constexpr std::size_t FilledFaceLimit = 64;
 constexpr std::size_t PatternedLineLimit = 200;
 constexpr double MergePixels = 2.0;
 constexpr std::size_t MaxDrawnFaces = 1200;
-// Pixels between the end of a grid line and its first bubble, and between a set and its chain.
-constexpr double BubbleGap = 5.0;
+// Pixels between a set and its chain (out of the plan).
 constexpr double ChainOffset = 16.0;
 constexpr double OverallOffset = 36.0;
 
@@ -59,49 +59,9 @@ QSizeF TextBox(const QFontMetricsF& metrics, const QString& text) {
   return QSizeF(std::ceil(metrics.horizontalAdvance(text)) + 4.0, std::ceil(metrics.height()));
 }
 
-// A bubble around a name: a circle for a short name, a box with round ends for a longer one,
-// which packs closely when neighbours are staggered.
-QSizeF BubbleBox(const QFontMetricsF& metrics, const QString& text) {
-  const double width = std::ceil(metrics.horizontalAdvance(text));
-  const double height = std::ceil(metrics.height());
-  if (width <= 1.3 * height) return QSizeF(height + 6.0, height + 6.0);
-  return QSizeF(width + 9.0, height + 3.0);
-}
 }  // namespace
 
-double VORWbGridDrawing::MillimetresPer(const std::string& unit) { return VORLengthUnits::MillimetresPer(unit).value_or(1.0); }
-
-std::string VORWbGridDrawing::FormatLength(double millimetres, const std::string& unit) {
-  if (!std::isfinite(millimetres)) return "?";
-  const VORLengthUnitInfo* info = VORLengthUnits::Find(unit);
-  const int decimals = info ? info->displayDecimals : 1;
-  const double value = millimetres / MillimetresPer(unit);
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  if (result.ec != std::errc()) return "?";
-  std::string text(buffer, result.ptr);
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
-}
-
 namespace {
-// The ends of a face's square seen edge-on, relative to its centre: those of the longer
-// diagonal, the start being the left end (the lower end of an upright line).
-void LineEnds(const QPointF (&corners)[4], QPointF& startEnd, QPointF& finishEnd) {
-  startEnd = corners[0];
-  finishEnd = corners[2];
-  if (Length(corners[3] - corners[1]) > Length(corners[2] - corners[0])) {
-    startEnd = corners[1];
-    finishEnd = corners[3];
-  }
-  const QPointF s = finishEnd - startEnd;
-  if (std::fabs(s.x()) >= std::fabs(s.y()) ? s.x() < 0.0 : s.y() > 0.0) std::swap(startEnd, finishEnd);
-}
-
 void ProjectedCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, QPointF (&corners)[4]) {
   const QPointF origin = camera.Project(set.origin);
   const auto square = set.square.Corners(0.0);
@@ -113,66 +73,11 @@ bool VORWbGridDrawing::IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridS
   return std::fabs(Dot(set.unit, camera.Forward())) < EdgeOnSine;
 }
 
-bool VORWbGridDrawing::MeasureBubbles(const VORWbCamera& camera, const VORWbSceneGridSet& set,
-                                      const QFontMetricsF& metrics, VORWbBubbleMeasure& measure) {
-  const auto bubbles = static_cast<VORGridBubbles>(set.bubbles);
-  const std::size_t n = set.positions.size();
-  if (n == 0 || bubbles == VORGridBubbles::None || !IsEdgeOn(camera, set)) return false;
-  QPointF corners[4];
-  ProjectedCorners(camera, set, corners);
-  QPointF startEnd, finishEnd;
-  LineEnds(corners, startEnd, finishEnd);
-  const double length = Length(finishEnd - startEnd);
-  measure.out = length > 1e-9 ? (finishEnd - startEnd) / length : QPointF(0.0, -1.0);
-  measure.lineLength = length;
-  measure.extent = QRectF();
-  for (double position : {set.positions.front(), set.positions.back()})
-    for (const VORMathPoint& corner : set.square.Corners(position)) {
-      const QPointF p = camera.Project(corner);
-      measure.extent = measure.extent.isNull() ? QRectF(p, QSizeF(0.0, 0.0)) : measure.extent.united(QRectF(p, QSizeF(0.0, 0.0)));
-    }
-  const QPointF lateral(-measure.out.y(), measure.out.x());
-  measure.lateral = measure.along = 0.0;
-  // A set of more faces than that has more bubbles than rows can hold at any readable scale.
-  const std::size_t sampled = std::min<std::size_t>(n, 400);
-  for (std::size_t k = 0; k < sampled; ++k) {
-    const QSizeF box = BubbleBox(metrics, QString::fromStdString(set.names[k * n / sampled]));
-    measure.lateral = std::max(measure.lateral, Along(lateral, box));
-    measure.along = std::max(measure.along, Along(measure.out, box));
-  }
-  const QPointF step = camera.Project(Add(set.origin, set.unit)) - camera.Project(set.origin);
-  measure.spacing = n > 1 ? std::fabs(set.positions.back() - set.positions.front()) * Length(step) / (n - 1)
-                          : std::numeric_limits<double>::infinity();
-  measure.ends = bubbles == VORGridBubbles::Both ? 2 : 1;
-  return true;
-}
-
-double VORWbBubbleMeasure::Rows(double zoom) const {
-  return std::max(1.0, std::ceil((lateral + 2.0) / std::max(1e-9, spacing * zoom)));
-}
-
-double VORWbBubbleMeasure::RowsOutside(double zoom) const {
-  // Those that go inwards over the lines' ends need no room outside.
-  const double inward = std::clamp(std::floor((lineLength * zoom / 2.0 - BubbleGap) / (along + 2.0)), 0.0,
-                                   static_cast<double>(VORWbGridDrawing::InwardRows));
-  return std::max(1.0, Rows(zoom) - inward);
-}
-
-bool VORWbBubbleMeasure::Holds(double zoom) const { return RowsOutside(zoom) <= VORWbGridDrawing::FitRows; }
-
-double VORWbBubbleMeasure::Reach(double zoom) const {
-  // Past a few rows outside the set the bubbles go on inwards over the lines' ends: the view
-  // keeps room for those few only, so that a dense set does not shrink the picture for nothing.
-  const double rows = std::min(RowsOutside(zoom), static_cast<double>(VORWbGridDrawing::FitRows));
-  return BubbleGap + rows * (along + 2.0);
-}
-
-double VORWbBubbleMeasure::FirstRow() const { return BubbleGap + along + 2.0; }
-
 void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
                              const VORWbGridLook& look, VORWbViewTexts& texts) {
   const std::size_t n = set.positions.size();
-  if (n == 0) return;
+  // Seen edge-on, the set is part of the plan (PaintPlan).
+  if (n == 0 || IsEdgeOn(camera, set)) return;
   // Every face is the same square moved along the axis, and the projection is linear: the
   // corners are projected once, and a face's centre is the origin plus its position times the
   // screen step of one millimetre.
@@ -231,9 +136,6 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
   const std::size_t m = drawn.size();
 
   // Seen edge-on, a face's square is a segment from its start (left, or lower) to its finish.
-  const bool edgeOn = IsEdgeOn(camera, set);
-  QPointF startEnd, finishEnd;
-  LineEnds(corners, startEnd, finishEnd);
 
   // The geometry. Faces are parallel and ordered along the axis: drawing from the far end needs
   // no sort.
@@ -250,13 +152,6 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
                         look.state == VORWbGridState::Preview;
     // A cosmetic pen of one pixel takes the rasteriser's fast path, which matters for squares
     // that reach far outside the view when zoomed in.
-    if (edgeOn) {
-      QPen pen(colour, originFace || strong ? 2.0 : 1.0, m <= PatternedLineLimit ? Qt::DashDotLine : Qt::SolidLine);
-      pen.setCosmetic(true);
-      painter.setPen(pen);
-      painter.drawLine(centre + startEnd, centre + finishEnd);
-      continue;
-    }
     for (int c = 0; c < 4; ++c) polygon[c] = centre + corners[c];
     QPen pen(colour, strong ? 2.0 : 1.0);
     pen.setCosmetic(true);
@@ -329,7 +224,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
     for (std::size_t k = 0; k + 1 < m; ++k) {
       const QPointF a = centreOf(drawn[k]), b = centreOf(drawn[k + 1]);
       const QString text = QString::fromStdString(
-          FormatLength(set.positions[drawn[k + 1]] - set.positions[drawn[k]], look.unit));
+          VORDrawingLength::Text(set.positions[drawn[k + 1]] - set.positions[drawn[k]], look.unit));
       const QSizeF box = TextBox(texts.Small(), text);
       // A spacing is written only where it fits between its ticks.
       if (Along(e, box) > Length(b - a) - 2.0) continue;
@@ -340,164 +235,13 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
                 {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
     }
     const QString overall = QString::fromStdString(
-        FormatLength(set.positions[drawn.back()] - set.positions[drawn.front()], look.unit));
+        VORDrawingLength::Text(set.positions[drawn.back()] - set.positions[drawn.front()], look.unit));
     const QSizeF box = TextBox(texts.Small(), overall);
     const QPointF middle = (first + last) / 2.0 + overallShift;
     texts.Add({VORWbTextKind::Dimension, overall, set.name, dimensionText, middle},
               VORWbTextBand::Priority(VORWbTextBand::Overall),
               {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter),
                VORWbViewTexts::At(middle - across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
-  }
-
-  const auto bubbles = static_cast<VORGridBubbles>(set.bubbles);
-  if (edgeOn && bubbles != VORGridBubbles::None) {
-    for (int side = 0; side < 2; ++side) {
-      if ((side == 0 && bubbles == VORGridBubbles::End) || (side == 1 && bubbles == VORGridBubbles::Start)) continue;
-      const QPointF end = side == 0 ? startEnd : finishEnd;
-      const QPointF other = side == 0 ? finishEnd : startEnd;
-      const double length = Length(end - other);
-      // A face seen end-on (a point): its bubble goes below it.
-      const QPointF out = length > 1e-9 ? (end - other) / length : QPointF(0.0, side == 0 ? 1.0 : -1.0);
-      // Past the dimension chain when it lies on this side.
-      const double extra = chain && DotScreen(out, across) > 0.7 ? reach + OverallOffset + 12.0 - DotScreen(end, across) : 0.0;
-      // Rows outwards at one pitch for the whole set.
-      const QPointF lateral(-out.y(), out.x());
-      std::vector<QString> names(m);
-      std::vector<QSizeF> boxes(m);
-      double pitch = 0.0;
-      bool boxed = false;  // some name is too long for a circle
-      for (std::size_t k = 0; k < m; ++k) {
-        names[k] = QString::fromStdString(set.names[drawn[k]]);
-        boxes[k] = BubbleBox(texts.Small(), names[k]);
-        boxed = boxed || boxes[k].width() > boxes[k].height();
-        pitch = std::max(pitch, Along(out, boxes[k]) + 2.0);
-      }
-      // The rows that lie inside the view: the lines' ends all lie alike across the view.
-      int rows = BubbleRows;
-      {
-        const QPointF anchor = centreOf(drawn[originK]) + end;
-        double room = std::numeric_limits<double>::infinity();
-        if (out.x() > 1e-9) room = std::min(room, (width - anchor.x()) / out.x());
-        if (out.x() < -1e-9) room = std::min(room, -anchor.x() / out.x());
-        if (out.y() > 1e-9) room = std::min(room, (height - anchor.y()) / out.y());
-        if (out.y() < -1e-9) room = std::min(room, -anchor.y() / out.y());
-        const double fit = std::floor((room - BubbleGap - extra) / pitch);
-        rows = static_cast<int>(std::clamp(fit, 1.0, static_cast<double>(BubbleRows)));
-      }
-      // Each bubble prefers the first row where it clears the bubble before it in that row, which
-      // staggers evenly spaced neighbours regularly. With more bubbles than the rows can hold,
-      // only every q-th drawn face asks for one (and the origin face and the ends), so that those
-      // shown stay evenly spread.
-      const bool increasing = DotScreen(step, lateral) >= 0.0;
-      // Where the rows outside the set cannot hold them all (long names on close lines), the
-      // bubbles go on inwards over the line's own end, as far as its middle, so that every line
-      // still carries its name at this end; these rows are taken only once those outside are.
-      int inward = 0;
-      if (extra <= 0.0) {
-        const double half = length / 2.0 - BubbleGap;
-        inward = static_cast<int>(std::clamp(std::floor(half / pitch), 0.0, static_cast<double>(InwardRows)));
-      }
-      // Staggered long names keep within the set's width: the bubbles of the outer lines lean
-      // inwards instead of reaching past the set, where those of a crossing set stand.
-      bool leanIn = false;
-      double lowest = std::numeric_limits<double>::infinity(), highest = -lowest;
-      for (std::size_t k = 0; k < m; ++k) {
-        lowest = std::min(lowest, DotScreen(centreOf(drawn[k]), lateral));
-        highest = std::max(highest, DotScreen(centreOf(drawn[k]), lateral));
-      }
-      auto lean = [&](std::size_t k) {
-        const double raw = DotScreen(centreOf(drawn[k]), lateral);
-        const double half = Along(lateral, boxes[k]) / 2.0;
-        if (!leanIn || highest - lowest < 2.0 * half) return 0.0;
-        return std::clamp(raw, lowest + half, highest - half) - raw;
-      };
-      // How many bubbles find no row when every drawn face asks for one.
-      auto unplaced = [&](int allRows) {
-        std::vector<double> rowEdge(static_cast<std::size_t>(allRows), -std::numeric_limits<double>::infinity());
-        std::size_t failed = 0;
-        for (std::size_t k = 0; k < m; ++k) {
-          const double at = (DotScreen(centreOf(drawn[k]), lateral) + lean(k)) * (increasing ? 1.0 : -1.0);
-          const double half = Along(lateral, boxes[k]) / 2.0;
-          bool placed = false;
-          for (int row = 0; row < allRows && !placed; ++row)
-            if (at - half >= rowEdge[static_cast<std::size_t>(row)] + 2.0) {
-              placed = true;
-              rowEdge[static_cast<std::size_t>(row)] = at + half;
-            }
-          failed += placed ? 0 : 1;
-        }
-        return failed;
-      };
-      // Only long names that need the rows over the lines lean, and only where they all still
-      // find a row then.
-      if (boxed && inward > 0 && unplaced(rows) > 0) {
-        leanIn = true;
-        leanIn = unplaced(rows + inward) == 0;
-      }
-      int allRows = rows + inward;
-      std::vector<bool> asks(m, true);
-      std::vector<int> preferred(m, 0);
-      bool crowded = false;  // not every face gets a bubble: the set yields to those that fit
-      for (std::size_t every = 1;;) {
-        std::vector<double> rowEdge(static_cast<std::size_t>(allRows), -std::numeric_limits<double>::infinity());
-        std::size_t asked = 0, failed = 0;
-        for (std::size_t k = 0; k < m; ++k) {
-          const std::size_t i = drawn[k];
-          const std::size_t distance = (i > reference ? i - reference : reference - i) / stride;
-          asks[k] = distance % every == 0 || group[k] == 0 || group[k] == 2;
-          if (!asks[k]) continue;
-          ++asked;
-          // Along the set, whichever way the lateral direction points: both ends stagger alike.
-          const double at = (DotScreen(centreOf(i), lateral) + lean(k)) * (increasing ? 1.0 : -1.0);
-          const double half = Along(lateral, boxes[k]) / 2.0;
-          preferred[k] = -1;
-          for (int row = 0; row < allRows && preferred[k] < 0; ++row)
-            if (at - half >= rowEdge[static_cast<std::size_t>(row)] + 2.0) {
-              preferred[k] = row;
-              rowEdge[static_cast<std::size_t>(row)] = at + half;
-            }
-          if (preferred[k] < 0) {
-            ++failed;
-            preferred[k] = 0;
-          }
-        }
-        // A few bubbles without a row of their own find a place among the others, or are
-        // dropped; more than that and the set is too dense for all its bubbles.
-        // The rows over the lines are for giving every face its bubble; a set too dense for that
-        // keeps its bubbles outside, evenly thinned.
-        if (failed > 0 && allRows > rows) {
-          allRows = rows;
-          continue;
-        }
-        if (failed * 8 <= asked || every >= m) {
-          crowded = failed > 0 || every > 1;
-          break;
-        }
-        every *= 2;
-      }
-      for (std::size_t k = 0; k < m; ++k) {
-        if (!asks[k]) continue;
-        const std::size_t i = drawn[k];
-        const QPointF anchor = centreOf(i) + end;
-        const QPointF leaning = lateral * lean(k);
-        std::vector<QRectF> candidates;
-        candidates.reserve(static_cast<std::size_t>(allRows));
-        auto rowRect = [&](int row) {
-          if (row >= rows)
-            return VORWbViewTexts::At(anchor + leaning - out * (BubbleGap + pitch / 2.0 + (row - rows) * pitch), boxes[k],
-                                      Qt::AlignCenter);
-          return VORWbViewTexts::At(anchor + leaning + out * (BubbleGap + extra + pitch / 2.0 + row * pitch), boxes[k],
-                                    Qt::AlignCenter);
-        };
-        candidates.push_back(rowRect(preferred[k]));
-        for (int row = 0; row < allRows; ++row)
-          if (row != preferred[k]) candidates.push_back(rowRect(row));
-        texts.Add({VORWbTextKind::Bubble, names[k], set.name, FaceColour(look, set.subsetOf[i]), anchor},
-                  VORWbTextBand::Priority(VORWbTextBand::Bubble, group[k] + (crowded ? 4 : 0), rank[k]),
-                  std::move(candidates));
-      }
-    }
-    return;
   }
 
   // Names of faces: at a corner of each square, or past the end of each grid line.
@@ -507,21 +251,109 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
     const QSizeF box = TextBox(texts.Small(), text);
     const QPointF centre = centreOf(i);
     std::vector<QRectF> candidates;
-    if (edgeOn) {
-      const double length = Length(finishEnd - startEnd);
-      const QPointF out = length > 1e-9 ? (finishEnd - startEnd) / length : QPointF(0.0, -1.0);
-      candidates.push_back(VORWbViewTexts::At(centre + finishEnd + out * (BubbleGap + Along(out, box) / 2.0), box, Qt::AlignCenter));
-    } else {
-      const QPointF anchor = centre + corners[0];
-      candidates.push_back(VORWbViewTexts::At(anchor + QPointF(3, -3), box, Qt::AlignLeft | Qt::AlignBottom));
-      // The faces that must stay named may move to another side of their corner.
-      if (group[k] < 3) {
-        candidates.push_back(VORWbViewTexts::At(anchor + QPointF(3, 3), box, Qt::AlignLeft | Qt::AlignTop));
-        candidates.push_back(VORWbViewTexts::At(anchor + QPointF(-3, -3), box, Qt::AlignRight | Qt::AlignBottom));
-        candidates.push_back(VORWbViewTexts::At(anchor + QPointF(-3, 3), box, Qt::AlignRight | Qt::AlignTop));
-      }
+    const QPointF anchor = centre + corners[0];
+    candidates.push_back(VORWbViewTexts::At(anchor + QPointF(3, -3), box, Qt::AlignLeft | Qt::AlignBottom));
+    // The faces that must stay named may move to another side of their corner.
+    if (group[k] < 3) {
+      candidates.push_back(VORWbViewTexts::At(anchor + QPointF(3, 3), box, Qt::AlignLeft | Qt::AlignTop));
+      candidates.push_back(VORWbViewTexts::At(anchor + QPointF(-3, -3), box, Qt::AlignRight | Qt::AlignBottom));
+      candidates.push_back(VORWbViewTexts::At(anchor + QPointF(-3, 3), box, Qt::AlignRight | Qt::AlignTop));
     }
     texts.Add({VORWbTextKind::Face, text, set.name, textColour, centre},
               VORWbTextBand::Priority(VORWbTextBand::Face, group[k], rank[k]), std::move(candidates));
+  }
+}
+
+QPointF VORWbGridDrawing::OnScreen(const VORWbCamera& camera, const VORDrawingPoint& p) {
+  const VORMathPoint& t = camera.Target();
+  const VORMathVector target(t.x, t.y, t.z);
+  const double s = camera.Scale();
+  return {camera.Viewport().width() / 2.0 + p.x - s * Dot(target, camera.Right()),
+          camera.Viewport().height() / 2.0 - p.y + s * Dot(target, camera.Up())};
+}
+
+VORDrawing VORWbGridDrawing::Plan(const VORWbCamera& camera, const std::vector<VORWbSceneGridSet>& sets,
+                                  const std::string& unit, const std::string& active, const VORWbTextMetrics& metrics) {
+  VORDrawingStyle style;
+  style.textSize = style.dimensionSize = metrics.Em();
+  // A screen's bubbles tighter than a sheet's, so that the lines of a set of some fifty faces
+  // fitted into the view all keep theirs: a circle holds about three characters.
+  style.radiusPerText = 0.95;
+  style.gap = 1.5;
+  style.unit = unit;
+  style.chains = VORDrawingStyle::Chains::AsSetsSay;
+  style.active = active;
+  return VORDrawingLayout::Make(sets, {camera.Right(), camera.Up(), camera.Forward()}, camera.Scale(), style, metrics);
+}
+
+QRectF VORWbGridDrawing::ScreenBox(const VORWbCamera& camera, const VORDrawingBox& box) {
+  return QRectF(OnScreen(camera, {box.left, box.top}), OnScreen(camera, {box.right, box.bottom}));
+}
+
+void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, const VORDrawing& plan,
+                                 const std::function<VORWbGridLook(const std::string&)>& lookOf, VORWbViewTexts& texts,
+                                 std::vector<VORWbDrawnLine>& lines) {
+  lines.clear();
+  // Lines closer on screen than a pixel or two would draw the same pixels again: of those, the
+  // first is drawn (the ends of each set and its origin face always are).
+  std::vector<const VORDrawingLine*> shown;
+  VORDrawingPoint last;
+  for (std::size_t k = 0; k < plan.lines.size(); ++k) {
+    const VORDrawingLine& line = plan.lines[k];
+    const bool first = k == 0 || plan.lines[k - 1].owner != line.owner;
+    const bool end = k + 1 == plan.lines.size() || plan.lines[k + 1].owner != line.owner;
+    // A set's lines start on one line across them: how far apart their starts lie is how far
+    // apart they are.
+    if (first || end || line.originFace || std::hypot(line.from.x - last.x, line.from.y - last.y) >= MergePixels) {
+      shown.push_back(&line);
+      last = line.from;
+    }
+  }
+  painter.setRenderHint(QPainter::Antialiasing, shown.size() <= SmoothFaceLimit);
+  std::string owner;
+  VORWbGridLook look;
+  for (const VORDrawingLine* line : shown) {
+    if (line->owner != owner) {
+      owner = line->owner;
+      look = lookOf(owner);
+    }
+    const bool strong = look.state == VORWbGridState::Selected || look.state == VORWbGridState::Active ||
+                        look.state == VORWbGridState::Preview;
+    QPen pen(FaceColour(look, line->subset), line->originFace || strong ? 2.0 : 1.0,
+             shown.size() <= PatternedLineLimit ? Qt::DashDotLine : Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    const QPointF from = OnScreen(camera, line->from), to = OnScreen(camera, line->to);
+    painter.drawLine(from, to);
+    lines.push_back({line->owner, line->face, from, to});
+  }
+  owner.clear();
+  for (const VORDrawingSegment& segment : plan.dimensions) {
+    if (segment.owner != owner) {
+      owner = segment.owner;
+      look = lookOf(owner);
+      QPen pen(look.state == VORWbGridState::Stale ? StaleColour : DimensionColour, 1.0);
+      pen.setCosmetic(true);
+      painter.setPen(pen);
+    }
+    painter.drawLine(OnScreen(camera, segment.from), OnScreen(camera, segment.to));
+  }
+  // The texts are placed already: each has the one place the plan gives it, and gives way only
+  // to what the view adds (the arrow, the points).
+  for (const VORDrawingText& text : plan.texts) {
+    if (text.kind == VORDrawingTextKind::Bubble) continue;
+    const VORWbGridLook textLook = lookOf(text.owner);
+    const QColor colour = textLook.state == VORWbGridState::Stale ? StaleColour.lighter(130) : DimensionColour;
+    const QPointF centre = OnScreen(camera, text.centre);
+    texts.Add({VORWbTextKind::Dimension, QString::fromStdString(text.text), text.owner, colour, centre},
+              VORWbTextBand::Priority(text.kind == VORDrawingTextKind::Overall ? VORWbTextBand::Overall : VORWbTextBand::Spacing),
+              {ScreenBox(camera, text.box)});
+  }
+  for (const VORDrawingBubble& bubble : plan.bubbles) {
+    const VORDrawingText& text = plan.texts[bubble.text];
+    const QPointF centre = OnScreen(camera, bubble.centre);
+    texts.Add({VORWbTextKind::Bubble, QString::fromStdString(text.text), bubble.owner,
+               FaceColour(lookOf(bubble.owner), bubble.subset), centre},
+              VORWbTextBand::Priority(VORWbTextBand::Bubble), {ScreenBox(camera, bubble.Box())});
   }
 }

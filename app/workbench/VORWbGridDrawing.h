@@ -1,22 +1,26 @@
-// VORWbGridDrawing: one grid set in the 3D view. Each face is its bounded square; where the
-// faces are seen edge-on (plan and elevation views) each is a grid line with a bubble carrying
-// its name at the ends the grid set asks for, staggered outwards where neighbours are close.
-// A dimension chain beside the set gives the spacing between adjacent drawn faces and, further
-// out, the overall length. The texts go to the view's layout; the geometry is painted at once.
+// VORWbGridDrawing: the grid sets in the 3D view. Where a set's faces are seen edge-on (plan and
+// elevation views) it is part of the plan, which the host's drawing layout places (the same
+// layout the drawing exports write): grid lines across the field that crossing sets share,
+// bubbles outside it, dimension chains between; the view paints it in pixels. In other views each
+// face is its bounded square, named at a corner, with the dimension chain beside the set.
 #pragma once
 
+#include "VORWbTextMetrics.h"
 #include "VORWbViewTexts.h"
+#include "drawing/VORDrawing.h"
 
 #include <QColor>
-#include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class QPainter;
 class VORWbCamera;
-struct VORWbSceneGridSet;
+struct VORDrawingGridSet;
+using VORWbSceneGridSet = VORDrawingGridSet;
 
 // How the view shows a grid set.
 enum class VORWbGridState { Normal, Selected, Active, Preview, Stale };
@@ -24,52 +28,37 @@ enum class VORWbGridState { Normal, Selected, Active, Preview, Stale };
 struct VORWbGridLook {
   VORWbGridState state = VORWbGridState::Normal;
   bool dimensions = false;
-  // The length unit of the dimensions: its symbol and how many millimetres it is.
+  // The length unit of the dimensions.
   std::string unit = "mm";
 };
 
-// What the bubbles of a grid set need on screen: their largest box across and along the grid
-// lines, the screen direction of the lines (start to finish) and the average spacing of the faces.
-struct VORWbBubbleMeasure {
-  QPointF out;
-  double lateral = 0.0, along = 0.0, spacing = 0.0;
-  double lineLength = 0.0;  // of a grid line on screen
-  QRectF extent;            // of the set's faces on screen
-  int ends = 0;
-  // Whether the rows kept outside and those over the lines hold every bubble at that zoom.
-  bool Holds(double zoom) const;
-  // The rows the bubbles take with the view zoomed by that factor, all of them and those past
-  // the lines' ends.
-  double Rows(double zoom) const;
-  double RowsOutside(double zoom) const;
-  // The pixels the view keeps for them past a line's end (at most FitRows rows).
-  double Reach(double zoom) const;
-  // The pixels past a line's end for its first row alone.
-  double FirstRow() const;
+// A grid line the view drew, in pixels: for the view's dump and the tests.
+struct VORWbDrawnLine {
+  std::string owner, face;
+  QPointF from, to;
 };
 
 class VORWbGridDrawing {
 public:
   // A face's normal within this angle of the screen's plane counts as seen edge-on (sine).
   static constexpr double EdgeOnSine = 0.09;
-  // Bubbles may step outwards up to this many rows where neighbours are close.
-  static constexpr int BubbleRows = 16;
-  // And, where those outside the set are not enough, up to this many rows inwards over the
-  // lines' ends.
-  static constexpr int InwardRows = 24;
-  // The rows outside the set that fitting the view makes room for.
-  static constexpr int FitRows = 3;
 
   static bool IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridSet& set);
-  // False when the set shows no bubbles in this view.
-  static bool MeasureBubbles(const VORWbCamera& camera, const VORWbSceneGridSet& set, const QFontMetricsF& metrics,
-                             VORWbBubbleMeasure& measure);
 
+  // A set not seen edge-on: its squares, names and chain.
   static void Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
                     const VORWbGridLook& look, VORWbViewTexts& texts);
 
-  // A length in millimetres written in a unit with the unit's decimals, trailing zeros dropped,
-  // the same in every locale.
-  static std::string FormatLength(double millimetres, const std::string& unit);
-  static double MillimetresPer(const std::string& unit);
+  // The plan of the sets seen edge-on with this camera, in pixels (y up, see OnScreen); active
+  // is the set under a command, which always has its chain.
+  static VORDrawing Plan(const VORWbCamera& camera, const std::vector<VORWbSceneGridSet>& sets, const std::string& unit,
+                         const std::string& active, const VORWbTextMetrics& metrics);
+  // Paints the plan: its lines and dimensions at once, its bubbles and texts through texts; the
+  // lines drawn go to lines.
+  static void PaintPlan(QPainter& painter, const VORWbCamera& camera, const VORDrawing& plan,
+                        const std::function<VORWbGridLook(const std::string&)>& lookOf, VORWbViewTexts& texts,
+                        std::vector<VORWbDrawnLine>& lines);
+  // A point of the plan on screen, and a box of it.
+  static QPointF OnScreen(const VORWbCamera& camera, const VORDrawingPoint& point);
+  static QRectF ScreenBox(const VORWbCamera& camera, const VORDrawingBox& box);
 };

@@ -88,6 +88,13 @@ void VORWbInterchangeActions::AskExport(VORWbExportFormat format) {
     cancelled = progress.Cancelled();
   }
   Tell(title, written, cancelled, error, tr("%1 exported to %2").arg(VORWbText(name), QDir::toNativeSeparators(path)));
+  if (written && !lastWarnings_.empty()) {
+    QStringList lines;
+    for (const std::string& warning : lastWarnings_) lines << VORWbSentence(warning);
+    QMessageBox::warning(&window_, title,
+                         tr("%1 was written, but some readers of STEP files will not read it whole:\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), lines.join("\n")));
+  }
 }
 
 void VORWbInterchangeActions::Tell(const QString& title, bool written, bool cancelled, const std::string& error,
@@ -185,6 +192,7 @@ bool VORWbInterchangeActions::ExportGridSet(VORWbExportFormat format, const std:
   if (!gridSet || !NotTheDocument(path, error)) return false;
   const VORExportResult result = format == VORWbExportFormat::Step ? VORGridSetExport::ToStep(*gridSet, path, progress)
                                                                    : VORGridSetExport::ToValueFile(*gridSet, path);
+  lastWarnings_ = result.warnings;
   if (!result.Succeeded()) {
     error = result.message;
     return false;

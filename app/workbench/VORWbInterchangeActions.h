@@ -34,6 +34,9 @@ public:
   // only one; empty when there is none or the user has to choose.
   std::string ExportedGridSet() const;
   std::vector<std::string> GridSetNames() const;
+  // What the last ExportGridSet wrote that a reader may stumble on (STEP names); AskExport shows
+  // them in a warning box after the file is written.
+  const std::vector<std::string>& LastWarnings() const { return lastWarnings_; }
 
   // The menu's entries: they ask for the grid set and the file, and show the progress.
   void AskExport(VORWbExportFormat format);
@@ -56,4 +59,5 @@ private:
 
   VORWbMainWindow& window_;
   std::optional<bool> stepAvailable_;
+  std::vector<std::string> lastWarnings_;
 };

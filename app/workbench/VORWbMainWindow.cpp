@@ -15,6 +15,7 @@
 #include "features/VORDocument.h"
 #include "toolkit/VORFileDialogBox.h"
 #include "toolkit/VORMainWindow.h"
+#include "services/VORDefaultsStore.h"
 #include "toolkit/VORMessageBoxes.h"
 
 #include <QCloseEvent>
@@ -32,6 +33,10 @@ VORWbMainWindow::VORWbMainWindow()
   dialogWatch_ = std::make_unique<VORWbDialogWatch>();
   BuildDocks();
   status_ = std::make_unique<VORWbStatus>(*this, *view_);
+  // What the defaults store could not do (an OK whose defaults were not saved) is said where the
+  // user looks, not only on standard error.
+  VORDefaultsStore::SetListener(
+      [status = status_.get()](const std::string& text) { status->Show(VORWbSentence(text), 10000); });
   documents_ = std::make_unique<VORWbDocumentActions>(*this);
   interchange_ = std::make_unique<VORWbInterchangeActions>(*this);
   treeActions_ = std::make_unique<VORWbTreeActions>(*this);
@@ -64,6 +69,7 @@ VORWbMainWindow::VORWbMainWindow()
 VORWbMainWindow::~VORWbMainWindow() {
   VORWbActionCheckpoint::RemoveKeeper(checkpointKeeper_);
   VORMessageBoxes::SetPresenter(nullptr);
+  VORDefaultsStore::SetListener(VORDefaultsStore::Listener());
   if (QFileDialog* dialog = commands_->FileDialog()) delete dialog;
   engine_->RemoveObserver(engineObserver_);
   mirror_->Release();

@@ -82,17 +82,7 @@ void VORWbScene::Build(const VORDocument& document) {
       case VORFeatureKind::GridSet: {
         auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
         VORWbSceneGridSet set;
-        if (!gridSet || !VORFaceSquare::Of(*gridSet, set.square)) break;
-        set.name = name;
-        set.origin = set.square.Origin();
-        set.unit = set.square.Normal();
-        const VORGridFaceTable& table = gridSet->Table();
-        set.positions = table.positions;
-        set.names = gridSet->Labels();  // what bubbles, hover and picks show
-        set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
-        if (table.hasOriginFace) set.originFace = table.before;
-        set.bubbles = static_cast<unsigned char>(gridSet->Bubbles());
-        set.dimensions = gridSet->Dimensions();
+        if (!gridSet || !VORDrawingGridSet::From(*gridSet, set)) break;
         if (!set.positions.empty()) {
           for (double position : {set.positions.front(), set.positions.back()}) {
             const auto corners = set.square.Corners(position);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "VORMath.h"
+#include "drawing/VORDrawingGridSet.h"
 #include "features/VORFaceSquare.h"
 
 #include <string>
@@ -20,18 +21,8 @@ struct VORWbSceneItem {
   VORMathVector u, v, w;      // line: direction; plane: the two half sides; axes: X, Y, Z
 };
 
-struct VORWbSceneGridSet {
-  std::string name;
-  VORMathPoint origin;
-  VORMathVector unit;         // faces lie at origin + position * unit
-  VORFaceSquare square;       // each face's square, the host's: the one the STEP export writes
-  std::vector<double> positions;
-  std::vector<std::string> names;
-  std::vector<unsigned> subsetOf;
-  std::size_t originFace = static_cast<std::size_t>(-1);  // index of the face at 0, if any
-  unsigned char bubbles = 0;  // a VORGridBubbles
-  bool dimensions = false;    // its dimension chain is switched on
-};
+// A grid set as the view draws it: what the drawing layout takes.
+using VORWbSceneGridSet = VORDrawingGridSet;
 
 class VORWbScene {
 public:

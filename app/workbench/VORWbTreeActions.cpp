@@ -3,6 +3,7 @@
 #include "VORWbApplication.h"
 #include "VORWbFeatureTree.h"
 #include "VORWbInsertDialog.h"
+#include "VORWbLabelsDialog.h"
 #include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbSentence.h"
@@ -22,6 +23,8 @@
 #include <QMessageBox>
 #include <QStringList>
 #include <QTreeWidgetItem>
+
+#include <optional>
 
 using R = VORWbMacroRecorder;
 
@@ -151,6 +154,34 @@ void VORWbTreeActions::ChangeDimensions(const std::string& gridSetName, bool on)
   std::string error;
   if (!SetDimensions(gridSetName, on, error))
     QMessageBox::warning(&window_, tr("Dimension Chain"), VORWbText(error));
+}
+
+bool VORWbTreeActions::SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style, std::string& error) {
+  VORDocument* document = window_.Document();
+  if (!document || gridSetName.empty()) {
+    error = tr("Select a grid set in the tree first.").toStdString();
+    return false;
+  }
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Labels, error)) return false;
+  VORGridSetFeature_var gridSet = document->Find(gridSetName);
+  const bool changes = gridSet && gridSet->LabelStyle() != style;
+  error = VORDocumentEditor(*document).SetLabels(gridSetName, style);
+  if (!error.empty()) return false;
+  if (changes) window_.Record("labels " + R::Word(gridSetName) + " " + style.Words());
+  window_.Refresh();
+  return true;
+}
+
+void VORWbTreeActions::ChooseLabels(const std::string& gridSetName) {
+  VORDocument* document = window_.Document();
+  VORGridSetFeature_var gridSet(document ? document->Find(gridSetName) : VORFeature_var());
+  if (!gridSet) return;
+  VORWbLabelsDialog dialog(*gridSet, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  std::string error;
+  std::optional<VORGridLabelStyle> style = dialog.Style(error);
+  if (!style || !SetLabels(gridSetName, *style, error))
+    QMessageBox::warning(&window_, tr("Labels"), VORWbSentence(error));
 }
 
 void VORWbTreeActions::Rename(const QString& oldName, const QString& newName) {
@@ -283,4 +314,7 @@ void VORWbTreeActions::AddGridSetEntries(QMenu& menu, const std::string& name, c
   dimensions->setEnabled(idle);
   connect(dimensions, &QAction::triggered, this,
           VORWbApplication::Guarded([this, name](bool on) { ChangeDimensions(name, on); }));
+  QAction* labels = menu.addAction(tr("&Labels..."), this, VORWbApplication::Guarded([this, name] { ChooseLabels(name); }));
+  labels->setObjectName("TreeLabels");
+  labels->setEnabled(idle);
 }

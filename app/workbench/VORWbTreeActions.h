@@ -1,6 +1,6 @@
 // VORWbTreeActions: what the user does to the document's features between commands, from the
 // tree, its context menu and the Edit and View menus: rename, delete, hide and show, a grid set's
-// bubbles and dimension chain. Each is one step of the document's undo; the command engine's
+// bubbles, dimension chain and labels. Each is one step of the document's undo; the command engine's
 // policy refuses them while a command runs, and its reason is shown.
 #pragma once
 
@@ -34,6 +34,7 @@ public:
   // The tree's Edit... of an input and its double-click: the dialog, then the edition. False
   // for a feature the dialog does not edit (a grid set, a point on the grid).
   bool AskEditInput(const std::string& name);
+  bool SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style, std::string& error);
   // Deletes a top-level feature without asking; those that use it lose the link.
   bool DeleteFeature(const std::string& name, std::string& error);
   // The tree's in-place rename has ended: a refusal shows in a box.
@@ -49,6 +50,8 @@ public:
   // Hides a shown feature, shows a hidden one.
   void ToggleHidden(const std::string& name);
   void ChangeDimensions(const std::string& gridSetName, bool on);
+  // Labels…: the dialog for the grid set, then its choice as one step of the undo.
+  void ChooseLabels(const std::string& gridSetName);
   // Adds the four bubble choices to menu, for gridSet (null: the viewed grid set when chosen).
   void FillGridSetMenu(QMenu* menu, const std::string* gridSet);
   // The tree's context menu at position (the tree's viewport), for the feature there.

@@ -1,5 +1,7 @@
 #include "VORWbView3D.h"
 
+#include "drawing/VORDrawingLength.h"
+
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
 #include "services/VORSettings.h"
@@ -245,14 +247,9 @@ void VORWbView3D::FitAll() {
   if (!scene_ || scene_->Outline().empty()) return;
   camera_.Fit(scene_->Outline(), FitMarginPixels);
   fittedCamera_ = camera_;
-  // The bubbles past the grid lines' ends and the features' names are part of what is shown: the
-  // view zooms out until the model, its bubbles (staggered as they will be at that scale) and
-  // the names fit.
-  std::vector<VORWbBubbleMeasure> measures;
-  for (const VORWbSceneGridSet& set : scene_->GridSets()) {
-    VORWbBubbleMeasure measure;
-    if (VORWbGridDrawing::MeasureBubbles(camera_, set, texts_.Small(), measure)) measures.push_back(measure);
-  }
+  // The plan's bubbles and chains past the grid lines and the features' names are part of what
+  // is shown: the view zooms out until the model, its plan as laid out at that scale and the
+  // names fit.
   struct Name {
     QPointF at;
     QSizeF box;
@@ -268,44 +265,37 @@ void VORWbView3D::FitAll() {
     halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
     halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
   }
-  // Zooming out makes room past the lines but packs the bubbles closer, which takes more rows
-  // (those past the few kept outside go inwards over the lines): the first zoom from the fitted
-  // one down that fits, else the one that overflows least.
-  // Where no zoom has room for all the rows, one row past the lines' ends is kept: the others go
-  // inwards, or the set is thinned, rather than the picture shrinking to nothing.
-  double zoom = 1.0, best = 1.0, leastOverflow = std::numeric_limits<double>::infinity();
-  bool fits = false;
-  for (int attempt = 0; attempt < 80 && !fits; ++attempt, zoom *= 0.96) {
-    const bool oneRow = attempt >= 40;
-    if (attempt == 40) zoom = 1.0;
-    double overflow = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
-    // Each set's bubbles reach past its own lines' ends.
-    for (const VORWbBubbleMeasure& measure : measures) {
-      const double reach = oneRow ? measure.FirstRow() : measure.Reach(zoom);
-      const double reachX = std::fabs(measure.out.x()) * reach, reachY = std::fabs(measure.out.y()) * reach;
-      const QPointF low = centre + (measure.extent.topLeft() - centre) * zoom - QPointF(reachX, reachY);
-      const QPointF high = centre + (measure.extent.bottomRight() - centre) * zoom + QPointF(reachX, reachY);
-      overflow = std::max({overflow, 4.0 - low.x(), 4.0 - low.y(), high.x() - (width() - 4.0), high.y() - (height() - 4.0)});
-      if (!oneRow && !measure.Holds(zoom)) overflow = std::max(overflow, 1.0);
+  // How many pixels the picture reaches past the view's sides (at most) zoomed by zoom.
+  auto overflow = [&](double zoom) {
+    double over = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
+    VORWbCamera zoomed = camera_;
+    zoomed.Zoom(zoom, centre);
+    const VORDrawing plan = Plan(zoomed);
+    if (!plan.Empty()) {
+      const QRectF box = VORWbGridDrawing::ScreenBox(zoomed, plan.bounds);
+      over = std::max({over, 4.0 - box.left(), 4.0 - box.top(), box.right() - (width() - 4.0), box.bottom() - (height() - 4.0)});
     }
     // A name without one of its places inside the view counts as a pixel over.
     for (const Name& name : names) {
       bool inside = false;
       for (const QRectF& candidate : AroundPoint(centre + (name.at - centre) * zoom, name.box, 7.0))
         inside = inside || view.contains(candidate);
-      if (!inside) overflow = std::max(overflow, 1.0);
+      if (!inside) over = std::max(over, 1.0);
     }
-    if (!oneRow && overflow < leastOverflow) {
-      leastOverflow = overflow;
-      best = zoom;
-    }
-    if (overflow <= 0.0) {
-      best = zoom;
-      fits = true;
+    return over;
+  };
+  // The largest zoom that fits, found by halving; the texts keep their size, so that a picture
+  // too small for them is not shrunk past a fifth of the fitted one.
+  double fits = MinimumFitZoom, over = 1.0;
+  if (overflow(1.0) <= 0.0) {
+    fits = 1.0;
+  } else {
+    for (int step = 0; step < 12; ++step) {
+      const double zoom = (fits + over) / 2.0;
+      (overflow(zoom) <= 0.0 ? fits : over) = zoom;
     }
   }
-  zoom = best;
-  if (zoom < 1.0) camera_.Zoom(zoom, centre);
+  if (fits < 1.0) camera_.Zoom(fits, centre);
   fittedCamera_ = camera_;
 }
 
@@ -413,16 +403,28 @@ void VORWbView3D::PaintTriad(QPainter& painter) {
   painter.restore();
 }
 
-void VORWbView3D::PaintGridSets(QPainter& painter) {
+VORWbGridLook VORWbView3D::LookOf(const std::string& gridSet) const {
   VORWbGridLook look;
   look.unit = VORSettings::Current().unit;
+  const bool active = !activeGridSet_.empty() && gridSet == activeGridSet_;
+  look.state = active ? activeState_ : selected_.count(gridSet) ? VORWbGridState::Selected : VORWbGridState::Normal;
+  return look;
+}
+
+VORDrawing VORWbView3D::Plan(const VORWbCamera& camera) const {
+  if (!scene_) return VORDrawing();
+  return VORWbGridDrawing::Plan(camera, scene_->GridSets(), VORSettings::Current().unit, activeGridSet_, planMetrics_);
+}
+
+void VORWbView3D::PaintGridSets(QPainter& painter) {
   for (const VORWbSceneGridSet& set : scene_->GridSets()) {
-    const bool active = !activeGridSet_.empty() && set.name == activeGridSet_;
-    look.state = active ? activeState_ : selected_.count(set.name) ? VORWbGridState::Selected : VORWbGridState::Normal;
+    VORWbGridLook look = LookOf(set.name);
     // The grid set under the command always shows its chain; the others as the document says.
-    look.dimensions = active || set.dimensions;
+    look.dimensions = set.name == activeGridSet_ || set.dimensions;
     VORWbGridDrawing::Paint(painter, camera_, set, look, texts_);
   }
+  VORWbGridDrawing::PaintPlan(painter, camera_, Plan(camera_), [this](const std::string& set) { return LookOf(set); },
+                              texts_, drawnLines_);
 }
 
 void VORWbView3D::PaintItems(QPainter& painter) {
@@ -743,7 +745,7 @@ QString VORWbView3D::HoverText() const {
     const std::string& unit = VORSettings::Current().unit;
     return tr("Face %1 of %2 at %3 %4")
         .arg(QString::fromStdString(set.names[face]), name,
-             QString::fromStdString(VORWbGridDrawing::FormatLength(set.positions[face], unit)), QString::fromStdString(unit));
+             QString::fromStdString(VORDrawingLength::Text(set.positions[face], unit)), QString::fromStdString(unit));
   }
   return name;
 }

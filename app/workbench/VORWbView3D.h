@@ -58,9 +58,13 @@ public:
 
   // The texts the last repaint drew, with their kind and rectangle in the view's pixels.
   const std::vector<VORWbDrawnText>& DrawnTexts() const { return texts_.Drawn(); }
+  // The grid lines of the plan the last repaint drew, in the view's pixels.
+  const std::vector<VORWbDrawnLine>& DrawnLines() const { return drawnLines_; }
   // Pixels kept free around the fitted model, for names and dimension chains (bubbles get what
   // they need on top).
   static constexpr double FitMarginPixels = 48.0;
+  // The smallest zoom from the fitted model that fitting takes to make room for the texts.
+  static constexpr double MinimumFitZoom = 0.2;
 
   // What a click at that point of the widget would pick. A grid set's faces are found by their
   // order along its axis, not one by one: the cost grows with the log of the number of faces.
@@ -118,6 +122,11 @@ private:
   VORWbGridState activeState_ = VORWbGridState::Active;
   VORWbViewTexts texts_;
   std::map<std::tuple<QRgb, int, int>, QImage> dots_;
+  VORWbTextMetrics planMetrics_{texts_.SmallFont()};
+  std::vector<VORWbDrawnLine> drawnLines_;
+  // The plan of the grid sets seen edge-on with camera.
+  VORDrawing Plan(const VORWbCamera& camera) const;
+  VORWbGridLook LookOf(const std::string& gridSet) const;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;
   bool followFit_ = false;  // no drag or wheel since FitAll
   VORWbCamera fittedCamera_;  // the camera as FitAll left it

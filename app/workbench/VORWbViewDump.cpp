@@ -45,11 +45,21 @@ QByteArray VORWbViewDump::Json(const VORWbView3D& view, const QString& message, 
                                 Pixels(text.rect.height())};
     texts.append(object);
   }
+  QJsonArray lines;
+  for (const VORWbDrawnLine& line : view.DrawnLines()) {
+    QJsonObject object;
+    object["owner"] = QString::fromStdString(line.owner);
+    object["face"] = QString::fromStdString(line.face);
+    object["from"] = QJsonArray{Pixels(line.from.x()), Pixels(line.from.y())};
+    object["to"] = QJsonArray{Pixels(line.to.x()), Pixels(line.to.y())};
+    lines.append(object);
+  }
   QJsonObject root;
   root["width"] = view.width();
   root["height"] = view.height();
   root["view"] = Word(view.StandardView());
   root["texts"] = texts;
+  root["lines"] = lines;
   QString status = message;
   if (!state.isEmpty()) status += (status.isEmpty() ? QString() : QStringLiteral(" | ")) + state;
   root["status"] = status;

@@ -4,6 +4,7 @@
 //
 //   {"width": 1074, "height": 735, "view": "top",
 //    "texts": [{"kind": "bubble", "text": "Col.1", "owner": "Columns", "rect": [x, y, w, h]}, ...],
+//    "lines": [{"owner": "Columns", "face": "Col.1", "from": [x, y], "to": [x, y]}, ...],
 //    "status": "...", "statusMessage": "...", "statusState": "..."}
 #pragma once
 

@@ -79,7 +79,17 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
         painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.setFont(small_);
         painter.setPen(item.colour.lighter(125));
-        painter.drawText(rect, Qt::AlignCenter, item.text);
+        if (rect.height() > rect.width() + 0.5) {
+          // An upright slot: its name reads from the bottom up, along its line.
+          painter.save();
+          painter.translate(rect.center());
+          painter.rotate(-90.0);
+          painter.drawText(QRectF(-rect.height() / 2.0, -rect.width() / 2.0, rect.height(), rect.width()), Qt::AlignCenter,
+                           item.text);
+          painter.restore();
+        } else {
+          painter.drawText(rect, Qt::AlignCenter, item.text);
+        }
         break;
       }
       case VORWbTextKind::Tag:

@@ -47,7 +47,8 @@ std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandid
       const std::size_t other = it->second;
       if (!overlap(index, other)) continue;
       const double apart = std::fabs(c.lateral - candidates[other].lateral);
-      fits = apart >= std::max(c.half, candidates[other].half) + gap;
+      // A line passing a bubble of the other row keeps half the gap from it.
+      fits = apart >= std::max(c.half, candidates[other].half) + gap / 2;
       for (std::size_t earlier : overlapping) fits = fits && !overlap(earlier, other);
       overlapping.push_back(other);
     }

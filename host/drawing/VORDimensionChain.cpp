@@ -47,7 +47,7 @@ public:
     const VORDrawingBox box = VORDrawingBox::Around(centre, width / 2, half_);
     if (!space_.Free(box)) return;
     space_.Take(box);
-    drawing_.texts.push_back({kind, std::move(text), frame_.set->name, centre, style_.dimensionSize, box});
+    drawing_.texts.push_back({kind, std::move(text), frame_.set->name, centre, style_.dimensionSize, 0.0, box});
   }
 
   std::vector<Run> Runs() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -53,7 +54,8 @@ struct VORDrawingLine {
 };
 
 // A bubble: a circle of the radius round its centre, or a slot (two half circles of that
-// radius joined by straight sides) whose straight sides reach straight to either side of it.
+// radius joined by straight sides) whose straight sides reach straight to either side of it
+// along direction, the way its line runs (its name reads along it).
 struct VORDrawingBubble {
   std::string owner;
   std::size_t faceIndex = 0;
@@ -61,10 +63,13 @@ struct VORDrawingBubble {
   VORDrawingPoint centre;
   double radius = 0.0;
   double straight = 0.0;  // half the length of a straight side; 0 for a circle
+  VORDrawingPoint direction{1.0, 0.0};  // unit
   std::size_t text = 0;   // its name in Texts
   bool atStart = false;   // at the line's start end
 
-  VORDrawingBox Box() const { return VORDrawingBox::Around(centre, straight + radius, radius); }
+  VORDrawingBox Box() const {
+    return VORDrawingBox::Around(centre, straight * std::fabs(direction.x) + radius, straight * std::fabs(direction.y) + radius);
+  }
 };
 
 // A dimension line, tick or extension line.
@@ -80,7 +85,8 @@ struct VORDrawingText {
   std::string owner;
   VORDrawingPoint centre;
   double size = 0.0;
-  VORDrawingBox box;  // the room it takes
+  double angle = 0.0;  // degrees, counter-clockwise from the x axis
+  VORDrawingBox box;   // the room it takes
 };
 
 // Crossing grid sets share one field: the box their lines run across.

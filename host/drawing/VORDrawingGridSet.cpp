@@ -3,23 +3,20 @@
 #include "features/VORDocument.h"
 #include "features/VORGridSetFeature.h"
 
-namespace {
-// False when the grid set has nothing to draw (no faces, no usable origin or direction).
-bool Take(const VORGridSetFeature& gridSet, VORDrawingGridSet& set) {
+bool VORDrawingGridSet::From(const VORGridSetFeature& gridSet, VORDrawingGridSet& set) {
   const VORGridFaceTable& table = gridSet.Table();
-  if (table.positions.empty() || !VORFaceSquare::Of(gridSet, set.square)) return false;
+  if (!VORFaceSquare::Of(gridSet, set.square)) return false;
   set.name = gridSet.GetName().c_str();
   set.origin = set.square.Origin();
   set.unit = set.square.Normal();
   set.positions = table.positions;
-  set.names = table.names;
+  set.names = gridSet.Labels();  // what a person reads: the bubbles show labels
   set.subsetOf.assign(table.subsetOf.begin(), table.subsetOf.end());
-  set.originFace = table.hasOriginFace ? table.before : VORDrawingGridSet::NoFace;
+  set.originFace = table.hasOriginFace ? table.before : NoFace;
   set.bubbles = static_cast<unsigned char>(gridSet.Bubbles());
   set.dimensions = gridSet.Dimensions();
   return true;
 }
-}  // namespace
 
 std::vector<VORDrawingGridSet> VORDrawingGridSet::Of(const VORDocument& document, const std::vector<std::string>& names,
                                                      std::string& problem) {
@@ -28,7 +25,7 @@ std::vector<VORDrawingGridSet> VORDrawingGridSet::Of(const VORDocument& document
     for (const VORFeature_var& feature : document.Features()) {
       const auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
       VORDrawingGridSet set;
-      if (gridSet && !feature->IsHidden() && Take(*gridSet, set)) sets.push_back(std::move(set));
+      if (gridSet && !feature->IsHidden() && From(*gridSet, set) && !set.positions.empty()) sets.push_back(std::move(set));
     }
     return sets;
   }
@@ -40,7 +37,7 @@ std::vector<VORDrawingGridSet> VORDrawingGridSet::Of(const VORDocument& document
       return {};
     }
     VORDrawingGridSet set;
-    if (!Take(*gridSet, set)) {
+    if (!From(*gridSet, set) || set.positions.empty()) {
       problem = "grid set \"" + name + "\" has no faces or no usable origin and direction";
       return {};
     }

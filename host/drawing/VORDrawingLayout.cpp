@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 namespace {
@@ -143,6 +144,14 @@ private:
 
   void Bubbles(std::vector<VORDrawingFrame*>& bank, double startDepth) {
     const VORDrawingPoint axis = bank.front()->axis, along = bank.front()->along;
+    // A slot lies along its line, so that long names on close lines still find room, its name
+    // reading from left to right or from the bottom up.
+    double angle = std::atan2(along.y, along.x);
+    if (angle > std::numbers::pi / 2 + 1e-9) angle -= std::numbers::pi;
+    if (angle <= -std::numbers::pi / 2 + 1e-9) angle += std::numbers::pi;
+    direction_ = {std::cos(angle), std::sin(angle)};
+    angle_ = angle * 180.0 / std::numbers::pi;
+    const double acrossSlot = std::fabs(Dot(direction_, axis)), alongSlot = std::fabs(Dot(direction_, along));
     std::vector<Candidate> candidates;
     std::vector<VORBubbleCandidate> rows;
     std::size_t running = 0;
@@ -159,9 +168,9 @@ private:
         const int group = Group(set, i, reference);
         const std::size_t distance = group == 2 ? ++secondary : i > reference ? i - reference : reference - i;
         candidates.push_back({frame, i, width, straight});
-        rows.push_back({Dot(frame->Centre(i), axis), straight * std::fabs(axis.x) + radius_,
+        rows.push_back({Dot(frame->Centre(i), axis), straight * acrossSlot + radius_,
                         VORBubbleRows::Priority(group, distance, running++)});
-        pitch = std::max(pitch, 2.0 * (straight * std::fabs(along.x) + radius_) + style_.gap);
+        pitch = std::max(pitch, 2.0 * (straight * alongSlot + radius_) + style_.gap);
       }
     }
     const std::vector<signed char> row = VORBubbleRows::Choose(rows, style_.gap);
@@ -184,14 +193,18 @@ private:
     VORDrawingFrame& frame = *c.frame;
     const double centreAlong = Dot(frame.Centre(c.face), frame.along);
     const VORDrawingPoint centre = frame.At(c.face, (atStart ? frame.base - u : frame.top + u) - centreAlong);
-    VORDrawingBubble bubble{frame.set->name, c.face, frame.set->subsetOf[c.face], centre, radius_, c.straight, 0, atStart};
+    VORDrawingBubble bubble{frame.set->name, c.face, frame.set->subsetOf[c.face], centre, radius_, c.straight, direction_, 0, atStart};
     const VORDrawingBox box = bubble.Box();
     if (!space_.Free(box)) return;
     space_.Take(box);
     bubble.text = drawing_.texts.size();
+    const double half = VORDrawingLayout::TextHalfHeight(style_.textSize);
+    const double cosine = std::fabs(direction_.x), sine = std::fabs(direction_.y);
     drawing_.texts.push_back({VORDrawingTextKind::Bubble, frame.set->names[c.face], frame.set->name, centre,
-                              style_.textSize, VORDrawingBox::Around(centre, c.width / 2, VORDrawingLayout::TextHalfHeight(style_.textSize))});
-    const double reach = u - (c.straight * std::fabs(frame.along.x) + radius_);
+                              style_.textSize, c.straight > 0.0 ? angle_ : 0.0,
+                              c.straight > 0.0 ? VORDrawingBox::Around(centre, cosine * c.width / 2 + sine * half, sine * c.width / 2 + cosine * half)
+                                               : VORDrawingBox::Around(centre, c.width / 2, half)});
+    const double reach = u - (c.straight * std::fabs(Dot(direction_, frame.along)) + radius_);
     (atStart ? frame.startReach : frame.finishReach)[c.face] = reach;
     drawing_.bubbles.push_back(bubble);
   }
@@ -213,6 +226,8 @@ private:
   VORDrawing& drawing_;
   VORDrawingSpace space_;
   double radius_;
+  VORDrawingPoint direction_{1.0, 0.0};  // of the slots of the bank at hand
+  double angle_ = 0.0;                   // the same in degrees
 };
 }  // namespace
 

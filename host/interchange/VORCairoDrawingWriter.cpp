@@ -7,8 +7,11 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace {
+constexpr double Pi = std::numbers::pi;
+
 cairo_status_t Collect(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -34,20 +37,27 @@ public:
     cairo_rectangle(cr_, left, top, width, height);
     cairo_stroke(cr_);
   }
-  void Bubble(VORDrawingPoint c, double r, double s) override {
+  void Bubble(VORDrawingPoint c, double r, double s, double angle) override {
     Pen(VORSheetPen::Bubble);
+    cairo_save(cr_);
+    cairo_translate(cr_, c.x, c.y);
+    cairo_rotate(cr_, -angle * Pi / 180.0);
     cairo_new_path(cr_);
-    cairo_arc(cr_, c.x + s, c.y, r, -M_PI / 2, M_PI / 2);
-    cairo_arc(cr_, c.x - s, c.y, r, M_PI / 2, 3 * M_PI / 2);
+    cairo_arc(cr_, s, 0.0, r, -Pi / 2, Pi / 2);
+    cairo_arc(cr_, -s, 0.0, r, Pi / 2, 3 * Pi / 2);
     cairo_close_path(cr_);
+    cairo_restore(cr_);
     cairo_set_source_rgb(cr_, 1, 1, 1);
     cairo_fill_preserve(cr_);
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_stroke(cr_);
   }
-  void Text(VORDrawingPoint at, double size, const std::string& text, VORSheetAnchor anchor) override {
+  void Text(VORDrawingPoint at, double size, const std::string& text, VORSheetAnchor anchor, double angle) override {
+    cairo_save(cr_);
+    cairo_translate(cr_, at.x, at.y);
+    cairo_rotate(cr_, -angle * Pi / 180.0);
     cairo_set_font_size(cr_, size);
-    double x = at.x, y = at.y;
+    double x = 0.0, y = 0.0;
     if (anchor == VORSheetAnchor::Middle) {
       x -= VORCairoTextMetrics::Shared().Width(text, size) / 2;
       y += CapitalMiddle * size;
@@ -55,6 +65,7 @@ public:
     cairo_move_to(cr_, x, y);
     cairo_show_text(cr_, text.c_str());
     cairo_new_path(cr_);
+    cairo_restore(cr_);
   }
 
 private:

@@ -5,6 +5,8 @@
 #include "runtime/VORNumberText.h"
 
 #include <cctype>
+#include <cmath>
+#include <numbers>
 #include <map>
 #include <set>
 #include <vector>
@@ -191,6 +193,7 @@ std::string VORDxfDrawingWriter::Text(const VORDrawing& drawing) {
     // A TEXT's height is that of its capitals.
     g.Put(40, 2.0 * VORSheetPainter::CapitalMiddle * t.size * toModel);
     g.Put(1, Encoded(t.text));
+    if (t.angle != 0.0) g.Put(50, t.angle);
     g.Put(72, "1");
     g.Point(11, model(t.centre));
     g.Put(73, "2");
@@ -203,16 +206,21 @@ std::string VORDxfDrawingWriter::Text(const VORDrawing& drawing) {
     const std::string layer = layerOf(bubble.owner) + "-BUBBLES";
     const VORDrawingPoint& c = bubble.centre;
     const double r = bubble.radius, s = bubble.straight;
+    const VORDrawingPoint d = bubble.direction, n{-d.y, d.x};
+    const double angle = std::atan2(d.y, d.x) * 180.0 / std::numbers::pi;
     if (s <= 0.0) {
       g.Put(0, "CIRCLE");
       g.Put(8, layer);
       g.Point(10, model(c));
       g.Put(40, r * toModel);
     } else {
-      line(layer, {c.x - s, c.y + r}, {c.x + s, c.y + r});
-      line(layer, {c.x - s, c.y - r}, {c.x + s, c.y - r});
-      arc(layer, {c.x + s, c.y}, r, 270.0, 90.0);
-      arc(layer, {c.x - s, c.y}, r, 90.0, 270.0);
+      const auto at = [&](double along, double across) {
+        return VORDrawingPoint{c.x + d.x * along + n.x * across, c.y + d.y * along + n.y * across};
+      };
+      line(layer, at(-s, r), at(s, r));
+      line(layer, at(-s, -r), at(s, -r));
+      arc(layer, at(s, 0.0), r, std::fmod(angle + 270.0, 360.0), std::fmod(angle + 450.0, 360.0));
+      arc(layer, at(-s, 0.0), r, std::fmod(angle + 450.0, 360.0), std::fmod(angle + 630.0, 360.0));
     }
     text(layer, drawing.texts[bubble.text]);
   }

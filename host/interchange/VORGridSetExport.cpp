@@ -96,7 +96,9 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
   if (!problem.empty() && problem != VORStepWriter::WriteFailed)
     return VORExportResult::Failure(problem + ": nothing was exported");
   if (VORFailed(status)) return VORExportResult::Failure("cannot write " + path + ": " + reason);
-  return VORExportResult();
+  VORExportResult written;
+  written.warnings = VORStepWriter::ReaderWarnings(gridSet);
+  return written;
 }
 
 VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::string& documentName,

@@ -22,10 +22,14 @@ struct VORExportResult {
   VORStatus status = VOR_S_OK;
   std::string message;  // empty on success
   bool cancelled = false;
+  // Written, but what a reader of the file may stumble on, one sentence each.
+  std::vector<std::string> warnings;
 
   bool Succeeded() const { return VORSucceeded(status); }
-  static VORExportResult Failure(std::string message) { return {VOR_E_FAIL, std::move(message)}; }
-  static VORExportResult Cancelled() { return {VOR_E_FAIL, "the export was cancelled: nothing was written", true}; }
+  static VORExportResult Failure(std::string message) { return {VOR_E_FAIL, std::move(message), false, {}}; }
+  static VORExportResult Cancelled() {
+    return {VOR_E_FAIL, "the export was cancelled: nothing was written", true, {}};
+  }
 };
 
 // Told how far a long export has come (done of total steps, from 0 to total), now and then;
@@ -41,7 +45,8 @@ public:
 
   // Writes the faces as bounded planar faces in model coordinates (mm), each the square the 3D
   // view draws, each a product named with the face's name, under an assembly named after the
-  // grid set. Refuses a grid set reaching coordinates that STEP readers take as infinite.
+  // grid set. Refuses a grid set reaching coordinates that STEP readers take as infinite; names
+  // that a common STEP reader cannot take are written as they are and listed in the warnings.
   static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path,
                                 const VORExportProgress& progress);
   static VORExportResult ToStep(const VORGridSetFeature& gridSet, const std::string& path) {

@@ -21,7 +21,7 @@ void VORSheetPainter::Paint(const VORDrawingSheet& sheet, VORSheetPainter& paint
   painter.Rectangle(left, top, VORDrawingSheet::TitleWidth, VORDrawingSheet::TitleHeight, VORSheetPen::Frame);
   const std::vector<std::string> title = sheet.TitleLines();
   for (std::size_t k = 0; k < title.size(); ++k)
-    painter.Text({left + 3.0, top + 6.0 + 5.5 * static_cast<double>(k)}, k == 0 ? 3.5 : 2.5, title[k], VORSheetAnchor::Left);
+    painter.Text({left + 3.0, top + 6.0 + 5.5 * static_cast<double>(k)}, k == 0 ? 3.5 : 2.5, title[k], VORSheetAnchor::Left, 0.0);
 
   const VORDrawing& drawing = sheet.drawing;
   std::vector<std::string> order;
@@ -43,11 +43,11 @@ void VORSheetPainter::Paint(const VORDrawingSheet& sheet, VORSheetPainter& paint
     for (const VORDrawingSegment* segment : set.dimensions)
       painter.Line(sheet.OnSheet(segment->from), sheet.OnSheet(segment->to), VORSheetPen::Dimension);
     for (const VORDrawingText* text : set.texts)
-      painter.Text(sheet.OnSheet(text->centre), text->size, text->text, VORSheetAnchor::Middle);
+      painter.Text(sheet.OnSheet(text->centre), text->size, text->text, VORSheetAnchor::Middle, text->angle);
     for (const VORDrawingBubble* bubble : set.bubbles) {
-      painter.Bubble(sheet.OnSheet(bubble->centre), bubble->radius, bubble->straight);
       const VORDrawingText& text = drawing.texts[bubble->text];
-      painter.Text(sheet.OnSheet(text.centre), text.size, text.text, VORSheetAnchor::Middle);
+      painter.Bubble(sheet.OnSheet(bubble->centre), bubble->radius, bubble->straight, text.angle);
+      painter.Text(sheet.OnSheet(text.centre), text.size, text.text, VORSheetAnchor::Middle, text.angle);
     }
     painter.EndSet();
   }

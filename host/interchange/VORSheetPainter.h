@@ -19,10 +19,12 @@ public:
   // Sheet millimetres, y down.
   virtual void Line(VORDrawingPoint from, VORDrawingPoint to, VORSheetPen pen) = 0;
   virtual void Rectangle(double left, double top, double width, double height, VORSheetPen pen) = 0;
-  // A circle, or a slot whose straight sides reach straight to either side of the centre.
-  virtual void Bubble(VORDrawingPoint centre, double radius, double straight) = 0;
-  // Middle: centred on the point, the capitals' middle on it. Left: starting at it, on its baseline.
-  virtual void Text(VORDrawingPoint at, double size, const std::string& text, VORSheetAnchor anchor) = 0;
+  // A circle, or a slot whose straight sides reach straight to either side of the centre, turned
+  // by angle (degrees, counter-clockwise as the sheet is seen).
+  virtual void Bubble(VORDrawingPoint centre, double radius, double straight, double angle) = 0;
+  // Middle: centred on the point, the capitals' middle on it. Left: starting at it, on its
+  // baseline. Turned by angle about that point.
+  virtual void Text(VORDrawingPoint at, double size, const std::string& text, VORSheetAnchor anchor, double angle) = 0;
 
   // The sheet: its frame and title block, then each grid set's lines, dimensions and bubbles.
   static void Paint(const VORDrawingSheet& sheet, VORSheetPainter& painter);

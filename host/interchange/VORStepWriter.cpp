@@ -68,6 +68,24 @@ double Reach(const VORMathPoint& origin, const VORMathVector& unit, const std::v
   return reach;
 }
 
+// Why a common STEP reader fails on a string of the file whose content is text: empty when it
+// does not.
+std::string ReaderTrouble(std::string_view text) {
+  if (text.find("')") != std::string_view::npos)
+    return "it holds \"')\", which a common STEP reader takes for the end of the name";
+  const std::size_t length = VORStepText::Escaped(text).size();
+  if (length >= VORStepWriter::LongestString)
+    return "it takes " + std::to_string(length) + " characters in the file, and a common STEP reader reads nothing of a "
+           "file holding a string of " + std::to_string(VORStepWriter::LongestString) + " characters or more";
+  return std::string();
+}
+
+// A name as a warning shows it: cut after a few words' length.
+std::string Shown(const std::string& name) {
+  constexpr std::size_t Longest = 40;
+  return "\"" + (name.size() <= Longest ? name : name.substr(0, Longest) + "...") + "\"";
+}
+
 // Why gridSet cannot be written (no square, no faces, beyond the coordinates readers hold);
 // empty, with its square, when it can.
 std::string Refusal(const VORGridSetFeature& gridSet, VORFaceSquare& square) {
@@ -251,4 +269,23 @@ void VORStepWriter::FaceEntities(const VORGridSetFeature& gridSet, std::size_t k
   out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
   out.Ref(relation).Ref(usageShape);
   out.End();
+}
+
+std::vector<std::string> VORStepWriter::ReaderWarnings(const VORGridSetFeature& gridSet) {
+  std::vector<std::string> warnings;
+  // The grid set's name goes into the header's description too, its longest string.
+  const std::string name = gridSet.GetName().str();
+  if (std::string why = ReaderTrouble("grid set " + name); !why.empty())
+    warnings.push_back("the name of grid set " + Shown(name) + ": " + why);
+  std::size_t more = 0;
+  for (const std::string& face : gridSet.Labels()) {
+    std::string why = ReaderTrouble(face);
+    if (why.empty()) continue;
+    if (warnings.size() < ShownWarnings)
+      warnings.push_back("the name of face " + Shown(face) + ": " + why);
+    else
+      ++more;
+  }
+  if (more > 0) warnings.push_back(std::to_string(more) + " more faces have such names");
+  return warnings;
 }

@@ -7,6 +7,8 @@
 #include "interchange/VORStepText.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class VORStepWriter {
 public:
@@ -26,6 +28,15 @@ public:
 
   // The largest coordinate a file may hold: readers take anything from about 2e100 on as infinite.
   static constexpr double LargestCoordinate = 1e100;
+
+  // What a common STEP reader stumbles on among the names the file holds, though the file is
+  // right: a name holding "')" (the reader takes the doubled quote before it for the string's
+  // end), and a string of LongestString characters or more in the file (the reader then reads
+  // nothing of the file). One sentence per name, the grid set's first, then the faces in
+  // position order; past ShownWarnings names, one sentence counts the rest.
+  static std::vector<std::string> ReaderWarnings(const VORGridSetFeature& gridSet);
+  static constexpr std::size_t LongestString = 16383;
+  static constexpr std::size_t ShownWarnings = 10;
 
 private:
   struct Shared;

@@ -59,24 +59,30 @@ public:
     out_ += "<rect class=\"" + std::string(PenClass(pen)) + "\" x=\"" + Number(left) + "\" y=\"" + Number(top) +
             "\" width=\"" + Number(width) + "\" height=\"" + Number(height) + "\"/>\n";
   }
-  void Bubble(VORDrawingPoint c, double r, double s) override {
+  void Bubble(VORDrawingPoint c, double r, double s, double angle) override {
     if (s <= 0.0) {
       out_ += "<circle class=\"bubble\" cx=\"" + Number(c.x) + "\" cy=\"" + Number(c.y) + "\" r=\"" + Number(r) + "\"/>\n";
       return;
     }
     const std::string radius = Number(r) + " " + Number(r);
-    out_ += "<path class=\"bubble\" d=\"M" + Number(c.x - s) + " " + Number(c.y - r) + "H" + Number(c.x + s) + "A" + radius +
+    out_ += "<path class=\"bubble\"" + Turn(c, angle) + " d=\"M" + Number(c.x - s) + " " + Number(c.y - r) + "H" + Number(c.x + s) + "A" + radius +
             " 0 0 1 " + Number(c.x + s) + " " + Number(c.y + r) + "H" + Number(c.x - s) + "A" + radius + " 0 0 1 " +
             Number(c.x - s) + " " + Number(c.y - r) + "Z\"/>\n";
   }
-  void Text(VORDrawingPoint at, double size, const std::string& text, VORSheetAnchor anchor) override {
+  void Text(VORDrawingPoint at, double size, const std::string& text, VORSheetAnchor anchor, double angle) override {
     const bool middle = anchor == VORSheetAnchor::Middle;
     const double baseline = middle ? at.y + CapitalMiddle * size : at.y;
     out_ += "<text x=\"" + Number(at.x) + "\" y=\"" + Number(baseline) + "\" font-size=\"" + Number(size) + "\"" +
-            (middle ? " text-anchor=\"middle\"" : "") + ">" + Escaped(text) + "</text>\n";
+            (middle ? " text-anchor=\"middle\"" : "") + Turn(at, angle) + ">" + Escaped(text) + "</text>\n";
   }
 
 private:
+  // The sheet's y runs down: a turn counter-clockwise as seen is a negative rotation.
+  static std::string Turn(VORDrawingPoint about, double angle) {
+    if (angle == 0.0) return std::string();
+    return " transform=\"rotate(" + Number(-angle) + " " + Number(about.x) + " " + Number(about.y) + ")\"";
+  }
+
   std::string& out_;
 };
 }  // namespace

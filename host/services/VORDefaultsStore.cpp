@@ -17,6 +17,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -67,13 +68,44 @@ bool ReadCount(const nlohmann::json& object, const char* key, int& count) {
 
 VORDefaultsStore::VORDefaultsStore(std::string path) : path_(std::move(path)) {}
 
+namespace {
+
+std::mutex& ListenerLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+VORDefaultsStore::Listener& CurrentListener() {
+  static VORDefaultsStore::Listener listener;
+  return listener;
+}
+
+}  // namespace
+
+VORDefaultsStore::Listener VORDefaultsStore::SetListener(Listener listener) {
+  std::lock_guard<std::mutex> guard(ListenerLock());
+  return std::exchange(CurrentListener(), std::move(listener));
+}
+
+void VORDefaultsStore::Tell(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", VORProgramName(), text.c_str());
+  Listener listener;
+  {
+    std::lock_guard<std::mutex> guard(ListenerLock());
+    listener = CurrentListener();
+  }
+  if (listener) listener(text);
+}
+
 void VORDefaultsStore::Report(const std::string& text) const {
   // Each path is reported once per kind of trouble, however many commands read it.
   static std::mutex lock;
   static std::set<std::string> reported;
-  std::lock_guard<std::mutex> guard(lock);
-  if (!reported.insert(path_ + '\n' + text).second) return;
-  std::fprintf(stderr, "%s: %s\n", VORProgramName(), text.c_str());
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    if (!reported.insert(path_ + '\n' + text).second) return;
+  }
+  Tell(text);
 }
 
 VORDefaultsStore::State VORDefaultsStore::Load() {

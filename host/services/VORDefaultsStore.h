@@ -3,11 +3,14 @@
 // rename), so that a crash or a full disk leaves either the old or the new file.
 #pragma once
 
+#include "VORExport.h"
+
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
-class VORDefaultsStore {
+class VORHostAPI VORDefaultsStore {
 public:
   // The version this host writes; a file of a higher version is not read.
   static constexpr int Version = 1;
@@ -36,6 +39,13 @@ public:
   bool Save(const GridSetDefaults& gridSet);
 
   const std::string& GetPath() const { return path_; }
+
+  // Where the reports about stores go besides standard error (the workbench shows them in its
+  // status bar); an empty listener: standard error only. Answers the listener it replaces.
+  using Listener = std::function<void(const std::string& text)>;
+  static Listener SetListener(Listener listener);
+  // Tells the user text, a sentence about a store: on standard error and to the listener.
+  static void Tell(const std::string& text);
 
 private:
   State Parse(const std::string& content, std::string& reason);

@@ -4,10 +4,12 @@
 #include "services/VORSettings.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 VORZELUIDefaultValues::VORZELUIDefaultValues(const VORBaseUnknown_var& feature) : feature_(feature) {
@@ -64,16 +66,23 @@ namespace {
 
 // Holds the store's folder locked while it lives, so that the read and the write of one change
 // of the defaults are not mixed with another process's. The folder itself is locked: no lock
-// file is left next to the store. Without a folder to lock, the change goes on unlocked.
+// file is left next to the store. Without a folder to lock, the change goes on unlocked; a lock
+// that another program keeps is waited for up to a deadline, not for ever.
 class FolderLock {
 public:
-  explicit FolderLock(const std::string& path) {
+  FolderLock(const std::string& path, std::chrono::steady_clock::duration wait) {
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty()) folder = ".";
     fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ >= 0)
-      while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
-      }
+    if (fd_ < 0) return;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+      if (errno != EWOULDBLOCK && errno != EINTR) return;  // a folder that takes no lock
+      if (std::chrono::steady_clock::now() >= deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    held_ = false;
   }
   ~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
@@ -81,8 +90,12 @@ public:
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
+  // False when another program kept the folder locked past the deadline.
+  bool Held() const { return held_; }
+
 private:
   int fd_ = -1;
+  bool held_ = true;
 };
 
 }  // namespace
@@ -95,7 +108,15 @@ VORStatus VORZELUIDefaultValues::Store(const Values& wanted, Field changed) {
   if (changed == Field::Before) set_ |= 2u;
   if (changed == Field::After) set_ |= 4u;
   const std::string path = VORSettings::Current().DefaultsFile();
-  FolderLock lock(path);
+  if (lockedOut_) return VOR_E_FAIL;
+  FolderLock lock(path, std::chrono::seconds(LockWaitSeconds));
+  if (!lock.Held()) {
+    lockedOut_ = true;
+    values_ = wanted;
+    VORDefaultsStore::Tell("the defaults were not saved: another program kept the folder of the defaults file " + path +
+                           " locked for " + std::to_string(LockWaitSeconds) + " s");
+    return VOR_E_FAIL;
+  }
   VORDefaultsStore store(path);
   Values values = wanted;
   if (store.Load() == VORDefaultsStore::State::Valid) {

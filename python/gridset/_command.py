@@ -285,8 +285,16 @@ class Command:
         self._run("preview")
 
     def ok(self):
-        """Presses OK; answers the grid set the command made or edited (None if there is none)."""
-        self._run("ok")
+        """Presses OK; answers the grid set the command made or edited (None if there is none).
+
+        While OK is off, RefusedError says what the panel still lacks (why_not_ok)."""
+        try:
+            self._run("ok")
+        except RefusedError as refused:
+            why = _gridset._state() is not None and _gridset._why_not_ok()
+            if not why:
+                raise
+            raise RefusedError(f"OK is off: {why}") from refused
         try:
             text = self._run("print")
         except UsageError:

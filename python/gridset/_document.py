@@ -121,7 +121,8 @@ class Document:
             return feature
         name = feature.name
         if self.feature(name, missing=None) != feature:
-            raise UsageError(f"the {feature.kind} {name} is not in this document (deleted, undone, or of "
+            kind = {"gridset": "grid set", "axes": "axis system"}.get(feature.kind, feature.kind)
+            raise UsageError(f"the {kind} {name} is not in this document (deleted, undone, or of "
                              f"another document): it is not taken for another of its name")
         return name
 

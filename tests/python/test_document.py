@@ -65,6 +65,11 @@ def test_exports(site, folder):
     if gridset._gridset._step_available():
         grid.export_step(folder / "g.step")
         assert (folder / "g.step").read_text().startswith("ISO-10303-21;")
+        # A name a common STEP reader cannot take: written all the same, with a warning.
+        site.rename(grid, "Odd ')")
+        with pytest.warns(UserWarning, match="grid set \"Odd '\\)\": it holds"):
+            grid.export_step(folder / "odd.step")
+        assert "Odd '')" in (folder / "odd.step").read_text()
 
 
 def test_faces_are_a_lazy_sequence(site):

@@ -37,6 +37,8 @@ def test_modes_by_number_or_by_name(site):
     assert cmd.visible("_FrmCartIrreg/PshFileBrowse") and not cmd.visible("_FrmCartRegPriSub/SpnSpacing")
     assert not cmd.ok_enabled
     assert cmd.why_not_ok == cmd.prompt == "Choose a value file with Browse: its positions give the faces"
+    with pytest.raises(gridset.RefusedError, match="^OK is off: Choose a value file with Browse"):
+        cmd.ok()
     cmd.cancel()
 
 

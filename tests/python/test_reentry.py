@@ -114,6 +114,23 @@ def test_a_progress_that_changes_the_document_is_refused_and_keeps_the_old_file(
     assert len(site.grid_sets) == 2 and len(site.grid_sets[1].faces) == 101
 
 
+def test_an_export_from_a_progress_keeps_its_own_errors(site, folder):
+    grid = make_grid(site, count=50)
+    inner = []
+
+    def failing(done, total):
+        raise ZeroDivisionError("inner")
+
+    def progress(done, total):
+        if not inner:
+            with pytest.raises(ZeroDivisionError, match="inner"):
+                grid.export_step(folder / "inner.stp", progress=failing)
+            inner.append(done)
+
+    grid.export_step(folder / "outer.stp", progress=progress)
+    assert inner == [0] and (folder / "outer.stp").exists() and not (folder / "inner.stp").exists()
+
+
 @pytest.mark.parametrize("raised", [KeyboardInterrupt, ValueError])
 def test_what_a_progress_raises_cancels_the_export_and_reaches_the_caller(site, folder, raised):
     grid = make_grid(site, count=50)

@@ -2,12 +2,18 @@
 // newer file makes the command start from the built-in defaults and say so once on standard
 // error; OK then replaces the file, whole, with a valid store of the values it was given.
 #include "CommandRoad.h"
+#include "VORZELUIDefaultValues.h"
+#include "services/VORDefaultsStore.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,6 +120,55 @@ TEST_F(DefaultsThroughCommand, CancelLeavesADamagedStoreAsItWas) {
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(Lines(said), 1) << said;
   EXPECT_EQ(Read(path), "not json");
+}
+
+// Another program that keeps the store's folder locked delays OK by the stated wait only: the
+// grid set is made, the store stays as it was, and the user is told, once for the OK and to the
+// listener as well as on standard error.
+TEST_F(DefaultsThroughCommand, AFolderLockedByAnotherProgramIsWaitedForAShortTimeThenLeft) {
+  const std::string path = DefaultsFile();
+  const std::string before =
+      R"({"format":"gridset-defaults","version":1,"gridSet":{"spacing":7,"facesBeforeOrigin":1,"facesAfterOrigin":1}})";
+  { std::ofstream(path) << before; }
+  std::vector<std::string> told;
+  VORDefaultsStore::SetListener([&told](const std::string& text) { told.push_back(text); });
+  // A lock of another open of the folder stands for the other program's.
+  const int other = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+  ASSERT_TRUE(StartCreation());
+  ASSERT_TRUE(Pick("L"));
+  ASSERT_TRUE(Pick("P"));
+  ASSERT_GE(SetSpacing(30.0), 0);
+  testing::internal::CaptureStderr();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_GE(PressOK(), 0);
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::string said = testing::internal::GetCapturedStderr();
+  ::close(other);
+
+  EXPECT_EQ(GridSets().size(), 1u);
+  EXPECT_EQ(Read(path), before);
+  EXPECT_GE(waited, VORZELUIDefaultValues::LockWaitSeconds - 0.1);
+  EXPECT_LT(waited, 3.0 * VORZELUIDefaultValues::LockWaitSeconds) << "the wait is for the OK, not for each value";
+  EXPECT_EQ(Lines(said), 1) << said;
+  EXPECT_NE(said.find("the defaults were not saved: another program kept the folder of the defaults file " + path +
+                      " locked for 2 s"),
+            std::string::npos)
+      << said;
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(said.find(told.front()), std::string::npos);
+
+  // Once the lock is gone, the next OK stores its values.
+  ASSERT_TRUE(StartCreation());
+  ASSERT_TRUE(Pick("L"));
+  ASSERT_TRUE(Pick("P"));
+  ASSERT_GE(SetSpacing(40.0), 0);
+  ASSERT_GE(PressOK(), 0);
+  const nlohmann::json store = nlohmann::json::parse(Read(path), nullptr, false);
+  ASSERT_FALSE(store.is_discarded()) << Read(path);
+  EXPECT_EQ(store["gridSet"]["spacing"], 40.0) << Read(path);
 }
 
 }  // namespace

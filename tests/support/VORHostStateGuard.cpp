@@ -2,6 +2,7 @@
 
 #include "VORCommand.h"
 #include "runtime/VORTransaction.h"
+#include "services/VORDefaultsStore.h"
 #include "services/VORFileFaults.h"
 #include "services/VORReadWatch.h"
 #include "toolkit/VORMainWindow.h"
@@ -25,6 +26,7 @@ VORHostStateGuard::~VORHostStateGuard() {
   VORMessageBoxes::ClearLog();
   VORFileFaults::Clear();
   VORReadWatch::Set(VORReadWatch::Watcher());
+  VORDefaultsStore::SetListener(VORDefaultsStore::Listener());
   VORCommand::SetRootHandler(nullptr);
   VORSettings::Current() = settings_;
   VORResourceCatalog::Instance().Reload();

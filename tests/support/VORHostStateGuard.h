@@ -3,7 +3,7 @@
 // What it puts back: the settings (language, unit, manipulator style, plug-in directory, defaults
 // file, main window or not), the message boxes' queue of answers and their log, the main window
 // (destroyed), pending deferred deletions (run), the root handler of notifications, injected file
-// faults, the file reading's watcher (none), the resource texts read so far (read again on the next
+// faults, the file reading's watcher (none), the defaults store's listener (none), the resource texts read so far (read again on the next
 // lookup) and the locale of the C library and of the C++ streams.
 //
 // The dictionaries are left as they are: a plug-in's registrations point into its library,

@@ -3,12 +3,16 @@
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
+#include "VORWbLabelsDialog.h"
 #include "VORWbProgress.h"
 #include "features/VORDocumentFile.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORPointFeature.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDialogButtonBox>
@@ -499,7 +503,7 @@ TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   ASSERT_TRUE(MakeGridSet(1, 10));
   EXPECT_EQ(Open("Point.2"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide"}));
   EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide", "TreeExportMenu",
-                                             "TreeBubblesMenu", "TreeDimensions"}));
+                                             "TreeBubblesMenu", "TreeDimensions", "TreeLabels"}));
   Open("Point.2", "TreeDelete");
   EXPECT_FALSE(VORDocument::Current()->Find("Point.2"));
   Action("EditUndo")->trigger();
@@ -508,6 +512,64 @@ TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   Open("Grid Set.1", "TreeEdit");
   EXPECT_TRUE(window_->Engine()->IsRunning()) << "Edit starts the grid set's edition";
   window_->CancelCommand();
+}
+
+// Labels… in the tree's menu: the dialog shows an example of the style or why it cannot be, and
+// keeps OK off then; its choice is one step of the undo, a macro line, and what the tree, the
+// bubbles and the hover show. Given names are typed over the faces' current labels.
+TEST_F(TreeMenu, LabelsAreChosenInTheirDialogWithAnExampleAndUndone) {
+  MakePart();
+  VORGridSetFeature_var gridSet = MakeGridSet(2, 10);
+  ASSERT_TRUE(gridSet);
+  window_->Recorder().Start();
+  WhenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<VORWbLabelsDialog*>(modal);
+    ASSERT_TRUE(dialog);
+    auto* style = dialog->findChild<QComboBox*>("LabelsStyle");
+    auto* from = dialog->findChild<QLineEdit*>("LabelsFrom");
+    auto* example = dialog->findChild<QLabel*>("LabelsExample");
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    EXPECT_EQ(example->text(), "Grid.-2, Grid.-1, Grid.0, Grid.1, Grid.2");
+    style->setCurrentIndex(style->findData("numbers"));
+    from->setText("B");
+    EXPECT_TRUE(example->text().startsWith("Numbers start from a whole number")) << example->text().toStdString();
+    EXPECT_FALSE(ok->isEnabled());
+    style->setCurrentIndex(style->findData("letters"));
+    from->clear();
+    dialog->findChild<QCheckBox*>("LabelsDescending")->setChecked(true);
+    EXPECT_EQ(example->text(), "E, D, C, B, A (I and O left out)");
+    EXPECT_FALSE(dialog->findChild<QTableWidget*>("LabelsNames")->isVisible());
+    ok->click();
+  });
+  Open("Grid Set.1", "TreeLabels");
+  EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"E", "D", "C", "B", "A"}));
+  EXPECT_EQ(window_->Recorder().Lines().back(), "labels \"Grid Set.1\" letters descending");
+  bool drawn = false;
+  for (const VORWbSceneGridSet& set : window_->Scene().GridSets())
+    if (set.name == "Grid Set.1") drawn = set.names == gridSet->Labels();
+  EXPECT_TRUE(drawn) << "the bubbles show the labels";
+
+  WhenModal([](QWidget* modal) {
+    auto* style = modal->findChild<QComboBox*>("LabelsStyle");
+    style->setCurrentIndex(style->findData("given"));
+    auto* table = modal->findChild<QTableWidget*>("LabelsNames");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->item(0, 2)->text(), "E");
+    table->item(0, 2)->setText("South");
+    table->item(4, 2)->setText("D");
+    EXPECT_EQ(modal->findChild<QLabel*>("LabelsExample")->text(), "The label \"D\" is given twice.");
+    table->item(4, 2)->setText("North");
+    modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+  });
+  Open("Grid Set.1", "TreeLabels");
+  EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"South", "D", "C", "B", "North"}));
+  Screenshot("labels");
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"E", "D", "C", "B", "A"}));
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_EQ(gridSet->Labels(), gridSet->Table().names);
 }
 
 // Hide in the tree's menu: the feature is neither drawn nor picked, its line greyed and in

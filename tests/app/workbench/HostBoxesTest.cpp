@@ -8,7 +8,9 @@
 #include "VORDlgStyles.h"
 #include "VORFileMenuMethods.h"
 #include "VORIFmuDialogBox.h"
+#include "services/VORDefaultsStore.h"
 #include "toolkit/VORFileDialogBox.h"
+#include <QStatusBar>
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -99,6 +101,15 @@ struct Browser {
     if (box) box->Release();
   }
 };
+
+// What the defaults store tells (an OK whose defaults were not saved) shows in the status bar,
+// as a sentence.
+TEST_F(HostBoxes, TheDefaultsStoresWordsShowInTheStatusBar) {
+  testing::internal::CaptureStderr();
+  VORDefaultsStore::Tell("the defaults were not saved: the folder is locked");
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("the defaults were not saved"), std::string::npos);
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "The defaults were not saved: the folder is locked.");
+}
 
 TEST_F(HostBoxes, TheFileBoxIsAQtFileDialogWithTheFramesFilterAndTheChoiceReachesTheFrame) {
   const std::string file = (folder_ / "values.tsv").string();

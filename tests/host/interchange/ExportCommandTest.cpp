@@ -48,6 +48,23 @@ TEST(ExportCommand, ExportStepKeepsTheTerminalQuiet) {
     EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
+// A name a common STEP reader cannot take is written all the same and named on standard error.
+TEST(ExportCommand, ExportStepWarnsOfANameACommonReaderCannotTake) {
+  TempFolder folder;
+  const std::string document = folder.Write(
+      "odd.json",
+      R"j({"format": "gridset-document", "version": 1, "features": [{"kind": "point", "name": "P", "point": [0, 0, 0]},)j"
+      R"j( {"kind": "gridset", "name": "G", "origin": "P", "orientation": true, "direction": {"name": "D", "vector": [1, 0, 0]},)j"
+      R"j( "subsets": ["A')"], "faces": {"positions": [0, 10], "subsets": [0, 0], "names": ["A').0", "A').1"]}}]})j");
+  const std::string out = folder.File("odd.step");
+  const CliResult result = RunCli({Program, "export-step", document, "G", out});
+  EXPECT_EQ(result.status, 0) << result.err;
+  const std::string why = "it holds \"')\", which a common STEP reader takes for the end of the name\n";
+  EXPECT_EQ(result.err, "gridset export-step: " + out + ": warning: the name of face \"A').0\": " + why +
+                            "gridset export-step: " + out + ": warning: the name of face \"A').1\": " + why);
+  EXPECT_NE(TempFolder::Read(out).find("'A'').1'"), std::string::npos);
+}
+
 TEST(ExportCommand, FailuresExitWithOneAndOneLineAndWriteNothing) {
   TempFolder folder;
   const std::string plain = folder.Write("plain.txt", "x");

@@ -2,6 +2,7 @@
 // named after the grid set, each face a bounded plane where the grid set puts it, with the
 // extent the 3D view draws.
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORStepWriter.h"
 
 #include "InterchangeTestSupport.h"
 
@@ -196,6 +197,42 @@ TEST_F(StepExport, NamesComeBackAsTheyWere) {
     EXPECT_EQ(file.topNames, std::vector<std::string>{c.gridSet});
     EXPECT_EQ(file.faces[0].name, std::string(c.prefix) + ".1");
   }
+}
+
+// Names a common STEP reader cannot take are written as they are, and each is named in a warning
+// with the reason; names it takes give none, a quote or a bracket alone included.
+TEST_F(StepExport, NamesACommonReaderCannotTakeAreWrittenAndWarnedOf) {
+  const std::string longest(VORStepWriter::LongestString - 3, 'x');  // with ".1", one short of the limit
+  VORGridSetFeature_var gridSet =
+      MakeGridSet({0, 0, 0}, {0, 1, 0}, true, VORRawColldouble(std::vector<double>{-10, 0, 10, 20, 30, 40}),
+                  Texts({"Q')", "O'Brien", "(A)", longest, longest + "x", "\u00e9" + longest}));
+  ASSERT_EQ(Document().Rename(*gridSet, "Grid ')"), VOR_S_OK);
+  const std::string path = folder_.File("names.step");
+  const VORExportResult result = VORGridSetExport::ToStep(*gridSet, path);
+  ASSERT_TRUE(result.Succeeded()) << result.message;
+  EXPECT_NE(TempFolder::Read(path).find("'Q'').-1'"), std::string::npos);
+  const std::vector<std::string> expected = {
+      "the name of grid set \"Grid ')\": it holds \"')\", which a common STEP reader takes for the end of the name",
+      "the name of face \"Q').-1\": it holds \"')\", which a common STEP reader takes for the end of the name",
+      "the name of face \"" + std::string(40, 'x') + "...\": it takes 16383 characters in the file, and a common STEP "
+      "reader reads nothing of a file holding a string of 16383 characters or more",
+      // One letter beyond ASCII takes ten characters in the file.
+      "the name of face \"\u00e9" + std::string(38, 'x') + "...\": it takes 16394 characters in the file, and a "
+      "common STEP reader reads nothing of a file holding a string of 16383 characters or more"};
+  EXPECT_EQ(result.warnings, expected);
+
+  // Past ten names, the rest are counted.
+  std::vector<std::string> prefixes;
+  std::vector<double> positions;
+  for (int k = 0; k < 14; ++k) {
+    prefixes.push_back("P" + std::to_string(k) + "')");
+    positions.push_back(k);
+  }
+  VORGridSetFeature_var many = MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(positions), Texts(prefixes));
+  const VORExportResult counted = VORGridSetExport::ToStep(*many, folder_.File("many.step"));
+  ASSERT_TRUE(counted.Succeeded()) << counted.message;
+  ASSERT_EQ(counted.warnings.size(), 11u);
+  EXPECT_EQ(counted.warnings.back(), "4 more faces have such names");
 }
 
 TEST_F(StepExport, FacesAreNamedByTheirLabels) {
