@@ -1,11 +1,14 @@
-// Value files, STEP and IFC for Python, as the gridset program writes them.
+// Value files, STEP and IFC for Python, as the gridset program writes them; IFC read in as
+// gridset import-ifc reads it.
 #include "VORPyBindings.h"
 
 #include "VORPyFeature.h"
 #include "VORPyHost.h"
 #include "VORPyWords.h"
+#include "commands/VORCommandEngine.h"
 #include "features/VORDocument.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORIfcImport.h"
 
 #include <pybind11/stl.h>
 
@@ -32,7 +35,10 @@ VORExportProgress Progress(py::object callable) {
       if (PyErr_CheckSignals() != 0) throw py::error_already_set();
       if (held->is_none()) return true;
       py::object answer = (*held)(done, total);
-      return answer.is_none() || PyObject_IsTrue(answer.ptr()) == 1;
+      if (answer.is_none()) return true;
+      const int truth = PyObject_IsTrue(answer.ptr());
+      if (truth < 0) throw py::error_already_set();
+      return truth == 1;
     } catch (py::error_already_set& error) {
       host.Keep(error);
       return false;
@@ -93,6 +99,23 @@ void VORPyBindExports(py::module_& module) {
       return VORGridSetExport::ToIfc(VORPyHost::Get().Host().Document(), name, groups, path, told);
     });
   }, py::arg("name"), py::arg("groups"), py::arg("path"), py::arg("progress") = py::none());
+  // The grids and storeys of an IFC file into the current document; the summary's lines.
+  module.def("_import_ifc", [](const std::string& path, bool storeys) {
+    VORImportResult result;
+    {
+      VORPyHost::Call call;
+      std::string reason;
+      if (!VORPyHost::Get().Host().Engine().MayEditDocument(VORDocumentEdit::Import, reason)) {
+        result = VORImportResult::Failure(reason);
+      } else {
+        VORIfcReader::Options options;
+        options.storeys = storeys;
+        result = VORIfcImport::Import(path, VORPyHost::Get().Host().Document(), options);
+      }
+    }
+    if (!result.Succeeded()) VORPyRaise(1, result.message);
+    return result.summary;
+  }, py::arg("path"), py::arg("storeys") = true);
   module.def("_step_available", [] {
     VORPyHost::Call call;
     return VORGridSetExport::IsStepAvailable();

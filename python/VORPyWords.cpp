@@ -10,21 +10,27 @@ namespace py = pybind11;
 
 namespace {
 
-py::object RefusedClass;
-py::object UsageClass;
+// Kept for the life of the process, never released: a static's release would run after the
+// interpreter has gone.
+py::object* RefusedClass = nullptr;
+py::object* UsageClass = nullptr;
 
 std::string TypeName(const py::handle& value) { return py::str(value.get_type().attr("__name__")); }
 
 }  // namespace
 
 void VORPySetErrors(py::object refused, py::object usage) {
-  RefusedClass = std::move(refused);
-  UsageClass = std::move(usage);
+  if (!RefusedClass) {
+    RefusedClass = new py::object();
+    UsageClass = new py::object();
+  }
+  *RefusedClass = std::move(refused);
+  *UsageClass = std::move(usage);
 }
 
 void VORPyRaise(int status, const std::string& message) {
-  py::object kind = status == 1 ? RefusedClass : UsageClass;
-  PyErr_SetString(kind.ptr(), message.c_str());
+  PyObject* kind = RefusedClass ? (status == 1 ? RefusedClass : UsageClass)->ptr() : PyExc_RuntimeError;
+  PyErr_SetString(kind, message.c_str());
   throw py::error_already_set();
 }
 

@@ -10,6 +10,7 @@
 
 #include "VORFile.h"
 #include "VORMsgCatalog.h"
+#include "runtime/VORNumberText.h"
 #include "services/VORServedRecords.h"
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
@@ -103,42 +104,6 @@ void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped,
   }
 }
 
-// Writes a position in plain decimal notation with the fewest decimals (up to 6) that read back
-// as the same double; other values in the shortest form that reads back.
-char* WritePosition(char* at, char* end, double value) {
-  static constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-  for (int decimals = 0; decimals < 7; ++decimals) {
-    const double scaled = value * Powers[decimals];
-    if (!(std::fabs(scaled) < 9007199254740992.0) || scaled != std::nearbyint(scaled)) continue;
-    // Both are exact doubles, so the quotient is what a reader of the decimal text gets.
-    if (scaled / Powers[decimals] != value) continue;
-    long long digits = static_cast<long long>(scaled);
-    if (digits < 0 || std::signbit(value)) {
-      *at++ = '-';
-      digits = -digits;
-    }
-    char text[24];
-    char* last = std::to_chars(text, text + sizeof text, digits).ptr;
-    int count = static_cast<int>(last - text);
-    if (count <= decimals) {  // 0.05: zeros between the point and the digits
-      *at++ = '0';
-      *at++ = '.';
-      for (int zeros = decimals - count; zeros > 0; --zeros) *at++ = '0';
-      std::memcpy(at, text, static_cast<std::size_t>(count));
-      return at + count;
-    }
-    std::memcpy(at, text, static_cast<std::size_t>(count - decimals));
-    at += count - decimals;
-    if (decimals > 0) {
-      *at++ = '.';
-      std::memcpy(at, last - decimals, static_cast<std::size_t>(decimals));
-      at += decimals;
-    }
-    return at;
-  }
-  return std::to_chars(at, end, value).ptr;
-}
-
 void PrintValues(const VORRawColldouble& values, const VORListValVORUnicodeString& names) {
   // Lines are put together in one buffer and handed to the output a megabyte at a time.
   constexpr std::size_t Chunk = 1 << 20;
@@ -155,7 +120,7 @@ void PrintValues(const VORRawColldouble& values, const VORListValVORUnicodeStrin
       flush();
       if (32 + name.size() + 2 > out.size()) out.resize(32 + name.size() + 2);
     }
-    char* at = WritePosition(out.data() + used, out.data() + used + 32, values[i]);
+    char* at = VORNumberText::WriteFewestDecimals(out.data() + used, out.data() + used + 32, values[i]);
     *at++ = '\t';
     std::memcpy(at, name.data(), name.size());
     at += name.size();

@@ -5,7 +5,6 @@
 #include "VORStateCommand.h"
 #include "VORWbApplication.h"
 #include "VORWbFeatureTree.h"
-#include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbMessagePresenter.h"
 #include "VORWbPanelKeys.h"
@@ -17,6 +16,7 @@
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
+#include "macro/VORMacroLineWriter.h"
 #include "runtime/VORFlagScope.h"
 #include "runtime/VORNumberText.h"
 #include "services/VORReadWatch.h"
@@ -35,7 +35,7 @@
 
 namespace {
 
-using R = VORWbMacroRecorder;
+using W = VORMacroLineWriter;
 
 // The command panel's width when it opens: room for its widest mode with the direction's
 // coordinates open, in every unit.
@@ -70,7 +70,7 @@ VORWbCommandActions::~VORWbCommandActions() {
 }
 
 bool VORWbCommandActions::StartCreation() {
-  window_.Record("create");
+  window_.Record(W("create"));
   const bool started = window_.Engine()->StartCommand("VORZELUIGridSet");
   if (!started) window_.Status().Show(tr("The grid set command could not be started."), 8000);
   window_.UpdateActions();
@@ -82,7 +82,7 @@ bool VORWbCommandActions::StartEdition(const std::string& gridSetName) {
   if (!document) return false;
   VORHandle<VORPathElement> path = VORDocumentEditor(*document).PathOf(gridSetName);
   if (!path) return false;
-  window_.Record("edit " + R::Word(gridSetName));
+  window_.Record(W("edit").Word(gridSetName));
   const bool started = window_.Engine()->StartEdit(path.get());
   const QString name = VORWbText(gridSetName);
   if (!started) {
@@ -108,7 +108,7 @@ bool VORWbCommandActions::PickFeature(const std::string& name) {
   {
     // Cleared also when the pick fails part way (out of memory), so that the next one is taken.
     const VORFlagScope picking(picking_);
-    window_.Record("pick " + R::Word(name));
+    window_.Record(W("pick").Word(name));
     taken = engine.Pick(path.get());
   }
   if (!taken && engine.IsRunning())
@@ -139,7 +139,7 @@ void VORWbCommandActions::CancelCommand() {
   if (cancel && cancel->isEnabled()) {
     cancel->click();
   } else if (engine.PressCancel()) {
-    window_.Record("cancel");
+    window_.Record(W("cancel"));
   }
   window_.UpdateActions();
 }
@@ -148,7 +148,7 @@ bool VORWbCommandActions::ClickArrow() {
   VORCommandEngine& engine = *window_.Engine();
   if (!engine.IsRunning()) return false;
   const bool clicked = VORZELUIUserActions::ClickArrow(engine.GetCommand());
-  if (clicked) window_.Record("arrow");
+  if (clicked) window_.Record(W("arrow"));
   if (clicked) MarkFacesStale();
   window_.View()->update();
   return clicked;
@@ -156,14 +156,14 @@ bool VORWbCommandActions::ClickArrow() {
 
 bool VORWbCommandActions::Undo() {
   const bool done = window_.Engine()->Undo();
-  if (done) window_.Record("undo");
+  if (done) window_.Record(W("undo"));
   window_.UpdateActions();
   return done;
 }
 
 bool VORWbCommandActions::Redo() {
   const bool done = window_.Engine()->Redo();
-  if (done) window_.Record("redo");
+  if (done) window_.Record(W("redo"));
   window_.UpdateActions();
   return done;
 }
@@ -318,7 +318,7 @@ void VORWbCommandActions::ShowFileBox(VORFileDialogBox* box) {
     QTimer::singleShot(0, this, VORWbApplication::Guarded([this, path] { ChooseValueFile(path); }));
   }));
   connect(dialog, &QFileDialog::rejected, this, VORWbApplication::Guarded([this] {
-    if (VORUserActions::DismissFileBox() >= 0) window_.Record("dismiss");
+    if (VORUserActions::DismissFileBox() >= 0) window_.Record(W("dismiss"));
   }));
   dialog->open();
 }
@@ -350,7 +350,7 @@ bool VORWbCommandActions::ChooseValueFile(const std::string& path) {
   if (cancelled) {
     window_.Status().Show(tr("Import cancelled: no value of the file was kept."), 10000);
   } else if (chosen >= 0) {
-    window_.Record("choose " + R::Word(path));
+    window_.Record(W("choose").Word(path));
   }
   window_.Refresh();
   return chosen >= 0 && !cancelled;

@@ -1,12 +1,12 @@
 #include "VORWbDocumentActions.h"
 
-#include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbProgress.h"
 #include "VORWbSentence.h"
 #include "VORWbView3D.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocumentFile.h"
+#include "macro/VORMacroLineWriter.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,7 +16,7 @@
 #include <future>
 #include <memory>
 
-using R = VORWbMacroRecorder;
+using W = VORMacroLineWriter;
 
 bool VORWbDocumentActions::MaybeSave() {
   if (!window_.IsModified()) return true;
@@ -33,7 +33,7 @@ void VORWbDocumentActions::NewDocument() {
   if (engine.IsRunning()) engine.PressCancel();
   VORDocument::MakeNewCurrent();
   filePath_.clear();
-  window_.Record("new");
+  window_.Record(W("new"));
   window_.Refresh();
   window_.View()->FitAll();
 }
@@ -103,7 +103,7 @@ bool VORWbDocumentActions::OpenFile(const std::string& path, std::string& error,
   if (engine.IsRunning()) engine.PressCancel();
   VORDocument::SetCurrent(document);
   filePath_ = path;
-  window_.Record("open " + R::Word(path));
+  window_.Record(W("open").Word(path));
   window_.Refresh();
   window_.View()->FitAll();
   return true;
@@ -138,7 +138,7 @@ bool VORWbDocumentActions::SaveFile(const std::string& path, std::string& error)
   if (!window_.Engine()->MaySaveDocument(error)) return false;
   if (!VORDocumentFile::Save(*document, path, error)) return false;
   filePath_ = path;
-  window_.Record("save " + R::Word(path));
+  window_.Record(W("save").Word(path));
   window_.UpdateTitle();
   return true;
 }

@@ -3,7 +3,6 @@
 #include "VORDlgDialog.h"
 #include "VORWbApplication.h"
 #include "VORWbGridPointDialog.h"
-#include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbPanelMirror.h"
 #include "VORWbSentence.h"
@@ -11,6 +10,7 @@
 #include "VORZELUISelector.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocumentEditor.h"
+#include "macro/VORMacroLineWriter.h"
 #include "toolkit/VORUserActions.h"
 #include "zelui/VORZELUIUserActions.h"
 
@@ -20,21 +20,21 @@
 
 namespace {
 
-using R = VORWbMacroRecorder;
-
-std::string Coordinates(const VORMathPoint& p) { return R::Number(p.x) + " " + R::Number(p.y) + " " + R::Number(p.z); }
-std::string Coordinates(const VORMathVector& v) { return R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z); }
+using W = VORMacroLineWriter;
 
 // The macro line that makes the same feature.
 std::string InsertLine(VORWbInsertKind kind, const std::string& made, const VORMathPoint& point,
                        const VORMathVector& vector, bool noOriginPoint) {
   switch (kind) {
-    case VORWbInsertKind::Point: return "point " + R::Word(made) + " " + Coordinates(point);
-    case VORWbInsertKind::Line: return "line " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector);
-    case VORWbInsertKind::Plane:
-      return "plane " + R::Word(made) + " " + Coordinates(point) + " " + Coordinates(vector) +
-             (noOriginPoint ? " no-origin" : "");
-    case VORWbInsertKind::AxisSystem: return "axes " + R::Word(made) + " " + Coordinates(point);
+    case VORWbInsertKind::Point: return W("point").Word(made).Point(point);
+    case VORWbInsertKind::Line: return W("line").Word(made).Point(point).Vector(vector);
+    case VORWbInsertKind::Plane: {
+      W line("plane");
+      line.Word(made).Point(point).Vector(vector);
+      if (noOriginPoint) line.Keyword("no-origin");
+      return line;
+    }
+    case VORWbInsertKind::AxisSystem: return W("axes").Word(made).Point(point);
   }
   return std::string();
 }
@@ -89,8 +89,9 @@ VORResult<std::string> VORWbInsertActions::InsertGridPoint(const std::string& na
   const VORFeatureOutcome outcome = VORDocumentEditor(*document).CreateGridPoint(name, references);
   if (!outcome) return VORFailure{outcome.error};
   const std::string made = outcome.feature->GetName().str();
-  std::string line = "point " + R::Word(made) + " at";
-  for (const std::string& reference : references) line += " " + R::Word(reference);
+  W line("point");
+  line.Word(made).Keyword("at");
+  for (const std::string& reference : references) line.Word(reference);
   window_.Record(line);
   return made;
 }
@@ -145,7 +146,7 @@ void VORWbInsertActions::CreateInField(VORZELUISelector* selector, VORWbInsertKi
   if (!selector->IsSelected() && selector->GetEditor()) {
     const bool direction = VORZELUIUserActions::FindDirectionFrame(mirror.Dialog()) &&
                            selector == VORZELUIUserActions::FindDirectionFrame(mirror.Dialog())->GetSelector();
-    if (VORUserActions::ClickField(selector->GetEditor()) >= 0) window_.Record(direction ? "direction-field" : "origin-field");
+    if (VORUserActions::ClickField(selector->GetEditor()) >= 0) window_.Record(W(direction ? "direction-field" : "origin-field"));
   }
   window_.Refresh();
   window_.PickFeature(result);

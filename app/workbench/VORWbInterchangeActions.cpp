@@ -199,3 +199,52 @@ bool VORWbInterchangeActions::ExportGridSet(VORWbExportFormat format, const std:
   }
   return true;
 }
+
+VORImportResult VORWbInterchangeActions::ImportIfc(const std::string& path,
+                                                   const std::function<bool(std::size_t, std::size_t)>& progress) {
+  VORDocument* document = window_.Document();
+  if (!document) return VORImportResult::Failure("there is no document");
+  std::string reason;
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Import, reason)) return VORImportResult::Failure(reason);
+  return VORIfcImport::Import(path, *document, VORIfcReader::Options(), progress);
+}
+
+void VORWbInterchangeActions::AskImportIfc() {
+  const QString title = tr("Import IFC");
+  std::string refusal;
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Import, refusal)) {
+    QMessageBox::critical(&window_, title, VORWbSentence(refusal));
+    return;
+  }
+  QFileDialog dialog(&window_, title, window_.Documents().DocumentFolder());
+  dialog.setObjectName("ImportFileDialog");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters({tr("IFC files (*.ifc)"), tr("All files (*)")});
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  const std::string path = dialog.selectedFiles().front().toStdString();
+  VORImportResult result;
+  bool cancelled = false;
+  {
+    VORWbProgress progress(&window_, title, tr("Reading..."), "ImportProgress");
+    result = ImportIfc(path, [&progress](std::size_t done, std::size_t total) { return progress.Step(done, total); });
+    cancelled = progress.Cancelled();
+  }
+  if (cancelled) {
+    window_.Status().Show(tr("Import cancelled: nothing was imported."), 10000);
+    return;
+  }
+  if (!result.Succeeded()) {
+    QMessageBox::critical(&window_, title, VORWbSentence(result.message));
+    return;
+  }
+  // The last line of the summary counts what came in; the lines before it tell the details.
+  QMessageBox box(QMessageBox::Information, title, VORWbText(result.summary.back()), QMessageBox::Ok, &window_);
+  box.setObjectName("ImportSummary");
+  QStringList details;
+  for (const std::string& line : result.summary) details << VORWbText(line);
+  box.setDetailedText(details.join("\n"));
+  box.exec();
+  window_.Status().Show(tr("%1 imported").arg(QDir::toNativeSeparators(VORWbText(path))), 10000);
+}

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORIfcImport.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +40,16 @@ public:
   // them in a warning box after the file is written.
   const std::vector<std::string>& LastWarnings() const { return lastWarnings_; }
 
+  // Reads the grids and storeys of the IFC file at path into the document as one step of the
+  // undo; refused while a command runs. The result's summary tells what came in.
+  VORImportResult ImportIfc(const std::string& path,
+                            const std::function<bool(std::size_t, std::size_t)>& progress = nullptr);
+
   // The menu's entries: they ask for the grid set and the file, and show the progress.
   void AskExport(VORWbExportFormat format);
   void AskExportIfc();
+  // File > Import > IFC...: asks for the file, shows the progress of the reading, then the summary.
+  void AskImportIfc();
 
   // Whether this build can write STEP: asked when the user first opens the Export menu
   // (LearnStepAvailable), taken as true until then.

@@ -1,7 +1,7 @@
 #include "VORWbLabelsDialog.h"
 
-#include "VORWbGridDrawing.h"
 #include "VORWbSentence.h"
+#include "drawing/VORDrawingLength.h"
 #include "services/VORSettings.h"
 
 #include <QCheckBox>
@@ -110,7 +110,7 @@ void VORWbLabelsDialog::FillNames(const std::vector<std::string>& names) {
   const std::string& unit = VORSettings::Current().unit;
   for (int row = 0; row < rows; ++row) {
     const auto face = static_cast<std::size_t>(row);
-    const QString position = VORWbText(VORWbGridDrawing::FormatLength(positions_[face], unit) + " " + unit);
+    const QString position = VORWbText(VORDrawingLength::Text(positions_[face], unit) + " " + unit);
     const QString cells[3] = {position, VORWbText(commandNames_[face]), VORWbText(names[face])};
     for (int column = 0; column < 3; ++column) {
       auto* item = new QTableWidgetItem(cells[column]);

@@ -1,6 +1,6 @@
 #include "VORWbMacroRecorder.h"
 
-#include "runtime/VORNumberText.h"
+#include "macro/VORMacroLineWriter.h"
 #include "services/VORAtomicFile.h"
 
 void VORWbMacroRecorder::Start() {
@@ -13,7 +13,7 @@ void VORWbMacroRecorder::Stop() { recording_ = false; }
 
 void VORWbMacroRecorder::Record(const std::string& line) {
   if (!recording_) return;
-  for (const std::string& answer : answers_) lines_.push_back("answer " + answer);
+  for (const std::string& answer : answers_) lines_.push_back(VORMacroLineWriter("answer").Word(answer));
   answers_.clear();
   lines_.push_back(line);
 }
@@ -37,30 +37,4 @@ bool VORWbMacroRecorder::Save(const std::string& path, std::string& error) const
     return false;
   }
   return true;
-}
-
-std::string VORWbMacroRecorder::Word(const std::string& text) {
-  bool plain = !text.empty() && text.front() != '#';
-  for (char c : text)
-    if (c == ' ' || c == '\t' || c == '"' || c == '\\' || c == '\n' || c == '\r') plain = false;
-  if (plain) return text;
-  std::string word = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') {
-      word += '\\';
-      word += c;
-    } else if (c == '\t') {
-      word += "\\t";
-    } else if (c == '\n' || c == '\r') {
-      word += ' ';
-    } else {
-      word += c;
-    }
-  }
-  return word + "\"";
-}
-
-std::string VORWbMacroRecorder::Number(double value) {
-  if (value == 0.0) return "0";
-  return VORNumberText::Shortest(value);
 }

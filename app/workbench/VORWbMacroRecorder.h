@@ -1,6 +1,7 @@
 // VORWbMacroRecorder: Tools > Record Macro. While recording, every gesture the window hands to the
 // host is kept as the macro line that does the same, so that replaying the macro rebuilds the same
-// document. Lines are kept in memory until the user stops and saves them.
+// document. Lines are kept in memory until the user stops and saves them; they are written by
+// VORMacroLineWriter, the recorder only collects them.
 #pragma once
 
 #include <string>
@@ -26,12 +27,6 @@ public:
   std::string Text() const;
   // False with error set when the file cannot be written.
   bool Save(const std::string& path, std::string& error) const;
-
-  // A word of a macro line: quoted (with \" \\ \t escapes) when it is empty or holds a blank, a
-  // quote or a backslash.
-  static std::string Word(const std::string& text);
-  // A number as the shortest text that reads back to the same double.
-  static std::string Number(double value);
 
 private:
   bool recording_ = false;

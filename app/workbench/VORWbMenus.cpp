@@ -50,6 +50,9 @@ void VORWbMenus::BuildFileMenu() {
   // Not every platform theme gives Save As a key: the usual one is set here.
   Entry(file, tr("Save &As..."), "FileSaveAs", Qt::CTRL | Qt::SHIFT | Qt::Key_S, [&documents] { documents.SaveDocumentAs(); });
   file.addSeparator();
+  QMenu& imports = *file.addMenu(tr("&Import"));
+  imports.setObjectName("FileImportMenu");
+  Entry(imports, tr("&IFC..."), "FileImportIfc", {}, [&exchange] { exchange.AskImportIfc(); });
   QMenu& exports = *file.addMenu(tr("&Export"));
   exports.setObjectName("FileExportMenu");
   exportValueFile_ = Entry(exports, tr("&Value File..."), "FileExportValueFile", {}, [&exchange] { exchange.AskExport(VORWbExportFormat::ValueFile); });

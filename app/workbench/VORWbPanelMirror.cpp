@@ -16,7 +16,6 @@
 #include "VORGuiDlgSeparatorWithLabel.h"
 #include "VORWbListModel.h"
 #include "VORWbApplication.h"
-#include "VORWbMacroRecorder.h"
 #include "VORWbParmEditor.h"
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
@@ -24,6 +23,7 @@
 #include "VORZELUISelector.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "macro/VORMacroGridTextLines.h"
+#include "macro/VORMacroLineWriter.h"
 #include "toolkit/VORCommandPrompts.h"
 #include "toolkit/VORUserActions.h"
 
@@ -124,15 +124,15 @@ QWidget* VORWbPanelMirror::Build(VORDlgDialog* dialog) {
   layout->addLayout(buttons);
   connect(ok_, &QPushButton::clicked, this, VORWbApplication::Guarded([this] {
     if (!dialog_) return;
-    if (VORUserActions::PressOK(dialog_) >= 0) Record("ok");
+    if (VORUserActions::PressOK(dialog_) >= 0) Record(VORMacroLineWriter("ok"));
   }));
   connect(preview_, &QPushButton::clicked, this, VORWbApplication::Guarded([this] {
     if (!dialog_) return;
-    if (VORUserActions::PressPreview(dialog_) >= 0) Record("preview");
+    if (VORUserActions::PressPreview(dialog_) >= 0) Record(VORMacroLineWriter("preview"));
   }));
   connect(cancel_, &QPushButton::clicked, this, VORWbApplication::Guarded([this] {
     if (!dialog_) return;
-    if (VORUserActions::PressCancel(dialog_) >= 0) Record("cancel");
+    if (VORUserActions::PressCancel(dialog_) >= 0) Record(VORMacroLineWriter("cancel"));
   }));
 
   bindings_[dialog] = Binding{dialog, content_, true};
@@ -450,7 +450,7 @@ void VORWbPanelMirror::PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, i
       std::string error;
       // A refused text shows the host's error box, which is recorded with the line.
       if (VORMacroGridTextLines::ApplyIntervals(dialog_, typed, error) != VORMacroGridTextLines::VORIntervalsOutcome::Unreachable)
-        Record("intervals " + VORWbMacroRecorder::Word(typed));
+        Record(VORMacroLineWriter("intervals").Word(typed));
     }));
   }
   grid->addWidget(button, 3, 0, 1, std::max(columns, 1), Qt::AlignRight);
@@ -579,30 +579,25 @@ std::string VORWbPanelMirror::PathOf(const VORDialog* model) const {
 }
 
 void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
-  using R = VORWbMacroRecorder;
-  const std::string path = R::Word(PathOf(model));
+  if (!ConnectTyped(model, widget)) ConnectChosen(model, widget);
+}
+
+// The widgets the user types or steps a value in.
+bool VORWbPanelMirror::ConnectTyped(VORDialog* model, QWidget* widget) {
+  using W = VORMacroLineWriter;
+  const std::string path = PathOf(model);
+  const auto spin = [path](int steps) {
+    return W("spin").Word(path).Keyword(steps > 0 ? "up" : "down").Integer(std::abs(steps));
+  };
   if (auto* parm = dynamic_cast<VORKvxParmEditor*>(model)) {
     auto* editor = static_cast<VORWbParmEditor*>(widget);
     connect(editor, &VORWbParmEditor::Typed, this, VORWbApplication::Guarded([this, parm, path](const QString& text) {
-      if (parm->TypeText(VORUnicodeString(text.toStdString())) >= 0)
-        Record("set " + path + " " + R::Number(parm->GetValue()));
+      if (parm->TypeText(VORUnicodeString(text.toStdString())) >= 0) Record(W("set").Word(path).Number(parm->GetValue()));
       Sync(parm);
     }));
-    connect(editor, &VORWbParmEditor::Stepped, this, VORWbApplication::Guarded([this, parm, path](int clicks) {
-      if (parm->StepBy(clicks) >= 0) Record("spin " + path + (clicks > 0 ? " up " : " down ") + std::to_string(std::abs(clicks)));
+    connect(editor, &VORWbParmEditor::Stepped, this, VORWbApplication::Guarded([this, parm, spin](int clicks) {
+      if (parm->StepBy(clicks) >= 0) Record(spin(clicks));
       Sync(parm);
-    }));
-  } else if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
-    auto* qfield = static_cast<VORWbSelectorField*>(widget);
-    auto* selector = dynamic_cast<VORZELUISelector*>(model->GetParent());
-    connect(qfield, &VORWbSelectorField::Clicked, this, VORWbApplication::Guarded([this, field, selector] {
-      std::string line = "# click in " + PathOf(field);
-      if (selector && selector->GetName().str() == "SelOrg") line = "origin-field";
-      if (selector && DirectionFrameAbove(selector) && selector->GetName().str() == "SelDir") line = "direction-field";
-      if (VORUserActions::ClickField(field) >= 0) Record(line);
-    }));
-    connect(qfield, &VORWbSelectorField::ContextMenuAsked, this, VORWbApplication::Guarded([this, selector](QPoint position) {
-      if (selector && contextMenu_) contextMenu_(selector, position);
     }));
   } else if (auto* editor = dynamic_cast<VORDlgEditor*>(model)) {
     auto* line = static_cast<QLineEdit*>(widget);
@@ -610,30 +605,40 @@ void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
       if (!line->isModified()) return;
       line->setModified(false);
       const std::string text = line->text().toStdString();
-      if (VORUserActions::TypeText(editor, VORUnicodeString(text)) >= 0) Record("type " + path + " " + R::Word(text));
+      if (VORUserActions::TypeText(editor, VORUnicodeString(text)) >= 0) Record(W("type").Word(path).Word(text));
       Sync(editor);
     }));
   } else if (auto* spinner = dynamic_cast<VORDlgSpinner*>(model)) {
     auto* box = static_cast<VORWbSpinBox*>(widget);
     // The coordinates sub-panel is recorded as a whole when its OK is pressed.
     const bool inCoordinates = model->GetParent() && model->GetParent()->GetName().str() == "FrmCoords";
-    connect(box, &VORWbSpinBox::Stepped, this, VORWbApplication::Guarded([this, spinner, path, inCoordinates](int steps) {
-      if (VORUserActions::StepSpinner(spinner, steps) >= 0 && !inCoordinates)
-        Record("spin " + path + (steps > 0 ? " up " : " down ") + std::to_string(std::abs(steps)));
+    connect(box, &VORWbSpinBox::Stepped, this, VORWbApplication::Guarded([this, spinner, spin, inCoordinates](int steps) {
+      if (VORUserActions::StepSpinner(spinner, steps) >= 0 && !inCoordinates) Record(spin(steps));
       Sync(spinner);
     }));
     connect(box, &QAbstractSpinBox::editingFinished, this, VORWbApplication::Guarded([this, spinner, box, path, inCoordinates] {
       const double value = box->valueFromText(box->Line()->text());
       if (value != spinner->GetValue() && VORUserActions::SetValue(spinner, value) >= 0 && !inCoordinates)
-        Record("set " + path + " " + R::Number(spinner->GetValue()));
+        Record(W("set").Word(path).Number(spinner->GetValue()));
       Sync(spinner);
     }));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The widgets the user picks, chooses, checks or presses in.
+void VORWbPanelMirror::ConnectChosen(VORDialog* model, QWidget* widget) {
+  using W = VORMacroLineWriter;
+  const std::string path = PathOf(model);
+  if (auto* field = dynamic_cast<VORDlgSelectorList*>(model)) {
+    ConnectField(field, static_cast<VORWbSelectorField*>(widget));
   } else if (auto* combo = dynamic_cast<VORDlgCombo*>(model)) {
     auto* box = static_cast<QComboBox*>(widget);
     connect(box, &QComboBox::activated, this, VORWbApplication::Guarded([this, combo, path](int line) {
       if (VORUserActions::PickLine(combo, line) >= 0)
-        Record(combo->GetName().str() == "CmbCreationMode" ? "mode " + std::to_string(line)
-                                                           : "combo " + path + " " + std::to_string(line));
+        Record(combo->GetName().str() == "CmbCreationMode" ? W("mode").Integer(line) : W("combo").Word(path).Integer(line));
       Sync(combo);
     }));
   } else if (auto* list = dynamic_cast<VORDlgMultiList*>(model)) {
@@ -645,30 +650,42 @@ void VORWbPanelMirror::Connect(VORDialog* model, QWidget* widget) {
       if (!rows.isEmpty()) line = rows.front().row();
       if (line == list->GetFirstSelected()) return;
       if (VORUserActions::SelectRow(list, line) >= 0)
-        Record("row " + path + " " + (line < 0 ? std::string("none") : std::to_string(line)));
+        Record(line < 0 ? W("row").Word(path).Keyword("none") : W("row").Word(path).Integer(line));
       Sync(list);
     }));
   } else if (auto* check = dynamic_cast<VORDlgCheckButton*>(model)) {
     auto* box = static_cast<QCheckBox*>(widget);
     connect(box, &QCheckBox::clicked, this, VORWbApplication::Guarded([this, check, path](bool on) {
       if (VORUserActions::SetCheck(check, on ? VORCheck::On : VORCheck::Off) >= 0)
-        Record("check " + path + (on ? " on" : " off"));
+        Record(W("check").Word(path).Keyword(on ? "on" : "off"));
       Sync(check);
     }));
   } else if (auto* button = dynamic_cast<VORDlgPushButton*>(model)) {
     auto* push = static_cast<QPushButton*>(widget);
     connect(push, &QPushButton::clicked, this, VORWbApplication::Guarded([this, button, path] {
       VORZELUIFrameDirection* frame = DirectionFrameAbove(button);
-      std::string line = "click " + path;
-      if (frame && button == frame->GetCoordinatesButton()) line = "coords-open";
-      if (frame && button == frame->GetDirPanelCloseButton()) line = "coords-close";
-      if (frame && button == frame->GetDirPanelOKButton()) {
-        const VORMathVector v = frame->GetDirPanelVector();
-        line = "coords " + R::Number(v.x) + " " + R::Number(v.y) + " " + R::Number(v.z);
-      }
+      W line = W("click").Word(path);
+      if (frame && button == frame->GetCoordinatesButton()) line = W("coords-open");
+      if (frame && button == frame->GetDirPanelCloseButton()) line = W("coords-close");
+      if (frame && button == frame->GetDirPanelOKButton()) line = W("coords").Vector(frame->GetDirPanelVector());
       if (VORUserActions::Press(button) >= 0) Record(line);
     }));
   }
+}
+
+// A selector's field: a click makes it the one picks go to; its context menu offers creations.
+void VORWbPanelMirror::ConnectField(VORDlgSelectorList* field, VORWbSelectorField* widget) {
+  using W = VORMacroLineWriter;
+  auto* selector = dynamic_cast<VORZELUISelector*>(field->GetParent());
+  connect(widget, &VORWbSelectorField::Clicked, this, VORWbApplication::Guarded([this, field, selector] {
+    W line = W("# click in").Keyword(PathOf(field));
+    if (selector && selector->GetName().str() == "SelOrg") line = W("origin-field");
+    if (selector && DirectionFrameAbove(selector) && selector->GetName().str() == "SelDir") line = W("direction-field");
+    if (VORUserActions::ClickField(field) >= 0) Record(line);
+  }));
+  connect(widget, &VORWbSelectorField::ContextMenuAsked, this, VORWbApplication::Guarded([this, selector](QPoint position) {
+    if (selector && contextMenu_) contextMenu_(selector, position);
+  }));
 }
 
 QWidget* VORWbPanelMirror::WidgetOf(const VORDialog* model) const {

@@ -96,6 +96,9 @@ private:
   void Record(const std::string& line);
   std::string PathOf(const VORDialog* model) const;
   void Connect(VORDialog* model, QWidget* widget);
+  bool ConnectTyped(VORDialog* model, QWidget* widget);
+  void ConnectChosen(VORDialog* model, QWidget* widget);
+  void ConnectField(class VORDlgSelectorList* field, class VORWbSelectorField* widget);
 
   VORDlgDialog* dialog_ = nullptr;
   QPointer<QWidget> root_;

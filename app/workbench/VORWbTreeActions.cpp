@@ -4,7 +4,6 @@
 #include "VORWbFeatureTree.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbLabelsDialog.h"
-#include "VORWbMacroRecorder.h"
 #include "VORWbMainWindow.h"
 #include "VORWbSentence.h"
 #include "commands/VORCommandEngine.h"
@@ -15,6 +14,7 @@
 #include "features/VORPlaneFeature.h"
 #include "runtime/VORLengthUnits.h"
 #include "services/VORSettings.h"
+#include "macro/VORMacroLineWriter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -26,7 +26,7 @@
 
 #include <optional>
 
-using R = VORWbMacroRecorder;
+using W = VORMacroLineWriter;
 
 namespace {
 // What the Edit... dialog shows of an input: its kind, its point and (line, plane) its vector;
@@ -47,7 +47,6 @@ bool EditableInput(const VORFeature* feature, VORWbInsertKind& kind, VORMathPoin
   return true;
 }
 
-std::string Coordinates(double x, double y, double z) { return R::Number(x) + " " + R::Number(y) + " " + R::Number(z); }
 }  // namespace
 
 bool VORWbTreeActions::EditInput(const std::string& name, const VORMathPoint& point, const VORMathVector* vector,
@@ -68,9 +67,9 @@ bool VORWbTreeActions::EditInput(const std::string& name, const VORMathPoint& po
     return false;
   }
   if (point.x != oldPoint.x || point.y != oldPoint.y || point.z != oldPoint.z)
-    window_.Record("move " + R::Word(name) + " " + Coordinates(point.x, point.y, point.z));
+    window_.Record(W("move").Word(name).Point(point));
   if (vector && (vector->x != oldVector.x || vector->y != oldVector.y || vector->z != oldVector.z))
-    window_.Record("turn " + R::Word(name) + " " + Coordinates(vector->x, vector->y, vector->z));
+    window_.Record(W("turn").Word(name).Vector(*vector));
   window_.Refresh();
   return true;
 }
@@ -105,7 +104,7 @@ bool VORWbTreeActions::SetBubbles(const std::string& gridSetName, VORGridBubbles
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Bubbles, error)) return false;
   error = VORDocumentEditor(*document).SetBubbles(gridSetName, bubbles);
   if (!error.empty()) return false;
-  window_.Record("bubbles " + R::Word(gridSetName) + " " + VORGridBubblesWord(bubbles));
+  window_.Record(W("bubbles").Word(gridSetName).Keyword(VORGridBubblesWord(bubbles)));
   window_.Refresh();
   return true;
 }
@@ -122,7 +121,7 @@ bool VORWbTreeActions::SetHidden(const std::string& name, bool hidden, std::stri
   const bool changes = feature && feature->IsHidden() != hidden;
   error = VORDocumentEditor(*document).SetHidden(name, hidden);
   if (!error.empty()) return false;
-  if (changes) window_.Record((hidden ? "hide " : "show ") + R::Word(name));
+  if (changes) window_.Record(W(hidden ? "hide" : "show").Word(name));
   window_.Refresh();
   return true;
 }
@@ -145,7 +144,7 @@ bool VORWbTreeActions::SetDimensions(const std::string& gridSetName, bool on, st
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Dimensions, error)) return false;
   error = VORDocumentEditor(*document).SetDimensions(gridSetName, on);
   if (!error.empty()) return false;
-  window_.Record("dimensions " + R::Word(gridSetName) + (on ? " on" : " off"));
+  window_.Record(W("dimensions").Word(gridSetName).Keyword(on ? "on" : "off"));
   window_.Refresh();
   return true;
 }
@@ -167,7 +166,7 @@ bool VORWbTreeActions::SetLabels(const std::string& gridSetName, const VORGridLa
   const bool changes = gridSet && gridSet->LabelStyle() != style;
   error = VORDocumentEditor(*document).SetLabels(gridSetName, style);
   if (!error.empty()) return false;
-  if (changes) window_.Record("labels " + R::Word(gridSetName) + " " + style.Words());
+  if (changes) window_.Record(W("labels").Word(gridSetName).Keyword(style.Words()));
   window_.Refresh();
   return true;
 }
@@ -190,7 +189,7 @@ void VORWbTreeActions::Rename(const QString& oldName, const QString& newName) {
   if (document && window_.Engine()->MayEditDocument(VORDocumentEdit::Rename, error))
     error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
   if (error.empty()) {
-    window_.Record("rename " + R::Word(oldName.toStdString()) + " " + R::Word(newName.toStdString()));
+    window_.Record(W("rename").Word(oldName.toStdString()).Word(newName.toStdString()));
   } else {
     QMessageBox::warning(&window_, tr("Rename"), VORWbSentence(error));
   }
@@ -214,7 +213,7 @@ bool VORWbTreeActions::DeleteFeature(const std::string& name, std::string& error
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Delete, error)) return false;
   error = VORDocumentEditor(*document).Remove(name);
   if (!error.empty()) return false;
-  window_.Record("delete " + R::Word(name));
+  window_.Record(W("delete").Word(name));
   window_.Refresh();
   window_.Status().Show(tr("%1 deleted. Undo brings it back.").arg(VORWbText(name)), 8000);
   return true;

@@ -17,6 +17,7 @@
 #include "VORZELUIStateCmdInfo.h"
 #include "VORZELUIStateCommand.h"
 #include "features/VORDocument.h"
+#include "runtime/VORCallout.h"
 #include "runtime/VORFlagScope.h"
 #include "runtime/VORProgramName.h"
 #include "runtime/VORTransaction.h"
@@ -510,6 +511,10 @@ const char* EditRefusal(VORDocumentEdit edit) {
 }  // namespace
 
 bool VORCommandEngine::MayEditDocument(VORDocumentEdit edit, std::string& reason) const {
+  if (const char* callout = VORCallout::Refusal()) {
+    reason = std::string(callout) + ": the document may not change until it ends";
+    return false;
+  }
   if (!IsRunning()) return true;
   reason = EditRefusal(edit);
   return false;

@@ -103,7 +103,9 @@ public:
   bool MaySaveDocument(std::string& reason) const;
   // The one policy for changes of the document between commands (the tree's actions, the
   // macros' lines, the Python module, imports): while a command runs, its work is what may change
-  // (undone whole on Cancel), so an edit of another kind would be mixed into the command's step.
+  // (undone whole on Cancel), so an edit of another kind would be mixed into the command's step;
+  // and while the host calls out to its user's code (VORCallout: a message box answered, an
+  // export's progress) nothing may change under the action that called out.
   // False, with the reason to show (lower case, no final stop), when edit is refused now.
   bool MayEditDocument(VORDocumentEdit edit, std::string& reason) const;
   VORStateCommand* GetCommand() const;

@@ -13,11 +13,5 @@ int VORDrawingLength::Decimals(const std::string& unit) {
 std::string VORDrawingLength::Text(double millimetres, const std::string& unit) {
   if (!std::isfinite(millimetres)) return "?";
   const double value = millimetres / VORLengthUnits::MillimetresPer(unit).value_or(1.0);
-  std::string text = VORNumberText::Fixed(value, Decimals(unit));
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return text;
+  return VORNumberText::Trimmed(value, Decimals(unit));
 }

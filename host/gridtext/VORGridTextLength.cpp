@@ -60,13 +60,7 @@ std::string UnitList() {
   return list;
 }
 
-std::string Exact(double value) {
-  if (value == 0.0) value = 0.0;
-  char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  if (error != std::errc()) return "nan";
-  return std::string(buffer, end);
-}
+std::string Exact(double value) { return VORNumberText::Shortest(value == 0.0 ? 0.0 : value); }
 
 std::string Rounded(double value) {
   if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf");

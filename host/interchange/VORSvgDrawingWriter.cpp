@@ -7,14 +7,7 @@
 
 namespace {
 // Millimetres to a thousandth, trailing zeros dropped.
-std::string Number(double value) {
-  std::string text = VORNumberText::Fixed(value, 3);
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
-}
+std::string Number(double value) { return VORNumberText::Trimmed(value, 3); }
 
 // Text for XML: the markup's characters escaped, characters XML cannot hold replaced, and bytes
 // that are no UTF-8 read as Latin-1.

@@ -1,6 +1,7 @@
 #include "knowledge/VORKvxLengthDisplay.h"
 
 #include "knowledge/VORKvxLengthMagnitude.h"
+#include "runtime/VORNumberText.h"
 
 #include <cctype>
 #include <charconv>
@@ -23,20 +24,10 @@ std::string VORKvxShortestLengthText(const std::string& text, double toleranceMi
   const int most = unit->DecimalsForTolerance(toleranceMillimetres);
   for (int decimals = 0; decimals <= most; ++decimals) {
     // Written and read back without the C library's locale.
-    char buffer[400];
-    const auto [written, writeError] = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, decimals);
-    if (writeError != std::errc()) return text;
-    const int length = static_cast<int>(written - buffer);
+    std::string shorter = VORNumberText::Trimmed(number, decimals);
     double back = 0.0;
-    const auto [backStop, backError] = std::from_chars(buffer, buffer + length, back, std::chars_format::fixed);
-    if (backError != std::errc() || backStop != buffer + length) return text;
+    if (shorter.empty() || !VORNumberText::ParseReal(shorter, back)) return text;
     if (std::fabs(back - number) * unit->GetMillimetresPerUnit() > toleranceMillimetres) continue;
-    std::string shorter(buffer, static_cast<std::size_t>(length));
-    if (shorter.find('.') != std::string::npos) {
-      while (shorter.back() == '0') shorter.pop_back();
-      if (shorter.back() == '.') shorter.pop_back();
-    }
-    if (shorter == "-0") shorter = "0";
     shorter += symbol;
     return shorter.size() < text.size() ? shorter : text;
   }

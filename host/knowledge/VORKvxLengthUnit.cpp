@@ -44,13 +44,8 @@ VORUnicodeString VORKvxLengthUnit::FormatValue(double metres, int option) const 
   const double value = metres * 1000.0 / millimetresPerUnit_;
   if (!std::isfinite(value)) return VORUnicodeString();
   const int decimals = DecimalsForTolerance(VORSettings::Current().distanceTolerance);
-  std::string text = VORNumberText::Fixed(value, decimals);
+  std::string text = VORNumberText::Trimmed(value, decimals);
   if (text.empty()) return VORUnicodeString();
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
   if (option != VORKvxFormatNumberOnly) text += symbol_.str();
   return VORUnicodeString(std::move(text));
 }

@@ -13,6 +13,7 @@
 #include "VORDlgSpinner.h"
 #include "VORDlgStyles.h"
 #include "VORStateCommand.h"
+#include "VORZELUISelector.h"
 #include "commands/VORCommandEngine.h"
 #include "knowledge/VORKvxParmEditor.h"
 #include "toolkit/VORCommandPrompts.h"
@@ -28,6 +29,8 @@ std::string KindOf(VORDialog* widget) {
   if (dynamic_cast<VORDlgCheckButton*>(widget)) return "check";
   if (dynamic_cast<VORDlgPushButton*>(widget)) return "button";
   if (dynamic_cast<VORDlgSelectorList*>(widget)) return "field";
+  // A selection field's frame (its label, the field, its contextual menu).
+  if (dynamic_cast<VORZELUISelector*>(widget)) return "selector";
   if (dynamic_cast<VORDlgEditor*>(widget)) return "text";
   if (dynamic_cast<VORDlgLabel*>(widget)) return "label";
   if (dynamic_cast<VORDlgFrame*>(widget)) return "frame";

@@ -17,7 +17,7 @@ class VORDlgDialog;
 struct VORWidgetReading {
   // "panel", "frame", "label", "separator", "text" (a text editor), "value" (a value editor: a
   // length in the panel's unit, or a number), "spinner", "combo", "list", "check", "button",
-  // "field" (a selection field: direction, origin), else "widget".
+  // "field" (a selection field: direction, origin), "selector" (the frame of one), else "widget".
   std::string kind;
   std::string text;                    // what it shows; a value editor: "12.5mm"
   std::optional<double> value;         // spinner, value editor (millimetres for a length)

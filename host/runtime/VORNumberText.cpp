@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -172,6 +173,50 @@ std::string Shortest(double value) {
 }
 
 std::string Fixed(double value, int decimals) { return Conversion(value, 'f', std::max(decimals, 0), false); }
+
+std::string Trimmed(double value, int decimals) {
+  std::string text = Fixed(value, decimals);
+  if (text.find('.') != std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
+char* WriteFewestDecimals(char* at, char* end, double value) {
+  static constexpr double Powers[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+  for (int decimals = 0; decimals < 7; ++decimals) {
+    const double scaled = value * Powers[decimals];
+    if (!(std::fabs(scaled) < 9007199254740992.0) || scaled != std::nearbyint(scaled)) continue;
+    // Both are exact doubles, so the quotient is what a reader of the decimal text gets.
+    if (scaled / Powers[decimals] != value) continue;
+    long long digits = static_cast<long long>(scaled);
+    if (digits < 0 || std::signbit(value)) {
+      *at++ = '-';
+      digits = -digits;
+    }
+    char text[24];
+    char* last = std::to_chars(text, text + sizeof text, digits).ptr;
+    int count = static_cast<int>(last - text);
+    if (count <= decimals) {  // 0.05: zeros between the point and the digits
+      *at++ = '0';
+      *at++ = '.';
+      for (int zeros = decimals - count; zeros > 0; --zeros) *at++ = '0';
+      std::memcpy(at, text, static_cast<std::size_t>(count));
+      return at + count;
+    }
+    std::memcpy(at, text, static_cast<std::size_t>(count - decimals));
+    at += count - decimals;
+    if (decimals > 0) {
+      *at++ = '.';
+      std::memcpy(at, last - decimals, static_cast<std::size_t>(decimals));
+      at += decimals;
+    }
+    return at;
+  }
+  return std::to_chars(at, end, value).ptr;
+}
 
 std::string General(double value, int precision) { return Conversion(value, 'g', std::max(precision, 0), false); }
 

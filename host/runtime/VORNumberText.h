@@ -18,6 +18,15 @@ namespace VORNumberText {
 VORHostAPI std::string Shortest(double value);
 // As printf "%.*f": decimals digits after the point.
 VORHostAPI std::string Fixed(double value, int decimals);
+// As Fixed, then without the zeros that end the decimals (and the point when none is left), and
+// "0" for a value that rounds to minus zero: "12.5" for 12.50, "3" for 3.000, "0" for -0.0001 at
+// 3 decimals. Empty when Fixed gives nothing.
+VORHostAPI std::string Trimmed(double value, int decimals);
+// Writes value at at (at most 32 bytes, end the end of the room) in plain decimal notation with
+// the fewest decimals, up to 6, that read back as the same double; other values in the shortest
+// form that reads back ("1e-07"). Answers the end of what was written. For writers of many
+// numbers, which put their lines together in a buffer of their own.
+VORHostAPI char* WriteFewestDecimals(char* at, char* end, double value);
 // As printf "%.*g": precision significant digits, trailing zeros removed.
 VORHostAPI std::string General(double value, int precision = 6);
 VORHostAPI std::string Integer(long long value);

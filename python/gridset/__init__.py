@@ -61,7 +61,7 @@ _gridset._set_errors(RefusedError, UsageError)
 _atexit.register(_gridset._close)
 
 from ._command import Command, MessageBox  # noqa: E402
-from ._document import Document, open  # noqa: E402,A004
+from ._document import Document, import_ifc, open  # noqa: E402,A004
 from ._feature import Faces, Feature, GridSet  # noqa: E402
 from ._gridtext import Location, Nearest, spacing, spacing_text  # noqa: E402
 
@@ -70,7 +70,7 @@ __version__ = _gridset.__version__
 
 __all__ = [
     "spacing", "spacing_text", "Location", "Nearest",
-    "Error", "RefusedError", "UsageError", "Document", "open", "configure",
+    "Error", "RefusedError", "UsageError", "Document", "open", "import_ifc", "configure",
     "Feature", "GridSet", "Faces", "Command", "MessageBox",
 ]
 

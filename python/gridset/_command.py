@@ -92,7 +92,8 @@ class Command:
     def widget(self, path):
         """The widget at path read back, as a dict: name, path, kind ("value" for a value
         editor, a length in mm or a number; "spinner", "text", "combo", "list", "check",
-        "button", "field", "label", "frame", "panel"), text (what it shows: "1000mm"), visible,
+        "button", "field", "selector", "label", "frame", "separator", "panel"), text (what it
+        shows: "1000mm"; a field the name of what it holds), visible,
         sensitive, and as its kind has them value, minimum and maximum (mm for lengths), lines
         and selected (a combo), columns, rows and selected (a list), checked. UsageError for a
         path the panel has no widget at."""

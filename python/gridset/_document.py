@@ -171,10 +171,11 @@ class Document:
         self._document_line("show", self._word_of(feature))
 
     def rename(self, feature, new_name):
-        """Renames a feature, as the tree does (undoable)."""
+        """Renames a feature, as the tree does (one step of the undo); refused (RefusedError)
+        while a command runs."""
         if not isinstance(new_name, str):
             raise TypeError(f"a feature's name must be a text, not {type(new_name).__name__}")
-        self._run("rename", self._word_of(feature), new_name)
+        self._document_line("rename", self._word_of(feature), new_name)
 
     def undo(self):
         """Ctrl+Z: inside a command its last step, else the document's last step."""
@@ -197,8 +198,9 @@ class Document:
     def export_ifc(self, path, grids=None, progress=None):
         """Writes the document's grid sets as one IFC4 file, as gridset export-ifc does: paired
         in tree order, or as grids names them (each a list of grid set names, or a text
-        "A,B"). GlobalIds are derived from the document's file name (the one it was opened
-        from or saved to last) and the features' names."""
+        "A,B"). GlobalIds are derived from the document's identity and the features' names;
+        the project is named after the document's file (the one it was opened from or saved
+        to last)."""
         groups = []
         for group in grids or []:
             names = group.split(",") if isinstance(group, str) else [
@@ -273,6 +275,17 @@ class Document:
         grid_sets = sum(isinstance(f, GridSet) for f in features)
         where = _os.path.basename(self._path) if self._path else "untitled"
         return f"<gridset.Document {where}: {len(features)} features, {grid_sets} grid sets>"
+
+
+def import_ifc(path, into=None, storeys=True):
+    """Reads the grids and storeys of an IFC2X3 or IFC4 file as grid sets, as gridset
+    import-ifc does, into the document into (else a new one), as one step of its undo; answers
+    that document, its import_summary the summary's lines. Refused while a command runs and for
+    a file that cannot be read (RefusedError, naming the entity), nothing imported then."""
+    doc = into if into is not None else Document()
+    doc._activate()
+    doc.import_summary = list(_gridset._import_ifc(_path(path), bool(storeys)))
+    return doc
 
 
 def open(path):  # noqa: A001 - the module's own open, as gridset.open(path)

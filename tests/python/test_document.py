@@ -146,7 +146,8 @@ def test_bad_calls_raise_and_leave_the_host_usable(site, call, error):
     assert len(make_grid(site).faces) == 5
 
 
-def test_ifc_of_two_crossing_grid_sets_and_refusals(site, folder):
+def test_ifc_of_two_crossing_grid_sets_and_refusals(site, folder, monkeypatch):
+    monkeypatch.setenv("SOURCE_DATE_EPOCH", "1767225600")   # the header's time, the same twice
     site.line("Y", 0, 0, 0, 0, 1, 0)
     columns = make_grid(site, after=2)
     site.rename(columns, "Cols")
@@ -200,3 +201,39 @@ def test_numbers_read_and_write_the_same_in_a_comma_locale(site, folder):
         assert site.locate("Grid.1 + 0.25").position == 12.75
     finally:
         locale.setlocale(locale.LC_ALL, "C")
+
+
+def test_an_ifc_file_comes_in_as_grid_sets_new_or_into_a_document(site, folder):
+    site.line("Y", 0, 0, 0, 0, 1, 0)
+    columns = make_grid(site, after=2)
+    site.rename(columns, "Cols")
+    cmd = site.create_grid_set()
+    cmd.pick("Y")
+    cmd.pick("O")
+    cmd.set("_FrmCartRegPriSub/SpnSpacing", 250)
+    cmd.set("_FrmCartRegNbFaces/SpnNbFacesAftOrg", 1)
+    site.rename(cmd.ok(), "Rows")
+    path = folder / "site.ifc"
+    site.export_ifc(path)
+    back = gridset.import_ifc(path)
+    assert back is not site
+    assert [g.name for g in back.grid_sets] == ["Cols", "Rows"]
+    for name in ("Cols", "Rows"):
+        was, now = site.feature(name), back.feature(name)
+        assert now.labels == was.labels
+        assert [(n, pytest.approx(p, abs=1e-6), s) for n, p, s in now.faces] == list(was.faces)
+    assert back.import_summary[-1].startswith("1 grid, 2 grid sets")
+    into = gridset.import_ifc(path, into=site, storeys=False)
+    assert into is site
+    assert site.feature("Cols.2") is not None
+    site.undo()                                               # one step of the undo
+    assert site.feature("Cols.2", missing=None) is None
+    cmd = site.create_grid_set()
+    try:
+        with pytest.raises(gridset.RefusedError, match="running command"):
+            gridset.import_ifc(path, into=site)
+    finally:
+        cmd.cancel()
+    (folder / "cut.ifc").write_text("ISO-10303-21;\nHEADER;\nFILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n#1=IFCGRID(")
+    with pytest.raises(gridset.RefusedError, match="entity #1"):
+        gridset.import_ifc(folder / "cut.ifc", into=site)

@@ -149,6 +149,7 @@ REFUSALS = [
     (while_a_command_runs(lambda d: d.delete("Z")), gridset.RefusedError, "while a command runs"),
     (while_a_command_runs(lambda d: d.delete("O", force=True)), gridset.RefusedError, "while a command runs"),
     (while_a_command_runs(lambda d: d.hide("Z")), gridset.RefusedError, "while a command runs"),
+    (while_a_command_runs(lambda d: d.rename("Z", "Up")), gridset.RefusedError, "while a command runs"),
     (while_a_command_runs(lambda d: d.show("Z")), gridset.RefusedError, "while a command runs"),
     (while_a_command_runs(lambda d: setattr(d.grid_sets[0], "bubbles", "end")), gridset.RefusedError,
      "while a command runs"),

@@ -131,7 +131,12 @@ def test_an_export_from_a_progress_keeps_its_own_errors(site, folder):
     assert inner == [0] and (folder / "outer.stp").exists() and not (folder / "inner.stp").exists()
 
 
-@pytest.mark.parametrize("raised", [KeyboardInterrupt, ValueError])
+class NoTruth:
+    def __bool__(self):
+        raise ValueError("stop here")
+
+
+@pytest.mark.parametrize("raised", [KeyboardInterrupt, ValueError, NoTruth])
 def test_what_a_progress_raises_cancels_the_export_and_reaches_the_caller(site, folder, raised):
     grid = make_grid(site, count=50)
     target = folder / "old.stp"
@@ -141,9 +146,11 @@ def test_what_a_progress_raises_cancels_the_export_and_reaches_the_caller(site, 
     def progress(done, total):
         calls.append(done)
         if done > 0:
+            if raised is NoTruth:
+                return NoTruth()  # an answer that is neither true nor false
             raise raised("stop here")
 
-    with pytest.raises(raised, match="stop here"):
+    with pytest.raises(ValueError if raised is NoTruth else raised, match="stop here"):
         grid.export_step(target, progress=progress)
     assert target.read_text() == "old" and len(calls) == 2
     grid.export_step(target, progress=lambda done, total: None)

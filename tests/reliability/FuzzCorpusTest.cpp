@@ -4,6 +4,7 @@
 #include "VORFuzzDefaults.h"
 #include "VORFuzzDocument.h"
 #include "VORFuzzGridText.h"
+#include "VORFuzzIfc.h"
 #include "VORFuzzMacro.h"
 #include "VORFuzzMacroRun.h"
 #include "VORFuzzValueFile.h"
@@ -48,6 +49,7 @@ TEST(FuzzCorpus, Macro) { ReplayCorpus("macro", VORFuzzMacro::Check); }
 TEST(FuzzCorpus, GridText) { ReplayCorpus("grid_text", VORFuzzGridText::Check); }
 TEST(FuzzCorpus, MacroRun) { ReplayCorpus("macro_run", VORFuzzMacroRun::Check); }
 TEST(FuzzCorpus, Defaults) { ReplayCorpus("defaults", VORFuzzDefaults::Check); }
+TEST(FuzzCorpus, Ifc) { ReplayCorpus("ifc", VORFuzzIfc::Check); }
 
 // An input that builds a large file: head, fragment repeated 2^power times, tail.
 std::string Repeat(int power, const std::string& head, const std::string& fragment, const std::string& tail) {

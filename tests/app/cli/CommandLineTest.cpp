@@ -97,7 +97,7 @@ struct Case {
 };
 
 const char* const Subcommands =
-    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, drawing, plugins, help";
+    "run, print, values, widgets, locate, where, spacing, export-tsv, export-step, export-ifc, drawing, import-ifc, plugins, help";
 
 TEST_F(CommandLineTest, EachSubcommandWithGoodAndBadArguments) {
   const std::vector<Case> cases = {

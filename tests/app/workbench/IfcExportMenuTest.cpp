@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +21,12 @@ protected:
   void SetUp() override {
     WorkbenchTest::SetUp();
     MakePart();
+    // Two exports give the same header's time only at one given time.
+    setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+  }
+  void TearDown() override {
+    unsetenv("SOURCE_DATE_EPOCH");
+    WorkbenchTest::TearDown();
   }
   // A second grid set across the first one: along y, from Point.1.
   VORGridSetFeature_var MakeCrossingGridSet() {

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 
 #include "VORZELUIStateCmdInfo.h"
+#include "runtime/VORCallout.h"
 
 #include <algorithm>
 
@@ -208,6 +209,18 @@ TEST_F(EngineTest, EditsAndSavingAreRefusedWithTheirReasonOnlyWhileACommandRuns)
   }
   EXPECT_FALSE(engine->MaySaveDocument(reason));
   EXPECT_EQ(reason, "finish or cancel the running command before saving");
+}
+
+// While the host calls out (a handler answers a box, a progress callable is told), no edit is
+// allowed, command or not: the action that called out holds what it works on.
+TEST_F(EngineTest, NoEditIsAllowedWhileTheHostCallsOut) {
+  std::string reason;
+  {
+    VORCallout callout("an export is running");
+    EXPECT_FALSE(engine->MayEditDocument(VORDocumentEdit::Delete, reason));
+    EXPECT_EQ(reason, "an export is running: the document may not change until it ends");
+  }
+  EXPECT_TRUE(engine->MayEditDocument(VORDocumentEdit::Delete, reason));
 }
 
 }  // namespace

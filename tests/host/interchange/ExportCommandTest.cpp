@@ -1,4 +1,4 @@
-// gridset export-tsv and export-step run as a user runs them.
+// gridset export-tsv, export-step and import-ifc run as a user runs them.
 #include "CliRunner.h"
 #include "TempFolder.h"
 
@@ -6,6 +6,8 @@
 #include "features/VORGridSetFeature.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -218,6 +220,62 @@ TEST(ExportCommand, ExportIfcWritesEveryGridSetOrTheNamedGridsAndRefusesWhatItCa
   result = RunCli({Program, "export-ifc", document, document});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("is the document itself"), std::string::npos) << result.err;
+}
+
+}  // namespace
+
+namespace {
+
+// gridset import-ifc: an export read back into a new document and into an existing one, the
+// summary on stdout; a file that cannot be imported leaves OUT unwritten.
+TEST(ImportCommand, AnExportComesBackAndFailuresSaveNothing) {
+  TempFolder folder;
+  const std::string site = std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/site.json";
+  const std::string ifc = folder.File("site.ifc"), out = folder.File("back.json");
+  ASSERT_EQ(RunCli({Program, "export-ifc", site, ifc}).status, 0);
+  CliResult result = RunCli({Program, "import-ifc", ifc, "--save", out});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_NE(result.out.find("1 grid, 3 grid sets, 11 faces, 4 storeys; 0 left out, 0 grids merged"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(RunCli({Program, "print", out}).out, RunCli({Program, "print", site}).out);
+
+  // Into the document itself, without storeys: its grid sets twice, the new ones renamed.
+  const std::string copy = folder.Write("copy.json", TempFolder::Read(site));
+  result = RunCli({Program, "import-ifc", ifc, "--into", copy, "--save", copy, "--no-storeys"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::string error;
+  VORDocument_var document = VORDocumentFile::Open(copy, error);
+  ASSERT_TRUE(document) << error;
+  EXPECT_TRUE(document->Find("Axes East West.2"));
+  EXPECT_FALSE(document->Find("Levels.2"));
+
+  const std::string cut = folder.Write("cut.ifc", TempFolder::Read(ifc).substr(0, 900));
+  const std::string empty = folder.Write("empty.ifc",
+      "ISO-10303-21;\nHEADER;\nFILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\nENDSEC;\nEND-ISO-10303-21;\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{cut, "--save", out + ".new"}, 1, "cut short"},
+      {{empty, "--save", out + ".new"}, 1, "holds no grid and no storey"},
+      {{folder.File("missing.ifc"), "--save", out + ".new"}, 1, "No such file"},
+      {{ifc, "--save", ifc}, 1, "is the IFC file itself"},
+      {{ifc, "--into", folder.File("missing.json"), "--save", out + ".new"}, 1, "missing.json"},
+      {{ifc}, 2, "--save is missing"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> words = {Program, "import-ifc"};
+    words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+    result = RunCli(words);
+    EXPECT_EQ(result.status, c.status) << c.says << ": " << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+    EXPECT_FALSE(std::filesystem::exists(out + ".new"));
+  }
+  EXPECT_EQ(TempFolder::Read(ifc).rfind("ISO-10303-21;", 0), 0u);
 }
 
 }  // namespace

@@ -104,6 +104,27 @@ TEST(NumberText, WritesWhatTheCLibraryWritesInTheCLocale) {
   EXPECT_EQ(VORNumberText::Fixed(-1.25, 3), "-1.250");
 }
 
+// The lengths shown in the view, the tree, the drawings and the value column lose the zeros that
+// end their decimals and never show "-0"; a value file's positions take the fewest decimals that
+// read back, else the shortest form.
+TEST(NumberText, TrimmedAndFewestDecimalsWriteNoNeedlessDigit) {
+  const struct {
+    double value;
+    int decimals;
+    const char* trimmed;
+  } trims[] = {{12.5, 2, "12.5"}, {3.0, 3, "3"}, {-0.0001, 3, "0"}, {-0.0, 1, "0"}, {-2.25, 1, "-2.2"},
+               {1e20, 0, "100000000000000000000"}, {0.105, 6, "0.105"}, {7.0, 0, "7"}};
+  for (const auto& t : trims) EXPECT_EQ(VORNumberText::Trimmed(t.value, t.decimals), t.trimmed) << t.value;
+  const std::pair<double, const char*> fewest[] = {{0.0, "0"}, {-0.0, "-0"}, {1200.0, "1200"}, {0.05, "0.05"},
+                                                   {-7350.5, "-7350.5"}, {0.1 + 0.2, "0.30000000000000004"},
+                                                   {1e-7, "1e-07"}, {123.456789, "123.456789"}};
+  for (const auto& [value, text] : fewest) {
+    char buffer[40];
+    const char* end = VORNumberText::WriteFewestDecimals(buffer, buffer + 32, value);
+    EXPECT_EQ(std::string(static_cast<const char*>(buffer), end), text) << value;
+  }
+}
+
 TEST(NumberText, ReadsTheDecimalSyntaxAndValuesBeyondTheRangeOfADouble) {
   struct Case {
     const char* text;
