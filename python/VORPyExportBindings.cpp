@@ -7,7 +7,9 @@
 #include "VORPyWords.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocument.h"
+#include "drawing/VORDrawingView.h"
 #include "interchange/VORGridSetExport.h"
+#include "services/VORSettings.h"
 #include "interchange/VORIfcImport.h"
 
 #include <pybind11/stl.h>
@@ -99,6 +101,28 @@ void VORPyBindExports(py::module_& module) {
       return VORGridSetExport::ToIfc(VORPyHost::Get().Host().Document(), name, groups, path, told);
     });
   }, py::arg("name"), py::arg("groups"), py::arg("path"), py::arg("progress") = py::none());
+  // The current document's grid sets drawn as gridset drawing draws them; scale "1:N" or "" for
+  // the largest standard one that fits the paper.
+  module.def("_drawing", [](const py::object& givenPath, const std::string& view, const std::string& scale,
+                            const std::string& paper, const std::vector<std::string>& grids, const py::object& givenTitle) {
+    const std::string path = VORPyText(givenPath, "a path");
+    VORDrawingRequest request;
+    if (!VORDrawingViews::FromWord(view, request.view))
+      VORPyRaise(2, "there is no view \"" + view + "\" (" + VORDrawingViews::Words(", ") + "): nothing was drawn");
+    request.scale = scale.empty() ? 0 : VORDrawingSheet::ParseScale(scale);
+    if (!scale.empty() && request.scale == 0)
+      VORPyRaise(2, "a scale is 1:N, N a whole number from 1, not \"" + scale + "\": nothing was drawn");
+    double width = 0.0, height = 0.0;
+    if (!VORDrawingSheet::PaperSize(paper, width, height))
+      VORPyRaise(2, "there is no paper " + paper + " (" + VORDrawingSheet::PaperNames(", ") + "): nothing was drawn");
+    request.paper = paper;
+    request.grids = grids;
+    request.title = VORPyText(givenTitle, "a title");
+    RunExport(py::none(), [&](const VORExportProgress&) {
+      request.unit = VORSettings::Current().unit;
+      return VORGridSetExport::ToDrawing(VORPyHost::Get().Host().Document(), request, path);
+    });
+  });
   // The grids and storeys of an IFC file into the current document; the summary's lines.
   module.def("_import_ifc", [](const std::string& path, bool storeys) {
     VORImportResult result;

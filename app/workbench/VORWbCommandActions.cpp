@@ -305,14 +305,19 @@ void VORWbCommandActions::ShowFileBox(VORFileDialogBox* box) {
   for (const VORFileFilter& filter : box->GetFilters())
     filters << VORWbFilterText(QString::fromUtf8(filter.description.c_str()), Patterns(filter.patterns));
   if (!filters.isEmpty()) dialog->setNameFilters(filters);
-  // The value files of a document usually sit beside it.
-  if (!window_.FilePath().empty()) dialog->setDirectory(window_.Documents().DocumentFolder());
+  // The value files of a document usually sit beside it; an unsaved document's in the folder
+  // the user last took one from.
+  if (!window_.FilePath().empty())
+    dialog->setDirectory(window_.Documents().DocumentFolder());
+  else if (!valueFileFolder_.isEmpty())
+    dialog->setDirectory(valueFileFolder_);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   fileDialog_ = dialog;
   // The box is asked for again when the user answers: it may have gone with its command.
   connect(dialog, &QFileDialog::accepted, this, VORWbApplication::Guarded([this, dialog] {
     const QStringList files = dialog->selectedFiles();
     const std::string path = files.isEmpty() ? std::string() : files.front().toStdString();
+    if (!files.isEmpty()) valueFileFolder_ = QFileInfo(files.front()).absolutePath();
     // Once the dialog has closed: a long import lets the event loop run, which must not delete the
     // dialog while it is still telling of its answer.
     QTimer::singleShot(0, this, VORWbApplication::Guarded([this, path] { ChooseValueFile(path); }));

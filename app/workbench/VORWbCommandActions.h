@@ -71,6 +71,7 @@ private:
   VORWbMainWindow& window_;
   QPointer<QFileDialog> fileDialog_;
   VORDlgDialog* fileBoxDialog_ = nullptr;  // the hidden dialog of the host's file box shown as fileDialog_
+  QString valueFileFolder_;  // where the user last chose a value file; empty before the first
   // The generation of the worked grid set's faces when the command started, and when the user
   // last changed something in the panel (the faces on screen are then out of date until Preview).
   std::string startGridSet_;

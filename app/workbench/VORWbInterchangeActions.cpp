@@ -4,8 +4,12 @@
 #include "VORWbMainWindow.h"
 #include "VORWbProgress.h"
 #include "VORWbSentence.h"
+#include "VORWbView3D.h"
+#include "VORWbViewDump.h"
 #include "commands/VORCommandEngine.h"
+#include "drawing/VORDrawingView.h"
 #include "interchange/VORIfcWriter.h"
+#include "services/VORSettings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -146,6 +150,38 @@ void VORWbInterchangeActions::AskExportIfc() {
     cancelled = progress.Cancelled();
   }
   Tell(title, written, cancelled, error, tr("Grid sets exported to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+void VORWbInterchangeActions::AskExportDrawing() {
+  const QString title = tr("Export Drawing");
+  std::string error = window_.Document() ? std::string() : std::string("there is no document");
+  if (!error.empty() || !IdleEngine(error)) {
+    QMessageBox::critical(&window_, title, VORWbSentence(error));
+    return;
+  }
+  const std::string& filePath = window_.FilePath();
+  const QString name = filePath.empty() ? tr("Untitled") : QFileInfo(VORWbText(filePath)).completeBaseName();
+  const QString path = AskExportFile(title, tr("Drawings (*.pdf *.svg *.dxf *.png)"), "pdf", name);
+  if (path.isEmpty()) return;
+  const bool written = ExportDrawing(path.toStdString(), error);
+  Tell(title, written, false, error, tr("Drawing written to %1").arg(QDir::toNativeSeparators(path)));
+}
+
+bool VORWbInterchangeActions::ExportDrawing(const std::string& path, std::string& error) {
+  VORDocument* document = window_.Document();
+  if (!document) {
+    error = "there is no document";
+    return false;
+  }
+  if (!IdleEngine(error) || !NotTheDocument(path, error)) return false;
+  VORDrawingRequest request;
+  VORDrawingViews::FromWord(VORWbViewDump::Word(window_.View()->StandardView()), request.view);
+  request.unit = VORSettings::Current().unit;
+  const std::string& filePath = window_.FilePath();
+  request.title = filePath.empty() ? std::string("Untitled") : std::filesystem::path(filePath).stem().string();
+  const VORExportResult result = VORGridSetExport::ToDrawing(*document, request, path);
+  error = result.message;
+  return result.Succeeded();
 }
 
 bool VORWbInterchangeActions::IdleEngine(std::string& error) const {

@@ -32,6 +32,10 @@ public:
   // Writes every grid set of the document to path as one IFC file; false with error set,
   // nothing written (refusals name each grid set).
   bool ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress = VORExportProgress());
+  // Writes a drawing of the document's grid sets in the view's standard view (the plan when the
+  // view is in none of the six) to path, its format by the extension (.pdf, .svg, .dxf, .png);
+  // false with error set, nothing written.
+  bool ExportDrawing(const std::string& path, std::string& error);
   // The grid set exported without asking: the one selected in the tree, else the document's
   // only one; empty when there is none or the user has to choose.
   std::string ExportedGridSet() const;
@@ -48,6 +52,7 @@ public:
   // The menu's entries: they ask for the grid set and the file, and show the progress.
   void AskExport(VORWbExportFormat format);
   void AskExportIfc();
+  void AskExportDrawing();
   // File > Import > IFC...: asks for the file, shows the progress of the reading, then the summary.
   void AskImportIfc();
 

@@ -8,8 +8,15 @@
 #include "VORWbView3D.h"
 #include "commands/VORCommandEngine.h"
 #include "features/VORDocument.h"
+#include "features/VORDocumentFile.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QKeySequence>
@@ -21,6 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <utility>
 
 VORWbMenus::VORWbMenus(VORWbMainWindow& window) : window_(window) {
@@ -29,6 +37,7 @@ VORWbMenus::VORWbMenus(VORWbMainWindow& window) : window_(window) {
   BuildInsertMenu();
   BuildViewMenu();
   BuildToolsMenu();
+  BuildHelpMenu();
   BuildToolBar();
 }
 
@@ -58,6 +67,7 @@ void VORWbMenus::BuildFileMenu() {
   exportValueFile_ = Entry(exports, tr("&Value File..."), "FileExportValueFile", {}, [&exchange] { exchange.AskExport(VORWbExportFormat::ValueFile); });
   exportStep_ = Entry(exports, tr("&STEP..."), "FileExportStep", {}, [&exchange] { exchange.AskExport(VORWbExportFormat::Step); });
   exportIfc_ = Entry(exports, tr("&IFC..."), "FileExportIfc", {}, [&exchange] { exchange.AskExportIfc(); });
+  exportDrawing_ = Entry(exports, tr("&Drawing..."), "FileExportDrawing", {}, [&exchange] { exchange.AskExportDrawing(); });
   // Whether STEP can be written is asked when the user first looks.
   connect(&exports, &QMenu::aboutToShow, this, [this, &exchange] {
     exchange.LearnStepAvailable();
@@ -71,6 +81,7 @@ void VORWbMenus::AddExportEntries(QMenu& menu) {
   menu.addAction(exportValueFile_);
   menu.addAction(exportStep_);
   menu.addAction(exportIfc_);
+  menu.addAction(exportDrawing_);
 }
 
 void VORWbMenus::BuildEditMenu() {
@@ -105,7 +116,8 @@ void VORWbMenus::BuildInsertMenu() {
   insertActions_[3] = Entry(insert, tr("&Axis System..."), "InsertAxisSystem", {}, [&inserts] { inserts.AskInsert(VORWbInsertKind::AxisSystem); });
   insertActions_[5] = Entry(insert, tr("Point at G&rid..."), "InsertPointAtGrid", {}, [&inserts] { inserts.AskPointAtGrid(); });
   insert.addSeparator();
-  insertActions_[4] = Entry(insert, tr("&Grid Set"), "InsertGridSet", {}, [&commands] { commands.StartCreation(); });
+  insertActions_[4] = Entry(insert, tr("&Grid Set"), "InsertGridSet", Qt::CTRL | Qt::SHIFT | Qt::Key_G,
+                            [&commands] { commands.StartCreation(); });
 }
 
 void VORWbMenus::BuildViewMenu() {
@@ -145,25 +157,25 @@ void VORWbMenus::BuildViewMenu() {
 }
 
 void VORWbMenus::BuildStandardViews(QMenu& menu) {
-  // The plan and the isometric view have keys of their own, as Fit All has; the others are on
-  // the number keys, the opposite view with Ctrl: 1 front, 3 right, Ctrl+7 bottom (7 being the
-  // top's place on a keypad).
+  // One scheme, a keypad's: 1 front, 3 right, 7 top, and with Ctrl the opposite view (back, left,
+  // bottom). T for the top and I for the isometric view are kept beside them.
   const struct {
     const char* title;
     VORWbStandardView view;
     const char* name;
-    QKeySequence key;
-  } views[] = {{QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso, "ViewIso", Qt::Key_I},
-               {QT_TR_NOOP("&Front"), VORWbStandardView::Front, "ViewFront", Qt::Key_1},
-               {QT_TR_NOOP("&Back"), VORWbStandardView::Back, "ViewBack", Qt::CTRL | Qt::Key_1},
-               {QT_TR_NOOP("&Left"), VORWbStandardView::Left, "ViewLeft", Qt::CTRL | Qt::Key_3},
-               {QT_TR_NOOP("&Right"), VORWbStandardView::Right, "ViewRight", Qt::Key_3},
-               {QT_TR_NOOP("&Top"), VORWbStandardView::Top, "ViewTop", Qt::Key_T},
-               {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom, "ViewBottom", Qt::CTRL | Qt::Key_7}};
+    QList<QKeySequence> keys;
+  } views[] = {{QT_TR_NOOP("Iso&metric"), VORWbStandardView::Iso, "ViewIso", {Qt::Key_I}},
+               {QT_TR_NOOP("&Front"), VORWbStandardView::Front, "ViewFront", {Qt::Key_1}},
+               {QT_TR_NOOP("&Back"), VORWbStandardView::Back, "ViewBack", {Qt::CTRL | Qt::Key_1}},
+               {QT_TR_NOOP("&Right"), VORWbStandardView::Right, "ViewRight", {Qt::Key_3}},
+               {QT_TR_NOOP("&Left"), VORWbStandardView::Left, "ViewLeft", {Qt::CTRL | Qt::Key_3}},
+               {QT_TR_NOOP("&Top"), VORWbStandardView::Top, "ViewTop", {Qt::Key_7, Qt::Key_T}},
+               {QT_TR_NOOP("B&ottom"), VORWbStandardView::Bottom, "ViewBottom", {Qt::CTRL | Qt::Key_7}}};
   VORWbView3D& view = *window_.View();
   for (const auto& each : views) {
     const VORWbStandardView chosen = each.view;
-    Entry(menu, tr(each.title), each.name, each.key, [&view, chosen] { view.SetStandardView(chosen); });
+    QAction* action = Entry(menu, tr(each.title), each.name, {}, [&view, chosen] { view.SetStandardView(chosen); });
+    action->setShortcuts(each.keys);
   }
 }
 
@@ -173,6 +185,76 @@ void VORWbMenus::BuildToolsMenu() {
   record_ = Entry(tools, tr("&Record Macro"), "ToolsRecord", {}, [&macros] { macros.StartRecording(); });
   stopRecord_ = Entry(tools, tr("&Stop Recording..."), "ToolsStop", {}, [&macros] { macros.StopRecording(); });
   Entry(tools, tr("Run &Macro..."), "ToolsRun", {}, [&macros] { macros.AskRunMacro(); });
+}
+
+void VORWbMenus::BuildHelpMenu() {
+  QMenu& help = *window_.menuBar()->addMenu(tr("&Help"));
+  Entry(help, tr("&Keyboard Shortcuts"), "HelpShortcuts", QKeySequence::HelpContents, [this] { ShowShortcuts(); });
+  help.addSeparator();
+  Entry(help, tr("&About gridset-workbench"), "HelpAbout", {}, [this] {
+    QMessageBox::about(&window_, tr("About gridset-workbench"),
+                       tr("<p><b>gridset-workbench %1</b></p><p>Grid sets for the shape-design workbench: named "
+                          "parallel planes along a direction from an origin point, made and edited by the grid "
+                          "set command.</p><p>Documents of format version %2.</p>")
+                           .arg(QStringLiteral(VOR_VERSION))
+                           .arg(VORDocumentFile::FormatVersion));
+  });
+}
+
+QList<QPair<QString, QString>> VORWbMenus::Shortcuts() const {
+  // Read from the menus themselves, so that the list says what the keys do now.
+  QList<QPair<QString, QString>> rows;
+  for (QAction* menuAction : window_.menuBar()->actions()) {
+    QMenu* menu = menuAction->menu();
+    if (!menu) continue;
+    const QString menuTitle = menu->title().remove('&');
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* each, const QString& path) {
+      for (QAction* action : each->actions()) {
+        if (action->menu()) {
+          walk(action->menu(), path + " > " + action->menu()->title().remove('&'));
+          continue;
+        }
+        if (action->shortcuts().isEmpty()) continue;
+        QStringList keys;
+        // A platform's standard key may repeat one given beside it.
+        for (const QKeySequence& key : action->shortcuts())
+          if (!keys.contains(key.toString(QKeySequence::NativeText))) keys << key.toString(QKeySequence::NativeText);
+        rows.append({path + " > " + action->text().remove('&').remove("..."), keys.join(tr(" or "))});
+      }
+    };
+    walk(menu, menuTitle);
+  }
+  return rows;
+}
+
+void VORWbMenus::ShowShortcuts() {
+  QDialog dialog(&window_);
+  dialog.setObjectName("ShortcutsDialog");
+  dialog.setWindowTitle(tr("Keyboard Shortcuts"));
+  auto* table = new QTableWidget(&dialog);
+  table->setObjectName("ShortcutsTable");
+  const QList<QPair<QString, QString>> rows = Shortcuts();
+  table->setColumnCount(2);
+  table->setRowCount(static_cast<int>(rows.size()));
+  table->setHorizontalHeaderLabels({tr("Entry"), tr("Key")});
+  for (int row = 0; row < rows.size(); ++row) {
+    table->setItem(row, 0, new QTableWidgetItem(rows[row].first));
+    table->setItem(row, 1, new QTableWidgetItem(rows[row].second));
+  }
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->resizeColumnsToContents();
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
+  connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(tr("The view's keys act in the 3D view and the tree; a field being typed in keeps "
+                                  "its letters and numbers."),
+                               &dialog));
+  layout->addWidget(table);
+  layout->addWidget(buttons);
+  dialog.resize(560, 520);
+  dialog.exec();
 }
 
 void VORWbMenus::BuildToolBar() {
@@ -228,6 +310,7 @@ void VORWbMenus::Update() {
   const bool exportable = !running && !exchange.GridSetNames().empty();
   exportValueFile_->setEnabled(exportable);
   exportIfc_->setEnabled(exportable);
+  exportDrawing_->setEnabled(exportable);
   exportStep_->setEnabled(exportable && exchange.StepAvailable());
   exportStep_->setToolTip(exchange.StepAvailable() ? QString() : tr("This build cannot write STEP files."));
   const bool recording = window_.Recorder().IsRecording();

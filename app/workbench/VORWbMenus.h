@@ -3,7 +3,10 @@
 // runs, which is a room's call; the entries whose state changes are kept and updated here.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QString>
 
 class QAction;
 class QMenu;
@@ -22,6 +25,9 @@ public:
   void UpdateViewMenu();
   // The export entries of the File menu, added to another menu (the tree's).
   void AddExportEntries(QMenu& menu);
+  // Every menu entry that has a key: its place in the menus ("View > Top") and its keys, as the
+  // Help menu's Keyboard Shortcuts lists them.
+  QList<QPair<QString, QString>> Shortcuts() const;
 
 private:
   void BuildFileMenu();
@@ -30,6 +36,8 @@ private:
   void BuildViewMenu();
   void BuildStandardViews(QMenu& menu);
   void BuildToolsMenu();
+  void BuildHelpMenu();
+  void ShowShortcuts();
   void BuildToolBar();
   // Adds an entry to menu and names it; slot runs guarded (an action that fails is taken back).
   template <class Slot>
@@ -46,6 +54,7 @@ private:
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
   QAction* exportIfc_ = nullptr;
+  QAction* exportDrawing_ = nullptr;
   QMenu* bubblesMenu_ = nullptr;
   QAction* dimensions_ = nullptr;
   QAction* record_ = nullptr;

@@ -31,6 +31,13 @@ VORWbProgress::~VORWbProgress() {
   QApplication::restoreOverrideCursor();
 }
 
+void VORWbProgress::Finish() {
+  finished_ = true;
+  // The dialog's own timer would show it once its delay is past, over whatever box is up then.
+  dialog_.reset();
+  dialog_.hide();
+}
+
 bool VORWbProgress::Step(std::uint64_t done, std::uint64_t total) {
   if (finished_) return !cancelled_;
   if (total == 0) {

@@ -22,11 +22,9 @@ public:
   // false once the user has cancelled.
   bool Step(std::uint64_t done, std::uint64_t total);
   void SetLabel(const QString& label) { dialog_.setLabelText(label); }
-  // The part that needed the dialog is over: it goes (the busy cursor stays until the end).
-  void Finish() {
-    finished_ = true;
-    dialog_.hide();
-  }
+  // The part that needed the dialog is over: it goes for good (the busy cursor stays until the
+  // end), so that it never comes back over the questions the work asks afterwards.
+  void Finish();
   bool Cancelled() const { return cancelled_; }
   bool IsShown() const { return dialog_.isVisible(); }
 

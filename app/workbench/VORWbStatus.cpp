@@ -26,7 +26,11 @@ VORWbStatus::VORWbStatus(QMainWindow& window, VORWbView3D& view) : window_(windo
   hoverLabel_ = new QLabel(&window);
   hoverLabel_->setObjectName("HoverLabel");
   bar->addWidget(hoverLabel_);
-  connect(&view, &VORWbView3D::HoverChanged, hoverLabel_, &QLabel::setText);
+  // The position with the dimensions' decimals; as it is in the tooltip.
+  connect(&view, &VORWbView3D::HoverChanged, hoverLabel_, [this, &view](const QString& text) {
+    hoverLabel_->setText(text);
+    hoverLabel_->setToolTip(view.HoverText(true));
+  });
   brokenLabel_ = new QLabel(&window);
   brokenLabel_->setObjectName("BrokenLabel");
   bar->addPermanentWidget(brokenLabel_);

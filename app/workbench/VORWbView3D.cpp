@@ -1,6 +1,8 @@
 #include "VORWbView3D.h"
 
 #include "drawing/VORDrawingLength.h"
+#include "runtime/VORLengthUnits.h"
+#include "runtime/VORNumberText.h"
 
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
@@ -730,7 +732,7 @@ void VORWbView3D::SetHovered(const VORWbPick& pick) {
   emit HoverChanged(HoverText());
 }
 
-QString VORWbView3D::HoverText() const {
+QString VORWbView3D::HoverText(bool full) const {
   switch (hovered_.kind) {
     case VORWbPick::Kind::Nothing: return QString();
     case VORWbPick::Kind::Arrow: return tr("Direction arrow: click to reverse the direction");
@@ -745,7 +747,9 @@ QString VORWbView3D::HoverText() const {
     const std::string& unit = VORSettings::Current().unit;
     return tr("Face %1 of %2 at %3 %4")
         .arg(QString::fromStdString(set.names[face]), name,
-             QString::fromStdString(VORDrawingLength::Text(set.positions[face], unit)), QString::fromStdString(unit));
+             QString::fromStdString(full ? VORNumberText::Shortest(set.positions[face] / VORLengthUnits::MillimetresPer(unit).value_or(1.0))
+                                         : VORDrawingLength::Text(set.positions[face], unit)),
+             QString::fromStdString(unit));
   }
   return name;
 }

@@ -74,7 +74,9 @@ public:
   // description: the grid set, the face's name and its position in the current unit, or the
   // feature's name; empty for nothing.
   const VORWbPick& Hovered() const { return hovered_; }
-  QString HoverText() const;
+  // Lengths with the unit's drawing decimals, as the dimensions write them; with full, the
+  // position as it is (for the status bar's tooltip).
+  QString HoverText(bool full = false) const;
 
   // Where a feature or the arrow is drawn on screen (for tests and for the recorder's callers);
   // false when it is not drawn.

@@ -18,11 +18,12 @@ std::uint64_t VORBubbleRows::Priority(int group, std::size_t spreadDistance, std
          (static_cast<std::uint64_t>(index) & ((std::uint64_t(1) << 52) - 1));
 }
 
-std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandidate>& candidates, double gap) {
+std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandidate>& candidates, double gap,
+                                               std::vector<std::size_t>& order) {
   const std::size_t n = candidates.size();
   std::vector<signed char> rows(n, -1);
+  order.resize(n);
   if (n == 0) return rows;
-  std::vector<std::size_t> order(n);
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return candidates[a].priority < candidates[b].priority; });
@@ -59,9 +60,11 @@ std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandid
   std::vector<std::size_t> byEdge;
   byEdge.reserve(kept.size());
   for (const auto& [lateral, index] : kept) byEdge.push_back(index);
-  std::stable_sort(byEdge.begin(), byEdge.end(), [&](std::size_t a, std::size_t b) {
+  const auto byLeftEdge = [&](std::size_t a, std::size_t b) {
     return candidates[a].lateral - candidates[a].half < candidates[b].lateral - candidates[b].half;
-  });
+  };
+  // In the order of their centres already, unless their widths differ.
+  if (!std::is_sorted(byEdge.begin(), byEdge.end(), byLeftEdge)) std::stable_sort(byEdge.begin(), byEdge.end(), byLeftEdge);
   double edge[Rows];
   std::fill(std::begin(edge), std::end(edge), -std::numeric_limits<double>::infinity());
   for (std::size_t index : byEdge) {

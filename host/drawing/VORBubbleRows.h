@@ -30,6 +30,7 @@ public:
   VORHostAPI static unsigned SpreadRank(std::size_t distance);
 
   // The row (0 nearest the lines' ends, 1 beyond) of each candidate, -1 for those left out, with
-  // at least gap between bubbles of one row.
-  VORHostAPI static std::vector<signed char> Choose(const std::vector<VORBubbleCandidate>& candidates, double gap);
+  // at least gap between bubbles of one row. The candidates in priority order go to order.
+  VORHostAPI static std::vector<signed char> Choose(const std::vector<VORBubbleCandidate>& candidates, double gap,
+                                                    std::vector<std::size_t>& order);
 };

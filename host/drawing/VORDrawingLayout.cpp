@@ -108,6 +108,12 @@ public:
         radius_(style.radiusPerText * style.textSize) {}
 
   double Margin() const { return 2.0 * radius_ + style_.gap; }
+  // Room for the bubbles and texts of that many faces, which at most stand at both their ends.
+  void Reserve(std::size_t faces) {
+    space_.Reserve(faces);
+    drawing_.bubbles.reserve(faces);
+    drawing_.texts.reserve(faces + 16);
+  }
 
   // The sets of one field whose lines run the same way: they share the rows past the lines'
   // ends, their chains stacked one beyond the other.
@@ -152,8 +158,12 @@ private:
     direction_ = {std::cos(angle), std::sin(angle)};
     angle_ = angle * 180.0 / std::numbers::pi;
     const double acrossSlot = std::fabs(Dot(direction_, axis)), alongSlot = std::fabs(Dot(direction_, along));
+    std::size_t total = 0;
+    for (const VORDrawingFrame* frame : bank) total += frame->set->positions.size();
     std::vector<Candidate> candidates;
     std::vector<VORBubbleCandidate> rows;
+    candidates.reserve(total);
+    rows.reserve(total);
     std::size_t running = 0;
     double pitch = 0.0;
     for (VORDrawingFrame* frame : bank) {
@@ -173,10 +183,8 @@ private:
         pitch = std::max(pitch, 2.0 * (straight * alongSlot + radius_) + style_.gap);
       }
     }
-    const std::vector<signed char> row = VORBubbleRows::Choose(rows, style_.gap);
-    std::vector<std::size_t> order(candidates.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rows[a].priority < rows[b].priority; });
+    std::vector<std::size_t> order;
+    const std::vector<signed char> row = VORBubbleRows::Choose(rows, style_.gap, order);
     for (std::size_t k : order) {
       if (row[k] < 0) continue;
       const Candidate& c = candidates[k];
@@ -252,7 +260,11 @@ VORDrawing VORDrawingLayout::Make(const std::vector<VORDrawingGridSet>& sets, co
   for (const VORDrawingGridSet& set : sets)
     if (IsEdgeOn(set, axes)) frames.push_back(FrameOf(set, projection));
   if (frames.empty()) return drawing;
+  std::size_t faces = 0;
+  for (const VORDrawingFrame& frame : frames) faces += frame.set->positions.size();
+  drawing.lines.reserve(faces);
   Layout layout(style, metrics, drawing);
+  layout.Reserve(faces);
   drawing.fields = Fields(frames, layout.Margin());
   std::vector<bool> done(frames.size(), false);
   for (std::size_t a = 0; a < frames.size(); ++a) {

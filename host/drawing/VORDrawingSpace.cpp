@@ -12,6 +12,11 @@ std::uint64_t VORDrawingSpace::Key(std::int64_t column, std::int64_t row) {
   return (static_cast<std::uint64_t>(column) << 32) ^ static_cast<std::uint64_t>(row & 0xffffffff);
 }
 
+void VORDrawingSpace::Reserve(std::size_t boxes) {
+  boxes_.reserve(boxes);
+  buckets_.reserve(2 * boxes);
+}
+
 bool VORDrawingSpace::Free(const VORDrawingBox& box) const {
   if (box.Empty()) return true;
   for (std::int64_t column = Cell(box.left - gap_); column <= Cell(box.right + gap_); ++column)

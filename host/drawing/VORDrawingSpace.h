@@ -15,6 +15,8 @@ public:
   // of what is placed).
   VORDrawingSpace(double gap, double bucket);
 
+  // Room for about that many boxes, taken at once rather than as they come.
+  void Reserve(std::size_t boxes);
   bool Free(const VORDrawingBox& box) const;
   void Take(const VORDrawingBox& box);
 

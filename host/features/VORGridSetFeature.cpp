@@ -376,6 +376,13 @@ void VORGridSetFeature::Relabel() {
 }
 
 std::string VORGridSetFeature::SetLabelStyle(VORGridLabelStyle style) {
+  // Texts that are not UTF-8 are read as Latin-1, as the faces' names are, so that the document
+  // stays saveable.
+  const auto utf8 = [](std::string& text) {
+    if (!VORTextChecks::IsUtf8(text)) text = VORTextChecks::Utf8OrLatin1(text);
+  };
+  utf8(style.prefix);
+  for (std::string& name : style.names) utf8(name);
   if (std::string refusal = style.Refusal(table_->Size()); !refusal.empty()) return refusal;
   if (style == labelStyle_) return std::string();
   VORGridLabelStyle before = labelStyle_;

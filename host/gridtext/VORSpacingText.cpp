@@ -273,6 +273,9 @@ bool Format(const std::vector<VORSpacingRow>& rows, std::string& text, std::stri
       return reason = which + " should start at " + std::to_string(expectedStart), false;
     if (std::abs(row.end) > MaxIndex) return reason = which + " ends beyond plane " + std::to_string(MaxIndex), false;
     if (!std::isfinite(row.spacing) || !(row.spacing > 0.0)) return reason = which + " has no positive spacing", false;
+    // Its text would not read back: Parse refuses such a spacing.
+    if (row.spacing < VORSettings::Current().distanceTolerance)
+      return reason = which + " has a spacing below the model's tolerance", false;
     return true;
   };
   for (std::size_t r = split; r-- > 0;)

@@ -18,7 +18,7 @@ struct VORCairoTextMetrics::Cairo {
   }
 };
 
-VORCairoTextMetrics::VORCairoTextMetrics() : cairo_(std::make_unique<Cairo>()) {}
+VORCairoTextMetrics::VORCairoTextMetrics() : cairo_(std::make_unique<Cairo>()) { ascii_.fill(-1.0); }
 VORCairoTextMetrics::~VORCairoTextMetrics() = default;
 
 const VORCairoTextMetrics& VORCairoTextMetrics::Shared() {
@@ -27,6 +27,7 @@ const VORCairoTextMetrics& VORCairoTextMetrics::Shared() {
 }
 
 double VORCairoTextMetrics::Advance(char32_t character) const {
+  if (character < ascii_.size() && ascii_[character] >= 0.0) return ascii_[character];
   const auto known = advances_.find(character);
   if (known != advances_.end()) return known->second;
   std::string utf8;
@@ -34,13 +35,21 @@ double VORCairoTextMetrics::Advance(char32_t character) const {
   cairo_text_extents_t extents;
   cairo_text_extents(cairo_->context, utf8.c_str(), &extents);
   const double advance = extents.x_advance / 1000.0;
-  advances_.emplace(character, advance);
+  if (character < ascii_.size()) {
+    ascii_[character] = advance;
+  } else {
+    advances_.emplace(character, advance);
+  }
   return advance;
 }
 
 double VORCairoTextMetrics::Width(std::string_view text, double size) const {
   std::lock_guard<std::mutex> lock(mutex_);
   double width = 0.0;
-  for (std::size_t at = 0; at < text.size();) width += Advance(VORUtf8::Next(text, at));
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    // Most names are ASCII: their characters need no decoding.
+    width += byte < 0x80 && ascii_[byte] >= 0.0 ? (++at, ascii_[byte]) : Advance(VORUtf8::Next(text, at));
+  }
   return width * size;
 }

@@ -6,6 +6,7 @@
 
 #include "drawing/VORTextMetrics.h"
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -28,5 +29,8 @@ private:
   struct Cairo;
   std::unique_ptr<Cairo> cairo_;
   mutable std::mutex mutex_;
-  mutable std::unordered_map<char32_t, double> advances_;  // of a character at size 1
+  // Of a character at size 1: the ASCII ones in a table (negative until measured), the others
+  // by character.
+  mutable std::array<double, 128> ascii_;
+  mutable std::unordered_map<char32_t, double> advances_;
 };

@@ -245,6 +245,7 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
     const Source source = SourceOf(gridSet);
     check("the origin's name" + of, source.originName);
     check("the direction's name" + of, source.directionName);
+    check("the label style" + of, LabelStyle(gridSet));
     for (const std::string& prefix : gridSet.Table().prefixes) check("the subset" + of, prefix);
     for (const std::string& name : gridSet.Table().names) check("the face" + of, name);
     if (&Labels(gridSet) != &gridSet.Table().names)

@@ -581,7 +581,9 @@ bool VORStepFile::Read(const std::string& path, const Wanted& wanted, std::strin
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   Source source(fd, static_cast<std::size_t>(info.st_size), &progress);
+  reading_ = true;
   const bool read = ParseInto(*this, source, wanted, path, error);
+  reading_ = false;
   ::close(fd);
   if (!read) Clear();
   else path_ = path;
@@ -591,7 +593,9 @@ bool VORStepFile::Read(const std::string& path, const Wanted& wanted, std::strin
 bool VORStepFile::ReadText(std::string_view text, const std::string& source, const Wanted& wanted, std::string& error) {
   Clear();
   Source in(text);
+  reading_ = true;
   const bool read = ParseInto(*this, in, wanted, source, error);
+  reading_ = false;
   if (!read) Clear();
   else text_ = text;
   return read;
@@ -602,6 +606,7 @@ VORStepFile::~VORStepFile() {
 }
 
 void VORStepFile::Clear() {
+  reading_ = false;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   path_.clear();
@@ -620,6 +625,7 @@ void VORStepFile::Clear() {
 }
 
 const VORStepFile::Entity* VORStepFile::Find(Id id) const {
+  if (reading_) return nullptr;
   const auto found = std::lower_bound(index_.begin(), index_.end(), std::make_pair(id, std::uint32_t{0}));
   if (found != index_.end() && found->first == id) return &entities_[found->second];
   const auto late = std::lower_bound(deferred_.begin(), deferred_.end(), std::make_pair(id, std::uint64_t{0}));

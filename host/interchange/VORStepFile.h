@@ -56,7 +56,8 @@ public:
   };
 
   // Which entities to keep: the types by their names in capitals; filter, when given, may drop
-  // one just read (its values and the entities read so far at hand), answering false. Of the
+  // one just read (its values at hand; Find answers nothing while the file is read), answering
+  // false. Of the
   // types also named in deferred, only where each entity lies is noted: it is read when Find
   // first asks for it (the points and placements of a whole building, of which a grid needs few).
   struct Wanted {
@@ -131,6 +132,7 @@ private:
   std::string path_;       // read again for deferred entities
   std::string_view text_;  // or the text they are in
   mutable int fd_ = -1;
+  bool reading_ = false;  // while the file is read, nothing is found
 
 public:
   VORStepFile() = default;

@@ -80,7 +80,8 @@ public:
       if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
       if (errno != EWOULDBLOCK && errno != EINTR) return;  // a folder that takes no lock
       if (std::chrono::steady_clock::now() >= deadline) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // Short waits: the lock of another OK is held for milliseconds, and is soon had again.
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     held_ = false;
   }

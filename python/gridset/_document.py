@@ -210,6 +210,27 @@ class Document:
         self._activate()
         _gridset._export_ifc(name, groups, _path(path), progress)
 
+    def drawing(self, path, view="top", scale=None, paper="A3", grids=None):
+        """Draws the document's grid sets seen edge-on in one view (top, bottom, front, back,
+        left, right) with their bubbles and dimension chains, as gridset drawing does, in the
+        format path's extension names: .dxf (model millimetres), .svg, .pdf or .png (on the
+        paper, A4 to A0 landscape, at the scale: 100 or "1:100"; by default the largest standard
+        scale that fits). grids names the grid sets to draw (names or grid sets), every one
+        shown by default. Lengths are in the current unit. Raises UsageError for a view, scale
+        or paper that is none, Error for what cannot be drawn (nothing is written then)."""
+        if scale is None:
+            scale_text = ""
+        elif isinstance(scale, str):
+            scale_text = scale
+        elif isinstance(scale, int) and not isinstance(scale, bool):
+            scale_text = "1:%d" % scale
+        else:
+            raise UsageError("a scale is a whole number N or a text \"1:N\", not %r" % (scale,))
+        names = [g.name if isinstance(g, Feature) else str(g) for g in (grids or [])]
+        title = _os.path.splitext(_os.path.basename(self._path))[0] if self._path else "Untitled"
+        self._activate()
+        _gridset._drawing(_path(path), str(view), scale_text, str(paper), names, title)
+
     # Grid references.
 
     def locate(self, reference):

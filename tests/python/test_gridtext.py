@@ -42,6 +42,18 @@ def test_where_gives_the_nearest_face_of_each_grid_set(columns):
     assert (nearest.grid_set, nearest.face, nearest.offset) == ("Columns", "Col.2", pytest.approx(250))
 
 
+def test_labels_name_the_faces_of_references_and_nearest_faces(columns):
+    grid = columns["Columns"]
+    grid.set_labels("letters")
+    assert grid.labels == ["A", "B", "C", "D", "E"]
+    found = columns.locate("C+2m")
+    assert (found.face, found.position) == ("C", 3200)
+    # The command's name still leads to the face, which is read by its label.
+    assert columns.locate("Col.2").face == "C"
+    [nearest] = columns.where(1450, 20, 0)
+    assert (nearest.face, nearest.offset) == ("C", pytest.approx(250))
+
+
 def test_intervals_fill_the_semi_regular_list(site):
     cmd = site.create_grid_set()
     cmd.pick("X")

@@ -9,6 +9,7 @@
 #include "VORStateCommand.h"
 #include "commands/VORCommandEngine.h"
 #include "VORWbInsertDialog.h"
+#include "VORWbMenus.h"
 #include "features/VORDocumentFile.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@
 #include "VORWbParmEditor.h"
 #include "VORWbProgress.h"
 #include <QProgressDialog>
+#include <QTableWidget>
 #include "VORWbSelectorField.h"
 #include "VORWbSpinBox.h"
 
@@ -367,6 +369,89 @@ TEST_F(Command, ALargeValueFileShowsItsProgressAndCancelKeepsNothingOfIt) {
   EXPECT_EQ(VORDocument::Current()->Features().size(), 5u);
 }
 
+// Browse opens next to the document once it has a file, else in the folder the user last took a
+// value file from.
+TEST_F(Command, BrowseOpensNextToTheDocumentElseWhereTheLastValueFileWas) {
+  MakePart();
+  std::filesystem::create_directories(folder_ / "values");
+  std::filesystem::create_directories(folder_ / "drawings");
+  const std::filesystem::path file = folder_ / "values" / "levels.tsv";
+  std::ofstream(file) << "0\tL\n3000\tL\n";
+  StartAndPick();
+  ChooseMode(4);
+  const auto browse = [&](const std::function<void(QFileDialog*)>& answer) {
+    Click("_FrmCartIrreg/PshFileBrowse");
+    WhenModal([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      answer(dialog);
+    });
+    WaitForAnswers();
+    Settle();
+  };
+  const auto folderOf = [](QFileDialog* dialog) { return std::filesystem::path(dialog->directory().absolutePath().toStdString()); };
+  browse([&](QFileDialog* dialog) {
+    EXPECT_NE(folderOf(dialog), folder_ / "values");
+    TypeFileName(dialog, file.string());
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  browse([&](QFileDialog* dialog) {
+    EXPECT_EQ(folderOf(dialog), folder_ / "values") << "the last folder used";
+    dialog->reject();
+  });
+  window_->Documents().SetFilePath((folder_ / "drawings" / "site.json").string());
+  browse([&](QFileDialog* dialog) {
+    EXPECT_EQ(folderOf(dialog), folder_ / "drawings") << "next to the document";
+    dialog->reject();
+  });
+  Click("CANCEL");
+}
+
+// The questions about a file's records come once its reading is done: no progress dialog stands
+// over them (nor comes back over them), and every answer reaches the import.
+TEST_F(Command, TheImportsQuestionsStandAloneWithoutTheProgressDialog) {
+  MakePart();
+  // A reading done before the dialog's delay: the dialog was never shown while it ran.
+  VORWbProgress::SetDelay(100);
+  struct Reset {
+    ~Reset() { VORWbProgress::SetDelay(500); }
+  } reset;
+  StartAndPick();
+  ChooseMode(4);
+  const std::string file = std::string(VOR_TEST_SOURCE_DIR) + "/examples/values/with-warnings.tsv";
+  ProgressWatch watch("ImportProgress", false);
+  std::vector<std::string> asked;
+  // Each answer arranges the next: the questions come one after the other.
+  std::function<void(QWidget*)> question = [&](QWidget*) {
+    // Past the dialog's delay, while the box is up.
+    QTest::qWait(250);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr) << (modal ? modal->objectName().toStdString() : std::string("no modal widget"));
+    for (auto* progress : window_->findChildren<QProgressDialog*>())
+      EXPECT_FALSE(progress->isVisible()) << "a progress dialog over " << box->text().toStdString();
+    asked.push_back(box->text().toStdString());
+    if (asked.size() < 4) WhenModal(question);
+    QTest::mouseClick(box->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+  };
+  Click("_FrmCartIrreg/PshFileBrowse");
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_EQ(dialog, window_->FileDialog());
+    TypeFileName(dialog, file);
+    WhenModal(question);
+    QTest::keyClick(dialog->findChild<QLineEdit*>("fileNameEdit"), Qt::Key_Return);
+  });
+  WaitForAnswers();
+  Settle();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked.front().rfind("Record 2 ", 0), 0u) << asked.front();
+  auto* path = qobject_cast<QLineEdit*>(window_->Mirror()->WidgetAt("_FrmCartIrreg/EdtFilePath"));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->text().toStdString(), file) << "the import went on with the answers";
+  Click("CANCEL");
+}
+
 // The direction and origin fields take the panel's width in every mode, with the coordinates
 // open and in feet: names of forty characters show whole; a longer one keeps its start and its
 // end, with the whole name in the tooltip.
@@ -672,6 +757,20 @@ TEST_F(Command, SaveAsCancelAndTheViewsHaveKeysShownInTheirMenus) {
     EXPECT_FALSE(action->shortcut().isEmpty()) << name;
   }
   EXPECT_EQ(window_->findChild<QAction*>("FileSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  // The views follow a keypad: 1 front, 3 right, 7 top, Ctrl for the opposite; T and I as well.
+  const std::pair<const char*, QList<QKeySequence>> scheme[] = {
+      {"ViewFront", {Qt::Key_1}},
+      {"ViewBack", {Qt::CTRL | Qt::Key_1}},
+      {"ViewRight", {Qt::Key_3}},
+      {"ViewLeft", {Qt::CTRL | Qt::Key_3}},
+      {"ViewTop", {Qt::Key_7, Qt::Key_T}},
+      {"ViewBottom", {Qt::CTRL | Qt::Key_7}},
+      {"ViewIso", {Qt::Key_I}},
+      {"InsertGridSet", {Qt::CTRL | Qt::SHIFT | Qt::Key_G}},
+      {"HelpShortcuts", {QKeySequence(QKeySequence::HelpContents)}},
+  };
+  for (const auto& [name, keys] : scheme)
+    EXPECT_EQ(window_->findChild<QAction*>(name)->shortcuts(), keys) << name;
   // No two actions share a key.
   std::map<QString, QString> keys;
   for (QAction* action : window_->findChildren<QAction*>()) {
@@ -688,6 +787,49 @@ TEST_F(Command, SaveAsCancelAndTheViewsHaveKeysShownInTheirMenus) {
   QTest::keyClick(window_->View(), Qt::Key_1);
   Settle();
   EXPECT_EQ(window_->View()->StandardView(), VORWbStandardView::Front);
+  QTest::keyClick(window_->View(), Qt::Key_7, Qt::ControlModifier);
+  Settle();
+  EXPECT_EQ(window_->View()->StandardView(), VORWbStandardView::Bottom);
+  QTest::keyClick(window_->View(), Qt::Key_T);
+  Settle();
+  EXPECT_EQ(window_->View()->StandardView(), VORWbStandardView::Top);
+}
+
+// Help > Keyboard Shortcuts lists every key from the menus themselves; About gives the version.
+TEST_F(Command, TheHelpMenuListsTheKeysAndTellsTheVersion) {
+  const QList<QPair<QString, QString>> rows = window_->Menus().Shortcuts();
+  const auto keyOf = [&rows](const QString& entry) {
+    for (const auto& [place, keys] : rows)
+      if (place == entry) return keys;
+    return QString("(not listed)");
+  };
+  EXPECT_EQ(keyOf("View > Top"), "7 or T");
+  EXPECT_EQ(keyOf("View > Bottom"), "Ctrl+7");
+  EXPECT_EQ(keyOf("Insert > Grid Set"), "Ctrl+Shift+G");
+  EXPECT_EQ(keyOf("File > Save As"), "Ctrl+Shift+S");
+  EXPECT_EQ(keyOf("Edit > Redo").count("Ctrl+Y"), 1) << keyOf("Edit > Redo").toStdString();
+  int listed = 0;
+  for (QAction* action : window_->findChildren<QAction*>())
+    listed += action->shortcuts().isEmpty() ? 0 : 1;
+  EXPECT_EQ(rows.size(), listed) << "every entry with a key is listed once";
+
+  WhenModal([&](QWidget* modal) {
+    EXPECT_EQ(modal->objectName(), "ShortcutsDialog");
+    auto* table = modal->findChild<QTableWidget*>("ShortcutsTable");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), rows.size());
+    qobject_cast<QDialog*>(modal)->reject();
+  });
+  Action("HelpShortcuts")->trigger();
+  WaitForAnswers();
+  WhenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->text().indexOf(QStringLiteral(VOR_TEST_VERSION)), -1) << box->text().toStdString();
+    box->accept();
+  });
+  Action("HelpAbout")->trigger();
+  WaitForAnswers();
 }
 
 TEST_F(Command, ALongNameShowsItsStartAndEndInItsFieldAndWholeInTheTooltip) {

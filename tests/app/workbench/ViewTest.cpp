@@ -184,7 +184,10 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
   const QPoint aim = view->Camera().Project(inFace).toPoint();
   const QImage before = view->grab().toImage();
   const std::string name = gridSet->GetName().str();
-  for (const auto& [unit, position] : {std::pair{"mm", "150 mm"}, std::pair{"m", "0.15 m"}}) {
+  // The unit's drawing decimals, as the dimensions write lengths; the position as it is in the
+  // tooltip.
+  for (const auto& [unit, position, full] : {std::tuple{"mm", "150 mm", "150 mm"}, std::tuple{"m", "0.15 m", "0.15 m"},
+                                             std::tuple{"ft", "0.492 ft", "0.49212598425196846 ft"}}) {
     VORSettings::Current().unit = unit;
     Hover(view, QPoint(3, 3));
     Hover(view, aim);
@@ -196,6 +199,9 @@ TEST_F(View, HoveringAFaceHighlightsItAndDescribesItInTheStatusBar) {
     const QJsonObject dump =
         QJsonDocument::fromJson(VORWbViewDump::Json(*view, window_->StatusMessage(), window_->StatusState())).object();
     EXPECT_TRUE(dump["status"].toString().startsWith(expected)) << dump["status"].toString().toStdString();
+    auto* label = window_->findChild<QLabel*>("HoverLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->toolTip().endsWith(QString::fromStdString(std::string(" at ") + full))) << label->toolTip().toStdString();
   }
   // The face is drawn in the highlight colour where it was not before.
   Screenshot("view-hover");

@@ -176,6 +176,22 @@ TEST_F(GridLabelsTest, GivenNamesStayWithThePositionsOfTheirFaces) {
   EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"a", "b", "c", "d"}));
 }
 
+// A prefix or a name in Latin-1 bytes (from a file of another program) is read as Latin-1, so that
+// the document can still be saved; two spellings of one name are one name.
+TEST_F(GridLabelsTest, LabelsThatAreNotUtf8AreReadAsLatin1) {
+  VORGridSetFeature_var gridSet = GridSetOf(Spaced(2));
+  VORGridLabelStyle given = StyleOf("given names x y");
+  given.names = {"Fa\xe7" "ade", "Fa\xc3\xa7" "ade"};
+  EXPECT_EQ(Editor().SetLabels("Grid Set.1", given), "the label \"Fa\xc3\xa7" "ade\" is given twice");
+  given.names[1] = "B";
+  ASSERT_EQ(Editor().SetLabels("Grid Set.1", given), "");
+  EXPECT_EQ(gridSet->Label(0), "Fa\xc3\xa7" "ade");
+  std::string error;
+  VORDocument_var reopened = VORDocumentFile::Parse(Serialized(), "doc.json", error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Labels(), gridSet->Labels());
+}
+
 TEST_F(GridLabelsTest, StylesAreSavedOnlyWhenNotTheCommandsNamesAndDamagedOnesAreRefused) {
   VORGridSetFeature_var gridSet = GridSetOf(Spaced(3), "Columns");
   GridSetOf(Spaced(2), "Rows");

@@ -147,6 +147,7 @@ TEST(SpacingText, RefusesToFormatWhatIsNoChain) {
       {{0, 0, 5}},                 // spans nothing
       {{0, 2, 0}},                 // no spacing
       {{0, 2, -1}},                // negative spacing
+      {{0, 2, 1e-320}},            // a spacing its text would not read back
       {{0, 1001, 5}},              // beyond the chain's range
       {{0, -2, 5}, {-2, -3, 6}},   // before the origin, inner row first
   };
