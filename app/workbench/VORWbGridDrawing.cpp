@@ -3,18 +3,19 @@
 #include "VORWbCamera.h"
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
-#include "features/VORGridSetFeature.h"
 #include "drawing/VORDrawingLayout.h"
 #include "drawing/VORDrawingLength.h"
+#include "features/VORGridSetFeature.h"
 
 #include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <set>
+#include <string_view>
 
 using namespace VORWb;
 
@@ -296,12 +297,16 @@ void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, c
   lines.clear();
   // Lines closer on screen than a pixel or two would draw the same pixels again: of those, the
   // first is drawn (the ends of each set and its origin face always are).
+  // A line that carries a bubble is always drawn.
+  std::set<std::pair<std::string_view, std::size_t>> bubbled;
+  for (const VORDrawingBubble& bubble : plan.bubbles) bubbled.emplace(bubble.owner, bubble.faceIndex);
   std::vector<const VORDrawingLine*> shown;
   VORDrawingPoint last;
   for (std::size_t k = 0; k < plan.lines.size(); ++k) {
     const VORDrawingLine& line = plan.lines[k];
     const bool first = k == 0 || plan.lines[k - 1].owner != line.owner;
-    const bool end = k + 1 == plan.lines.size() || plan.lines[k + 1].owner != line.owner;
+    const bool end = k + 1 == plan.lines.size() || plan.lines[k + 1].owner != line.owner ||
+                     bubbled.count({line.owner, line.faceIndex});
     // A set's lines start on one line across them: how far apart their starts lie is how far
     // apart they are.
     if (first || end || line.originFace || std::hypot(line.from.x - last.x, line.from.y - last.y) >= MergePixels) {

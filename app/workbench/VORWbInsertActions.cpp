@@ -41,13 +41,11 @@ std::string InsertLine(VORWbInsertKind kind, const std::string& made, const VORM
 
 }  // namespace
 
-bool VORWbInsertActions::InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
-                                       const VORMathVector& vector, bool noOriginPoint, std::string& error) {
+VORResult<std::string> VORWbInsertActions::InsertFeature(VORWbInsertKind kind, const std::string& name,
+                                                         const VORMathPoint& point, const VORMathVector& vector,
+                                                         bool noOriginPoint) {
   VORDocument* document = window_.Document();
-  if (!document) {
-    error = "there is no document";
-    return false;
-  }
+  if (!document) return VORFailure{"there is no document"};
   // Outside a command each creation is one step of the user's undo; inside one (a contextual
   // creation) the feature belongs to the command's work: its OK keeps it, its Cancel takes it
   // away with the rest. Macros make the same features through the same editor.
@@ -62,22 +60,17 @@ bool VORWbInsertActions::InsertFeature(VORWbInsertKind kind, const std::string& 
       break;
     case VORWbInsertKind::AxisSystem: outcome = editor.CreateAxisSystem(name, point); break;
   }
-  if (!outcome) {
-    error = outcome.error;
-    return false;
-  }
+  if (!outcome) return VORFailure{outcome.error};
   const std::string made = outcome.feature->GetName().str();
   window_.Record(InsertLine(kind, made, point, vector, noOriginPoint));
-  error = made;  // the name the feature got
-  return true;
+  return made;
 }
 
 void VORWbInsertActions::AskInsert(VORWbInsertKind kind) {
   VORWbInsertDialog dialog(kind, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
-  std::string error;
-  if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), error))
-    QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(error));
+  const VORResult<std::string> made = InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint());
+  if (!made) QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(made.Reason()));
 }
 
 VORResult<std::string> VORWbInsertActions::InsertGridPoint(const std::string& name,
@@ -137,9 +130,9 @@ void VORWbInsertActions::CreateInField(VORZELUISelector* selector, VORWbInsertKi
   // The selector may have gone while the dialog was open.
   VORWbPanelMirror& mirror = *window_.Mirror();
   if (!window_.Engine()->IsRunning() || !mirror.WidgetOf(selector)) return;
-  std::string result;
-  if (!InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint(), result)) {
-    QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(result));
+  const VORResult<std::string> made = InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint());
+  if (!made) {
+    QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(made.Reason()));
     return;
   }
   // Make the field the one the pick goes to, as the user's click in it does, then pick.
@@ -149,5 +142,5 @@ void VORWbInsertActions::CreateInField(VORZELUISelector* selector, VORWbInsertKi
     if (VORUserActions::ClickField(selector->GetEditor()) >= 0) window_.Record(W(direction ? "direction-field" : "origin-field"));
   }
   window_.Refresh();
-  window_.PickFeature(result);
+  window_.PickFeature(*made);
 }

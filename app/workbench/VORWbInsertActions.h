@@ -22,10 +22,10 @@ class VORWbInsertActions : public QObject {
 public:
   explicit VORWbInsertActions(VORWbMainWindow& window) : window_(window) {}
 
-  // Creates reference geometry by name and coordinates and records its line; true with error
-  // set to the name the feature got, false with error set.
-  bool InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
-                     const VORMathVector& vector, bool noOriginPoint, std::string& error);
+  // Creates reference geometry by name and coordinates and records its line: the name the
+  // feature got (an empty name takes the next free one), or why nothing was made.
+  VORResult<std::string> InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
+                                       const VORMathVector& vector, bool noOriginPoint);
   // The Insert menu's entries: the dialog of kind, then the creation.
   void AskInsert(VORWbInsertKind kind);
   // A point on the grid where two or three references meet, one step of the undo, and its

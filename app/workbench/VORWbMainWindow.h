@@ -82,10 +82,10 @@ public:
   void CancelCommand() { commands_->CancelCommand(); }
   bool Undo() { return commands_->Undo(); }
   bool Redo() { return commands_->Redo(); }
-  // Creates reference geometry by name and coordinates; false with error set.
-  bool InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
-                     const VORMathVector& vector, bool noOriginPoint, std::string& error) {
-    return inserts_->InsertFeature(kind, name, point, vector, noOriginPoint, error);
+  // Creates reference geometry by name and coordinates: the name the feature got, or why not.
+  VORResult<std::string> InsertFeature(VORWbInsertKind kind, const std::string& name, const VORMathPoint& point,
+                                       const VORMathVector& vector, bool noOriginPoint) {
+    return inserts_->InsertFeature(kind, name, point, vector, noOriginPoint);
   }
 
   // Writes the grid set of that name to path as File > Export does once it has asked; false with

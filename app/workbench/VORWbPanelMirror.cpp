@@ -291,46 +291,25 @@ void VORWbPanelMirror::FlushStructure() {
   }
 }
 
-void VORWbPanelMirror::Layout(VORDialog* container) {
-  auto found = bindings_.find(container);
-  if (found == bindings_.end()) return;
-  QWidget* widget = found->second.widget;
-  delete widget->layout();
-  auto* grid = new QGridLayout(widget);
-  grid->setContentsMargins(4, 4, 4, 4);
-  grid->setHorizontalSpacing(6);
-  grid->setVerticalSpacing(4);
+namespace {
 
-  std::vector<VORDialog*> children;
-  for (VORDialog* child : container->GetChildren())
-    if (bindings_.count(child)) children.push_back(child);
+// A widget's cell in its container's grid.
+struct Place {
+  QWidget* widget;
+  int row, column, rows, columns;
+  Qt::Alignment alignment;
+};
 
-  int nextRow = 0;
-  int columns = 1;
-  std::vector<VORDialog*> rest;
-  struct Place {
-    QWidget* widget;
-    int row, column, rows, columns;
-    Qt::Alignment alignment;
-  };
-  std::vector<Place> places;
-  for (VORDialog* child : children) {
-    const VORDlgGridConstraints& place = child->GetGridConstraints();
-    if (!place.set) {
-      rest.push_back(child);
-      continue;
-    }
-    places.push_back({bindings_[child].widget, place.row, place.column, std::max(1, place.rows), std::max(1, place.columns), {}});
-    columns = std::max(columns, place.column + std::max(1, place.columns));
-  }
+bool HoldsField(QWidget* placed) {
+  return qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>();
+}
+
+void WidenFields(std::vector<Place>& places, int columns) {
   // A feature's field takes the rest of its row, so that it shows whole names: the cells beside
   // it when they are free, else the push buttons there ("Coordinates...", "Reverse Direction") go
   // to a row of their own below it, on the right, and the rows after move down.
-  const auto holdsField = [](QWidget* placed) {
-    return qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>();
-  };
   for (std::size_t f = 0; f < places.size(); ++f) {
-    if (!holdsField(places[f].widget) || places[f].rows != 1) continue;
+    if (!HoldsField(places[f].widget) || places[f].rows != 1) continue;
     const int row = places[f].row;
     bool onlyButtons = true, anyButton = false;
     for (const Place& other : places) {
@@ -355,6 +334,9 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
     }
     places[f].columns = columns - places[f].column;
   }
+}
+
+void AlignLabelsWithFields(std::vector<Place>& places) {
   // A label beside a frame that holds a field (the direction's, with its buttons and its
   // coordinates below it) stands on the field's line, not in the middle of the frame.
   for (Place& label : places) {
@@ -375,10 +357,63 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
       break;
     }
   }
+}
+
+void StretchColumns(QGridLayout* grid, VORDialog* container, int columns) {
+  // A column that holds a feature's field takes the width the panel has: the field shows whole
+  // names where it can (and their middle elided where it cannot).
+  std::set<int> fieldColumns;
+  for (int index = 0; index < grid->count(); ++index) {
+    QWidget* placed = grid->itemAt(index)->widget();
+    if (!placed || !HoldsField(placed)) continue;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    if (columnSpan == 1) fieldColumns.insert(column);
+  }
+  for (int c = 0; c < columns; ++c)
+    if (container->IsGridColumnResizable(c) || fieldColumns.count(c)) grid->setColumnStretch(c, 1);
+}
+
+}  // namespace
+
+void VORWbPanelMirror::Layout(VORDialog* container) {
+  auto found = bindings_.find(container);
+  if (found == bindings_.end()) return;
+  QWidget* widget = found->second.widget;
+  delete widget->layout();
+  auto* grid = new QGridLayout(widget);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
+
+  int nextRow = 0;
+  int columns = 1;
+  std::vector<VORDialog*> rest;
+  std::vector<Place> places;
+  for (VORDialog* child : container->GetChildren()) {
+    if (!bindings_.count(child)) continue;
+    const VORDlgGridConstraints& place = child->GetGridConstraints();
+    if (!place.set) {
+      rest.push_back(child);
+      continue;
+    }
+    places.push_back({bindings_[child].widget, place.row, place.column, std::max(1, place.rows), std::max(1, place.columns), {}});
+    columns = std::max(columns, place.column + std::max(1, place.columns));
+  }
+  WidenFields(places, columns);
+  AlignLabelsWithFields(places);
   for (const Place& place : places) {
     grid->addWidget(place.widget, place.row, place.column, place.rows, place.columns, place.alignment);
     nextRow = std::max(nextRow, place.row + place.rows);
   }
+  StackUnplaced(container, rest, grid, nextRow, columns);
+  StretchColumns(grid, container, columns);
+  if (container == dialog_) grid->setRowStretch(nextRow, 1);
+  if (container->GetName().str() == "_FrmCartSemiReg") PlaceIntervalsButton(widget, grid, columns);
+}
+
+void VORWbPanelMirror::StackUnplaced(VORDialog* container, const std::vector<VORDialog*>& rest, QGridLayout* grid,
+                                     int& nextRow, int& columns) {
   // Widgets without a grid place stack in the order of the container's first vertical attachment,
   // then in the order they were made; those sharing a horizontal attachment share a row.
   std::vector<VORDialog*> order;
@@ -414,20 +449,6 @@ void VORWbPanelMirror::Layout(VORDialog* container) {
     for (VORDialog* done : row) placed.insert(done);
     ++nextRow;
   }
-  // A column that holds a feature's field takes the width the panel has: the field shows whole
-  // names where it can (and their middle elided where it cannot).
-  std::set<int> fieldColumns;
-  for (int index = 0; index < grid->count(); ++index) {
-    QWidget* placed = grid->itemAt(index)->widget();
-    if (!placed || !(qobject_cast<VORWbSelectorField*>(placed) || placed->findChild<VORWbSelectorField*>())) continue;
-    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    if (columnSpan == 1) fieldColumns.insert(column);
-  }
-  for (int c = 0; c < columns; ++c)
-    if (container->IsGridColumnResizable(c) || fieldColumns.count(c)) grid->setColumnStretch(c, 1);
-  if (container == dialog_) grid->setRowStretch(nextRow, 1);
-  if (container->GetName().str() == "_FrmCartSemiReg") PlaceIntervalsButton(widget, grid, columns);
 }
 
 void VORWbPanelMirror::PlaceIntervalsButton(QWidget* frame, QGridLayout* grid, int columns) {

@@ -96,6 +96,9 @@ private:
   void Record(const std::string& line);
   std::string PathOf(const VORDialog* model) const;
   void Connect(VORDialog* model, QWidget* widget);
+  // The widgets of container without a grid place, stacked below the placed ones from nextRow.
+  void StackUnplaced(VORDialog* container, const std::vector<VORDialog*>& rest, QGridLayout* grid, int& nextRow,
+                     int& columns);
   bool ConnectTyped(VORDialog* model, QWidget* widget);
   void ConnectChosen(VORDialog* model, QWidget* widget);
   void ConnectField(class VORDlgSelectorList* field, class VORWbSelectorField* widget);

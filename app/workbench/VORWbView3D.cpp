@@ -286,13 +286,14 @@ void VORWbView3D::FitAll() {
     }
     return over;
   };
-  // The largest zoom that fits, found by halving; the texts keep their size, so that a picture
+  // The largest zoom that fits, found by halving to within a 300th of the fitted scale (each try
+  // lays the plan out once); the texts keep their size, so that a picture
   // too small for them is not shrunk past a fifth of the fitted one.
   double fits = MinimumFitZoom, over = 1.0;
   if (overflow(1.0) <= 0.0) {
     fits = 1.0;
   } else {
-    for (int step = 0; step < 12; ++step) {
+    for (int step = 0; step < 8; ++step) {
       const double zoom = (fits + over) / 2.0;
       (overflow(zoom) <= 0.0 ? fits : over) = zoom;
     }

@@ -202,7 +202,11 @@ bool VORIfcGeometry::CurveEnds(const Entity& curve, V3& start, V3& end, std::str
     }
     return PolylineEnds(used, start, end, reason);
   }
-  if (curve.type != TrimmedCurve) throw Refusal{curve.id, "an axis curve of a kind this import does not read"};
+  if (curve.type != TrimmedCurve) {
+    // An unbounded line, or an entity that is no curve at all: the axis has no ends to place.
+    reason = std::string("its curve is ") + TypeName(curve.type) + ", which has no two ends";
+    return false;
+  }
   const Id basisId = file_.Attribute(curve, 0).Ref();
   const Entity* found = file_.Find(basisId);
   if (!found) throw Refusal{curve.id, "the basis curve " + Number(basisId) + " is not in the file or of a kind this import does not read"};

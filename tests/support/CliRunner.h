@@ -22,11 +22,27 @@ inline std::string ShellQuote(const std::string& word) {
   return quoted + "'";
 }
 
-inline CliResult RunCli(const std::vector<std::string>& words) {
+// Where and with what a program runs: its working folder (empty: the test's), the variables
+// taken out of its environment and those set, and whether its standard output is a full disk.
+struct CliOptions {
+  std::string folder;
+  std::vector<std::string> unset;
+  std::vector<std::string> environment;  // NAME=VALUE
+  bool fullDisk = false;
+};
+
+inline CliResult RunCli(const std::vector<std::string>& words, const CliOptions& options = {}) {
   const auto errFile = std::filesystem::temp_directory_path() / ("gridset-cli-err-" + std::to_string(::getpid()));
   std::string command;
+  if (!options.folder.empty()) command += "cd " + ShellQuote(options.folder) + " && ";
+  if (!options.unset.empty() || !options.environment.empty()) {
+    command += "env ";
+    for (const auto& name : options.unset) command += "-u " + ShellQuote(name) + " ";
+    for (const auto& setting : options.environment) command += ShellQuote(setting) + " ";
+  }
   for (const auto& word : words) command += ShellQuote(word) + " ";
   command += "2>" + ShellQuote(errFile.string());
+  if (options.fullDisk) command += " >/dev/full";
   CliResult result;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;

@@ -1,11 +1,10 @@
 // The gridset command line as a table: each subcommand with good and bad arguments, the exit
 // status and the first line of what it says. Every run starts in a fresh folder of its own with
 // HOME and the XDG folders inside it and no GRIDSET_* variable but those a case sets.
+#include "CliRunner.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,22 +21,12 @@ const char* const Variables[] = {"GRIDSET_LANG",        "GRIDSET_UNIT",         
                                  "GRIDSET_MANIPULATOR", "GRIDSET_NO_MAIN_WINDOW", "GRIDSET_PLUGIN_DIR",
                                  "GRIDSET_TOLERANCE",   "GRIDSET_UNDO_MEMORY_MB"};
 
-std::string Quoted(const std::string& word) {
-  std::string quoted = "'";
-  for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 // Where the standard output of a run goes.
 enum class Output { Kept, FullDisk };
 
-struct Outcome {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Outcome = CliResult;
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -59,24 +48,15 @@ protected:
   Outcome Gridset(std::vector<std::string> words, const std::vector<std::string>& environment = {},
                   Output output = Output::Kept) {
     const std::string dir = folder_.Path().string();
-    std::string command = "cd " + Quoted(dir) + " && env";
-    for (const char* variable : Variables) command += std::string(" -u ") + variable;
-    command += " HOME=" + Quoted(dir + "/home") + " XDG_CONFIG_HOME=" + Quoted(dir + "/home/.config") +
-               " XDG_RUNTIME_DIR=" + Quoted(dir + "/run");
-    for (const std::string& setting : environment) command += " " + Quoted(setting);
-    command += " " + Quoted(Program);
-    for (std::string& word : words) command += " " + Quoted(Substituted(word));
-    command += " 2>" + Quoted(dir + "/err.txt");
-    if (output == Output::FullDisk) command += " >/dev/full";
-    Outcome run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = TempFolder::Read(dir + "/err.txt");
-    return run;
+    CliOptions options;
+    options.folder = dir;
+    options.unset.assign(std::begin(Variables), std::end(Variables));
+    options.environment = {"HOME=" + dir + "/home", "XDG_CONFIG_HOME=" + dir + "/home/.config", "XDG_RUNTIME_DIR=" + dir + "/run"};
+    options.environment.insert(options.environment.end(), environment.begin(), environment.end());
+    options.fullDisk = output == Output::FullDisk;
+    std::vector<std::string> command = {Program};
+    for (std::string& word : words) command.push_back(Substituted(word));
+    return RunCli(command, options);
   }
 
   std::string Substituted(std::string text) const {

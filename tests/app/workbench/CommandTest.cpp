@@ -1012,10 +1012,10 @@ TEST_F(Command, TheDirectionFieldsMenuCreatesALineByCoordinatesAndTakesItAsThePi
 TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   window_->findChild<QAction*>("ToolsRecord")->trigger();
   ASSERT_TRUE(window_->Recorder().IsRecording());
-  std::string made;
-  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "", {0, 0, 0}, {}, false, made)) << made;
-  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Line, "Line.1", {0, 0, 0}, {1, 0, 0}, false, made)) << made;
-  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Plane, "Deck", {0, 0, 0}, {0, 0, 1}, true, made)) << made;
+  for (const auto& made : {window_->InsertFeature(VORWbInsertKind::Point, "", {0, 0, 0}, {}, false),
+                           window_->InsertFeature(VORWbInsertKind::Line, "Line.1", {0, 0, 0}, {1, 0, 0}, false),
+                           window_->InsertFeature(VORWbInsertKind::Plane, "Deck", {0, 0, 0}, {0, 0, 1}, true)})
+    ASSERT_TRUE(made) << made.Reason();
   Settle();
   window_->View()->FitAll();
   StartAndPick();

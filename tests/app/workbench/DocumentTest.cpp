@@ -77,8 +77,7 @@ TEST_F(Documents, InsertPointByItsDialogThenUndoAndRedoIt) {
 }
 
 TEST_F(Documents, InsertionsThatTheDocumentRefusesCreateNothingAndSayWhy) {
-  std::string made;
-  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "P", {0, 0, 0}, {}, false, made));
+  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "P", {0, 0, 0}, {}, false));
   struct Case {
     VORWbInsertKind kind;
     std::string name;
@@ -90,9 +89,9 @@ TEST_F(Documents, InsertionsThatTheDocumentRefusesCreateNothingAndSayWhy) {
       {VORWbInsertKind::Plane, "Q", {0, 0, 0}},               // null normal
   };
   for (const Case& c : cases) {
-    std::string error;
-    EXPECT_FALSE(window_->InsertFeature(c.kind, c.name, {1, 2, 3}, c.vector, false, error)) << c.name;
-    EXPECT_FALSE(error.empty()) << c.name;
+    const VORResult<std::string> made = window_->InsertFeature(c.kind, c.name, {1, 2, 3}, c.vector, false);
+    EXPECT_FALSE(made) << c.name;
+    EXPECT_FALSE(made.Reason().empty()) << c.name;
   }
   EXPECT_EQ(FeatureCount(), 1u);
 }
@@ -159,8 +158,8 @@ TEST_F(Documents, OpeningALargeDocumentShowsItsProgressAndCancelKeepsTheOpenDocu
   const std::string part = (folder_ / "part.json").string();
   std::string error;
   ASSERT_TRUE(window_->SaveFile(part, error)) << error;
-  std::string made;
-  ASSERT_TRUE(window_->InsertFeature(VORWbInsertKind::Point, "Unsaved", {1, 2, 3}, {}, false, made)) << made;
+  const VORResult<std::string> made = window_->InsertFeature(VORWbInsertKind::Point, "Unsaved", {1, 2, 3}, {}, false);
+  ASSERT_TRUE(made) << made.Reason();
   VORDocument* before = VORDocument::Current();
 
   VORWbProgress::SetDelay(0);

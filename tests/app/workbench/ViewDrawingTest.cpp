@@ -98,6 +98,21 @@ TEST_F(ViewDrawing, InThePlanEveryFaceOfCrossingSetsHasABubbleAtEachEndAndNoText
       EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
     }
   }
+  // Each bubble stands at an end of its own line, and no line of the crossing set runs through it.
+  const std::vector<VORWbDrawnLine>& lines = window_->View()->DrawnLines();
+  for (const VORWbDrawnText& bubble : texts) {
+    if (bubble.kind != VORWbTextKind::Bubble) continue;
+    const QRectF near = bubble.rect.adjusted(-1.5, -1.5, 1.5, 1.5);
+    bool atItsLine = false;
+    for (const VORWbDrawnLine& line : lines) {
+      if (line.owner == bubble.owner && line.face == bubble.text) atItsLine = near.contains(line.from) || near.contains(line.to);
+      if (line.owner == bubble.owner) continue;
+      for (int k = 0; k <= 200; ++k)
+        EXPECT_FALSE(bubble.rect.contains(line.from + (line.to - line.from) * (k / 200.0)))
+            << bubble.text << " is crossed by " << line.face;
+    }
+    EXPECT_TRUE(atItsLine) << bubble.text << " is not at its line's end";
+  }
   // Names of features at the same place are both drawn, apart; the tag too.
   EXPECT_EQ(Count(texts, VORWbTextKind::Feature, "Point.1").size(), 1u);
   EXPECT_EQ(Count(texts, VORWbTextKind::Feature, "Corner").size(), 1u);

@@ -192,7 +192,8 @@ constexpr const char* MetreModel = R"(#1=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);
 #46=IFCCARTESIANPOINTLIST3D(((-1.,9.,0.),(16.,9.,3.)));
 #47=IFCINDEXEDPOLYCURVE(#46,$,.F.);
 #48=IFCGRIDAXIS('ramp',#47,.F.);
-#49=IFCGRID('3kTvXnbbzCWw8lcMd1dR4o',$,'Hall grid',$,$,#10,$,(#25,#30,#33,#35,#39),(#42,#45,#48),$,.RECTANGULAR.);
+#50=IFCGRIDAXIS('endless',#23,.T.);
+#49=IFCGRID('3kTvXnbbzCWw8lcMd1dR4o',$,'Hall grid',$,$,#10,$,(#25,#30,#33,#35,#39,#50),(#42,#45,#48),$,.RECTANGULAR.);
 )";
 
 TEST_F(IfcImport, TrimmedLinesAndIndexedCurvesInMetresComeInWithWhatCannotBeLeftOutByName) {
@@ -219,7 +220,8 @@ TEST_F(IfcImport, TrimmedLinesAndIndexedCurvesInMetresComeInWithWhatCannotBeLeft
                            "left out: axis \"skew\" (#39) of U of grid \"Hall grid\": it is not parallel",
                            "left out: axis \"ramp\" (#48) of V of grid \"Hall grid\": it is not horizontal",
                            "tags: \"A\" tags more than one face of \"Hall grid V\": this one is labelled \"A (2)\"",
-                           "1 grid, 3 grid sets, 7 faces, 2 storeys; 3 left out, 0 grids merged"})
+                           "left out: axis \"endless\" (#50) of U of grid \"Hall grid\": its curve is IFCLINE, which has no two ends",
+                           "1 grid, 3 grid sets, 7 faces, 2 storeys; 4 left out, 0 grids merged"})
     EXPECT_NE(summary.find(says), std::string::npos) << says << "\n" << summary;
 
   // Without storeys, and into a document that has the names already.

@@ -1,40 +1,24 @@
 // gridset values FILE, run as a user runs it: positions and names on standard output, a line per
 // skipped record and a summary on standard error, exit status 1 when the import failed.
+#include "CliRunner.h"
 #include "TempFile.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using ProgramRun = CliResult;
 
+// gridset values with the blank-separated arguments.
 ProgramRun Values(const std::string& arguments) {
-  TempFile errors("", ".err");
-  const std::string command =
-      std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset values " + arguments + " 2>" + errors.Path();
-  ProgramRun run;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, got);
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errors.Path());
-  std::stringstream text;
-  text << in.rdbuf();
-  run.err = text.str();
-  return run;
+  std::vector<std::string> words = {std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset", "values"};
+  std::istringstream split(arguments);
+  for (std::string word; split >> word;) words.push_back(word);
+  return RunCli(words);
 }
 
 const std::string Examples = std::string(VOR_TEST_SOURCE_DIR) + "/examples/values/";
