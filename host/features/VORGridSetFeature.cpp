@@ -27,7 +27,8 @@ bool SameFeature(const VORBaseUnknown_var& a, const VORFeature& b) {
 }
 
 bool SameFaces(const VORGridFaceTable& a, const VORGridFaceTable& b) {
-  return a.positions == b.positions && a.subsetOf == b.subsetOf && a.names == b.names && a.prefixes == b.prefixes;
+  return a.positions == b.positions && a.subsetOf == b.subsetOf && a.otherNames == b.otherNames &&
+         a.prefixes == b.prefixes;
 }
 
 std::string Counted(std::size_t count, const char* one, const char* many) {
@@ -224,9 +225,7 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
     table->positions[k] = position == 0.0 ? 0.0 : position;  // -0.0 is the origin face too
     if (k > 0 && table->positions[k] == table->positions[k - 1]) return nullptr;
   }
-  table->before = static_cast<std::size_t>(
-      std::lower_bound(table->positions.begin(), table->positions.end(), 0.0) - table->positions.begin());
-  table->hasOriginFace = table->before < count && table->positions[table->before] == 0.0;
+  table->SetSides();
 
   // Subsets: one per prefix, ordered by the side number at which the prefix first occurs, then
   // by the prefix's first place in the caller's list.
@@ -270,10 +269,9 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
     table->prefixes[rank] = prefixes[keys[ranked[rank]].firstInput];
   }
 
+  // Every face bears its pattern name: nothing is kept per face for it.
   table->subsetOf.resize(count);
-  table->names.resize(count);
   for (std::size_t k = 0; k < count; ++k) table->subsetOf[k] = finalId[provisional[k]];
-  for (std::size_t k = 0; k < count; ++k) table->names[k] = table->PatternName(k);
   table->generation = VORGridFaceTable::NextGeneration();
   return table;
 }
@@ -310,21 +308,21 @@ std::string VORGridSetFeature::DefaultPrefix() {
 bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
   if (!table) return false;
   const std::size_t count = table->positions.size();
-  if (table->subsetOf.size() != count || table->names.size() != count) return false;
+  if (table->subsetOf.size() != count) return false;
   for (std::size_t k = 0; k < count; ++k) {
     double& position = table->positions[k];
     if (!std::isfinite(position)) return false;
     if (position == 0.0) position = 0.0;
     if (k > 0 && !(table->positions[k - 1] < position)) return false;
-    if (table->subsetOf[k] >= table->prefixes.size() || table->names[k].empty()) return false;
+    if (table->subsetOf[k] >= table->prefixes.size()) return false;
   }
+  for (const auto& [index, name] : table->otherNames)
+    if (index >= count || name.empty()) return false;
   std::unordered_set<std::string_view> seen;
   seen.reserve(table->prefixes.size());
   for (const std::string& prefix : table->prefixes)
     if (prefix.empty() || !seen.insert(prefix).second) return false;
-  table->before = static_cast<std::size_t>(
-      std::lower_bound(table->positions.begin(), table->positions.end(), 0.0) - table->positions.begin());
-  table->hasOriginFace = table->before < count && table->positions[table->before] == 0.0;
+  table->SetSides();
   table->generation = VORGridFaceTable::NextGeneration();
   table->faceObjects.clear();
   table->subsetObjects.clear();
@@ -372,7 +370,7 @@ void VORGridSetFeature::Relabel() {
     labels_.shrink_to_fit();
     return;
   }
-  labels_ = labelStyle_.Apply(table_->names);
+  labels_ = labelStyle_.Apply(table_->Names());
 }
 
 std::string VORGridSetFeature::SetLabelStyle(VORGridLabelStyle style) {
@@ -506,12 +504,12 @@ VORGridSubsetObject_var VORGridSetFeature::SubsetObject(std::size_t index) const
 
 VORStatus VORGridSetFeature::RenameFace(std::size_t index, const std::string& name) {
   if (index >= table_->Size() || name.empty()) return VOR_E_INVALIDARG;
-  std::string old = table_->names[index];
+  std::string old = table_->Name(index);
   if (old == name) return VOR_S_OK;
   std::shared_ptr<VORGridFaceTable> table = table_;
   // A face without a given label is called by its command's name, which changes here.
   auto rename = [this, table, index](const std::string& text) {
-    table->names[index] = text;
+    table->SetName(index, text);
     if (table == table_ && labelStyle_.kind == VORGridLabelKind::Given && labelStyle_.names[index].empty())
       labels_[index] = text;
   };
@@ -524,8 +522,11 @@ VORStatus VORGridSetFeature::MoveFaceToSubset(std::size_t index, std::uint32_t s
   std::uint32_t old = table_->subsetOf[index];
   if (old == subset) return VOR_S_OK;
   std::shared_ptr<VORGridFaceTable> table = table_;
-  auto place = [table, index](std::uint32_t value) {
+  // The face keeps its name, which no longer follows its new subset's pattern.
+  const std::string name = table_->Name(index);
+  auto place = [table, index, name](std::uint32_t value) {
     table->subsetOf[index] = value;
+    table->SetName(index, name);
     table->InvalidateSubsetIndex();
   };
   Change([place, subset] { place(subset); }, [place, old] { place(old); });

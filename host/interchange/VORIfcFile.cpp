@@ -195,9 +195,9 @@ std::string VORIfcFile::StoreysOut() {
       continue;
     }
     const VORGridSetFeature& gridSet = *storey.gridSet;
-    const std::string& face = gridSet.Table().names[storey.face];
+    const std::string face = gridSet.Table().Name(storey.face);
     const std::string what = Key({"storey", gridSet.GetName().str(), face});
-    Root(what, VORIfcWriter::Labels(gridSet)[storey.face]);
+    Root(what, gridSet.Label(storey.face));
     out_.Unset().Ref(place).Unset().Str(gridSet.GetName().str()).Enum("ELEMENT").Real(storey.elevation);
     out_.End();
     std::vector<Id> properties;
@@ -263,14 +263,18 @@ std::string VORIfcFile::GridOut(const std::vector<VORGridSetFeature_var>& grid) 
     GridSetProperties(gridSet, properties);
     properties.push_back(out_.Line("IFCPROPERTYSINGLEVALUE('" + std::string(Props::Axes) + "',$,IFCLABEL('" +
                                    Lists[s] + "'),$)"));
-    std::string names = "IFCPROPERTYLISTVALUE('" + std::string(Props::FaceNames) + "',$,(";
-    std::string subsets = "IFCPROPERTYLISTVALUE('" + std::string(Props::FaceSubsets) + "',$,(";
-    for (std::size_t k = 0; k < table.Size(); ++k) {
-      names += (k ? ",IFCLABEL('" : "IFCLABEL('") + VORStepText::Escaped(table.names[k]) + "')";
-      subsets += (k ? ",IFCINTEGER(" : "IFCINTEGER(") + std::to_string(table.subsetOf[k]) + ")";
-    }
-    properties.push_back(out_.Line(names + "),$)"));
-    properties.push_back(out_.Line(subsets + "),$)"));
+    // Two lists of a value per face, written value by value: a million faces make lines of
+    // tens of megabytes, which go to the file in pieces.
+    properties.push_back(out_.Begin("IFCPROPERTYLISTVALUE"));
+    out_.Str(Props::FaceNames).Unset().Open();
+    for (std::size_t k = 0; k < table.Size(); ++k) out_.Typed("IFCLABEL").Str(table.Name(k)).Close();
+    out_.Close().Unset();
+    out_.End();
+    properties.push_back(out_.Begin("IFCPROPERTYLISTVALUE"));
+    out_.Str(Props::FaceSubsets).Unset().Open();
+    for (std::size_t k = 0; k < table.Size(); ++k) out_.Typed("IFCINTEGER").Int(table.subsetOf[k]).Close();
+    out_.Close().Unset();
+    out_.End();
     PropertySet(Key({what, gridSet.GetName().str()}), properties, id);
   }
   return std::string();
@@ -283,7 +287,6 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
   for (std::size_t s = 0; s < lines.size(); ++s) {
     const Lines& line = lines[s];
     const VORGridFaceTable& table = line.gridSet->Table();
-    const std::vector<std::string>& labels = VORIfcWriter::Labels(*line.gridSet);
     for (std::size_t k = 0; k < table.Size(); ++k) {
       const double p = table.positions[k];
       double a = 0.0, b = 0.0;
@@ -294,7 +297,7 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
       const double by = line.origin.y + p * line.unit.y - crossing[1];
       const double ends[4] = {bx + a * line.along[0], by + a * line.along[1], bx + b * line.along[0], by + b * line.along[1]};
       for (double c : ends)
-        if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + labels[k] + " no finite end";
+        if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + line.gridSet->Label(k) + " no finite end";
       const Id start = Point({ends[0], ends[1]});
       const Id end = Point({ends[2], ends[3]});
       const Id curve = out_.Begin("IFCPOLYLINE");
@@ -302,7 +305,7 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
       out_.End();
       curves.push_back(curve);
       axisIds[s].push_back(out_.Begin("IFCGRIDAXIS"));
-      out_.Str(labels[k]).Ref(curve).Bool(line.gridSet->Orientation());
+      out_.Str(line.gridSet->Label(k)).Ref(curve).Bool(line.gridSet->Orientation());
       out_.End();
       if (!Tell()) return "cancelled";
     }

@@ -568,7 +568,7 @@ TEST_F(TreeMenu, LabelsAreChosenInTheirDialogWithAnExampleAndUndone) {
   EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"E", "D", "C", "B", "A"}));
   Action("EditUndo")->trigger();
   Settle();
-  EXPECT_EQ(gridSet->Labels(), gridSet->Table().names);
+  EXPECT_EQ(gridSet->Labels(), gridSet->Table().Names());
 }
 
 // Hide in the tree's menu: the feature is neither drawn nor picked, its line greyed and in
