@@ -17,16 +17,20 @@
 #include <QStringList>
 
 namespace {
-// What the fields complete: every face name, and GRIDSET:FACE for each.
+// What the fields complete: every face's label and name, and GRIDSET:FACE for each.
 QStringList FaceNames(const VORDocument& document) {
   QStringList names;
   for (const VORFeature_var& feature : document.FeaturesOfKind(VORFeatureKind::GridSet)) {
     auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
     if (!gridSet) continue;
     const QString set = QString::fromStdString(gridSet->GetName().str());
-    for (const std::string& face : gridSet->Table().names) {
-      const QString name = QString::fromStdString(face);
-      names << name << set + ":" + name;
+    const VORGridFaceTable& table = gridSet->Table();
+    for (std::size_t face = 0; face < table.Size(); ++face) {
+      // The label a person reads, and the command's name, which references take as well.
+      for (const std::string& text : {gridSet->Label(face), table.Name(face)}) {
+        const QString name = QString::fromStdString(text);
+        names << name << set + ":" + name;
+      }
     }
   }
   names.removeDuplicates();
