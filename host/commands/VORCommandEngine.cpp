@@ -490,6 +490,12 @@ bool VORCommandEngine::MaySaveDocument(std::string& reason) const {
   return false;
 }
 
+bool VORCommandEngine::MayExportDocument(std::string& reason) const {
+  if (!IsRunning()) return true;
+  reason = "finish or cancel the running command before exporting";
+  return false;
+}
+
 namespace {
 
 const char* EditRefusal(VORDocumentEdit edit) {
