@@ -7,6 +7,7 @@
 #include "VORWbGridPointDialog.h"
 #include "VORWbInsertDialog.h"
 #include "VORWbStatus.h"
+#include "commands/VORCommandEngine.h"
 #include "features/VORGridPointFeature.h"
 #include "services/VORSettings.h"
 
@@ -15,16 +16,28 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTreeWidgetItem>
 
 namespace {
 
 class GridPoints : public WorkbenchTest {
 protected:
-  // Columns along x every 100 from Point.1 (Col.-3 ... Col.3), rows along y every 200 from RO.
+  // Columns along x every 100 from Point.1 (Col.-3 ... Col.3), made by the command, and rows along
+// y every 200 from RO.
   void MakeGrid() {
     MakePart();
-    MakeGridSet(3, 100, "Col");
+    UsePlugin();
+    // The columns through the command, as a user makes them, so that they can be edited so.
+    Action("InsertGridSet")->trigger();
+    Settle();
+    ClickInTree("Line.1");
+    ClickInTree("Point.1");
+    TypeInto("_FrmCartRegPriSub/SpnSpacing", "100");
+    TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "3");
+    TypeInto("_FrmCartRegPriSub/EdtPrimNaming", "Col");
+    Click("OK");
+    ASSERT_TRUE(VORDocument::Current()->Find("Grid Set.1"));
     VORDocument& document = *VORDocument::Current();
     VORDocumentEditor editor(document);
     ASSERT_TRUE(editor.CreatePoint("RO", {0, 0, 0}));
@@ -140,6 +153,31 @@ TEST_F(GridPoints, EditingAnInputMovesItInOneStepAndThePointOnTheGridFollows) {
   EXPECT_FALSE(window_->TreeActions().EditInput("Line.1", {0, 0, 0}, &null, error));
   EXPECT_NE(error.find("not null"), std::string::npos) << error;
   EXPECT_FALSE(window_->TreeActions().EditInput("C1", {0, 0, 0}, nullptr, error));
+}
+
+// An edition through the command's panel: a point whose face goes breaks, the others follow the
+// new spacing, and Undo brings both back.
+TEST_F(GridPoints, AnEditionThroughThePanelMovesAndBreaksPointsUntilUndo) {
+  MakeGrid();
+  ASSERT_TRUE(window_->Inserts().InsertGridPoint("Near", {"Col.1", "Row.1"}));
+  ASSERT_TRUE(window_->Inserts().InsertGridPoint("Far", {"Col.3", "Row.2"}));
+  Settle();
+  ASSERT_TRUE(window_->StartEdition("Grid Set.1")) << window_->statusBar()->currentMessage().toStdString();
+  Settle();
+  TypeInto("_FrmCartRegPriSub/SpnSpacing", "150");
+  TypeInto("_FrmCartRegNbFaces/SpnNbFacesAftOrg", "2");
+  Click("OK");
+  ASSERT_FALSE(window_->Engine()->IsRunning());
+  EXPECT_DOUBLE_EQ(GridPoint("Near")->Point().x, 150.0);
+  EXPECT_TRUE(GridPoint("Far")->IsBroken());
+  EXPECT_DOUBLE_EQ(GridPoint("Far")->Point().x, 300.0) << "a broken point stays where it was";
+  EXPECT_TRUE(window_->Tree()->ItemOf("Far")->data(0, VORWbFeatureTree::BrokenRole).toBool());
+  EXPECT_NE(window_->Status().State().indexOf("Far is broken"), -1) << window_->Status().State().toStdString();
+  Action("EditUndo")->trigger();
+  Settle();
+  EXPECT_FALSE(GridPoint("Far")->IsBroken());
+  EXPECT_DOUBLE_EQ(GridPoint("Near")->Point().x, 100.0);
+  EXPECT_FALSE(window_->Tree()->ItemOf("Far")->data(0, VORWbFeatureTree::BrokenRole).toBool());
 }
 
 TEST_F(GridPoints, AGridSetDeletedBreaksItsPointsUntilUndo) {
