@@ -9,6 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <malloc.h>
 #include <string>
@@ -158,6 +161,37 @@ void SaveAndOpen(benchmark::State& state, bool open) {
   std::filesystem::remove(path);
 }
 void Save(benchmark::State& state) { SaveAndOpen(state, false); }
+
+// The floor of Save: the same bytes (the document's text made beforehand) written to a file in
+// one go and flushed with fsync.
+void SavePlainWrite(benchmark::State& state) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  MakeFaces(state.range(0), positions, prefixes);
+  model.gridSet->SetValuesAndNames(positions, prefixes);
+  std::string text, error;
+  if (!VORDocumentFile::Serialize(*model.document, text, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("vor-bench-plain-" + std::to_string(state.range(0)) + ".json")).string();
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0;
+    for (std::size_t done = 0; ok && done < text.size();) {
+      const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+      ok = wrote > 0;
+      if (ok) done += static_cast<std::size_t>(wrote);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) state.SkipWithError("the plain write failed");
+  }
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+  std::filesystem::remove(path);
+}
 void Open(benchmark::State& state) { SaveAndOpen(state, true); }
 
 // Opening a document written once: range(0) points (each a feature of the tree), or one grid
@@ -229,7 +263,8 @@ BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->
 BENCHMARK(SetValuesAndNamesDistinctPrefixes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetSideValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPerFace)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SavePlainWrite)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Open)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPoints)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenPointsInTwoSteps)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORIfcWriter.h"
 #include "interchange/VORStepWriter.h"
 
 #include <benchmark/benchmark.h>
@@ -81,13 +82,8 @@ void StepExport(benchmark::State& state) {
   VORDocument::SetCurrent(VORDocument_var());
 }
 
-// The same bytes as StepExport's file, made before the timing, written in one go and flushed.
-void StepPlainWrite(benchmark::State& state) {
-  VORDocument_var document = VORDocument::MakeNewCurrent();
-  VORGridSetFeature_var gridSet = AddGridSet(*document, {1, 0, 0}, state.range(0));
-  const std::string path = Scratch("plain.step", state.range(0));
-  std::string text;
-  VORStepWriter::Text(*gridSet, "export.step", text);
+// text, made before the timing, written to path in one go and flushed with fsync, each round.
+void PlainWrite(benchmark::State& state, const std::string& text, const std::string& path) {
   for (auto _ : state) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0;
@@ -102,7 +98,31 @@ void StepPlainWrite(benchmark::State& state) {
   }
   state.counters["file_bytes"] = static_cast<double>(text.size());
   std::filesystem::remove(path);
+}
+
+// The same bytes as StepExport's file.
+void StepPlainWrite(benchmark::State& state) {
+  VORDocument_var document = VORDocument::MakeNewCurrent();
+  VORGridSetFeature_var gridSet = AddGridSet(*document, {1, 0, 0}, state.range(0));
+  std::string text;
+  VORStepWriter::Text(*gridSet, "export.step", text);
+  PlainWrite(state, text, Scratch("plain.step", state.range(0)));
   gridSet = nullptr;
+  VORDocument::SetCurrent(VORDocument_var());
+}
+
+// The same bytes as IfcExport's file.
+void IfcPlainWrite(benchmark::State& state) {
+  VORDocument_var document = VORDocument::MakeNewCurrent();
+  AddGridSet(*document, {1, 0, 0}, state.range(0));
+  AddGridSet(*document, {0, 1, 0}, state.range(0));
+  VORIfcWriter::Plan plan;
+  VORIfcWriter::PlanAll(*document, plan);
+  VORIfcWriter::Naming naming{"bench", document->Identity().Text(), "export.ifc", std::string()};
+  std::string text;
+  VORIfcWriter::Text(plan, naming, text);
+  plan = VORIfcWriter::Plan();
+  PlainWrite(state, text, Scratch("plain.ifc", state.range(0)));
   VORDocument::SetCurrent(VORDocument_var());
 }
 
@@ -127,5 +147,6 @@ void IfcExport(benchmark::State& state) {
 
 BENCHMARK(StepExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepPlainWrite)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(IfcExport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IfcExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(IfcPlainWrite)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -91,7 +91,7 @@ std::string CheckReference(std::string_view text) {
   VORGridSetFeature_var gridSet(document.Find(location.gridSet));
   if (!gridSet) return "the grid set " + location.gridSet + " is not in the document";
   const VORGridFaceTable& table = gridSet->Table();
-  if (location.faceIndex >= table.Size() || table.names[location.faceIndex] != location.face)
+  if (location.faceIndex >= table.Size() || table.Name(location.faceIndex) != location.face)
     return "face " + location.face + " is not the face at its index";
   if (table.positions[location.faceIndex] != location.facePosition) return "a face position that is not the face's";
   if (!std::isfinite(location.offset) || location.position != location.facePosition + location.offset)

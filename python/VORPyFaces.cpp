@@ -24,7 +24,7 @@ py::tuple VORPyFaces::Item(long long index) const {
       throw py::index_error("face index out of range");
     }
     const std::size_t at = static_cast<std::size_t>(index);
-    name = table.names[at];
+    name = table.Name(at);
     position = table.positions[at];
     subset = table.prefixes[table.subsetOf[at]];
   }
@@ -38,7 +38,7 @@ std::vector<double> VORPyFaces::Positions() const {
 
 std::vector<std::string> VORPyFaces::Names() const {
   VORPyHost::Call call;
-  return gridSet_->Table().names;
+  return gridSet_->Table().Names();
 }
 
 std::vector<std::string> VORPyFaces::Labels() const {

@@ -28,7 +28,7 @@ QCheckBox* Check(QWidget* parent, const QString& title, const char* name) {
 
 VORWbLabelsDialog::VORWbLabelsDialog(const VORGridSetFeature& gridSet, QWidget* parent)
     : QDialog(parent),
-      commandNames_(gridSet.Table().names),
+      commandNames_(gridSet.Table().Names()),
       positions_(gridSet.Table().positions),
       labels_(gridSet.Labels()) {
   setObjectName("LabelsDialog");

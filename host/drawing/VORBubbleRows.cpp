@@ -13,9 +13,10 @@ unsigned VORBubbleRows::SpreadRank(std::size_t distance) {
   return 64u - static_cast<unsigned>(std::countr_zero(static_cast<std::uint64_t>(distance)));
 }
 
-std::uint64_t VORBubbleRows::Priority(int group, std::size_t spreadDistance, std::size_t index) {
-  return (static_cast<std::uint64_t>(group) << 60) | (static_cast<std::uint64_t>(SpreadRank(spreadDistance)) << 52) |
-         (static_cast<std::uint64_t>(index) & ((std::uint64_t(1) << 52) - 1));
+std::uint64_t VORBubbleRows::Priority(int group, std::size_t setOrder, std::size_t spreadDistance, std::size_t index) {
+  return (static_cast<std::uint64_t>(group) << 60) | (static_cast<std::uint64_t>(std::min<std::size_t>(setOrder, 15)) << 56) |
+         (static_cast<std::uint64_t>(SpreadRank(spreadDistance)) << 48) |
+         (static_cast<std::uint64_t>(index) & ((std::uint64_t(1) << 48) - 1));
 }
 
 std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandidate>& candidates, double gap,

@@ -22,9 +22,11 @@ class VORBubbleRows {
 public:
   static constexpr int Rows = 2;
 
-  // The rank of a face in its set: the reference face, the ends, the secondary faces (spread by
-  // their count from the first), the others (spread by distance from the reference).
-  VORHostAPI static std::uint64_t Priority(int group, std::size_t spreadDistance, std::size_t index);
+  // The rank of a face among the bubbles of one row: by its group (the reference face, the ends,
+  // the secondary faces spread by their count from the first, the others spread by distance from
+  // the reference), then by its set's place among the sets sharing the row (fewer faces first, so
+  // that a dense set does not crowd out a small one's), then by the spread.
+  VORHostAPI static std::uint64_t Priority(int group, std::size_t setOrder, std::size_t spreadDistance, std::size_t index);
   // Of distances from a reference, those at a multiple of a larger power of two rank first
   // (smaller), so that when only every k-th can stay, every k-th is what stays.
   VORHostAPI static unsigned SpreadRank(std::size_t distance);

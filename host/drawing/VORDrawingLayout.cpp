@@ -166,7 +166,13 @@ private:
     rows.reserve(total);
     std::size_t running = 0;
     double pitch = 0.0;
+    // The sets' places by their number of faces, fewer first.
+    std::vector<std::size_t> sizes;
+    for (const VORDrawingFrame* frame : bank) sizes.push_back(frame->set->positions.size());
+    std::sort(sizes.begin(), sizes.end());
     for (VORDrawingFrame* frame : bank) {
+      const std::size_t setOrder = static_cast<std::size_t>(
+          std::lower_bound(sizes.begin(), sizes.end(), frame->set->positions.size()) - sizes.begin());
       const VORDrawingGridSet& set = *frame->set;
       if (static_cast<VORGridBubbles>(set.bubbles) == VORGridBubbles::None) continue;
       const std::size_t reference = frame->Reference();
@@ -179,7 +185,7 @@ private:
         const std::size_t distance = group == 2 ? ++secondary : i > reference ? i - reference : reference - i;
         candidates.push_back({frame, i, width, straight});
         rows.push_back({Dot(frame->Centre(i), axis), straight * acrossSlot + radius_,
-                        VORBubbleRows::Priority(group, distance, running++)});
+                        VORBubbleRows::Priority(group, setOrder, distance, running++)});
         pitch = std::max(pitch, 2.0 * (straight * alongSlot + radius_) + style_.gap);
       }
     }

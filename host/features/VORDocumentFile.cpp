@@ -2,6 +2,7 @@
 
 #include "features/VORAxisSystemFeature.h"
 #include "features/VORDirectionFeature.h"
+#include "features/VORFaceListText.h"
 #include "features/VORGridLabelStyleJson.h"
 #include "features/VORGridPointFeature.h"
 #include "features/VORGridSetFeature.h"
@@ -21,6 +22,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -165,7 +167,6 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
   const std::size_t count = positions.size();
   table->positions.reserve(count);
   table->subsetOf.reserve(count);
-  table->names.reserve(count);
   // The face's place, for a message only: a document may hold millions of faces.
   const auto at = [&where](std::size_t k) { return where + ".faces[" + std::to_string(k) + "]"; };
   for (std::size_t k = 0; k < count; ++k) {
@@ -180,11 +181,15 @@ std::shared_ptr<VORGridFaceTable> ReadFaces(const Json& gridSet, const std::stri
     if (!subset.is_number_unsigned() || subset.get<std::uint64_t>() >= table->prefixes.size())
       throw FileDefect{at(k) + ": the subset must be the number of one of the grid set's subsets"};
     table->subsetOf.push_back(static_cast<std::uint32_t>(subset.get<std::uint64_t>()));
+  }
+  // A name is kept only when it is not the face's pattern name, which the sides give.
+  table->SetSides();
+  for (std::size_t k = 0; k < count; ++k) {
     const Json& nameValue = names[k];
     if (!nameValue.is_string()) Text(nameValue, at(k), ".name");  // says what is wrong
     const std::string& name = nameValue.get_ref<const std::string&>();
     if (name.empty()) throw FileDefect{at(k) + ": the name is empty"};
-    table->names.push_back(name);
+    table->SetName(k, name);
   }
   return table;
 }
@@ -321,7 +326,17 @@ Json DirectionJson(const VORDirectionFeature& direction, const VORDocument& docu
   return object;
 }
 
-Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
+// What stands for a grid set's faces in a text that leaves them out, to be written in its place,
+// and how the library writes that member (the control characters as \u0001). No string of the
+// file can give that text: the quotes around a key inside a string would be escaped.
+constexpr const char* FacesMark = "\x01" "faces" "\x01";
+constexpr std::string_view FacesKeyText = "\"faces\": ";
+constexpr std::string_view FacesMarkText = "\"faces\": \"\\u0001faces\\u0001\"";
+
+// faces, when given, gets each grid set's face table in the order of the file, and the faces'
+// member holds FacesMark instead of the lists.
+Json FeatureJson(const VORFeature& feature, const VORDocument& document,
+                 std::vector<const VORGridFaceTable*>* faces = nullptr) {
   Json object = Json::object();
   object["kind"] = std::string(VORFeatureKindWord(feature.Kind()));
   object["name"] = feature.GetName().str();
@@ -356,11 +371,16 @@ Json FeatureJson(const VORFeature& feature, const VORDocument& document) {
     object["direction"] = DirectionJson(*ownDirection, document, feature);
     const VORGridFaceTable& table = gridSet->Table();
     object["subsets"] = table.prefixes;
-    Json faces = Json::object();
-    faces["positions"] = table.positions;
-    faces["subsets"] = table.subsetOf;
-    faces["names"] = table.names;
-    object["faces"] = std::move(faces);
+    if (faces) {
+      faces->push_back(&table);
+      object["faces"] = FacesMark;
+    } else {
+      Json lists = Json::object();
+      lists["positions"] = table.positions;
+      lists["subsets"] = table.subsetOf;
+      lists["names"] = table.Names();
+      object["faces"] = std::move(lists);
+    }
     if (gridSet->Bubbles() != VORGridBubbles::Both) object["bubbles"] = VORGridBubblesWord(gridSet->Bubbles());
     if (gridSet->Dimensions()) object["dimensions"] = true;
     if (gridSet->LabelStyle().kind != VORGridLabelKind::Spec)
@@ -770,6 +790,13 @@ bool ReadText(const std::string& path, std::string& text, std::string& error) {
   return false;
 }
 
+// The reader's values were a great many small blocks, freed now: what the allocator keeps of
+// them goes back to the system, so that a large document leaves only its model resident.
+VORDocument_var GivingBackFreedMemory(VORDocument_var document) {
+  ::malloc_trim(0);
+  return document;
+}
+
 }  // namespace
 
 VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
@@ -797,22 +824,24 @@ VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::strin
   DocumentStream stream(false);
   if (!ParseStream(text, source, stream, error, nullptr)) return VORDocument_var();
   const VORDocumentIdentity ofBytes = stream.identity ? VORDocumentIdentity() : VORDocumentIdentity::OfFileBytes(text);
-  return MakeDocument(stream, stream.read, source, ofBytes, error);
+  return GivingBackFreedMemory(MakeDocument(stream, stream.read, source, ofBytes, error));
 }
 
 VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
   Reading reading;
-  return MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error);
+  return GivingBackFreedMemory(MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error));
 }
 
-bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {
+// The file's text, with the faces left out as FacesMark when faces is given (see FeatureJson).
+bool SerializeTree(const VORDocument& document, std::string& text, std::string& error,
+                   std::vector<const VORGridFaceTable*>* faces) {
   try {
     Json root = Json::object();
-    root["format"] = FormatName;
-    root["version"] = FormatVersion;
+    root["format"] = VORDocumentFile::FormatName;
+    root["version"] = VORDocumentFile::FormatVersion;
     root["identity"] = document.Identity().Text();
     Json list = Json::array();
-    for (const VORFeature_var& feature : document.Features()) list.push_back(FeatureJson(*feature, document));
+    for (const VORFeature_var& feature : document.Features()) list.push_back(FeatureJson(*feature, document, faces));
     root["features"] = std::move(list);
     text = root.dump(1);
     text += '\n';
@@ -829,17 +858,52 @@ bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, 
   return false;
 }
 
+// Hands text to sink with each grid set's faces written where their mark stands.
+bool WriteAround(const std::string& text, const std::vector<const VORGridFaceTable*>& faces,
+                 const VORAtomicFile::Sink& sink) {
+  std::size_t at = 0;
+  for (const VORGridFaceTable* table : faces) {
+    const std::size_t mark = text.find(FacesMarkText, at);
+    if (mark == std::string::npos) throw FileDefect{"the faces of a grid set could not be placed"};
+    const std::size_t lineStart = text.rfind('\n', mark) + 1;
+    const std::size_t value = mark + FacesKeyText.size();
+    if (!sink(std::string_view(text).substr(at, value - at))) return false;
+    if (!VORFaceListText::Write(*table, mark - lineStart, sink)) return false;
+    at = mark + FacesMarkText.size();
+  }
+  return sink(std::string_view(text).substr(at));
+}
+
+bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {
+  return SerializeTree(document, text, error, nullptr);
+}
+
 bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, std::string& error) {
+  // The text around the faces is made first; the faces, most of a large file, are written into
+  // the file as they are made (the same bytes as Serialize gives).
   std::string text;
-  if (!Serialize(document, text, error)) {
+  std::vector<const VORGridFaceTable*> faces;
+  if (!SerializeTree(document, text, error, &faces)) {
     error = requested + ": not saved: " + error;
     return false;
   }
   // A link to a regular file is written through; anything but a regular file or a new name in
   // an existing folder is refused and left as it was.
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(requested, text, &reason))) {
-    error = requested + ": not saved (" + reason + ")";
+  std::string reason, problem;
+  const auto write = [&](const VORAtomicFile::Sink& sink) {
+    try {
+      return WriteAround(text, faces, sink);
+    } catch (const FileDefect& defect) {
+      problem = defect.message;
+    } catch (const Json::exception& defect) {
+      problem = defect.what();
+    } catch (const std::bad_alloc&) {
+      problem = "there is not enough memory to write it";
+    }
+    return false;
+  };
+  if (VORFailed(VORAtomicFile::ReplaceStreamed(requested, write, &reason))) {
+    error = problem.empty() ? requested + ": not saved (" + reason + ")" : requested + ": not saved: " + problem;
     return false;
   }
   document.UndoLog().MarkClean();

@@ -76,8 +76,8 @@ bool VORGridFaceObject::IsCurrent() const { return gridSet_->IsCurrent(generatio
 VORString VORGridFaceObject::GetName() const {
   // A face that left its grid set still answers the name it had.
   const VORGridFaceTable* table = table_;
-  if (!table || index_ >= table->names.size()) return VORString();
-  return VORString(table->names[index_]);
+  if (!table || index_ >= table->Size()) return VORString();
+  return VORString(table->Name(index_));
 }
 
 VORStatus VORGridFaceObject::SetName(const VORString& name) {

@@ -3,6 +3,7 @@
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSubsetObject.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -35,12 +36,12 @@ void VORGridFaceTable::DropParkedFaces() {
 
 std::size_t VORGridFaceTable::ApproximateBytes() const {
   std::size_t bytes = sizeof(*this) + positions.capacity() * sizeof(double) +
-                      subsetOf.capacity() * sizeof(std::uint32_t) + names.capacity() * sizeof(std::string) +
-                      prefixes.capacity() * sizeof(std::string) + faceObjects.capacity() * sizeof(void*);
-  // A name longer than the text kept inside the string itself lives on the heap.
+                      subsetOf.capacity() * sizeof(std::uint32_t) + prefixes.capacity() * sizeof(std::string) +
+                      faceObjects.capacity() * sizeof(void*);
+  // A node per other name, and its text when longer than what the string holds inside.
   constexpr std::size_t inside = 15;
-  for (const std::string& name : names)
-    if (name.capacity() > inside) bytes += name.capacity() + 1;
+  for (const auto& [index, name] : otherNames)
+    bytes += 64 + (name.capacity() > inside ? name.capacity() + 1 : 0);
   return bytes;
 }
 
@@ -56,16 +57,43 @@ std::string VORGridFaceTable::PatternName(std::size_t index) const {
   return name;
 }
 
-bool VORGridFaceTable::FollowsPattern(std::size_t index) const {
+std::string VORGridFaceTable::Name(std::size_t index) const {
+  if (!otherNames.empty()) {
+    auto other = otherNames.find(static_cast<std::uint32_t>(index));
+    if (other != otherNames.end()) return other->second;
+  }
+  return PatternName(index);
+}
+
+std::vector<std::string> VORGridFaceTable::Names() const {
+  std::vector<std::string> all;
+  all.reserve(Size());
+  for (std::size_t k = 0; k < Size(); ++k) all.push_back(Name(k));
+  return all;
+}
+
+bool VORGridFaceTable::IsPatternName(std::size_t index, std::string_view name) const {
   char digits[24];
   auto [end, error] = std::to_chars(digits, digits + sizeof digits, SideNumber(index));
   (void)error;
-  const std::string_view name = names[index];
   const std::string_view prefix = prefixes[subsetOf[index]];
   const std::string_view separator = Separator(index < before);
   const std::string_view number(digits, static_cast<std::size_t>(end - digits));
   return name.size() == prefix.size() + separator.size() + number.size() && name.substr(0, prefix.size()) == prefix &&
          name.substr(prefix.size(), separator.size()) == separator && name.substr(name.size() - number.size()) == number;
+}
+
+void VORGridFaceTable::SetName(std::size_t index, const std::string& name) {
+  const auto key = static_cast<std::uint32_t>(index);
+  if (IsPatternName(index, name))
+    otherNames.erase(key);
+  else
+    otherNames[key] = name;
+}
+
+void VORGridFaceTable::SetSides() {
+  before = static_cast<std::size_t>(std::lower_bound(positions.begin(), positions.end(), 0.0) - positions.begin());
+  hasOriginFace = before < Size() && positions[before] == 0.0;
 }
 
 bool VORGridFaceTable::ParsePattern(std::string_view name, PatternParts& parts) {

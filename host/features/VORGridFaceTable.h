@@ -1,5 +1,6 @@
-// The faces of a grid set, stored compactly: one position, subset number and name per face,
-// ordered by position. A grid set replaces its table as a whole when its faces are set, and
+// The faces of a grid set, stored compactly: one position and subset number per face, ordered
+// by position; a face's name is its subset's pattern name (PatternName) unless it bears another,
+// kept by face index in otherNames, so that faces named as the command names them cost 12 bytes. A grid set replaces its table as a whole when its faces are set, and
 // the undo log keeps the previous table, so the face and subset objects handed out for a table
 // (created on demand, one per face, cached here) keep their identity through undo and redo.
 // A table and its objects point at each other with plain pointers, each side forgetting the
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +33,8 @@ struct VORGridFaceTable {
   static constexpr std::size_t MaximumFaces = 10'000'001;
   std::vector<double> positions;        // ascending, no two equal, the origin face at 0.0
   std::vector<std::uint32_t> subsetOf;  // index into prefixes
-  std::vector<std::string> names;
+  // The faces that bear a name other than their pattern name, by index.
+  std::unordered_map<std::uint32_t, std::string> otherNames;
   std::vector<std::string> prefixes;    // one per subset, in subset order (primary first)
   std::size_t before = 0;               // faces at negative positions: indices [0, before)
   bool hasOriginFace = false;           // at index before when present
@@ -61,10 +64,20 @@ struct VORGridFaceTable {
     return index - FirstAfter() + 1;
   }
   // The name a face is given from its subset's prefix: PREFIX.N for the N-th face after the
-  // origin, PREFIX.-N before it, PREFIX.0 for the origin face. FollowsPattern tells, without
-  // making the text, whether the face still bears that name.
+  // origin, PREFIX.-N before it, PREFIX.0 for the origin face; FollowsPattern tells whether the
+  // face bears it. Both need the positions, subsets and sides set (SetSides).
   std::string PatternName(std::size_t index) const;
-  bool FollowsPattern(std::size_t index) const;
+  bool FollowsPattern(std::size_t index) const {
+    return otherNames.empty() || !otherNames.count(static_cast<std::uint32_t>(index));
+  }
+  // The face's name, and every face's in position order.
+  std::string Name(std::size_t index) const;
+  std::vector<std::string> Names() const;
+  bool IsPatternName(std::size_t index, std::string_view name) const;
+  // Gives face index a name (its pattern name takes nothing).
+  void SetName(std::size_t index, const std::string& name);
+  // before and hasOriginFace, from the positions.
+  void SetSides();
   // The inverse: the prefix, side and number a pattern name spells (false for a text that no
   // pattern gives: no number, a number with leading zeros, "-0"), and the face at that side
   // number (nullopt past the ends).

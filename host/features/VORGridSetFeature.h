@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
   // are refused.
   static std::shared_ptr<VORGridFaceTable> BuildTable(const std::vector<double>& positions,
                                                       const std::vector<std::string>& prefixes);
+  static std::shared_ptr<VORGridFaceTable> BuildTable(const std::vector<double>& positions,
+                                                      const std::vector<std::string_view>& prefixes);
   // The name a face gets when its value-file record names none: the default primary name.
   static std::string DefaultPrefix();
   // Checks and installs a table read from a file (names, subsets as given); false when the
@@ -108,19 +111,25 @@ public:
 
   // Labels: what the faces are called where a person reads them (tree, bubbles, status, grid
   // references, prints, STEP and IFC names, drawings). Front ends and exports ask these and
-  // never format a face's name themselves; the command's own names (Table().names, through
+  // never format a face's name themselves; the command's own names (Table().Name, through
   // CommandName) stay what the command wrote and are what value files and the command read.
   // Labels follow the faces: an edition relabels them by the style, undo and redo bring them
   // back with the faces.
   const VORGridLabelStyle& LabelStyle() const { return labelStyle_; }
   // One label per face, in position order; under the style spec, the command's names.
-  const std::vector<std::string>& Labels() const {
-    return labelStyle_.kind == VORGridLabelKind::Spec ? table_->names : labels_;
+  std::vector<std::string> Labels() const {
+    return labelStyle_.kind == VORGridLabelKind::Spec ? table_->Names() : labels_;
   }
   // The label of the face at faceIndex (in position order, as Table()); faceIndex < face count.
-  const std::string& Label(std::size_t faceIndex) const { return Labels()[faceIndex]; }
+  std::string Label(std::size_t faceIndex) const {
+    return labelStyle_.kind == VORGridLabelKind::Spec ? table_->Name(faceIndex) : labels_[faceIndex];
+  }
+  // Whether the faces have labels of their own (a style other than spec), and those labels:
+  // the command's names are not kept as texts, so that only a style of its own costs a text a face.
+  bool HasOwnLabels() const { return labelStyle_.kind != VORGridLabelKind::Spec; }
+  const std::vector<std::string>& OwnLabels() const { return labels_; }
   // The name the command gave that face (Grid.-2), shown beside its label where both help.
-  const std::string& CommandName(std::size_t faceIndex) const { return table_->names[faceIndex]; }
+  std::string CommandName(std::size_t faceIndex) const { return table_->Name(faceIndex); }
   // Sets the style as one change of the document (undone and redone with it). The refusal when
   // the style cannot label these faces (see VORGridLabelStyle::Refusal); nothing changes then.
   std::string SetLabelStyle(VORGridLabelStyle style);

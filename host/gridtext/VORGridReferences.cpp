@@ -197,14 +197,21 @@ const VORGridReferences::NameIndex& VORGridReferences::Names() const {
       const std::size_t number = std::max(table.before, table.After());
       index->longest = std::max(index->longest, prefix + 2 + std::to_string(number).size());
     }
-    // A face is found by the name the command gave it and by its label, where that differs.
-    const std::vector<std::string>& labels = sets_[s].feature->Labels();
+    // A face is found by the name the command gave it (kept only where it follows no pattern)
+    // and by its label, where that differs.
+    std::vector<std::uint32_t> renamed;
+    renamed.reserve(table.otherNames.size());
+    for (const auto& [face, name] : table.otherNames) renamed.push_back(face);
+    std::sort(renamed.begin(), renamed.end());
+    for (std::uint32_t f : renamed) {
+      index->others.push_back({static_cast<std::uint32_t>(s), f});
+      index->otherNames.push_back(table.otherNames.at(f));
+    }
+    const VORGridSetFeature& gridSet = *sets_[s].feature;
+    if (!gridSet.HasOwnLabels()) continue;
+    const std::vector<std::string>& labels = gridSet.OwnLabels();
     for (std::size_t f = 0; f < table.Size(); ++f) {
-      if (!table.FollowsPattern(f)) {
-        index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
-        index->otherNames.push_back(table.names[f]);
-      }
-      if (labels[f] != table.names[f]) {
+      if (labels[f] != table.Name(f)) {
         index->others.push_back({static_cast<std::uint32_t>(s), static_cast<std::uint32_t>(f)});
         index->otherNames.push_back(labels[f]);
       }

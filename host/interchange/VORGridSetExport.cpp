@@ -11,6 +11,7 @@
 #include "services/VORAtomicFile.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -23,6 +24,25 @@ VORExportResult WriteWhole(const std::string& path, const std::string& text) {
   std::string reason;
   if (VORFailed(VORAtomicFile::Replace(path, text, &reason)))
     return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  return VORExportResult();
+}
+
+// Writes the file at path as produce makes it, handing its pieces to the sink, into the file that
+// takes the destination's place once whole. produce answers its problem (empty when the text is
+// whole), writeFailed when only the sink failed, whose reason is then the one told.
+VORExportResult WriteAsMade(const std::string& path, const bool& cancelled, const std::string& writeFailed,
+                            const std::function<std::string(const VORAtomicFile::Sink&)>& produce) {
+  std::string problem, reason;
+  const VORStatus status = VORAtomicFile::ReplaceStreamed(
+      path,
+      [&](const VORAtomicFile::Sink& sink) {
+        problem = produce(sink);
+        return problem.empty();
+      },
+      &reason);
+  if (cancelled) return VORExportResult::Cancelled();
+  if (!problem.empty() && problem != writeFailed) return VORExportResult::Failure(problem + ": nothing was exported");
+  if (VORFailed(status)) return VORExportResult::Failure("cannot write " + path + ": " + reason);
   return VORExportResult();
 }
 
@@ -83,20 +103,10 @@ VORExportResult VORGridSetExport::ToStep(const VORGridSetFeature& gridSet, const
   bool cancelled = false;
   const VORExportProgress told = Told(progress, cancelled);
   const std::string name = std::filesystem::path(path).filename().string();
-  // Written as it is made, into the file that takes the destination's place once whole.
-  std::string problem, reason;
-  const VORStatus status = VORAtomicFile::ReplaceStreamed(
-      path,
-      [&](const VORAtomicFile::Sink& sink) {
-        problem = VORStepWriter::Write(gridSet, name, sink, told);
-        return problem.empty();
-      },
-      &reason);
-  if (cancelled) return VORExportResult::Cancelled();
-  if (!problem.empty() && problem != VORStepWriter::WriteFailed)
-    return VORExportResult::Failure(problem + ": nothing was exported");
-  if (VORFailed(status)) return VORExportResult::Failure("cannot write " + path + ": " + reason);
-  VORExportResult written;
+  VORExportResult written = WriteAsMade(path, cancelled, VORStepWriter::WriteFailed, [&](const VORAtomicFile::Sink& sink) {
+    return VORStepWriter::Write(gridSet, name, sink, told);
+  });
+  if (!written.Succeeded()) return written;
   written.warnings = VORStepWriter::ReaderWarnings(gridSet);
   return written;
 }
@@ -116,11 +126,8 @@ VORExportResult VORGridSetExport::ToIfc(const VORDocument& document, const std::
                               std::filesystem::path(path).filename().string(), std::string()};
   if (std::string problem = VORIfcWriter::TimeStamp(naming.timeStamp); !problem.empty())
     return VORExportResult::Failure(problem + ": nothing was exported");
-  std::string text;
-  const std::string problem = VORIfcWriter::Text(plan, naming, text, told);
-  if (cancelled) return VORExportResult::Cancelled();
-  if (!problem.empty()) return VORExportResult::Failure(problem + ": nothing was exported");
-  return WriteWhole(path, text);
+  return WriteAsMade(path, cancelled, VORIfcWriter::WriteFailed,
+                     [&](const VORAtomicFile::Sink& sink) { return VORIfcWriter::Write(plan, naming, sink, told); });
 }
 
 VORExportResult VORGridSetExport::ToDrawing(const VORDocument& document, const VORDrawingRequest& request,

@@ -7,11 +7,18 @@
 #include "interchange/VORStepText.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class VORIfcFile {
 public:
   VORIfcFile(std::string& text, const VORIfcWriter::Naming& naming) : out_(text), naming_(naming) {}
+  // Streams: text only holds what the sink has not taken yet (see VORStepText).
+  VORIfcFile(std::string& text, VORStepText::Sink sink, const VORIfcWriter::Naming& naming)
+      : out_(text, std::move(sink)), naming_(naming) {}
+
+  // False once the sink failed.
+  bool Good() const { return out_.Good(); }
 
   // Writes the whole file; answers why it cannot (a coordinate that is not finite, a cancel), or
   // an empty text.

@@ -41,8 +41,12 @@ std::shared_ptr<VORGridFaceTable> TableOf(const VORIfcImportedSet& set) {
     table = std::make_shared<VORGridFaceTable>();
     table->positions = set.positions;
     table->subsetOf = set.subsetOf;
-    table->names = set.names;
     table->prefixes = set.prefixes;
+    // A name is kept only where it is not the face's pattern name; a face of no subset is left
+    // for the table's check to refuse.
+    table->SetSides();
+    for (std::size_t k = 0; k < set.names.size(); ++k)
+      if (k < table->subsetOf.size() && table->subsetOf[k] < table->prefixes.size()) table->SetName(k, set.names[k]);
   } else {
     table = VORGridSetFeature::BuildTable(set.positions,
                                           std::vector<std::string>(set.positions.size(), VORGridSetFeature::DefaultPrefix()));
@@ -144,7 +148,7 @@ VORImportResult VORIfcImport::Insert(VORDocument& document, const VORIfcImported
     if (!one.gridSet || !one.gridSet->LoadTable(table))
       return VORImportResult::Failure(source + ": " + Quoted(set.name) + " cannot be made a grid set (" +
                                       std::to_string(set.positions.size()) + " faces): nothing was imported");
-    if (std::string refusal = one.gridSet->LoadLabelStyle(StyleOf(set, one.gridSet->Table().names)); !refusal.empty())
+    if (std::string refusal = one.gridSet->LoadLabelStyle(StyleOf(set, one.gridSet->Table().Names())); !refusal.empty())
       notes.push_back("labels: " + Quoted(set.name) + " shows the command's names (" + refusal + ")");
     direction->SetNameUnchecked(names.Unique(set.directionName));
     one.gridSet->SetNameUnchecked(names.Unique(set.name));

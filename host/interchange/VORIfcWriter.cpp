@@ -184,12 +184,22 @@ std::string VORIfcWriter::Text(const Plan& plan, const Naming& naming, std::stri
   std::size_t size = 4096;
   for (const auto& grid : plan.grids)
     for (const VORGridSetFeature_var& gridSet : grid)
-      for (const std::string& name : gridSet->Table().names) size += 250 + 2 * name.size();
+      for (std::size_t k = 0; k < gridSet->Table().Size(); ++k) size += 250 + 2 * gridSet->Table().Name(k).size();
   for (const VORGridSetFeature_var& gridSet : plan.levels) size += 1500 * gridSet->Table().Size();
   text.reserve(size);
   VORIfcFile file(text, naming);
   std::string problem = file.Write(plan, progress);
   if (!problem.empty()) text.clear();
+  return problem;
+}
+
+std::string VORIfcWriter::Write(const Plan& plan, const Naming& naming, const VORStepText::Sink& sink,
+                                const VORExportProgress& progress) {
+  if (std::string refusal = LabelRefusal(plan, naming.project); !refusal.empty()) return refusal;
+  std::string piece;
+  VORIfcFile file(piece, sink, naming);
+  std::string problem = file.Write(plan, progress);
+  if (problem.empty() && !file.Good()) return WriteFailed;
   return problem;
 }
 
@@ -247,9 +257,13 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
     check("the direction's name" + of, source.directionName);
     check("the label style" + of, LabelStyle(gridSet));
     for (const std::string& prefix : gridSet.Table().prefixes) check("the subset" + of, prefix);
-    for (const std::string& name : gridSet.Table().names) check("the face" + of, name);
-    if (&Labels(gridSet) != &gridSet.Table().names)
-      for (const std::string& label : Labels(gridSet)) check("the label" + of, label);
+    // Face by face: the command's names are not kept as texts, and a million would be copied.
+    const VORGridFaceTable& table = gridSet.Table();
+    const std::string face = "the face" + of, label = "the label" + of;
+    for (std::size_t k = 0; k < table.Size(); ++k) check(face, table.Name(k));
+    if (gridSet.HasOwnLabels())
+      for (std::size_t k = 0; k < table.Size(); ++k)
+        if (gridSet.OwnLabels()[k] != table.Name(k)) check(label, gridSet.OwnLabels()[k]);
   };
   for (const auto& grid : plan.grids)
     for (const VORGridSetFeature_var& gridSet : grid) checkSet(*gridSet);
@@ -257,7 +271,7 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
   return problems.empty() ? std::string() : Joined(problems);
 }
 
-const std::vector<std::string>& VORIfcWriter::Labels(const VORGridSetFeature& gridSet) { return gridSet.Labels(); }
+std::vector<std::string> VORIfcWriter::Labels(const VORGridSetFeature& gridSet) { return gridSet.Labels(); }
 
 std::string VORIfcWriter::LabelStyle(const VORGridSetFeature& gridSet) { return gridSet.LabelStyle().Summary(); }
 

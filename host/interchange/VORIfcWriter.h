@@ -14,6 +14,7 @@
 #include "features/VORDocument.h"
 #include "features/VORGridSetFeature.h"
 #include "interchange/VORGridSetExport.h"
+#include "interchange/VORStepText.h"
 
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ public:
   // coordinates that are not finite, a cancel through progress), or an empty text.
   static std::string Text(const Plan& plan, const Naming& naming, std::string& text,
                           const VORExportProgress& progress = VORExportProgress());
+  // The same text handed to sink as it is made, a mebibyte at a time, so that the file never
+  // stands whole in memory; WriteFailed once the sink failed.
+  static std::string Write(const Plan& plan, const Naming& naming, const VORStepText::Sink& sink,
+                           const VORExportProgress& progress = VORExportProgress());
+  static constexpr const char* WriteFailed = "the file could not be written";
 
   // The header's time: now, or the time SOURCE_DATE_EPOCH gives when it is set (the convention
   // of reproducible builds), in UTC as 2026-01-01T00:00:00. Answers why not (a variable that is
@@ -69,7 +75,7 @@ public:
 
   // What each face is called where a person reads it (the axes' tags, the storeys' names), and
   // the style it comes from.
-  static const std::vector<std::string>& Labels(const VORGridSetFeature& gridSet);
+  static std::vector<std::string> Labels(const VORGridSetFeature& gridSet);
   static std::string LabelStyle(const VORGridSetFeature& gridSet);
 
   // Where a grid set's faces come from: its origin point and direction, with their names.

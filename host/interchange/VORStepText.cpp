@@ -220,5 +220,6 @@ VORStepText& VORStepText::Open() {
 VORStepText& VORStepText::Close() {
   out_ += ')';
   comma_ = true;
+  Pass();  // a long list goes on in pieces
   return *this;
 }

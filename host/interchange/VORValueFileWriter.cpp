@@ -50,8 +50,8 @@ std::string VORValueFileWriter::LostInRoundTrip(const VORGridFaceTable& table) {
   const std::shared_ptr<VORGridFaceTable> imported = VORGridSetFeature::BuildTable(table.positions, prefixOfFace);
   if (!imported) return "its faces cannot be read back from a value file";
   for (std::size_t k = 0; k < table.Size(); ++k)
-    if (imported->names[k] != table.names[k])
-      return "the face \"" + OnOneLine(table.names[k]) + "\" would come back as \"" + OnOneLine(imported->names[k]) +
+    if (!table.FollowsPattern(k) || imported->Name(k) != table.Name(k))
+      return "the face \"" + OnOneLine(table.Name(k)) + "\" would come back as \"" + OnOneLine(imported->Name(k)) +
              "\": a value file holds no face names";
   if (imported->prefixes != table.prefixes) {
     std::string order;

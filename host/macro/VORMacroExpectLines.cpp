@@ -173,7 +173,7 @@ void ExpectNamedFaces(VORMacroHost& host, const VORMacroLine& line, VORPrintedNa
   const std::string name = OptionalGridSetName(line, next);
   VORGridSetFeature_var gridSet = host.GridSet(name);
   const VORGridFaceTable& table = gridSet->Table();
-  const std::vector<std::string>& names = which == VORPrintedNames::Labels ? gridSet->Labels() : table.names;
+  const std::vector<std::string> names = which == VORPrintedNames::Labels ? gridSet->Labels() : table.Names();
   const std::string what = line.Argument(0);
   bool same = table.Size() == line.ArgumentCount() - next;
   for (std::size_t i = next; i < line.ArgumentCount(); ++i) {

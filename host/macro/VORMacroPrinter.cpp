@@ -36,9 +36,9 @@ void VORMacroPrinter::Print(const VORGridSetFeature& gridSet, std::ostream& out,
   if (gridSet.LabelStyle().kind != VORGridLabelKind::Spec) out << " labels=" << gridSet.LabelStyle().Summary();
   if (!unit.empty()) out << " unit=" << unit;
   out << '\n';
-  const std::vector<std::string>& faceNames = names == VORPrintedNames::Labels ? gridSet.Labels() : table.names;
+  const bool labels = names == VORPrintedNames::Labels;
   for (std::size_t i = 0; i < table.Size(); ++i)
-    out << "  " << faceNames[i] << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
+    out << "  " << (labels ? gridSet.Label(i) : table.Name(i)) << ' ' << VORMacroNumbers::Format(table.positions[i] / perUnit) << '\n';
 }
 
 void VORMacroPrinter::Print(const VORGridPointFeature& point, std::ostream& out, const std::string& unit) {

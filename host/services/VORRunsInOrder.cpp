@@ -39,12 +39,22 @@ public:
     }
   }
 
-  // The caller's thread: takes the runs in order.
-  bool Take(const std::function<bool(std::size_t, std::string&)>& take) {
+  // The caller's thread: takes the runs in order, making a run itself when no thread has taken
+  // it up yet (on a loaded machine the pool's threads may wait long for a processor).
+  bool Take(const std::function<void(std::size_t, std::string&)>& make,
+            const std::function<bool(std::size_t, std::string&)>& take) {
     for (std::size_t run = 0; run < runs_; ++run) {
       Slot& slot = slots_[run % slots_.size()];
       {
         std::unique_lock<std::mutex> lock(mutex_);
+        if (!stop_ && claimed_ == run) {
+          ++claimed_;
+          lock.unlock();
+          slot.text.clear();
+          make(run, slot.text);
+          lock.lock();
+          slot.ready = run + 1;
+        }
         changed_.wait(lock, [&] { return stop_ || slot.ready == run + 1; });
         if (stop_) return false;
       }
@@ -100,9 +110,10 @@ bool VORRunsInOrder::Run(std::size_t runs, const std::function<void(std::size_t,
   bool whole = false;
   try {
     for (std::size_t i = 0; i < threads; ++i) pool.emplace_back([&pipeline, &make] { pipeline.Work(make); });
-    whole = pipeline.Take(take);
+    whole = pipeline.Take(make, take);
   } catch (...) {
-    // take threw (or a thread could not start): the pool stops before the exception goes on.
+    // make or take threw on this thread (or a thread could not start): the pool stops before the
+    // exception goes on.
     pipeline.Stop();
     for (std::thread& thread : pool) thread.join();
     throw;

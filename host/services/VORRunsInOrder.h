@@ -13,7 +13,7 @@
 class VORHostAPI VORRunsInOrder {
 public:
   // make(run, text) fills text (emptied before, its capacity kept) with run's output, on a thread
-  // of the pool; take(run, text) is called on the caller's thread for runs 0, 1, ... in order and
+  // of the pool or on the caller's when it comes to a run no thread took up; take(run, text) is called on the caller's thread for runs 0, 1, ... in order and
   // answers false to stop (the runs ahead are then dropped). Answers false when take stopped. An
   // exception thrown by make reaches the caller once the threads have stopped.
   static bool Run(std::size_t runs, const std::function<void(std::size_t run, std::string& text)>& make,

@@ -189,10 +189,8 @@ class Document:
 
     def save(self, path):
         """Writes the document (JSON); refused while a command runs."""
-        self._activate()
-        if _gridset._state() is not None:
-            raise Error("the document cannot be saved while a command runs: press OK or Cancel first")
-        self._run("save", _path(path))
+        # The host's saving policy refuses it while a command runs (a RefusedError), with its reason.
+        self._document_line("save", _path(path))
         self._path = _path(path)
 
     def export_ifc(self, path, grids=None, progress=None):

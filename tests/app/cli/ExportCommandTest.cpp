@@ -169,7 +169,7 @@ expect orientation -
   const VORGridFaceTable& b = imported->Table();
   ASSERT_EQ(a.Size(), 12u);
   EXPECT_EQ(b.positions, a.positions);  // exactly, not within a tolerance
-  EXPECT_EQ(b.names, a.names);
+  EXPECT_EQ(b.Names(), a.Names());
   EXPECT_EQ(b.prefixes, a.prefixes);
   EXPECT_EQ(b.subsetOf, a.subsetOf);
   EXPECT_EQ(imported->Orientation(), made->Orientation());

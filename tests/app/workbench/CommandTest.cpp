@@ -72,7 +72,7 @@ protected:
     VORGridSetFeature* gridSet = GridSet(name);
     if (!gridSet) return faces;
     for (std::size_t i = 0; i < gridSet->Table().Size(); ++i)
-      faces.emplace_back(gridSet->Table().names[i], gridSet->Table().positions[i]);
+      faces.emplace_back(gridSet->Table().Name(i), gridSet->Table().positions[i]);
     return faces;
   }
   // Starts a creation and picks Line.1 in the tree and Point.1 in the 3D view.

@@ -121,6 +121,34 @@ TEST_F(Exports, StepOfTheGridSetTheUserChoosesCarriesItsFaceNames) {
     EXPECT_EQ(text.find("'" + name + "'"), std::string::npos) << name << " belongs to the grid set not chosen";
 }
 
+// A name a common STEP reader cannot take: the file is written, and a warning box names the face
+// and why once it is.
+TEST_F(Exports, StepWarnsOfNamesACommonReaderCannotTake) {
+  VORGridSetFeature_var gridSet = MakeGridSet(1, 10, "Odd')");
+  ASSERT_TRUE(gridSet);
+  const std::filesystem::path path = folder_ / "odd.step";
+  QString warning;
+  WhenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    TypeFileName(dialog, path.string());
+    WhenModal([&](QWidget* next) {
+      auto* box = qobject_cast<QMessageBox*>(next);
+      ASSERT_NE(box, nullptr) << "a warning after the export";
+      EXPECT_EQ(box->icon(), QMessageBox::Warning);
+      EXPECT_TRUE(std::filesystem::exists(path)) << "written before the warning";
+      warning = box->text();
+      box->accept();
+    });
+    dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();
+  });
+  Action("FileExportStep")->trigger();
+  WaitForAnswers();
+  Settle();
+  EXPECT_TRUE(warning.contains("The name of face \"Odd').-1\": it holds \"')\"")) << warning.toStdString();
+  EXPECT_EQ(window_->Interchange().LastWarnings().size(), 3u) << "faces -1, 0 and 1";
+}
+
 TEST_F(Exports, TheGridSetSelectedInTheTreeIsExportedWithoutAsking) {
   MakeGridSet(1, 10, "Grid");
   VORGridSetFeature_var second = MakeGridSet(1, 20, "Other");

@@ -93,7 +93,7 @@ TEST_F(ViewDrawing, InThePlanEveryFaceOfCrossingSetsHasABubbleAtEachEndAndNoText
   for (const VORGridSetFeature_var& set : {columns, rows}) {
     const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
     EXPECT_EQ(bubbles.size(), set->Table().Size()) << set->GetName().str();
-    for (const std::string& name : set->Table().names) {
+    for (const std::string& name : set->Table().Names()) {
       auto found = bubbles.find(name);
       EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
     }
@@ -143,7 +143,7 @@ TEST_F(ViewDrawing, LongNamesGetBubblesThatFitThemInThePlanAndTheElevation) {
       // left out evenly, the ends kept.
       EXPECT_EQ(bubbles.empty(), !edgeOn) << set->GetName().str();
       if (edgeOn) {
-        EXPECT_TRUE(bubbles.count(set->Table().names.front()) && bubbles.count(set->Table().names.back()));
+        EXPECT_TRUE(bubbles.count(set->Table().Name(0)) && bubbles.count(set->Table().Name(set->Table().Size() - 1)));
       }
       for (const auto& [name, count] : bubbles) EXPECT_EQ(count, 2) << name;
       for (const VORWbDrawnText& text : texts)
@@ -181,12 +181,12 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       if (&c == &cases[1]) Screenshot("view-plan-long-names");
       const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
       int complete = 0;
-      for (const std::string& name : set->Table().names) {
+      for (const std::string& name : set->Table().Names()) {
         auto found = bubbles.find(name);
         complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
       }
       EXPECT_GE(complete, 3) << "faces with a bubble at both ends";
-      for (const std::string& end : {set->Table().names.front(), set->Table().names.back()})
+      for (const std::string& end : {set->Table().Name(0), set->Table().Name(set->Table().Size() - 1)})
         EXPECT_TRUE(c.reversed || (bubbles.count(end) && bubbles.at(end) == 2)) << end;
     }
     ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
@@ -221,7 +221,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       for (const VORGridSetFeature_var& set : {across, along}) {
         const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
         int complete = 0;
-        for (const std::string& name : set->Table().names) {
+        for (const std::string& name : set->Table().Names()) {
           auto found = bubbles.find(name);
           complete += found != bubbles.end() && found->second == 2 ? 1 : 0;
         }
@@ -240,7 +240,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
   ExpectNoOverlap(texts, window_->View()->rect());
   for (const VORGridSetFeature_var& set : {columns, rows}) {
     const std::map<std::string, int> bubbles = Count(texts, VORWbTextKind::Bubble, set->GetName().str());
-    for (const std::string& name : {set->Table().names.front(), set->Table().names.back()}) {
+    for (const std::string& name : {set->Table().Name(0), set->Table().Name(set->Table().Size() - 1)}) {
       auto found = bubbles.find(name);
       EXPECT_TRUE(found != bubbles.end() && found->second == 2) << name << " has not two bubbles";
     }
@@ -266,7 +266,7 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
       const VORWbPick pick = window_->View()->PickAt(text.rect.center());
       EXPECT_EQ(pick.name, name);
       ASSERT_GE(pick.face, 0);
-      EXPECT_EQ(set->Table().names[static_cast<std::size_t>(pick.face)], "Grid.1");
+      EXPECT_EQ(set->Table().Name(static_cast<std::size_t>(pick.face)), "Grid.1");
     }
   struct Case {
     VORGridBubbles bubbles;

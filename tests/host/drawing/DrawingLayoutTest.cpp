@@ -103,8 +103,11 @@ TEST(DrawingLayout, BubblesAreCirclesForShortNamesAndSlotsForLongOnes) {
       EXPECT_EQ(bubble.straight, 0.0);
     } else {
       EXPECT_GT(bubble.straight, 0.0);
-      // The name stays inside: its half width within the straight part and most of the round end.
-      EXPECT_LT(text.box.Width() / 2, bubble.straight + bubble.radius);
+      // Along its upright line, the name reading from the bottom up, and inside it.
+      EXPECT_NEAR(bubble.direction.y, 1.0, 1e-12);
+      EXPECT_NEAR(text.angle, 90.0, 1e-9);
+      EXPECT_LT(text.box.Height() / 2, bubble.straight + bubble.radius);
+      EXPECT_LE(text.box.Width(), 2 * bubble.radius);
     }
   }
 }
@@ -153,14 +156,16 @@ TEST(DrawingLayout, CloseNeighboursStaggerInTwoRowsThenThinEvenly) {
 }
 
 TEST(DrawingLayout, ADenseSetKeepsItsBubblesAtItsOwnLinesAndSummarisesItsChain) {
-  // 3,001 faces 10 mm apart beside a 5 x 7 site.
-  VORDrawingGridSet dense = MakeSet("Dense", "T", {0, 20000, 0}, X, 3001, 10.0, 0, 2000.0);
+  // 3,001 faces 10 mm apart beside a 5 x 7 site, their squares reaching over it: the dense set
+  // crosses the rows and shares the site's rows of bubbles, where the site keeps all of its.
+  VORDrawingGridSet dense = MakeSet("Dense", "T", {0, 20000, 0}, X, 3001, 10.0, 0, 25000.0);
   const VORDrawing drawing = Lay({dense, MakeSet("Site", "S", {0, 0, 0}, X, 5, 1000.0),
                                   MakeSet("Rows", "Row line", {0, 0, 0}, Y, 7, 1000.0)});
   ExpectSound(drawing);
   const auto dense_bubbles = BubblesPerFace(drawing, "Dense");
   EXPECT_LT(dense_bubbles.size(), 100u);
-  EXPECT_TRUE(dense_bubbles.count("T.0") && dense_bubbles.count("T.3000"));
+  // Its origin face's line is the site's first: the site keeps its bubble there.
+  EXPECT_TRUE(dense_bubbles.count("T.3000") && dense_bubbles.count("T.1024")) << testing::PrintToString(dense_bubbles);
   EXPECT_EQ(Texts(drawing, VORDrawingTextKind::Spacing, "Dense"), (std::vector<std::string>{"3000 \xC3\x97 10 = 30000"}));
   EXPECT_EQ(Texts(drawing, VORDrawingTextKind::Overall, "Dense"), (std::vector<std::string>{"30000"}));
   // The site keeps every bubble.

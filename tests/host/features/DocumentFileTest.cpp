@@ -114,6 +114,33 @@ TEST_F(DocumentFileTest, ASavedAndReopenedDocumentEqualsTheOriginal) {
   EXPECT_EQ(contextual->IsContextual(), 1);
 }
 
+// Saving writes the faces as it makes them, in runs on several threads: the file is the text the
+// JSON library gives for the whole document, byte for byte, with names it must escape, numbers
+// of every form and a grid set without faces among them.
+TEST_F(DocumentFileTest, TheSavedFileIsTheDocumentsWholeTextByteForByte) {
+  BuildRichDocument();
+  VORIZELFactory_var factory = Document().GetFeatureFactory();
+  VORGridSetFeature_var large = factory->CreateGridSet(
+      VORISpecObject_var(Document().Find("Origin")), factory->CreateDirection(VORISpecObject_var(Document().Find("Axis"))), 1);
+  Document().Insert(VORISpecObject_var(large));
+  std::vector<double> positions;
+  std::vector<std::string> prefixes;
+  for (int k = -20000; k < 20000; ++k) {
+    positions.push_back(k * 0.1 + (k % 3) * 1e-9 + (k == 7 ? 1e21 : 0.0));
+    prefixes.push_back(k % 11 == 0 ? "Sec" : "Façade");
+  }
+  ASSERT_EQ(large->SetValuesAndNames(Positions(positions), Prefixes(prefixes)), VOR_S_OK);
+  ASSERT_EQ(large->RenameFace(5, "quote \" backslash \\ tab \t bell \a end"), VOR_S_OK);
+  const std::string path = (folder_ / "large.json").string();
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  std::ifstream file(path, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string whole = Text(Document());
+  EXPECT_GT(whole.size(), std::size_t{1} << 20);
+  EXPECT_TRUE(written == whole) << written.size() << " bytes written, " << whole.size() << " in the whole text";
+}
+
 TEST_F(DocumentFileTest, AGridSetsBubblesAreKeptAndFilesWithoutThemOpenWithBubblesAtBothEnds) {
   BuildRichDocument();
   VORGridSetFeature_var main = Document().Find("Grid Set.1");
@@ -559,6 +586,6 @@ TEST(SampleDocuments, EverySampleDocumentOpens) {
   ASSERT_TRUE(document) << error;
   VORGridSetFeature_var gridSet = document->Find("Grid Set.1");
   ASSERT_TRUE(gridSet);
-  EXPECT_EQ(gridSet->Table().names.back(), "Sec.2");
+  EXPECT_EQ(gridSet->Table().Names().back(), "Sec.2");
 }
 }  // namespace

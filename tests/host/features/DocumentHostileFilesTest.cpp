@@ -99,7 +99,7 @@ TEST_F(DocumentHostileFiles, NamesThatAreNotUtf8OrEmptyKeepTheDocumentSaveable) 
   ASSERT_GE(gridSet->SetValuesAndNames(Positions({0, 12.5, 25}), Prefixes({"A\xe9", "", "A\xe9"})), 0);
   const VORGridFaceTable& table = gridSet->Table();
   EXPECT_EQ(table.prefixes, (std::vector<std::string>{"A\xc3\xa9", "Grid"}));
-  EXPECT_EQ(table.names, (std::vector<std::string>{"A\xc3\xa9.0", "Grid.1", "A\xc3\xa9.2"}));
+  EXPECT_EQ(table.Names(), (std::vector<std::string>{"A\xc3\xa9.0", "Grid.1", "A\xc3\xa9.2"}));
   const std::string path = (folder_ / "doc.json").string();
   std::string error;
   ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
@@ -107,7 +107,7 @@ TEST_F(DocumentHostileFiles, NamesThatAreNotUtf8OrEmptyKeepTheDocumentSaveable) 
   ASSERT_TRUE(reopened) << error;
   VORGridSetFeature_var again = reopened->Find(gridSet->GetName().str());
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->Table().names, table.names);
+  EXPECT_EQ(again->Table().Names(), table.Names());
 }
 
 TEST_F(DocumentHostileFiles, ADocumentEditedInLatin1KeepsItsNamesAndCanBeSaved) {
@@ -124,7 +124,7 @@ TEST_F(DocumentHostileFiles, ADocumentEditedInLatin1KeepsItsNamesAndCanBeSaved) 
   ASSERT_TRUE(opened) << error;
   VORGridSetFeature_var again = opened->Find("S\xc3\xa9t");
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->Table().names, (std::vector<std::string>{"A\xc3\xa9.0", "A\xc3\xa9.1"}));
+  EXPECT_EQ(again->Table().Names(), (std::vector<std::string>{"A\xc3\xa9.0", "A\xc3\xa9.1"}));
   const std::string path = (folder_ / "saved.json").string();
   EXPECT_TRUE(VORDocumentFile::Save(*opened, path, error)) << error;
   // A byte that is not UTF-8 outside any string is still no JSON.

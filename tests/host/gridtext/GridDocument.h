@@ -47,7 +47,7 @@ protected:
   static std::size_t FaceNamed(const VORGridSetFeature& gridSet, const std::string& name) {
     const VORGridFaceTable& table = gridSet.Table();
     for (std::size_t i = 0; i < table.Size(); ++i)
-      if (table.names[i] == name) return i;
+      if (table.Name(i) == name) return i;
     ADD_FAILURE() << "no face " << name;
     return 0;
   }

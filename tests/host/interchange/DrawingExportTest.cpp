@@ -29,7 +29,10 @@ protected:
     Name(MakeGridSet({0, 12000, 0}, {0, 1, 0}, false, Positions(4, 4000.0), Texts({"Row line", "Row line", "Row line", "Row line"})),
          "Rows");
     for (const VORFeature_var& feature : Document().Features())
-      if (VORGridSetFeature_var gridSet = feature) names_.insert(names_.end(), gridSet->Table().names.begin(), gridSet->Table().names.end());
+      if (VORGridSetFeature_var gridSet = feature) {
+        const std::vector<std::string> names = gridSet->Table().Names();
+        names_.insert(names_.end(), names.begin(), names.end());
+      }
   }
   static VORRawColldouble Positions(int count, double spacing) {
     VORRawColldouble positions;

@@ -5,6 +5,7 @@
 #include "interchange/VORIfcWriter.h"
 
 #include "IfcReaders.h"
+#include "services/VORFileFaults.h"
 #include "InterchangeTestSupport.h"
 
 #include <algorithm>
@@ -240,7 +241,7 @@ TEST_F(IfcExport, TagsWithQuotesBackslashesAndLettersBeyondAsciiComeBackWhole) {
   // \X4\ runs of characters beyond the first plane: only the other tags there.
   ASSERT_EQ(ifcpp_.grids.size(), 1u);
   ASSERT_EQ(ifcpp_.grids[0].u.size(), names.size());
-  for (std::size_t k : {2u, 5u}) EXPECT_EQ(ifcpp_.grids[0].u[k].tag, a->Table().names[k]);
+  for (std::size_t k : {2u, 5u}) EXPECT_EQ(ifcpp_.grids[0].u[k].tag, a->Table().Name(k));
 }
 
 TEST_F(IfcExport, WhatCannotBeExportedIsRefusedByNameAndNothingIsWritten) {
@@ -429,6 +430,43 @@ TEST_F(IfcExport, LabelsLongerThanIfcAllowsAreRefusedByName) {
     }
     std::filesystem::remove(path);
   }
+}
+
+// The export writes the file as it makes it: what lands on the disk is the text made whole in
+// memory, byte for byte, across many pieces; a write that fails in a later piece leaves the
+// previous file and no temporary file.
+TEST_F(IfcExport, TheFileWrittenAsItIsMadeIsTheTextMadeInMemory) {
+  const EpochScope epoch("1700000000");
+  std::vector<double> positions;
+  std::vector<std::string> prefixes;
+  for (int k = -3000; k < 3000; ++k) {
+    positions.push_back(k * 1200.5);
+    prefixes.push_back(k % 7 == 0 ? "Façade's" : "Grid");
+  }
+  VORGridSetFeature_var columns = MakeGridSet({0, 0, 0}, {1, 0, 0}, true, VORRawColldouble(positions), Texts(prefixes));
+  MakeGridSet({100, 200, 0}, {0, 1, 0}, false, VORRawColldouble(positions), Texts(prefixes));
+  MakeGridSet({0, 0, 0}, {0, 0, 1}, true, VORRawColldouble(std::vector<double>{0, 3500, 7000}), Texts({"L", "L", "L"}));
+  ASSERT_GE(columns->RenameFace(17, "東 \\ 'A'"), 0);
+  const std::string path = folder_.File("big.ifc");
+  ASSERT_TRUE(VORGridSetExport::ToIfc(Document(), "site", {}, path).Succeeded());
+
+  VORIfcWriter::Plan plan;
+  ASSERT_EQ(VORIfcWriter::PlanAll(Document(), plan), "");
+  VORIfcWriter::Naming naming{"site", Document().Identity().Text(), "big.ifc", std::string()};
+  ASSERT_EQ(VORIfcWriter::TimeStamp(naming.timeStamp), "");
+  std::string whole;
+  ASSERT_EQ(VORIfcWriter::Text(plan, naming, whole), "");
+  const std::string written = TempFolder::Read(path);
+  EXPECT_GT(written.size(), std::size_t{2} << 20);  // three pieces
+  EXPECT_TRUE(written == whole) << written.size() << " bytes written, " << whole.size() << " made in memory";
+
+  VORFileFaults::FailWrite(path, VORFileFaults::WriteStep::Write, std::int64_t{3} << 19);
+  const VORExportResult failed = VORGridSetExport::ToIfc(Document(), "site", {}, path);
+  VORFileFaults::Clear();
+  EXPECT_FALSE(failed.Succeeded());
+  EXPECT_NE(failed.message.find("Input/output error"), std::string::npos) << failed.message;
+  EXPECT_TRUE(TempFolder::Read(path) == whole);
+  EXPECT_EQ(Entries(folder_.Path()), std::vector<std::string>{"big.ifc"});
 }
 
 TEST_F(IfcExport, ProgressRunsToTheEndAndACancelLeavesNothing) {

@@ -125,7 +125,7 @@ TEST_F(IfcImport, AStructuralModelComesInAsItsGridOnceWithTagsAndAbsolutePositio
     ASSERT_TRUE(u && v && storeys);
     // The tags are the faces' given labels; the faces keep the command's names.
     EXPECT_EQ(u->LabelStyle().kind, VORGridLabelKind::Given);
-    EXPECT_EQ(u->Table().names, (std::vector<std::string>{"Grid.0", "Grid.1", "Grid.2"}));
+    EXPECT_EQ(u->Table().Names(), (std::vector<std::string>{"Grid.0", "Grid.1", "Grid.2"}));
     EXPECT_EQ(u->Labels(), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_EQ(v->Labels(), (std::vector<std::string>{"F", "E", "D", "C", "B", "A"}));
     // The grid's placement: the site at (100 m, 50 m), the building 500 mm up, the grid 2 m and
@@ -309,7 +309,7 @@ TEST_F(IfcImport, AnExportComesBackAsTheSameGridSets) {
     EXPECT_EQ(std::vector<double>({x, y, z}), std::vector<double>({x2, y2, z2}));
     EXPECT_EQ(VORFeature_var(is->Direction())->NameText(), VORFeature_var(was->Direction())->NameText());
     const VORGridFaceTable &before = was->Table(), &after = is->Table();
-    EXPECT_EQ(after.names, before.names);
+    EXPECT_EQ(after.Names(), before.Names());
     EXPECT_EQ(is->Labels(), was->Labels());
     EXPECT_TRUE(is->LabelStyle() == was->LabelStyle()) << is->LabelStyle().Summary();
     EXPECT_EQ(after.subsetOf, before.subsetOf);

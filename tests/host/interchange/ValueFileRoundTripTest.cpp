@@ -117,7 +117,7 @@ TEST_F(ValueFileRoundTrip, EveryModeWithAndWithoutSecondarySubdivisionComesBackA
       const VORGridFaceTable& a = original->Table();
       const VORGridFaceTable& b = copy->Table();
       EXPECT_EQ(b.positions, a.positions);
-      EXPECT_EQ(b.names, a.names);
+      EXPECT_EQ(b.Names(), a.Names());
       EXPECT_EQ(b.prefixes, a.prefixes);
       EXPECT_EQ(b.subsetOf, a.subsetOf);
     }
