@@ -220,8 +220,8 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
     const Value tag = file_.Attribute(axis, 0);
     if (tag.Is(Kind::String)) line.tag = std::string(tag.Text());
     line.sameSense = file_.Attribute(axis, 2).Text() != "F";
-    const std::string called = "axis " + (line.tag.empty() ? std::string("without tag") : Quoted(line.tag)) + " (" +
-                               Number(axis.id) + ") of " + Lists[list] + " of grid " + Quoted(gridName);
+    // The curve and its points are read for this axis alone: what is read for it is let go after.
+    const VORStepFile::Mark mark = file_.Marked();
     const Entity* curve = file_.Find(file_.Attribute(axis, 1).Ref());
     if (!curve) throw Refusal{axis.id, "the curve " + Number(file_.Attribute(axis, 1).Ref()) + " is not in the file or of a kind this import does not read"};
     V3 start, end;
@@ -237,8 +237,10 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
         reason = "it is not parallel to the list's first axis " + Quoted(lines.front().tag);
       if (reason.empty() && lines.empty()) along = V3{run.x, run.y, 0.0} * (1.0 / std::hypot(run.x, run.y));
     }
+    file_.Release(mark);
     if (!reason.empty()) {
-      leftOut_.push_back("left out: " + called + ": " + reason);
+      leftOut_.push_back("left out: axis " + (line.tag.empty() ? std::string("without tag") : Quoted(line.tag)) + " (" +
+                         Number(axis.id) + ") of " + Lists[list] + " of grid " + Quoted(gridName) + ": " + reason);
       continue;
     }
     lines.push_back(line);

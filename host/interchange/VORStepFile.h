@@ -90,6 +90,14 @@ public:
   Value Values(const Entity& entity) const { return Value(this, entity.values); }
   // The value of the entity's attribute k, or an invalid value when it has fewer.
   Value Attribute(const Entity& entity, std::size_t k) const;
+  // What Find has read of the deferred entities up to now. Release forgets what it read since
+  // the mark (the entities found since become invalid; Find reads them again when asked), so
+  // that going through a great many of them once takes the room of a few.
+  struct Mark {
+    std::size_t tokens = 0, texts = 0, late = 0, readLate = 0;
+  };
+  Mark Marked() const;
+  void Release(const Mark& mark) const;
   // The bytes the kept entities take, about.
   std::size_t KeptBytes() const;
 
@@ -113,6 +121,7 @@ private:
     Token() : integer(0) {}
   };
   void Clear();
+  bool IndexDensely();
   const Entity* Late(Id id, std::uint64_t where) const;
 
   std::vector<std::string> schemas_;
@@ -123,8 +132,13 @@ private:
   std::vector<std::pair<Id, std::uint32_t>> index_;  // sorted by id: the entity's place in entities_
   // The deferred entities: by id, where each begins (the byte offset, shifted by 16) and its type.
   std::vector<std::pair<Id, std::uint64_t>> deferred_;
+  // Instead of both sorted, when the numbers are dense: by number, the place in entities_ + 1, or
+  // Deferred with the place in deferred_ (then in the file's order) + 1; 0 for none.
+  static constexpr std::uint32_t Deferred = 0x80000000u;
+  std::vector<std::uint32_t> slot_;
   mutable std::deque<Entity> late_;  // those read, at addresses that stay
   mutable std::vector<std::uint32_t> lateOf_;  // by deferred_: its place in late_ + 1, 0 while unread
+  mutable std::vector<std::uint32_t> readLate_;  // the places in deferred_ read, in the order read
   // A block of the file around the deferred entities read last: they lie near each other.
   mutable std::string window_;
   mutable std::uint64_t windowStart_ = 0;
