@@ -93,9 +93,10 @@ private:
   // The grids read so far: each axis by its place across its list and a hash of list and tag,
   // sorted; the lists' directions; how the summary names the grid.
   struct Seen {
-    std::vector<std::pair<double, std::size_t>> signature;
+    std::vector<std::pair<double, std::size_t>> signature;  // sorted once compared
     std::vector<V3> directions;
     std::string called;
+    bool sorted = false;
   };
   std::vector<Seen> seen_;
   std::unordered_map<Id, std::vector<const Entity*>> properties_;  // object: its GridSet property sets
@@ -185,9 +186,13 @@ void Interpreter::GridOut(const Entity& grid) {
 // Whether a grid of these axes came before (noted as merged), else notes it as seen.
 bool Interpreter::SeenBefore(const std::string& called, std::vector<std::pair<double, std::size_t>> signature,
                              const std::vector<V3>& directions) {
-  std::sort(signature.begin(), signature.end());
-  for (const Seen& before : seen_) {
+  // Grids of different sizes never match: most never need sorting.
+  bool sorted = false;
+  for (Seen& before : seen_) {
     if (before.signature.size() != signature.size() || before.directions.size() != directions.size()) continue;
+    if (!sorted) std::sort(signature.begin(), signature.end());
+    if (!before.sorted) std::sort(before.signature.begin(), before.signature.end());
+    sorted = before.sorted = true;
     bool same = true;
     for (std::size_t d = 0; d < directions.size() && same; ++d)
       same = Length(directions[d] - before.directions[d]) <= VORIfcReader::AngularTolerance;
@@ -199,7 +204,7 @@ bool Interpreter::SeenBefore(const std::string& called, std::vector<std::pair<do
     out_.notes.push_back("merged: " + called + " is " + before.called + " again (the same axes at the same plan position)");
     return true;
   }
-  seen_.push_back({std::move(signature), directions, called});
+  seen_.push_back({std::move(signature), directions, called, sorted});
   return false;
 }
 
@@ -212,6 +217,7 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
   std::size_t index = 0;
   const std::vector<Value> items = refs.Items();
   listSize_[list] = items.size();
+  lines.reserve(items.size());
   for (const Value ref : items) {
     const Entity& axis = geometry_.Get(ref.Ref(), {GridAxis}, grid.id, "an axis");
     AxisLine line;
@@ -281,6 +287,7 @@ void Interpreter::SetOfList(const std::string& gridName, std::size_t list, const
   const V3 u = set.orientation ? d : d * -1.0;
   const V3 origin{set.origin.x, set.origin.y, set.origin.z};
   std::vector<Candidate> faces;
+  faces.reserve(axes.size());
   for (const AxisLine& axis : axes) {
     Candidate face;
     face.position = Dot(axis.start - origin, u);

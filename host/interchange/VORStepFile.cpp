@@ -3,6 +3,7 @@
 #include "services/VORWholeFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -46,12 +47,20 @@ int HexDigit(int c) {
 }
 
 bool IsKeywordChar(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
+bool IsCapitalKeywordChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
 bool IsNumberChar(int c) { return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '+' || c == '-'; }
 // What a string holds as it is: no quote, escape, line break or byte beyond ASCII.
 bool IsPlainStringChar(char c) { return c != '\'' && c != '\\' && c != '\n' && c != '\r' && static_cast<unsigned char>(c) < 0x80; }
 
 // The text of a file, a block at a time, or of a text in memory.
 class Source {
+  // What the passing over an entity stops at: its end, a line, a string, a comment.
+  static constexpr auto Stops = [] {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {';', '\n', '\'', '/'}) stops[c] = true;
+    return stops;
+  }();
+
 public:
   static constexpr std::size_t Block = std::size_t{1} << 20;
   Source(int fd, std::size_t total, const std::function<bool(std::size_t, std::size_t)>* progress)
@@ -81,7 +90,7 @@ public:
     for (;;) {
       if (data_ == end_ && !Refill()) return false;
       const char* p = data_;
-      while (p != end_ && *p != ';' && *p != '\n' && *p != '\'' && *p != '/') ++p;
+      while (p != end_ && !Stops[static_cast<unsigned char>(*p)]) ++p;
       data_ = p;
       if (p == end_) continue;
       const char c = *data_++;
@@ -152,12 +161,9 @@ public:
       if (const auto found = types_.find(type); found != types_.end()) deferred_[found->second] = true;
   }
 
-  // The deferred entity of type that begins the text, its values kept.
-  VORStepFile::Entity Late(std::uint16_t type) {
-    ExpectChar('#');
-    current = Number<VORStepFile::Id>("entity number");
-    ExpectChar('=');
-    Keyword();
+  // The deferred entity id of type whose values begin the text (after its type's name), kept.
+  VORStepFile::Entity Late(VORStepFile::Id id, std::uint16_t type) {
+    current = id;
     const std::size_t tokens = file_.tokens_.size();
     SkipSpace();
     if (in_.Peek() != '(') throw Defect{"\"(\" expected after the entity's type"};
@@ -204,7 +210,15 @@ private:
 
   static std::string Clip(const std::string& text) { return VORTextChecks::Clipped(text, 40); }
 
+  static bool IsSpaceOrSlash(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v' || c == '/'; }
+
   void SkipSpace() {
+    // Mostly there is none.
+    if (in_.Here() != in_.End() && !IsSpaceOrSlash(*in_.Here())) return;
+    SkipSomeSpace();
+  }
+
+  void SkipSomeSpace() {
     for (;;) {
       const int c = in_.Peek();
       if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v') {
@@ -225,10 +239,10 @@ private:
     // Where the name lies whole in the block at hand, in capitals, it is taken from there.
     const char* const p = in_.Here();
     const char* const e = in_.End();
+    const char* const limit = e - p > 256 ? p + 256 : e;
     const char* q = p;
-    bool capitals = true;
-    while (q != e && IsKeywordChar(*q) && q - p < 256) capitals = capitals && !(*q >= 'a' && *q <= 'z'), ++q;
-    if (q != e && q != p && capitals && !IsKeywordChar(*q)) {
+    while (q != limit && IsCapitalKeywordChar(*q)) ++q;
+    if (q != limit && q != p && !IsKeywordChar(*q)) {
       in_.Take(q);
       return std::string_view(p, static_cast<std::size_t>(q - p));
     }
@@ -299,7 +313,6 @@ private:
         current = 0;
         return;
       }
-      const std::size_t begins = in_.Done();
       in_.Get();
       current = Number<VORStepFile::Id>("entity number");
       const std::uint32_t line = in_.line;
@@ -310,12 +323,13 @@ private:
         continue;
       }
       const auto found = types_.find(Word());
+      const std::size_t values = in_.Done();
       if (found == types_.end()) {
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
       if (deferred_[found->second]) {
-        file_.deferred_.emplace_back(current, (static_cast<std::uint64_t>(begins) << 16) | found->second);
+        file_.deferred_.emplace_back(current, (static_cast<std::uint64_t>(values) << 16) | found->second);
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
@@ -347,9 +361,11 @@ private:
     // Up to 18 digits, whole in the block at hand, fit any integer read here.
     const char* const p = in_.Here();
     const char* const e = in_.End();
+    const char* const limit = e - p > 18 ? p + 18 : e;
     const char* q = p;
-    while (q != e && *q >= '0' && *q <= '9' && q - p < 18) value = value * 10 + static_cast<Integer>(*q++ - '0');
-    if (q != e && q != p && !(*q >= '0' && *q <= '9')) {
+    for (unsigned digit; q != limit && (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
+      value = value * 10 + static_cast<Integer>(digit);
+    if (q != limit && q != p && !(*q >= '0' && *q <= '9')) {
       in_.Take(q);
       return value;
     }
@@ -764,7 +780,7 @@ const VORStepFile::Entity* VORStepFile::Late(Id id, std::uint64_t where) const {
     Source source(text);
     VORStepParser parser(const_cast<VORStepFile&>(*this), source, none);
     try {
-      late_.push_back(parser.Late(type));
+      late_.push_back(parser.Late(id, type));
       return &late_.back();
     } catch (const Defect& defect) {
       tokens_.resize(tokens);

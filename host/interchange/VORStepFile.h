@@ -10,9 +10,11 @@
 // a message naming the entity's number and the line.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,13 +122,37 @@ private:
     };
     Token() : integer(0) {}
   };
+  // The tokens in blocks that stay where they are, so that growing never copies them (a million
+  // axes make tens of millions).
+  class Tokens {
+  public:
+    Token& operator[](std::size_t k) { return blocks_[k >> Shift][k & (Block - 1)]; }
+    const Token& operator[](std::size_t k) const { return blocks_[k >> Shift][k & (Block - 1)]; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return blocks_.size() * Block; }
+    void push_back(const Token& token) {
+      if ((size_ >> Shift) == blocks_.size()) blocks_.emplace_back(new Token[Block]);
+      (*this)[size_++] = token;
+    }
+    // Drops the tokens from size on (the blocks stay for the next ones).
+    void resize(std::size_t size) { size_ = std::min(size_, size); }
+    void clear() {
+      blocks_.clear();
+      size_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t Shift = 16, Block = std::size_t{1} << Shift;
+    std::vector<std::unique_ptr<Token[]>> blocks_;
+    std::size_t size_ = 0;
+  };
   void Clear();
   bool IndexDensely();
   const Entity* Late(Id id, std::uint64_t where) const;
 
   std::vector<std::string> schemas_;
   // Grown by the reading of deferred entities too.
-  mutable std::vector<Token> tokens_;
+  mutable Tokens tokens_;
   mutable std::string texts_;
   std::vector<Entity> entities_;
   std::vector<std::pair<Id, std::uint32_t>> index_;  // sorted by id: the entity's place in entities_
