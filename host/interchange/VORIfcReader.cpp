@@ -75,7 +75,7 @@ private:
                   const std::vector<V3>& directions);
   std::vector<AxisLine> ListLines(const Entity& grid, std::size_t list, const Frame& frame, const std::string& gridName,
                                   V3& along);
-  void SetOfList(const std::string& gridName, std::size_t list, const std::vector<AxisLine>& axes, V3 along,
+  void SetOfList(const std::string& gridName, std::size_t list, std::vector<AxisLine> axes, V3 along,
                  const Frame& frame, const std::map<std::string, Value>* own);
   bool OwnSet(VORIfcImportedSet& set, const std::map<std::string, Value>& own) const;
   std::vector<std::string> Labels(Value list) const;
@@ -257,7 +257,7 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
 // The grid set of one list of a grid: its direction across the axes (the U axes run along it
 // turned a quarter to the left, the V and W axes a quarter to the right), its orientation the
 // first axis's sense; the origin is the grid's, unless the file tells the grid set's own.
-void Interpreter::SetOfList(const std::string& gridName, std::size_t list, const std::vector<AxisLine>& axes, V3 along,
+void Interpreter::SetOfList(const std::string& gridName, std::size_t list, std::vector<AxisLine> axes, V3 along,
                             const Frame& frame, const std::map<std::string, Value>* own) {
   VORIfcImportedSet set;
   const V3 normal = list == 0 ? V3{along.y, -along.x, 0.0} : V3{-along.y, along.x, 0.0};
@@ -288,17 +288,18 @@ void Interpreter::SetOfList(const std::string& gridName, std::size_t list, const
   const V3 origin{set.origin.x, set.origin.y, set.origin.z};
   std::vector<Candidate> faces;
   faces.reserve(axes.size());
-  for (const AxisLine& axis : axes) {
+  for (AxisLine& axis : axes) {
     Candidate face;
     face.position = Dot(axis.start - origin, u);
-    face.tag = axis.tag;
+    face.tag = std::move(axis.tag);
     if (mine) {
-      face.name = set.names[axis.index];
+      face.name = std::move(set.names[axis.index]);
       face.subset = set.subsetOf[axis.index];
     }
     face.id = axis.id;
-    faces.push_back(face);
+    faces.push_back(std::move(face));
   }
+  std::vector<AxisLine>().swap(axes);  // the faces hold what is needed of them
   set.names.clear();
   set.subsetOf.clear();
   KeepFaces(set, std::move(faces));

@@ -218,7 +218,7 @@ private:
     SkipSomeSpace();
   }
 
-  void SkipSomeSpace() {
+  [[gnu::noinline]] void SkipSomeSpace() {
     for (;;) {
       const int c = in_.Peek();
       if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v') {

@@ -131,7 +131,7 @@ private:
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return blocks_.size() * Block; }
     void push_back(const Token& token) {
-      if ((size_ >> Shift) == blocks_.size()) blocks_.emplace_back(new Token[Block]);
+      if ((size_ >> Shift) == blocks_.size()) Grow();
       (*this)[size_++] = token;
     }
     // Drops the tokens from size on (the blocks stay for the next ones).
@@ -143,6 +143,7 @@ private:
 
   private:
     static constexpr std::size_t Shift = 16, Block = std::size_t{1} << Shift;
+    [[gnu::noinline]] void Grow() { blocks_.emplace_back(new Token[Block]); }
     std::vector<std::unique_ptr<Token[]>> blocks_;
     std::size_t size_ = 0;
   };
