@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 namespace {
@@ -187,14 +188,29 @@ void BM_MoveGridOrigin(benchmark::State& state) {
   view.FitAll();
   QImage image(1280, 800, QImage::Format_ARGB32_Premultiplied);
   long step = 0;
+  using Clock = std::chrono::steady_clock;
+  Clock::duration moving{}, building{}, painting{};
   for (auto _ : state) {
+    const auto start = Clock::now();
     if (!editor.Move("O", {static_cast<double>(++step % 2) * 250.0, 0.0, 0.0})) state.SkipWithError("not moved");
+    const auto moved = Clock::now();
     scene.Build(*part.document);
+    const auto built = Clock::now();
     QPainter painter(&image);
     view.PaintScene(painter);
     painter.end();
     benchmark::DoNotOptimize(image.constBits());
+    moving += moved - start;
+    building += built - moved;
+    painting += Clock::now() - built;
   }
+  // The parts of one iteration, in milliseconds: the move with the update, the scene, the paint.
+  const auto ms = [&state](Clock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+  };
+  state.counters["move_ms"] = ms(moving);
+  state.counters["scene_ms"] = ms(building);
+  state.counters["paint_ms"] = ms(painting);
 }
 BENCHMARK(BM_MoveGridOrigin)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

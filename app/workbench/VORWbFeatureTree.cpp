@@ -2,6 +2,7 @@
 
 #include "features/VORDocument.h"
 #include "features/VORFeatureKind.h"
+#include "features/VORGridPointFeature.h"
 #include "features/VORGridSetFeature.h"
 
 #include "VORWbIcons.h"
@@ -10,6 +11,7 @@
 #include "services/VORSettings.h"
 
 #include <QHeaderView>
+#include <QStyle>
 #include <QMouseEvent>
 
 #include <set>
@@ -108,6 +110,7 @@ void VORWbFeatureTree::Rebuild(const VORDocument* document) {
         item->setFont(0, font);
         item->setToolTip(0, item->toolTip(0) + tr(" (hidden)"));
       }
+      if (auto* onGrid = dynamic_cast<const VORGridPointFeature*>(feature.get())) MarkGridPoint(*item, *onGrid);
       auto* gridSet = dynamic_cast<const VORGridSetFeature*>(feature.get());
       if (!gridSet) continue;
       const VORGridFaceTable& table = gridSet->Table();
@@ -131,6 +134,21 @@ void VORWbFeatureTree::Rebuild(const VORDocument* document) {
   }
   if (QTreeWidgetItem* again = ItemOf(selected)) again->setSelected(true);
   rebuilding_ = false;
+}
+
+void VORWbFeatureTree::MarkGridPoint(QTreeWidgetItem& item, const VORGridPointFeature& point) {
+  QStringList references;
+  for (const std::string& reference : point.References()) references << QString::fromStdString(reference);
+  QString tip = tr("point at %1").arg(references.join(", "));
+  if (point.IsBroken()) {
+    // A broken point keeps its line and says why; it comes back by itself once its references
+    // resolve again.
+    item.setData(0, BrokenRole, true);
+    item.setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    tip += tr(" (broken: %1)").arg(QString::fromStdString(point.BrokenReason()));
+  }
+  if (point.IsHidden()) tip += tr(" (hidden)");
+  item.setToolTip(0, tip);
 }
 
 void VORWbFeatureTree::FillFaces(QTreeWidgetItem* subsetItem) {

@@ -9,6 +9,7 @@
 #include <string>
 
 class VORDocument;
+class VORGridPointFeature;
 
 class VORWbFeatureTree : public QTreeWidget {
   Q_OBJECT
@@ -17,6 +18,7 @@ public:
   static constexpr int NameRole = Qt::UserRole + 1;  // the feature's name (top-level lines)
   static constexpr int SubsetRole = Qt::UserRole + 2;  // the subset's index (subset lines)
   static constexpr int HiddenRole = Qt::UserRole + 3;  // true on a hidden feature's line (greyed, in italics)
+  static constexpr int BrokenRole = Qt::UserRole + 4;  // true on a broken point on the grid (a warning icon)
 
   explicit VORWbFeatureTree(QWidget* parent = nullptr);
 
@@ -39,6 +41,8 @@ protected:
 
 private:
   void FillFaces(QTreeWidgetItem* subsetItem);
+  // A point on the grid's line: its references in the tooltip, and whether it is broken.
+  void MarkGridPoint(QTreeWidgetItem& item, const VORGridPointFeature& point);
 
   const VORDocument* document_ = nullptr;
   bool rebuilding_ = false;

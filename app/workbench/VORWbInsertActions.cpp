@@ -2,6 +2,7 @@
 
 #include "VORDlgDialog.h"
 #include "VORWbApplication.h"
+#include "VORWbGridPointDialog.h"
 #include "VORWbMainWindow.h"
 #include "VORWbPanelMirror.h"
 #include "VORWbSentence.h"
@@ -69,6 +70,31 @@ void VORWbInsertActions::AskInsert(VORWbInsertKind kind) {
   VORWbInsertDialog dialog(kind, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
   const VORResult<std::string> made = InsertFeature(kind, dialog.Name(), dialog.Point(), dialog.Vector(), dialog.NoOriginPoint());
+  if (!made) QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(made.Reason()));
+}
+
+VORResult<std::string> VORWbInsertActions::InsertGridPoint(const std::string& name,
+                                                           const std::vector<std::string>& references) {
+  VORDocument* document = window_.Document();
+  if (!document) return VORFailure{"there is no document"};
+  std::string refused;
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::GridPoint, refused)) return VORFailure{refused};
+  const VORFeatureOutcome outcome = VORDocumentEditor(*document).CreateGridPoint(name, references);
+  if (!outcome) return VORFailure{outcome.error};
+  const std::string made = outcome.feature->GetName().str();
+  W line("point");
+  line.Word(made).Keyword("at");
+  for (const std::string& reference : references) line.Word(reference);
+  window_.Record(line);
+  return made;
+}
+
+void VORWbInsertActions::AskPointAtGrid() {
+  VORDocument* document = window_.Document();
+  if (!document) return;
+  VORWbGridPointDialog dialog(*document, &window_);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const VORResult<std::string> made = InsertGridPoint(dialog.Name(), dialog.References());
   if (!made) QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(made.Reason()));
 }
 

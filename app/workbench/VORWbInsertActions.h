@@ -11,6 +11,7 @@
 #include <QPoint>
 
 #include <string>
+#include <vector>
 
 class VORWbMainWindow;
 class VORZELUISelector;
@@ -27,6 +28,11 @@ public:
                                        const VORMathVector& vector, bool noOriginPoint);
   // The Insert menu's entries: the dialog of kind, then the creation.
   void AskInsert(VORWbInsertKind kind);
+  // A point on the grid where two or three references meet, one step of the undo, and its
+  // macro line; the name it got, or why not (refused while a command runs).
+  VORResult<std::string> InsertGridPoint(const std::string& name, const std::vector<std::string>& references);
+  // Insert > Point at Grid...: the dialog, then the creation.
+  void AskPointAtGrid();
   // The contextual menu of a panel's field while a command runs: the creations it offers.
   void ShowSelectorMenu(VORZELUISelector* selector, QPoint globalPosition);
 

@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 QDoubleSpinBox* Coordinate(QWidget* parent, const QString& name, double value) {
   auto* box = new QDoubleSpinBox(parent);
@@ -47,8 +50,8 @@ VORWbInsertDialog::VORWbInsertDialog(VORWbInsertKind kind, QWidget* parent) : QD
   const char* titles[] = {QT_TR_NOOP("Insert Point"), QT_TR_NOOP("Insert Line"), QT_TR_NOOP("Insert Plane"),
                           QT_TR_NOOP("Insert Axis System")};
   setWindowTitle(tr(titles[static_cast<int>(kind)]));
-  form->addRow(kind == VORWbInsertKind::Point ? tr("Coordinates (mm):") : tr("Origin (mm):"),
-               Row(this, point_, "P", VORMathVector()));
+  pointRow_ = Row(this, point_, "P", VORMathVector());
+  form->addRow(kind == VORWbInsertKind::Point ? tr("Coordinates (mm):") : tr("Origin (mm):"), pointRow_);
   if (kind == VORWbInsertKind::Line)
     form->addRow(tr("Direction:"), Row(this, vector_, "V", VORMathVector(1.0, 0.0, 0.0)));
   if (kind == VORWbInsertKind::Plane) {
@@ -65,7 +68,10 @@ VORWbInsertDialog::VORWbInsertDialog(VORWbInsertKind kind, QWidget* parent) : QD
 
 std::string VORWbInsertDialog::Name() const { return name_->text().trimmed().toStdString(); }
 
-VORMathPoint VORWbInsertDialog::Point() const { return {point_[0]->value(), point_[1]->value(), point_[2]->value()}; }
+VORMathPoint VORWbInsertDialog::Point() const {
+  const double k = millimetresPerUnit_;
+  return {point_[0]->value() * k, point_[1]->value() * k, point_[2]->value() * k};
+}
 
 VORMathVector VORWbInsertDialog::Vector() const {
   if (!vector_[0]) return {};
@@ -76,12 +82,27 @@ bool VORWbInsertDialog::NoOriginPoint() const { return noOrigin_ && noOrigin_->i
 
 void VORWbInsertDialog::SetValues(const std::string& name, const VORMathPoint& point, const VORMathVector& vector) {
   name_->setText(QString::fromStdString(name));
-  point_[0]->setValue(point.x);
-  point_[1]->setValue(point.y);
-  point_[2]->setValue(point.z);
+  point_[0]->setValue(point.x / millimetresPerUnit_);
+  point_[1]->setValue(point.y / millimetresPerUnit_);
+  point_[2]->setValue(point.z / millimetresPerUnit_);
   if (vector_[0]) {
     vector_[0]->setValue(vector.x);
     vector_[1]->setValue(vector.y);
     vector_[2]->setValue(vector.z);
   }
+}
+
+void VORWbInsertDialog::SetEditing(const std::string& name, double millimetresPerUnit, const QString& unit) {
+  setObjectName("EditDialog");
+  setWindowTitle(tr("Edit %1").arg(QString::fromStdString(name)));
+  name_->setText(QString::fromStdString(name));
+  name_->setReadOnly(true);
+  millimetresPerUnit_ = millimetresPerUnit > 0.0 ? millimetresPerUnit : 1.0;
+  // Finer units keep the decimals a millimetre's thousandth needs.
+  const int decimals = 4 + static_cast<int>(std::ceil(std::log10(millimetresPerUnit_)));
+  for (QDoubleSpinBox* box : point_) box->setDecimals(std::max(4, decimals));
+  if (auto* form = qobject_cast<QFormLayout*>(layout()))
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(pointRow_)))
+      label->setText(kind_ == VORWbInsertKind::Point ? tr("Coordinates (%1):").arg(unit) : tr("Origin (%1):").arg(unit));
+  if (noOrigin_) noOrigin_->hide();
 }

@@ -185,10 +185,8 @@ bool VORWbInterchangeActions::ExportDrawing(const std::string& path, std::string
 }
 
 bool VORWbInterchangeActions::IdleEngine(std::string& error) const {
-  // A running command may hold the grid set half made (a preview, an edition not yet kept).
-  if (!window_.Engine()->IsRunning()) return true;
-  error = tr("Finish or cancel the running command before exporting.").toStdString();
-  return false;
+  // The host's export policy decides and gives the reason the box shows.
+  return window_.Engine()->MayExportDocument(error);
 }
 
 bool VORWbInterchangeActions::NotTheDocument(const std::string& path, std::string& error) const {

@@ -1,7 +1,8 @@
 #include "VORWbLabelLayout.h"
 
+#include "drawing/VORBubbleRows.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -87,8 +88,4 @@ void VORWbLabelLayout::Run() {
   }
 }
 
-unsigned VORWbLabelLayout::SpreadRank(std::size_t distance) {
-  if (distance == 0) return 0;
-  // 64 levels: distance 2^63 ranks 1, odd distances rank 64.
-  return 64u - static_cast<unsigned>(std::countr_zero(static_cast<std::uint64_t>(distance)));
-}
+unsigned VORWbLabelLayout::SpreadRank(std::size_t distance) { return VORBubbleRows::SpreadRank(distance); }

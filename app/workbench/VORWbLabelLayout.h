@@ -45,9 +45,10 @@ public:
   const std::vector<VORWbLabelRequest>& Requests() const { return requests_; }
   std::size_t Size() const { return requests_.size(); }
 
-  // The rank that spreads drops evenly along a row of texts: of the texts at distance d from a
-  // row's reference text, those at a multiple of a larger power of two rank first (smaller), so
-  // that when there is room for only every k-th text, every k-th text is what stays.
+  // The rank that spreads drops evenly along a row of texts, the drawing layout's
+  // (VORBubbleRows): of the texts at distance d from a row's reference text, those at a multiple
+  // of a larger power of two rank first (smaller), so that when there is room for only every
+  // k-th text, every k-th text is what stays.
   static unsigned SpreadRank(std::size_t distance);
 
 private:

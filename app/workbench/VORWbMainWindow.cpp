@@ -129,6 +129,7 @@ void VORWbMainWindow::ConnectViewAndTree() {
     VORDocument* document = Document();
     VORFeature_var feature = document ? document->Find(name.toStdString()) : VORFeature_var();
     if (feature && feature->Kind() == VORFeatureKind::GridSet) commands->StartEdition(name.toStdString());
+    else if (feature && !engine_->IsRunning()) treeActions_->AskEditInput(name.toStdString());
   }));
   connect(tree_, &VORWbFeatureTree::RenameRequested, treeActions,
           VORWbApplication::Guarded([treeActions](const QString& oldName, const QString& newName) {
@@ -172,6 +173,7 @@ void VORWbMainWindow::DocumentChanged() {
   }
   emit SceneBuilt();
   tree_->Rebuild(document);
+  status_->ShowBrokenPoints(document);
   view_->SetScene(&scene_);
   UpdateHighlights();
   UpdateTitle();

@@ -114,6 +114,7 @@ void VORWbMenus::BuildInsertMenu() {
   insertActions_[1] = Entry(insert, tr("&Line..."), "InsertLine", {}, [&inserts] { inserts.AskInsert(VORWbInsertKind::Line); });
   insertActions_[2] = Entry(insert, tr("P&lane..."), "InsertPlane", {}, [&inserts] { inserts.AskInsert(VORWbInsertKind::Plane); });
   insertActions_[3] = Entry(insert, tr("&Axis System..."), "InsertAxisSystem", {}, [&inserts] { inserts.AskInsert(VORWbInsertKind::AxisSystem); });
+  insertActions_[5] = Entry(insert, tr("Point at G&rid..."), "InsertPointAtGrid", {}, [&inserts] { inserts.AskPointAtGrid(); });
   insert.addSeparator();
   insertActions_[4] = Entry(insert, tr("&Grid Set"), "InsertGridSet", Qt::CTRL | Qt::SHIFT | Qt::Key_G,
                             [&commands] { commands.StartCreation(); });
@@ -300,7 +301,7 @@ void VORWbMenus::Update() {
   const bool running = engine && engine->IsRunning();
   undo_->setEnabled(engine && engine->CanUndo());
   redo_->setEnabled(engine && engine->CanRedo());
-  for (int i = 0; i < 4; ++i) insertActions_[i]->setEnabled(!running);
+  for (int i : {0, 1, 2, 3, 5}) insertActions_[i]->setEnabled(!running);
   cancelCommand_->setEnabled(running);
   const bool selected = !window_.Tree()->SelectedFeature().empty();
   delete_->setEnabled(!running && selected);

@@ -49,7 +49,8 @@ private:
   QAction* cancelCommand_ = nullptr;
   QAction* delete_ = nullptr;
   QAction* hide_ = nullptr;
-  QAction* insertActions_[5] = {};
+  // Point, Line, Plane, Axis System, Grid Set, Point at Grid.
+  QAction* insertActions_[6] = {};
   QAction* exportValueFile_ = nullptr;
   QAction* exportStep_ = nullptr;
   QAction* exportIfc_ = nullptr;

@@ -1,6 +1,7 @@
 // VORWbStatus: the window's status bar. What the running command asks for on the left (a passing
 // message covers it a while), the grid references of the point under the cursor, what the mouse
-// is over in the view, and the recording mark on the right.
+// is over in the view, the points on the grid that are broken, and the recording mark on the
+// right.
 #pragma once
 
 #include <QObject>
@@ -8,6 +9,7 @@
 
 class QLabel;
 class QMainWindow;
+class VORDocument;
 class VORWbView3D;
 
 class VORWbStatus : public QObject {
@@ -19,6 +21,8 @@ public:
 
   void SetPrompt(const QString& prompt);
   void SetRecording(bool recording);
+  // Names the document's broken points on the grid and why (nothing when none is).
+  void ShowBrokenPoints(const VORDocument* document);
   // A passing message, shown for milliseconds.
   void Show(const QString& message, int milliseconds);
 
@@ -32,4 +36,5 @@ private:
   QLabel* promptLabel_ = nullptr;
   QLabel* stateLabel_ = nullptr;
   QLabel* hoverLabel_ = nullptr;  // what the mouse is over in the 3D view
+  QLabel* brokenLabel_ = nullptr;
 };

@@ -2,11 +2,18 @@
 
 #include "VORWbApplication.h"
 #include "VORWbFeatureTree.h"
+#include "VORWbInsertDialog.h"
 #include "VORWbLabelsDialog.h"
 #include "VORWbMainWindow.h"
 #include "VORWbSentence.h"
 #include "commands/VORCommandEngine.h"
+#include "features/VORAxisSystemFeature.h"
 #include "features/VORDocumentEditor.h"
+#include "features/VORGridPointFeature.h"
+#include "features/VORLineFeature.h"
+#include "features/VORPlaneFeature.h"
+#include "runtime/VORLengthUnits.h"
+#include "services/VORSettings.h"
 #include "macro/VORMacroLineWriter.h"
 
 #include <QAction>
@@ -20,6 +27,72 @@
 #include <optional>
 
 using W = VORMacroLineWriter;
+
+namespace {
+// What the Edit... dialog shows of an input: its kind, its point and (line, plane) its vector;
+// false for a feature it does not edit.
+bool EditableInput(const VORFeature* feature, VORWbInsertKind& kind, VORMathPoint& point, VORMathVector& vector) {
+  if (auto* line = dynamic_cast<const VORLineFeature*>(feature)) {
+    kind = VORWbInsertKind::Line, point = line->Point(), vector = line->Vector();
+  } else if (auto* plane = dynamic_cast<const VORPlaneFeature*>(feature)) {
+    kind = VORWbInsertKind::Plane, point = plane->Origin(), vector = plane->Normal();
+  } else if (auto* axes = dynamic_cast<const VORAxisSystemFeature*>(feature)) {
+    kind = VORWbInsertKind::AxisSystem, point = axes->Origin();
+  } else if (auto* onPoint = dynamic_cast<const VORPointFeature*>(feature);
+             onPoint && !dynamic_cast<const VORGridPointFeature*>(onPoint)) {
+    kind = VORWbInsertKind::Point, point = onPoint->Point();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool VORWbTreeActions::EditInput(const std::string& name, const VORMathPoint& point, const VORMathVector* vector,
+                                 std::string& error) {
+  VORDocument* document = window_.Document();
+  VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
+  VORWbInsertKind kind = VORWbInsertKind::Point;
+  VORMathPoint oldPoint;
+  VORMathVector oldVector;
+  if (!EditableInput(feature.get(), kind, oldPoint, oldVector)) {
+    error = "no point, line, plane or axis system is named \"" + name + "\"";
+    return false;
+  }
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::MoveInput, error)) return false;
+  const VORResult<> placed = VORDocumentEditor(*document).Place(name, point, vector);
+  if (!placed) {
+    error = placed.Reason();
+    return false;
+  }
+  if (point.x != oldPoint.x || point.y != oldPoint.y || point.z != oldPoint.z)
+    window_.Record(W("move").Word(name).Point(point));
+  if (vector && (vector->x != oldVector.x || vector->y != oldVector.y || vector->z != oldVector.z))
+    window_.Record(W("turn").Word(name).Vector(*vector));
+  window_.Refresh();
+  return true;
+}
+
+bool VORWbTreeActions::AskEditInput(const std::string& name) {
+  VORDocument* document = window_.Document();
+  VORFeature_var feature = document ? document->Find(name) : VORFeature_var();
+  VORWbInsertKind kind = VORWbInsertKind::Point;
+  VORMathPoint point;
+  VORMathVector vector;
+  if (!EditableInput(feature.get(), kind, point, vector)) return false;
+  const std::string& unit = VORSettings::Current().unit;
+  VORWbInsertDialog dialog(kind, &window_);
+  dialog.SetEditing(name, VORLengthUnits::MillimetresPer(unit).value_or(1.0), QString::fromStdString(unit));
+  dialog.SetValues(name, point, vector);
+  if (dialog.exec() != QDialog::Accepted) return true;
+  const bool hasVector = kind == VORWbInsertKind::Line || kind == VORWbInsertKind::Plane;
+  const VORMathVector edited = dialog.Vector();
+  std::string error;
+  if (!EditInput(name, dialog.Point(), hasVector ? &edited : nullptr, error))
+    QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(error));
+  return true;
+}
 
 bool VORWbTreeActions::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error) {
   VORDocument* document = window_.Document();
@@ -206,7 +279,12 @@ void VORWbTreeActions::ShowTreeMenu(QPoint position) {
     if (!key.isEmpty()) action->setShortcut(key);
     action->setEnabled(idle);
   };
+  VORWbInsertKind kind = VORWbInsertKind::Point;
+  VORMathPoint point;
+  VORMathVector vector;
   if (gridSet) add(tr("&Edit"), "TreeEdit", QKeySequence(), [this, name] { window_.StartEdition(name); });
+  else if (EditableInput(feature.get(), kind, point, vector))
+    add(tr("&Edit..."), "TreeEdit", QKeySequence(), [this, name] { AskEditInput(name); });
   add(tr("Re&name"), "TreeRename", QKeySequence(Qt::Key_F2), [tree, item] { tree->editItem(item); });
   add(tr("&Delete"), "TreeDelete", QKeySequence(QKeySequence::Delete), [this, name] { AskDelete(name); });
   add(feature->IsHidden() ? tr("&Show") : tr("&Hide"), "TreeHide", QKeySequence(Qt::CTRL | Qt::Key_H),

@@ -4,6 +4,7 @@
 // policy refuses them while a command runs, and its reason is shown.
 #pragma once
 
+#include "VORMath.h"
 #include "features/VORGridSetFeature.h"
 
 #include <QObject>
@@ -26,6 +27,13 @@ public:
   bool SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles, std::string& error);
   bool SetHidden(const std::string& name, bool hidden, std::string& error);
   bool SetDimensions(const std::string& gridSetName, bool on, std::string& error);
+  // Moves a point, a line's point, a plane's or axis system's origin, and turns a line's vector
+  // or a plane's normal (vector: null for a feature without one), one step of the undo; what
+  // follows it is placed again. Records its macro lines; false with error set.
+  bool EditInput(const std::string& name, const VORMathPoint& point, const VORMathVector* vector, std::string& error);
+  // The tree's Edit... of an input and its double-click: the dialog, then the edition. False
+  // for a feature the dialog does not edit (a grid set, a point on the grid).
+  bool AskEditInput(const std::string& name);
   bool SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style, std::string& error);
   // Deletes a top-level feature without asking; those that use it lose the link.
   bool DeleteFeature(const std::string& name, std::string& error);

@@ -23,6 +23,9 @@ using namespace VORWb;
 namespace {
 constexpr double ArrowPixels = 70.0;
 constexpr double TriadPixels = 26.0;
+// Beyond this many points the view names only the picked and selected ones: thousands of names
+// would bury each other (the hover, the tree and the status bar still name every point).
+constexpr std::size_t MostNamedPoints = 1000;
 
 const QColor Background(38, 44, 56);
 const QColor Normal(200, 205, 215);
@@ -439,6 +442,9 @@ void VORWbView3D::PaintItems(QPainter& painter) {
   for (VORWbItemKind kind : {VORWbItemKind::Plane, VORWbItemKind::Line, VORWbItemKind::AxisSystem, VORWbItemKind::Point})
     for (const VORWbSceneItem& item : scene_->Items())
       if (item.kind == kind) order.push_back(&item);
+  const bool namesEveryPoint =
+      std::count_if(order.begin(), order.end(), [](const VORWbSceneItem* item) { return item->kind == VORWbItemKind::Point; }) <=
+      static_cast<std::ptrdiff_t>(MostNamedPoints);
   for (const VORWbSceneItem* drawn : order) {
     const VORWbSceneItem& item = *drawn;
     const QColor colour = colourOf(item.name);
@@ -446,11 +452,12 @@ void VORWbView3D::PaintItems(QPainter& painter) {
     const QPointF o = camera_.Project(item.origin);
     const QPointF labelAt = camera_.Project(LabelAnchor(item));
     switch (item.kind) {
-      case VORWbItemKind::Point:
-        painter.setPen(QPen(colour, 1.5));
-        painter.setBrush(colour);
-        painter.drawEllipse(o, strong ? 4.5 : 3.5, strong ? 4.5 : 3.5);
+      case VORWbItemKind::Point: {
+        const QImage& dot = PointDot(colour, strong ? 4.5 : 3.5, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+        const QSizeF size = dot.deviceIndependentSize();
+        painter.drawImage(o - QPointF(size.width() / 2.0, size.height() / 2.0), dot);
         break;
+      }
       case VORWbItemKind::Line: {
         const QPointF a = camera_.Project(Add(item.origin, item.u, -1.0));
         const QPointF b = camera_.Project(Add(item.origin, item.u));
@@ -477,10 +484,12 @@ void VORWbView3D::PaintItems(QPainter& painter) {
         break;
       }
     }
-    const QString name = QString::fromStdString(item.name);
-    const QSizeF nameBox = NameBox(texts_.Normal(), item.name);
-    texts_.Add({VORWbTextKind::Feature, name, item.name, colour, labelAt},
-               VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 7.0));
+    if (item.kind != VORWbItemKind::Point || namesEveryPoint || strong) {
+      const QString name = QString::fromStdString(item.name);
+      const QSizeF nameBox = NameBox(texts_.Normal(), item.name);
+      texts_.Add({VORWbTextKind::Feature, name, item.name, colour, labelAt},
+                 VORWbTextBand::Priority(VORWbTextBand::Feature, strong ? 0 : 1), AroundPoint(labelAt, nameBox, 7.0));
+    }
     if (auto label = labels_.find(item.name); label != labels_.end()) {
       // The selector's label sits in a box beside the feature: left of a point (the arrow leaves
       // it to the right), along a line within the model, short of the bubbles past its ends.
@@ -496,6 +505,25 @@ void VORWbView3D::PaintItems(QPainter& painter) {
                  std::move(candidates));
     }
   }
+}
+
+const QImage& VORWbView3D::PointDot(const QColor& colour, double radius, qreal pixelRatio) {
+  const auto key = std::make_tuple(colour.rgba(), static_cast<int>(radius * 10.0), static_cast<int>(pixelRatio * 100.0));
+  auto found = dots_.find(key);
+  if (found != dots_.end()) return found->second;
+  // The pen of width 1.5 reaches 0.75 past the radius; a pixel more keeps the rim's smoothing.
+  const double side = 2.0 * (radius + 0.75) + 2.0;
+  QImage dot(QSize(static_cast<int>(std::ceil(side * pixelRatio)), static_cast<int>(std::ceil(side * pixelRatio))),
+             QImage::Format_ARGB32_Premultiplied);
+  dot.setDevicePixelRatio(pixelRatio);
+  dot.fill(Qt::transparent);
+  QPainter painter(&dot);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(colour, 1.5));
+  painter.setBrush(colour);
+  painter.drawEllipse(QPointF(side / 2.0, side / 2.0), radius, radius);
+  painter.end();
+  return dots_.emplace(key, std::move(dot)).first->second;
 }
 
 void VORWbView3D::PaintArrows(QPainter& painter) {

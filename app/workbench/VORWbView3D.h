@@ -9,11 +9,13 @@
 #include "VORWbGridDrawing.h"
 #include "VORWbViewTexts.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 class VORWbScene;
 
@@ -109,6 +111,9 @@ private:
   QRectF TriadRect() const;
   void SetHovered(const VORWbPick& pick);
   void PaintHovered(QPainter& painter);
+  // A point's dot of that colour and radius, drawn once and then copied: a view of thousands of
+  // points draws each as an image, not as a shape of its own.
+  const QImage& PointDot(const QColor& colour, double radius, qreal pixelRatio);
 
   const VORWbScene* scene_ = nullptr;
   VORWbCamera camera_;
@@ -118,6 +123,7 @@ private:
   std::string activeGridSet_;
   VORWbGridState activeState_ = VORWbGridState::Active;
   VORWbViewTexts texts_;
+  std::map<std::tuple<QRgb, int, int>, QImage> dots_;
   VORWbTextMetrics planMetrics_{texts_.SmallFont()};
   std::vector<VORWbDrawnLine> drawnLines_;
   // The plan of the grid sets seen edge-on with camera.

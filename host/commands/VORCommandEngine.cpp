@@ -274,6 +274,11 @@ bool VORCommandEngine::Pick(VORPathElement* path) {
     return true;
   }
   if (!session_->state) return false;
+  // A feature that follows the command's own feature (a point on the grid set being made or
+  // edited) cannot become one of its inputs: the grid set would follow itself.
+  VORFeature_var picked = VORBaseUnknown_var(path->GetLeaf());
+  VORFeature_var worked = GetWorkedFeature();
+  if (picked && worked && picked->DependsOn(*worked)) return false;
   bool taken = false;
   for (VORDialogAgent* agent : session_->state->GetDialogAgents()) {
     auto* acquisition = dynamic_cast<VORAcquisitionAgent*>(agent);
@@ -482,6 +487,12 @@ void VORCommandEngine::ReportHostError(const std::string& message) {
 bool VORCommandEngine::MaySaveDocument(std::string& reason) const {
   if (!IsRunning()) return true;
   reason = "finish or cancel the running command before saving";
+  return false;
+}
+
+bool VORCommandEngine::MayExportDocument(std::string& reason) const {
+  if (!IsRunning()) return true;
+  reason = "finish or cancel the running command before exporting";
   return false;
 }
 

@@ -101,6 +101,9 @@ public:
   // previews, which is not committed, so the document may not be saved. False, with the reason
   // to show, when saving is refused now.
   bool MaySaveDocument(std::string& reason) const;
+  // The same for writing the document's grid sets out (the exports): a running command may
+  // hold one half made (a preview, an edition not yet kept).
+  bool MayExportDocument(std::string& reason) const;
   // The one policy for changes of the document between commands (the tree's actions, the
   // macros' lines, the Python module, imports): while a command runs, its work is what may change
   // (undone whole on Cancel), so an edit of another kind would be mixed into the command's step;

@@ -79,6 +79,22 @@ VORResult<> VORDocumentEditor::Turn(const std::string& name, const VORMathVector
   return {};
 }
 
+VORResult<> VORDocumentEditor::Place(const std::string& name, const VORMathPoint& point, const VORMathVector* vector) {
+  VORFeature_var feature = document_.Find(name);
+  if (!feature) return VORFailure{"no feature is named " + Quoted(name)};
+  std::size_t from = document_.UndoLog().Position();
+  VORResult<> placed = feature->MoveTo(point);
+  if (placed && vector) placed = feature->TurnTo(*vector);
+  if (!placed) {
+    // The move of a refused turn goes too: nothing changed.
+    document_.UndoLog().UndoTo(from);
+    document_.UndoLog().Truncate();
+    return placed;
+  }
+  document_.UndoLog().CommitStep(from, "Edit " + name);
+  return {};
+}
+
 std::string VORDocumentEditor::Rename(const std::string& oldName, const std::string& newName) {
   VORFeature_var feature = document_.Find(oldName);
   if (!feature) return "no feature is named " + Quoted(oldName);

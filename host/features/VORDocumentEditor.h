@@ -50,6 +50,9 @@ public:
   // undo; what follows it (grid sets, points on them) is placed again in the same step.
   VORResult<> Move(const std::string& name, const VORMathPoint& point);
   VORResult<> Turn(const std::string& name, const VORMathVector& vector);
+  // Both at once, one step of the undo (an edition of the feature's coordinates); a vector is
+  // given only for a feature that has one. Refused whole when either part is.
+  VORResult<> Place(const std::string& name, const VORMathPoint& point, const VORMathVector* vector);
 
   VORFeature_var Find(const std::string& name) const { return document_.Find(name); }
   // Empty text on success, else why not.

@@ -11,10 +11,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <cmath>
 #include <numeric>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -206,6 +206,11 @@ VORStatus VORGridSetFeature::GetSideValues(VORListValVORISpecObject_var& before,
 
 std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vector<double>& positions,
                                                                 const std::vector<std::string>& prefixes) {
+  return BuildTable(positions, std::vector<std::string_view>(prefixes.begin(), prefixes.end()));
+}
+
+std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vector<double>& positions,
+                                                                const std::vector<std::string_view>& prefixes) {
   const std::size_t count = positions.size();
   if (prefixes.size() != count || count > VORGridFaceTable::MaximumFaces) return nullptr;
   for (std::size_t i = 0; i < count; ++i)
@@ -233,40 +238,64 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
     std::size_t distance;
     std::uint32_t firstInput;
   };
-  std::unordered_map<std::string_view, std::uint32_t> idOf;
-  std::vector<Key> keys;
-  std::vector<std::uint32_t> provisional(count);
-  std::string_view lastPrefix;
-  std::uint32_t lastId = 0;
+  // The prefixes' numbers in order of first meeting, from one open-addressed table of slots (a
+  // value file may name a subset a face: a node per prefix and its cache misses cost more than
+  // the rest of the table), each slot fetched a few faces ahead of its use.
+  // A face of the same prefix as the one before it needs no look-up (the usual case).
+  std::vector<std::size_t> hashes(count);
+  std::size_t changes = 0;
   for (std::size_t k = 0; k < count; ++k) {
-    std::uint32_t input = order[k];
-    std::string_view prefix = prefixes[input];
+    if (k > 0 && prefixes[order[k]] == prefixes[order[k - 1]]) continue;
+    hashes[k] = std::hash<std::string_view>()(prefixes[order[k]]);
+    ++changes;
+  }
+  std::size_t slotCount = 16;
+  while (slotCount < 2 * changes) slotCount *= 2;
+  const std::size_t mask = slotCount - 1;
+  std::vector<std::uint32_t> slots(slotCount, 0);  // a prefix's number plus one; 0 for none
+  std::vector<Key> keys;
+  std::vector<std::string_view> keyText;
+  std::vector<std::uint32_t> provisional(count);
+  constexpr std::size_t ahead = 16;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (k + ahead < count) __builtin_prefetch(&slots[hashes[k + ahead] & mask]);
+    const std::uint32_t input = order[k];
+    const std::string_view prefix = prefixes[input];
     std::uint32_t id;
-    if (k > 0 && prefix == lastPrefix) {
-      id = lastId;
+    if (k > 0 && prefix == keyText[provisional[k - 1]]) {
+      id = provisional[k - 1];
     } else {
-      auto [found, inserted] = idOf.try_emplace(prefix, static_cast<std::uint32_t>(keys.size()));
-      if (inserted) keys.push_back({table->SideNumber(k), input});
-      id = found->second;
-      lastPrefix = prefix;
-      lastId = id;
+      std::size_t at = hashes[k] & mask;
+      while (slots[at] != 0 && keyText[slots[at] - 1] != prefix) at = (at + 1) & mask;
+      if (slots[at] == 0) {
+        slots[at] = static_cast<std::uint32_t>(keys.size() + 1);
+        keys.push_back({table->SideNumber(k), input});
+        keyText.push_back(prefix);
+      }
+      id = slots[at] - 1;
     }
     Key& key = keys[id];
     key.distance = std::min(key.distance, table->SideNumber(k));
     key.firstInput = std::min(key.firstInput, input);
     provisional[k] = id;
   }
-  std::vector<std::uint32_t> ranked(keys.size());
-  std::iota(ranked.begin(), ranked.end(), 0u);
-  std::sort(ranked.begin(), ranked.end(), [&keys](std::uint32_t a, std::uint32_t b) {
-    return keys[a].distance != keys[b].distance ? keys[a].distance < keys[b].distance
-                                                : keys[a].firstInput < keys[b].firstInput;
+  // Sorted as a list of its own, without reaching back into the keys: a value file may name a
+  // subset a face.
+  struct Ranked {
+    std::size_t distance;
+    std::uint32_t firstInput;
+    std::uint32_t id;
+  };
+  std::vector<Ranked> ranked(keys.size());
+  for (std::uint32_t id = 0; id < keys.size(); ++id) ranked[id] = {keys[id].distance, keys[id].firstInput, id};
+  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.firstInput < b.firstInput;
   });
   std::vector<std::uint32_t> finalId(keys.size());
   table->prefixes.resize(keys.size());
   for (std::uint32_t rank = 0; rank < ranked.size(); ++rank) {
-    finalId[ranked[rank]] = rank;
-    table->prefixes[rank] = prefixes[keys[ranked[rank]].firstInput];
+    finalId[ranked[rank].id] = rank;
+    table->prefixes[rank] = std::string(prefixes[ranked[rank].firstInput]);
   }
 
   // Every face bears its pattern name: nothing is kept per face for it.
@@ -278,20 +307,21 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
 
 VORStatus VORGridSetFeature::SetValuesAndNames(const VORRawColldouble& positions,
                                                const VORListValVORUnicodeString& prefixes) {
-  std::vector<std::string> texts;
+  // Views of the caller's texts: a value file may give a million of them.
+  std::vector<std::string_view> texts;
   texts.reserve(static_cast<std::size_t>(prefixes.Size()));
   // Names come from the panel or from a value file. A value-file record may hold an empty name
   // (its faces take the default primary name) or bytes that are not UTF-8 (read as Latin-1, so
-  // that the document stays saveable).
-  std::string defaultName;
+  // that the document stays saveable), kept aside.
+  const std::string defaultName = DefaultPrefix();
+  std::deque<std::string> converted;
   for (const VORUnicodeString& prefix : prefixes) {
     if (prefix.str().empty()) {
-      if (defaultName.empty()) defaultName = DefaultPrefix();
       texts.push_back(defaultName);
     } else if (VORTextChecks::IsUtf8(prefix.str())) {
       texts.push_back(prefix.str());
     } else {
-      texts.push_back(VORTextChecks::Utf8OrLatin1(prefix.str()));
+      texts.push_back(converted.emplace_back(VORTextChecks::Utf8OrLatin1(prefix.str())));
     }
   }
   std::shared_ptr<VORGridFaceTable> table = BuildTable(positions.Items(), texts);

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
   // are refused.
   static std::shared_ptr<VORGridFaceTable> BuildTable(const std::vector<double>& positions,
                                                       const std::vector<std::string>& prefixes);
+  static std::shared_ptr<VORGridFaceTable> BuildTable(const std::vector<double>& positions,
+                                                      const std::vector<std::string_view>& prefixes);
   // The name a face gets when its value-file record names none: the default primary name.
   static std::string DefaultPrefix();
   // Checks and installs a table read from a file (names, subsets as given); false when the

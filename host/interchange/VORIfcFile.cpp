@@ -2,6 +2,7 @@
 
 #include "interchange/VORIfcGlobalId.h"
 #include "interchange/VORIfcGridSetProperties.h"
+#include "services/VORRunsInOrder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -280,34 +281,86 @@ std::string VORIfcFile::GridOut(const std::vector<VORGridSetFeature_var>& grid) 
   return std::string();
 }
 
+namespace {
+
+// The two ends of axis k of lines[s] (x, y, then x, y), from the grid's crossing point: across
+// the other sets' extent and past it by the margin.
+void AxisEnds(const std::vector<VORIfcFile::Lines>& lines, std::size_t s, std::size_t k, const double crossing[2],
+              double ends[4]) {
+  const VORIfcFile::Lines& line = lines[s];
+  const double p = line.gridSet->Table().positions[k];
+  double a = 0.0, b = 0.0;
+  Span(lines, s, p, a, b);
+  a -= line.margin;
+  b += line.margin;
+  const double bx = line.origin.x + p * line.unit.x - crossing[0];
+  const double by = line.origin.y + p * line.unit.y - crossing[1];
+  ends[0] = bx + a * line.along[0];
+  ends[1] = by + a * line.along[1];
+  ends[2] = bx + b * line.along[0];
+  ends[3] = by + b * line.along[1];
+}
+
+// Axis k's four entities, numbered from out's next: its ends, its line, the axis tagged with its
+// label.
+constexpr std::size_t EntitiesPerAxis = 4;
+void AxisEntities(VORStepText& out, const VORIfcFile::Lines& line, std::size_t k, const double ends[4]) {
+  VORStepText::Id points[2];
+  for (int e = 0; e < 2; ++e) {
+    points[e] = out.Begin("IFCCARTESIANPOINT");
+    out.Open().Real(ends[2 * e]).Real(ends[2 * e + 1]).Close();
+    out.End();
+  }
+  const VORStepText::Id curve = out.Begin("IFCPOLYLINE");
+  out.Open().Ref(points[0]).Ref(points[1]).Close();
+  out.End();
+  out.Begin("IFCGRIDAXIS");
+  out.Str(line.gridSet->Label(k)).Ref(curve).Bool(line.gridSet->Orientation());
+  out.End();
+}
+
+}  // namespace
+
 // Each face an axis tagged with its label, a straight line from the crossing of the grid across
-// the other sets' extent plus the margin.
+// the other sets' extent plus the margin. The axes' text is made in runs on several threads,
+// each run numbered where an axis-by-axis text numbers it, and taken in order.
 std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double crossing[2], std::vector<Id>& curves,
                                 std::vector<std::vector<Id>>& axisIds) {
-  for (std::size_t s = 0; s < lines.size(); ++s) {
-    const Lines& line = lines[s];
-    const VORGridFaceTable& table = line.gridSet->Table();
-    for (std::size_t k = 0; k < table.Size(); ++k) {
-      const double p = table.positions[k];
-      double a = 0.0, b = 0.0;
-      Span(lines, s, p, a, b);
-      a -= line.margin;
-      b += line.margin;
-      const double bx = line.origin.x + p * line.unit.x - crossing[0];
-      const double by = line.origin.y + p * line.unit.y - crossing[1];
-      const double ends[4] = {bx + a * line.along[0], by + a * line.along[1], bx + b * line.along[0], by + b * line.along[1]};
+  // An axis without finite ends is refused before anything of the axes is written.
+  for (std::size_t s = 0; s < lines.size(); ++s)
+    for (std::size_t k = 0; k < lines[s].gridSet->Table().Size(); ++k) {
+      double ends[4];
+      AxisEnds(lines, s, k, crossing, ends);
       for (double c : ends)
-        if (!std::isfinite(c)) return Quoted(*line.gridSet) + " gives the axis " + line.gridSet->Label(k) + " no finite end";
-      const Id start = Point({ends[0], ends[1]});
-      const Id end = Point({ends[2], ends[3]});
-      const Id curve = out_.Begin("IFCPOLYLINE");
-      out_.Open().Ref(start).Ref(end).Close();
-      out_.End();
-      curves.push_back(curve);
-      axisIds[s].push_back(out_.Begin("IFCGRIDAXIS"));
-      out_.Str(line.gridSet->Label(k)).Ref(curve).Bool(line.gridSet->Orientation());
-      out_.End();
-      if (!Tell()) return "cancelled";
+        if (!std::isfinite(c))
+          return Quoted(*lines[s].gridSet) + " gives the axis " + lines[s].gridSet->Label(k) + " no finite end";
+    }
+  for (std::size_t s = 0; s < lines.size(); ++s) {
+    const std::size_t count = lines[s].gridSet->Table().Size();
+    const Id first = out_.NextId();
+    const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 4096);
+    const bool whole = VORRunsInOrder::Run(
+        (count + run - 1) / run,
+        [&](std::size_t r, std::string& text) {
+          VORStepText axes(text);
+          axes.SkipTo(first + EntitiesPerAxis * r * run);
+          for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) {
+            double ends[4];
+            AxisEnds(lines, s, k, crossing, ends);
+            AxisEntities(axes, lines[s], k, ends);
+          }
+        },
+        [&](std::size_t r, std::string& text) {
+          out_.Raw(text);
+          for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k)
+            if (!Tell()) return false;
+          return true;
+        });
+    if (!whole) return "cancelled";
+    out_.SkipTo(first + EntitiesPerAxis * count);
+    for (std::size_t k = 0; k < count; ++k) {
+      curves.push_back(first + EntitiesPerAxis * k + 2);
+      axisIds[s].push_back(first + EntitiesPerAxis * k + 3);
     }
   }
   return std::string();

@@ -51,6 +51,11 @@ public:
   Id NextId() const { return next_; }
   // Goes on numbering from next, past entities another text holds.
   void SkipTo(Id next) { next_ = next; }
+  // Appends whole entities made by another text (numbered from NextId; SkipTo past them).
+  void Raw(std::string_view entities) {
+    out_ += entities;
+    Pass();
+  }
   // Hands what has gathered to the sink now.
   void Flush() { Pass(true); }
 

@@ -296,6 +296,26 @@ TEST_F(CommandLineTest, PrintShowsLabelsAndTheCommandsNamesWhenAsked) {
   EXPECT_NE(bad.err.find("\"label\" is not one of labels, spec"), std::string::npos) << bad.err;
 }
 
+// Points on the grid are printed after the grid sets, in the current unit, a broken one with why.
+TEST_F(CommandLineTest, PrintListsPointsOnTheGridAndWhyOneIsBroken) {
+  folder_.Write("points.macro",
+                "line L 0 0 0 1 0 0\nline M 0 0 0 0 1 0\npoint P 0 0 0\n"
+                "create\npick L\npick P\nmode 1\nset _FrmCartRegNbFaces/SpnNbFacesBfrOrg 0\n"
+                "set _FrmCartRegNbFaces/SpnNbFacesAftOrg 2\nok\nrename Cols\n"
+                "create\npick M\npick P\nmode 1\ntype _FrmCartRegPriSub/EdtPrimNaming Row\n"
+                "set _FrmCartRegNbFaces/SpnNbFacesBfrOrg 0\nset _FrmCartRegNbFaces/SpnNbFacesAftOrg 1\nok\n"
+                "point A at \"Grid.2 + 500\" Row.1\npoint B at Grid.1 Row.0\n"
+                "edit Cols\nset _FrmCartRegNbFaces/SpnNbFacesAftOrg 1\nok\n");
+  ASSERT_EQ(Gridset({"run", "points.macro", "--save", "points.json"}).status, 0);
+  const Outcome printed = Gridset({"print", "points.json", "--unit", "m"});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  EXPECT_NE(printed.out.find("\nA at \"Grid.2 + 500\" \"Row.1\" point=2.5,1,0 unit=m broken: \"Grid.2 + 500\": "
+                             "unknown face \"Grid.2\"\n"),
+            std::string::npos)
+      << printed.out;
+  EXPECT_NE(printed.out.find("\nB at \"Grid.1\" \"Row.0\" point=1,0,0 unit=m\n"), std::string::npos) << printed.out;
+}
+
 TEST_F(CommandLineTest, AFaultIsOneLine) {
   for (const std::vector<std::string>& words :
        std::vector<std::vector<std::string>>{{"frobnicate"},

@@ -500,7 +500,7 @@ protected:
 TEST_F(TreeMenu, ListsWhatEachFeatureOffersAndDeletesWithUndo) {
   MakePart();
   ASSERT_TRUE(MakeGridSet(1, 10));
-  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeRename", "TreeDelete", "TreeHide"}));
+  EXPECT_EQ(Open("Point.2"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide"}));
   EXPECT_EQ(Open("Grid Set.1"), (QStringList{"TreeEdit", "TreeRename", "TreeDelete", "TreeHide", "TreeExportMenu",
                                              "TreeBubblesMenu", "TreeDimensions", "TreeLabels"}));
   Open("Point.2", "TreeDelete");
@@ -593,7 +593,7 @@ TEST_F(TreeMenu, HideAndShowAFeatureWithUndoKeptInTheSavedDocument) {
   EXPECT_TRUE(hidden("Point.2"));
   EXPECT_FALSE(hidden("Point.1"));
   EXPECT_TRUE(window_->Tree()->ItemOf("Point.2")->toolTip(0).contains("hidden"));
-  EXPECT_EQ(Open("Point.2").value(2), "TreeHide");
+  EXPECT_EQ(Open("Point.2").value(3), "TreeHide");
   // A hidden grid set draws none of its faces.
   const auto drawn = [this](const std::string& name) {
     for (const VORWbSceneGridSet& set : window_->Scene().GridSets())

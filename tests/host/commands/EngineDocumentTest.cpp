@@ -196,6 +196,7 @@ TEST_F(EngineTest, EditsAndSavingAreRefusedWithTheirReasonOnlyWhileACommandRuns)
   std::string reason;
   for (VORDocumentEdit edit : edits) EXPECT_TRUE(engine->MayEditDocument(edit, reason)) << static_cast<int>(edit);
   EXPECT_TRUE(engine->MaySaveDocument(reason));
+  EXPECT_TRUE(engine->MayExportDocument(reason));
   EXPECT_EQ(reason, "") << "nothing said when allowed";
 
   ASSERT_NE(Start(), nullptr);
@@ -209,6 +210,8 @@ TEST_F(EngineTest, EditsAndSavingAreRefusedWithTheirReasonOnlyWhileACommandRuns)
   }
   EXPECT_FALSE(engine->MaySaveDocument(reason));
   EXPECT_EQ(reason, "finish or cancel the running command before saving");
+  EXPECT_FALSE(engine->MayExportDocument(reason));
+  EXPECT_EQ(reason, "finish or cancel the running command before exporting");
 }
 
 // While the host calls out (a handler answers a box, a progress callable is told), no edit is

@@ -103,8 +103,11 @@ TEST(DrawingLayout, BubblesAreCirclesForShortNamesAndSlotsForLongOnes) {
       EXPECT_EQ(bubble.straight, 0.0);
     } else {
       EXPECT_GT(bubble.straight, 0.0);
-      // The name stays inside: its half width within the straight part and most of the round end.
-      EXPECT_LT(text.box.Width() / 2, bubble.straight + bubble.radius);
+      // Along its upright line, the name reading from the bottom up, and inside it.
+      EXPECT_NEAR(bubble.direction.y, 1.0, 1e-12);
+      EXPECT_NEAR(text.angle, 90.0, 1e-9);
+      EXPECT_LT(text.box.Height() / 2, bubble.straight + bubble.radius);
+      EXPECT_LE(text.box.Width(), 2 * bubble.radius);
     }
   }
 }
