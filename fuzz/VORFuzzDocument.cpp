@@ -35,6 +35,12 @@ std::string TopLevelVerdict(const std::string& given) {
   auto features = root.find("features");
   if (features == root.end()) return "fuzz.json: the document: \"features\" is missing";
   if (!features->is_array()) return "fuzz.json: \"features\" must be a list";
+  auto identity = root.find("identity");
+  if (identity != root.end()) {
+    const bool hex = identity->is_string() && identity->get<std::string>().size() == 32 &&
+                     identity->get<std::string>().find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+    if (!hex) return "fuzz.json: the document: \"identity\"";
+  }
   return "";
 }
 }  // namespace

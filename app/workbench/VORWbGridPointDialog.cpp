@@ -89,16 +89,23 @@ QString VORWbGridPointDialog::Preview() const { return preview_->text(); }
 
 bool VORWbGridPointDialog::CanAccept() const { return ok_->isEnabled(); }
 
+void VORWbGridPointDialog::OnPreview(std::function<void(const std::optional<VORMathPoint>&)> preview) {
+  onPreview_ = std::move(preview);
+  UpdatePreview();
+}
+
 void VORWbGridPointDialog::UpdatePreview() {
   const std::vector<std::string> references = References();
   const VORGridPointResolver* resolver = document_.GridResolver();
   if (references.size() < VORGridPointFeature::FewestReferences || !resolver) {
     preview_->setText(tr("Two or three references place the point."));
     ok_->setEnabled(false);
+    if (onPreview_) onPreview_(std::nullopt);
     return;
   }
   const VORResult<VORGridPointPlacement> placement = VORGridPointFeature::Locate(references, *resolver);
   ok_->setEnabled(placement.Ok());
+  if (onPreview_) onPreview_(placement ? std::optional<VORMathPoint>(placement->point) : std::nullopt);
   if (!placement) {
     preview_->setText(VORWbSentence(placement.Reason()));
     return;

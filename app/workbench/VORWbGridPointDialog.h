@@ -4,8 +4,12 @@
 // meet.
 #pragma once
 
+#include "VORMath.h"
+
 #include <QDialog>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,9 @@ public:
   // What the preview says: where the point will stand, or why it cannot.
   QString Preview() const;
   bool CanAccept() const;
+  // Told where the point would stand each time the references change (none when they do not
+  // meet), so that the view can show it.
+  void OnPreview(std::function<void(const std::optional<VORMathPoint>&)> preview);
 
 private:
   void UpdatePreview();
@@ -37,4 +44,5 @@ private:
   QLineEdit* references_[3];
   QLabel* preview_;
   QPushButton* ok_ = nullptr;
+  std::function<void(const std::optional<VORMathPoint>&)> onPreview_;
 };

@@ -6,6 +6,7 @@
 #include "VORWbMainWindow.h"
 #include "VORWbPanelMirror.h"
 #include "VORWbSentence.h"
+#include "VORWbView3D.h"
 #include "VORZELUIFrameDirection.h"
 #include "VORZELUISelector.h"
 #include "commands/VORCommandEngine.h"
@@ -93,7 +94,11 @@ void VORWbInsertActions::AskPointAtGrid() {
   VORDocument* document = window_.Document();
   if (!document) return;
   VORWbGridPointDialog dialog(*document, &window_);
-  if (dialog.exec() != QDialog::Accepted) return;
+  VORWbView3D* view = window_.View();
+  dialog.OnPreview([view](const std::optional<VORMathPoint>& point) { view->SetPreviewPoint(point); });
+  const int answer = dialog.exec();
+  view->SetPreviewPoint(std::nullopt);
+  if (answer != QDialog::Accepted) return;
   const VORResult<std::string> made = InsertGridPoint(dialog.Name(), dialog.References());
   if (!made) QMessageBox::warning(&window_, dialog.windowTitle(), VORWbSentence(made.Reason()));
 }

@@ -342,11 +342,22 @@ void VORWbView3D::PaintScene(QPainter& painter) {
     PaintItems(painter);
     PaintHovered(painter);
   }
+  if (preview_) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(PickedColour, 2.0, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(camera_.Project(*preview_), 8.0, 8.0);
+  }
   PaintArrows(painter);
   // The triad is drawn under the texts: a bubble may sit over it, and the view need not give up
   // a corner for it.
   PaintTriad(painter);
   texts_.PlaceAndPaint(painter);
+}
+
+void VORWbView3D::SetPreviewPoint(const std::optional<VORMathPoint>& point) {
+  preview_ = point;
+  update();
 }
 
 void VORWbView3D::AddObstacles() {

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -47,6 +48,11 @@ public:
   void SetActiveGridSet(const std::string& name, VORWbGridState state);
   const std::string& ActiveGridSet() const { return activeGridSet_; }
   VORWbGridState ActiveState() const { return activeState_; }
+
+  // Where a point about to be made will stand (Insert > Point at Grid...), drawn as a ring; none
+  // while there is nothing to show.
+  void SetPreviewPoint(const std::optional<VORMathPoint>& point);
+  const std::optional<VORMathPoint>& PreviewPoint() const { return preview_; }
 
   VORWbCamera& Camera() { return camera_; }
   // Frames everything the scene holds, leaving room at the sides for names and bubbles. Until the user
@@ -124,6 +130,7 @@ private:
   VORWbGridState activeState_ = VORWbGridState::Active;
   VORWbViewTexts texts_;
   std::map<std::tuple<QRgb, int, int>, QImage> dots_;
+  std::optional<VORMathPoint> preview_;
   VORWbTextMetrics planMetrics_{texts_.SmallFont()};
   std::vector<VORWbDrawnLine> drawnLines_;
   // The plan of the grid sets seen edge-on with camera.

@@ -706,12 +706,12 @@ VORDocument_var MakeDocument(const DocumentStream& stream, Reading& reading, con
         version.get<std::int64_t>() > FormatVersion)
       throw FileDefect{"version " + Shown(version) + " of the format is not supported (this program reads versions " +
                        std::to_string(OldestFormatVersion) + " to " + std::to_string(FormatVersion) + ")"};
+    if (!stream.hasFeatures) throw FileDefect{"the document: \"features\" is missing"};
+    if (!stream.featuresAreList) throw FileDefect{"\"features\" must be a list"};
     VORDocumentIdentity identity = ofBytes;
     if (stream.identity && (!stream.identity->is_string() ||
                             !VORDocumentIdentity::FromText(stream.identity->get<std::string>(), identity)))
       throw FileDefect{"the document: \"identity\" must be a text of 32 hexadecimal digits"};
-    if (!stream.hasFeatures) throw FileDefect{"the document: \"features\" is missing"};
-    if (!stream.featuresAreList) throw FileDefect{"\"features\" must be a list"};
     if (stream.keeps) {
       for (const Json& value : stream.values)
         if (!ReadOne(value, reading)) break;

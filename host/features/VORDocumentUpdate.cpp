@@ -8,8 +8,11 @@
 #include <utility>
 
 namespace {
+// Without a cast that looks the class up: the update asks it of every point of a document.
 VORGridPointFeature* AsGridPoint(VORFeature& feature) {
-  return feature.Kind() == VORFeatureKind::Point ? dynamic_cast<VORGridPointFeature*>(&feature) : nullptr;
+  if (feature.Kind() != VORFeatureKind::Point) return nullptr;
+  auto& point = static_cast<VORPointFeature&>(feature);
+  return point.IsOnGrid() ? static_cast<VORGridPointFeature*>(&point) : nullptr;
 }
 
 VORGridPointFeature* GridPointOf(const VORISpecObject_var& spec) {

@@ -54,7 +54,9 @@ VORMathPoint ThreePlanes(const Plane& a, const Plane& b, const Plane& c, double 
 }  // namespace
 
 VORGridPointFeature::VORGridPointFeature(std::vector<std::string> references, const VORMathPoint& point)
-    : VORPointFeature(point), references_(std::move(references)) {}
+    : VORPointFeature(point), references_(std::move(references)) {
+  SetOnGrid();
+}
 
 VORGridPointFeature_var VORGridPointFeature::Make(std::vector<std::string> references, const VORMathPoint& point) {
   if (references.size() < FewestReferences || references.size() > MostReferences || !VORIsFinite(point))

@@ -70,7 +70,7 @@ protected:
 TEST_F(GridPoints, PointAtGridPreviewsWhereTheReferencesMeetAndOffersOkOnlyThen) {
   MakeGrid();
   QString refused, placed;
-  WhenModal([&](QWidget* modal) {
+  WhenModal([&, this](QWidget* modal) {
     auto* dialog = qobject_cast<VORWbGridPointDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClicks(dialog->findChild<QLineEdit*>("Name"), "C1");
@@ -78,10 +78,14 @@ TEST_F(GridPoints, PointAtGridPreviewsWhereTheReferencesMeetAndOffersOkOnlyThen)
     QTest::keyClicks(dialog->findChild<QLineEdit*>("Reference2"), "Col.2");
     refused = dialog->Preview();
     EXPECT_FALSE(dialog->CanAccept());
+    EXPECT_FALSE(window_->View()->PreviewPoint());
     dialog->findChild<QLineEdit*>("Reference2")->clear();
     QTest::keyClicks(dialog->findChild<QLineEdit*>("Reference2"), "Rows:Row.2 + 50");
     placed = dialog->Preview();
     EXPECT_TRUE(dialog->CanAccept());
+    // The view shows where the point will stand.
+    ASSERT_TRUE(window_->View()->PreviewPoint());
+    EXPECT_DOUBLE_EQ(window_->View()->PreviewPoint()->y, 450.0);
     Ok(dialog);
   });
   Action("InsertPointAtGrid")->trigger();
@@ -89,6 +93,7 @@ TEST_F(GridPoints, PointAtGridPreviewsWhereTheReferencesMeetAndOffersOkOnlyThen)
   WaitForAnswers();
   EXPECT_NE(refused.indexOf("parallel"), -1) << refused.toStdString();
   EXPECT_EQ(placed, "100, 450, 0 mm");
+  EXPECT_FALSE(window_->View()->PreviewPoint()) << "the preview goes with the dialog";
   const VORGridPointFeature* c1 = GridPoint("C1");
   ASSERT_NE(c1, nullptr);
   EXPECT_DOUBLE_EQ(c1->Point().y, 450.0);
