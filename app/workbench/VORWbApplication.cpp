@@ -1,19 +1,50 @@
 #include "VORWbApplication.h"
 
 #include <QMessageBox>
+#include <QThreadPool>
 
+#include <chrono>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <new>
+#include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 bool& Unattended() {
   static bool unattended = false;
   return unattended;
 }
+
+// Whether a worker of Qt's thread pool still runs in this process: the system names each
+// thread, and Qt names its pool's "Thread (pooled)".
+bool PoolThreadsRun() {
+  std::error_code failed;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", failed)) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    if (name == "Thread (pooled)") return true;
+  }
+  return false;
+}
 }  // namespace
 
 VORWbApplication::VORWbApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+VORWbApplication::~VORWbApplication() {
+  // Painting shares its work out to Qt's global thread pool, whose idle workers would otherwise
+  // end only as the process ends, while Qt's exit-time clean-up takes away the per-thread hook
+  // that frees each thread's data: a worker slower than that clean-up leaves its data behind.
+  // They are ended here, while the hook is in place, and each is let run to its very end (the
+  // pool waits only until a worker has done its work, not until its thread is gone).
+  QThreadPool::globalInstance()->waitForDone();
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (PoolThreadsRun() && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 void VORWbApplication::SetUnattended(bool unattended) { Unattended() = unattended; }
 

@@ -16,6 +16,7 @@
 class VORWbApplication : public QApplication {
 public:
   VORWbApplication(int& argc, char** argv);
+  ~VORWbApplication() override;
 
   bool notify(QObject* receiver, QEvent* event) override;
 

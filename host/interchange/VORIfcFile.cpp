@@ -342,6 +342,7 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
     const bool whole = VORRunsInOrder::Run(
         (count + run - 1) / run,
         [&](std::size_t r, std::string& text) {
+          text.reserve(run * 320);  // an axis takes about 250 bytes: room for the run at once
           VORStepText axes(text);
           axes.SkipTo(first + EntitiesPerAxis * r * run);
           for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) {

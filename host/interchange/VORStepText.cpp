@@ -1,7 +1,6 @@
 #include "interchange/VORStepText.h"
 
-#include "runtime/VORNumberText.h"
-
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -72,17 +71,9 @@ std::string VORStepText::Escaped(std::string_view utf8) {
 }
 
 std::string VORStepText::RealText(double value) {
-  if (value == 0.0) return "0.";
-  const std::string text = VORNumberText::Shortest(value);
-  std::size_t exponent = text.find('e');
-  std::string mantissa = text.substr(0, exponent);
-  std::string power = exponent == std::string::npos ? std::string() : text.substr(exponent + 1);
-  if (mantissa.find('.') == std::string::npos) mantissa += '.';
-  if (power.empty()) return mantissa;
-  if (power[0] == '+') power.erase(0, 1);
-  const std::size_t sign = power[0] == '-' ? 1 : 0;
-  while (power.size() > sign + 1 && power[sign] == '0') power.erase(sign, 1);
-  return mantissa + "E" + power;
+  std::string text;
+  AppendReal(text, value);
+  return text;
 }
 
 VORStepText::VORStepText(std::string& out, Sink sink) : out_(out), sink_(std::move(sink)) {
@@ -156,15 +147,45 @@ void VORStepText::Separate() {
 VORStepText& VORStepText::Str(std::string_view utf8) {
   Separate();
   out_ += '\'';
-  out_ += Escaped(utf8);
+  // Most strings (names, empty ones) need no escape: they go as they are, the same text.
+  const bool plain =
+      std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '\'' && c != '\\'; });
+  if (plain) out_ += utf8;
+  else out_ += Escaped(utf8);
   out_ += '\'';
   return *this;
 }
 
 VORStepText& VORStepText::Real(double value) {
   Separate();
-  out_ += RealText(value);
+  AppendReal(out_, value);
   return *this;
+}
+
+void VORStepText::AppendReal(std::string& out, double value) {
+  if (value == 0.0) {
+    out += "0.";
+    return;
+  }
+  // The shortest text that reads back as the same double, put into the encoding's form in place:
+  // a decimal point always, the exponent as E, without its plus sign and leading zeros.
+  char digits[64];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+  const std::size_t exponent = text.find('e');
+  const std::string_view mantissa = text.substr(0, exponent);
+  out += mantissa;
+  if (mantissa.find('.') == std::string_view::npos) out += '.';
+  if (exponent == std::string_view::npos) return;
+  std::string_view power = text.substr(exponent + 1);
+  out += 'E';
+  if (power.front() == '+') power.remove_prefix(1);
+  if (power.front() == '-') {
+    out += '-';
+    power.remove_prefix(1);
+  }
+  while (power.size() > 1 && power.front() == '0') power.remove_prefix(1);
+  out += power;
 }
 
 VORStepText& VORStepText::Int(long long value) {

@@ -80,6 +80,7 @@ public:
   static std::string RealText(double value);
 
 private:
+  static void AppendReal(std::string& out, double value);
   void Separate();
   // Hands the text gathered to the sink once there is enough of it (or, with all, whatever there is).
   void Pass(bool all = false);

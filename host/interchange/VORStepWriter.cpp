@@ -152,12 +152,15 @@ std::string VORStepWriter::Write(const VORGridSetFeature& gridSet, const std::st
   // The faces' text is made in runs of faces on several threads, each run's entities numbered
   // where a face-by-face text numbers them, and handed to the sink in order while the next runs
   // are made.
-  const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 2048);
+  const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 1024);
   const std::size_t runs = (count + run - 1) / run;
   bool failed = false, cancelled = false;
   VORRunsInOrder::Run(
       runs,
       [&gridSet, &ids, run, count](std::size_t r, std::string& text) {
+        // Room for the run at once (a face takes about a kilobyte): a buffer that grew by
+        // doubling on each thread would leave its smaller steps behind in that thread's heap.
+        text.reserve(run * 1280);
         VORStepText faces(text);
         faces.SkipTo(ids.firstFace + EntitiesPerFace * r * run);
         for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) FaceEntities(gridSet, k, ids, faces);

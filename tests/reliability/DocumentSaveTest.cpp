@@ -196,7 +196,7 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
   SetFaces(2000);
   const std::string smaller = Text();
   ASSERT_NE(large, smaller);
-  // The kills fall anywhere in the first few saves, however fast this machine saves now.
+  // The kills fall anywhere in a save, however fast this machine saves now.
   const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "timing.json").string(), error)) << error;
   fs::remove(folder_ / "timing.json");
@@ -207,19 +207,35 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
   int rounds = 0, sawLarge = 0, sawSmaller = 0;
   for (; rounds < 40; ++rounds) {
     SCOPED_TRACE("round " + std::to_string(rounds));
+    // The child tells each save it has finished, so that on a loaded machine, where it may not
+    // even have started when a fixed delay is over, the kill still falls after 0, 1 or 2 whole
+    // saves and somewhere in the next one.
+    int finished[2];
+    ASSERT_EQ(::pipe(finished), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(finished[0]);
       for (int i = 0;; ++i) {
         SetFaces(i % 2 ? 2000 : 3000);
         std::string ignored;
         VORDocumentFile::Save(Document(), path.string(), ignored);
+        if (::write(finished[1], "s", 1) != 1) ::_exit(1);
       }
+    }
+    ::close(finished[1]);
+    const int wholeSaves = std::uniform_int_distribution<int>(0, 2)(random);
+    bool told = true;
+    for (int k = 0; k < wholeSaves && told; ++k) {
+      char byte = 0;
+      told = ::read(finished[0], &byte, 1) == 1;
     }
     ::usleep(std::uniform_int_distribution<useconds_t>(100, longest)(random));
     ::kill(child, SIGKILL);
+    ::close(finished[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    ASSERT_TRUE(told) << "the saving child ended by itself";
     ASSERT_TRUE(WIFSIGNALED(status));
 
     const std::string now = Read(path);

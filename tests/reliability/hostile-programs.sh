@@ -36,6 +36,15 @@ deep() {  # deep FILE PREFIX: a JSON text whose member nests 100,000 arrays deep
 export doc tour grid_macro faults gridset workbench
 export -f deep
 
+# What the current folder holds: each entry with its kind on stdout, each file's checksum on
+# stderr. A file beyond 64 MiB (a sparse one, made to be refused for its size) is told by its size
+# and its times of change instead: any write changes them, and reading its gigabytes would take
+# seconds.
+contents() {
+  { find . -mindepth 1 -printf '%p %y %l\n'; find . -type f -size +67108864c -printf '%p %s %T@ %C@\n'; } | sort
+  find . -type f ! -size +67108864c -exec md5sum {} + 2>/dev/null | sort >&2
+}
+
 # check NAME STATUS SAID SETUP COMMAND [AFTER]
 #   STATUS the exit status wanted; SAID what stderr must hold (an extended regular expression,
 #   empty: anything); SETUP and
@@ -52,8 +61,7 @@ check() {
     export HOME=$folder/home XDG_CONFIG_HOME=$folder/config TMPDIR=$folder
     eval "$setup" || { echo "setup failed"; exit 125; }
     # What the setup made, to compare afterwards (special files by their kind).
-    find . -mindepth 1 -printf '%p %y %l\n' | sort >"$folder/before.list"
-    find . -type f -exec md5sum {} + 2>/dev/null | sort >"$folder/before.sums"
+    contents >"$folder/before.list" 2>"$folder/before.sums"
     timeout 60 bash -o pipefail -c "$command" >"$folder/out.txt" 2>"$folder/err.txt"
     status=$?
     problem=""
@@ -63,8 +71,7 @@ check() {
     fi
     if [ -z "$problem" ] && ! eval "$after"; then problem="afterwards: $after"; fi
     if [ -z "$problem" ] && [ "$after" = true ]; then
-      find . -mindepth 1 -printf '%p %y %l\n' | sort >"$folder/after.list"
-      find . -type f -exec md5sum {} + 2>/dev/null | sort >"$folder/after.sums"
+      contents >"$folder/after.list" 2>"$folder/after.sums"
       if ! cmp -s "$folder/before.list" "$folder/after.list" || ! cmp -s "$folder/before.sums" "$folder/after.sums"; then
         problem="the folder changed: $(diff "$folder/before.list" "$folder/after.list" | tr '\n' ' ')"
       fi

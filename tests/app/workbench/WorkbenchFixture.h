@@ -332,14 +332,16 @@ private:
   }
 
   // A modal dialog that stays open with no answer arranged (a confirmation the test did not
-  // expect) fails the test and is closed instead of waiting forever.
+  // expect) fails the test and is closed instead of waiting forever. A progress dialog asks
+  // nothing: it goes when its work ends, which on a loaded machine may take longer than any
+  // wait for an answer.
   void StartModalWatch() {
     watch_ = new QTimer;
     auto since = std::make_shared<QElapsedTimer>();
     auto seen = std::make_shared<QPointer<QWidget>>();
     QObject::connect(watch_.data(), &QTimer::timeout, watch_.data(), [since, seen] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || HasPending()) {
+      if (!modal || HasPending() || qobject_cast<QProgressDialog*>(modal)) {
         *seen = nullptr;
         return;
       }
