@@ -451,7 +451,6 @@ private:
   }
 
   void Numeric() {
-    if (WholeNumber()) return;
     char buffer[404];
     // The number's text: where it lies whole in the block at hand, there; else copied.
     const char* begin = in_.Here();
@@ -480,23 +479,6 @@ private:
       throw Defect{"the number " + Clip(text()) + " is beyond what a double or a 64-bit integer holds"};
     if (result.ec != std::errc() || result.ptr != last || (real && !std::isfinite(token.real)))
       throw Defect{"\"" + Clip(text()) + "\" is no number"};
-  }
-
-  // A whole number of up to 18 digits that lies whole in the block at hand, as most do, kept at
-  // once; false, with nothing taken, for any other.
-  bool WholeNumber() {
-    const char* const p = in_.Here();
-    const char* const e = in_.End();
-    const char* q = p + (*p == '-' || *p == '+' ? 1 : 0);
-    const char* const digits = q;
-    const char* const limit = e - q > 18 ? q + 18 : e;
-    long long value = 0;
-    for (unsigned digit; q != limit && (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
-      value = value * 10 + static_cast<long long>(digit);
-    if (q == digits || q == limit || IsNumberChar(*q)) return false;
-    in_.Take(q);
-    file_.tokens_[Push(Kind::Integer)].integer = *p == '-' ? -value : value;
-    return true;
   }
 
   void Enumeration() {
