@@ -265,8 +265,9 @@ VORImportResult VORWbInterchangeActions::ImportIfc(const std::string& path,
       std::atomic<bool>& stop;
       ~StopOnExit() { stop = true; }
     } stopOnExit{stop};
-    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+    do {
       if (progress && !cancelled && !progress(done.load(), total.load())) cancelled = stop = true;
+    } while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
     reading.get();
   }
   // A cancel once the file was read still brings nothing in.

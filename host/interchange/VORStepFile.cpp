@@ -755,7 +755,7 @@ void VORStepFile::Release(const Mark& mark) const {
 const VORStepFile::Entity* VORStepFile::Late(Id id, std::uint64_t where) const {
   const std::uint64_t offset = where >> 16;
   const auto type = static_cast<std::uint16_t>(where & 0xFFFF);
-  const Wanted none;
+  static const Wanted none;  // what the parser of one entity is given: nothing to keep but it
   const auto fail = [&](const std::string& what) { return LateDefect{"entity #" + std::to_string(id) + ": " + what}; };
   std::size_t size = std::size_t{1} << 20;
   bool reload = false;
