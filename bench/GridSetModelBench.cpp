@@ -144,17 +144,16 @@ void SaveAndOpen(benchmark::State& state, bool open) {
   const std::string path =
       (std::filesystem::temp_directory_path() / ("vor-bench-document-" + std::to_string(state.range(0)) + ".json"))
           .string();
-  std::string error;
-  if (!VORDocumentFile::Save(*model.document, path, error)) {
-    state.SkipWithError(error.c_str());
+  if (VORResult<> saved = VORDocumentFile::Save(*model.document, path); !saved) {
+    state.SkipWithError(saved.Reason().c_str());
     return;
   }
   for (auto _ : state) {
     if (open) {
-      VORDocument_var reopened = VORDocumentFile::Open(path, error);
-      if (!reopened) state.SkipWithError(error.c_str());
-    } else if (!VORDocumentFile::Save(*model.document, path, error)) {
-      state.SkipWithError(error.c_str());
+      VORResult<VORDocument_var> reopened = VORDocumentFile::Open(path);
+      if (!reopened) state.SkipWithError(reopened.Reason().c_str());
+    } else if (VORResult<> saved = VORDocumentFile::Save(*model.document, path); !saved) {
+      state.SkipWithError(saved.Reason().c_str());
     }
   }
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
@@ -170,11 +169,12 @@ void SavePlainWrite(benchmark::State& state) {
   VORListValVORUnicodeString prefixes;
   MakeFaces(state.range(0), positions, prefixes);
   model.gridSet->SetValuesAndNames(positions, prefixes);
-  std::string text, error;
-  if (!VORDocumentFile::Serialize(*model.document, text, error)) {
-    state.SkipWithError(error.c_str());
+  VORResult<std::string> serialized = VORDocumentFile::Serialize(*model.document);
+  if (!serialized) {
+    state.SkipWithError(serialized.Reason().c_str());
     return;
   }
+  const std::string& text = *serialized;
   const std::string path =
       (std::filesystem::temp_directory_path() / ("vor-bench-plain-" + std::to_string(state.range(0)) + ".json")).string();
   for (auto _ : state) {
@@ -224,28 +224,26 @@ void OpenMany(benchmark::State& state, bool subsets, bool twoSteps = false) {
                              std::to_string(count) + "-" + std::to_string(::getpid()) + ".json"))
                                .string();
   {
-    std::string reason;
-    if (VORFailed(VORAtomicFile::Replace(path, text, &reason))) {
-      state.SkipWithError(reason.c_str());
+    if (VORResult<> written = VORAtomicFile::Replace(path, text); !written) {
+      state.SkipWithError(written.Reason().c_str());
       return;
     }
   }
   for (auto _ : state) {
-    std::string error;
-    VORDocument_var opened;
+    VORResult<VORDocument_var> opened = VORFailure{};
     if (twoSteps) {
       // As the workbench opens it: the file taken apart first (on a thread of its own there),
       // then the model built of it.
-      std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(path, error);
-      if (parsed) opened = VORDocumentFile::Build(*parsed, error);
+      VORResult<std::shared_ptr<VORDocumentFile::Parsed>> parsed = VORDocumentFile::Read(path);
+      opened = parsed ? VORDocumentFile::Build(**parsed) : VORFailure{parsed.Reason()};
     } else {
-      opened = VORDocumentFile::Open(path, error);
+      opened = VORDocumentFile::Open(path);
     }
     if (!opened) {
-      state.SkipWithError(error.c_str());
+      state.SkipWithError(opened.Reason().c_str());
       break;
     }
-    benchmark::DoNotOptimize(opened.get());
+    benchmark::DoNotOptimize(opened->get());
     // Closing the document is not part of opening it.
     state.PauseTiming();
     opened = VORDocument_var();

@@ -50,7 +50,7 @@ std::string Usable(const VORDefaultsStore::GridSetDefaults& values) {
 std::string VORFuzzDefaults::Check(const std::uint8_t* data, std::size_t size) {
   const std::string& path = StorePath();
   const std::string content(reinterpret_cast<const char*>(data), size);
-  if (VORFailed(VORAtomicFile::Replace(path, content))) return "the store cannot be written for the test";
+  if (!VORAtomicFile::Replace(path, content)) return "the store cannot be written for the test";
 
   VORDefaultsStore store(path);
   // Reports of damaged stores go to standard error once per kind: keep the fuzzer's output clean.

@@ -47,8 +47,9 @@ std::string TopLevelVerdict(const std::string& given) {
 
 std::string VORFuzzDocument::Check(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  VORDocument_var document = VORDocumentFile::Parse(text, "fuzz.json", error);
+  const VORResult<VORDocument_var> parsed = VORDocumentFile::Parse(text, "fuzz.json");
+  const std::string& error = parsed.Reason();
+  const VORDocument_var document = parsed ? *parsed : VORDocument_var();
   // Text nested too deep is refused before it is parsed (a tree of it could not even be freed).
   const bool tooDeep = !document && error.find("nested deeper than") != std::string::npos;
   if (!tooDeep) {
@@ -64,13 +65,13 @@ std::string VORFuzzDocument::Check(const std::uint8_t* data, std::size_t size) {
   }
   if (!error.empty()) return "a document was read and yet the message \"" + error + "\" was given";
 
-  std::string written;
-  if (!VORDocumentFile::Serialize(*document, written, error)) return "a document that was read cannot be written: " + error;
-  VORDocument_var again = VORDocumentFile::Parse(written, "written.json", error);
-  if (!again) return "the written document cannot be read back: " + error;
-  if (again->Features().size() != document->Features().size()) return "reading back changed the number of features";
-  std::string rewritten;
-  if (!VORDocumentFile::Serialize(*again, rewritten, error)) return "the document read back cannot be written: " + error;
-  if (rewritten != written) return "writing, reading back and writing again changed the text";
+  const VORResult<std::string> written = VORDocumentFile::Serialize(*document);
+  if (!written) return "a document that was read cannot be written: " + written.Reason();
+  const VORResult<VORDocument_var> again = VORDocumentFile::Parse(*written, "written.json");
+  if (!again) return "the written document cannot be read back: " + again.Reason();
+  if ((*again)->Features().size() != document->Features().size()) return "reading back changed the number of features";
+  const VORResult<std::string> rewritten = VORDocumentFile::Serialize(**again);
+  if (!rewritten) return "the document read back cannot be written: " + rewritten.Reason();
+  if (*rewritten != *written) return "writing, reading back and writing again changed the text";
   return "";
 }

@@ -100,8 +100,8 @@ std::string VORFuzzMacroRun::Check(const std::uint8_t* data, std::size_t size) {
     head.resize(static_cast<std::size_t>(in.gcount()));
     // A document the program wrote starts as Serialize writes one; file blocks may hold anything.
     if (head.rfind("{\n \"features\"", 0) != 0 || written.count(entry.path().lexically_normal())) continue;
-    std::string reason;
-    if (!VORDocumentFile::Open(entry.path().string(), reason)) return "a saved document does not open: " + reason;
+    if (VORResult<VORDocument_var> opened = VORDocumentFile::Open(entry.path().string()); !opened)
+      return "a saved document does not open: " + opened.Reason();
   }
   return "";
 }

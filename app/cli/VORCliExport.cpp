@@ -17,8 +17,9 @@ struct ExportArguments {
 int Export(const std::string& name, const ExportArguments& arguments, const VORCliExporter& exporter) {
   const auto fail = [&name](const std::string& message) { return VORCliFail(name, message); };
   std::string error;
-  VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
-  if (!document) return fail(error);
+  VORResult<VORDocument_var> opened = VORDocumentFile::Open(arguments.document);
+  if (!opened) return fail(opened.Reason());
+  VORDocument_var document = *opened;
   VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, arguments.gridSet, error);
   if (!gridSet) return fail(arguments.document + ": " + error);
   if (const std::string problem = VORCliExportTargetProblem(arguments.document, arguments.file); !problem.empty())

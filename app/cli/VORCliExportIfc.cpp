@@ -31,9 +31,9 @@ std::vector<std::string> Split(const std::string& list) {
 
 int ExportIfc(const IfcArguments& arguments) {
   const auto fail = [](const std::string& message) { return VORCliFail("export-ifc", message); };
-  std::string error;
-  VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
-  if (!document) return fail(error);
+  VORResult<VORDocument_var> opened = VORDocumentFile::Open(arguments.document);
+  if (!opened) return fail(opened.Reason());
+  VORDocument_var document = *opened;
   if (const std::string problem = VORCliExportTargetProblem(arguments.document, arguments.file); !problem.empty())
     return fail(problem);
   std::vector<std::vector<std::string>> groups;

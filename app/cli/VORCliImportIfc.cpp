@@ -28,17 +28,17 @@ int ImportIfc(const ImportArguments& arguments) {
   const auto fail = [](const std::string& message) { return VORCliFail("import-ifc", message); };
   if (SameFile(arguments.file, arguments.save))
     return fail(arguments.save + " is the IFC file itself: nothing was imported");
-  std::string error;
-  VORDocument_var document = arguments.into.empty() ? VORNew<VORDocument, VORDocument>()
-                                                    : VORDocumentFile::Open(arguments.into, error);
-  if (!document) return fail(error);
+  using Opened = VORResult<VORDocument_var>;
+  Opened opened = arguments.into.empty() ? Opened(VORNew<VORDocument, VORDocument>()) : VORDocumentFile::Open(arguments.into);
+  if (!opened) return fail(opened.Reason());
+  VORDocument_var document = *opened;
   VORIfcReader::Options options;
   options.storeys = !arguments.noStoreys;
   const VORImportResult result = VORIfcImport::Import(arguments.file, *document, options);
   if (!result.Succeeded()) return fail(result.message);
   for (const std::string& line : result.summary) std::cout << line << '\n';
   std::cout.flush();
-  if (!VORDocumentFile::Save(*document, arguments.save, error)) return fail(error);
+  if (VORResult<> saved = VORDocumentFile::Save(*document, arguments.save); !saved) return fail(saved.Reason());
   return 0;
 }
 

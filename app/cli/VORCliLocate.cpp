@@ -19,9 +19,9 @@ struct LocateArguments {
 };
 
 int Locate(const LocateArguments& arguments) {
-  std::string error;
-  VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
-  if (!document) return VORCliFail("locate", error);
+  VORResult<VORDocument_var> opened = VORDocumentFile::Open(arguments.document);
+  if (!opened) return VORCliFail("locate", opened.Reason());
+  VORDocument_var document = *opened;
   const VORCliShownUnit unit = VORCliShownUnit::Current();
   const auto references = VORGridReferences::Of(*document);
   int status = 0;

@@ -26,9 +26,9 @@ void VORCliRegisterPrint(CLI::App& app, VORCliRun& run) {
       "from the origin.");
   command->callback([&run, path, names] {
     run.action = [path, names] {
-      std::string error;
-      VORDocument_var document = VORDocumentFile::Open(*path, error);
-      if (!document) return VORCliFail("print", error);
+      VORResult<VORDocument_var> opened = VORDocumentFile::Open(*path);
+      if (!opened) return VORCliFail("print", opened.Reason());
+      VORDocument_var document = *opened;
       if (VORMacroPrinter::PrintAll(*document, std::cout, VORSettings::Current().unit,
                                    *names == "spec" ? VORPrintedNames::Command : VORPrintedNames::Labels) == 0)
         std::cout << "no grid set\n";

@@ -30,9 +30,9 @@ int Where(const WhereArguments& arguments) {
     }
     xyz[i] = *length;
   }
-  std::string error;
-  VORDocument_var document = VORDocumentFile::Open(arguments.document, error);
-  if (!document) return VORCliFail("where", error);
+  VORResult<VORDocument_var> opened = VORDocumentFile::Open(arguments.document);
+  if (!opened) return VORCliFail("where", opened.Reason());
+  VORDocument_var document = *opened;
   const VORCliShownUnit unit = VORCliShownUnit::Current();
   const auto references = VORGridReferences::Of(*document);
   if (references->GridSetCount() == 0) std::cout << "no grid set\n";

@@ -45,9 +45,8 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(argv[1], text.str(), &reason))) {
-    std::cerr << "gridset-macro-reference: " << argv[1] << ": not written (" << reason << ")\n";
+  if (VORResult<> written = VORAtomicFile::Replace(argv[1], text.str()); !written) {
+    std::cerr << "gridset-macro-reference: " << argv[1] << ": not written (" << written.Reason() << ")\n";
     return 1;
   }
   return 0;

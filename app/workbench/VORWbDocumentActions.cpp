@@ -63,13 +63,12 @@ VORDocument_var VORWbDocumentActions::ReadDocument(const std::string& path, std:
   // progress; the features are made here, where the model lives. The open document is not
   // touched until the new one is complete.
   VORDocumentFile::ReadProgress steps;
-  std::string readError;
-  std::shared_ptr<VORDocumentFile::Parsed> parsed;
+  VORResult<std::shared_ptr<VORDocumentFile::Parsed>> parsed = VORFailure{path + ": opening was stopped"};
   const QString fileName = QFileInfo(VORWbText(path)).fileName();
   VORWbProgress progress(&window_, tr("Open Document"), tr("Reading %1...").arg(fileName), "OpenProgress");
   {
     std::future<void> reading =
-        std::async(std::launch::async, [&] { parsed = VORDocumentFile::Read(path, readError, &steps); });
+        std::async(std::launch::async, [&] { parsed = VORDocumentFile::Read(path, &steps); });
     // Leaving early (an action that fails in the events run meanwhile) stops the reading before the
     // future waits for its thread.
     struct StopOnExit {
@@ -88,12 +87,17 @@ VORDocument_var VORWbDocumentActions::ReadDocument(const std::string& path, std:
     return VORDocument_var();
   }
   if (!parsed) {
-    error = readError;
+    error = parsed.Reason();
     return VORDocument_var();
   }
   progress.SetLabel(tr("Building %1...").arg(fileName));
   progress.Step(0, 0);
-  return VORDocumentFile::Build(*parsed, error);
+  VORResult<VORDocument_var> built = VORDocumentFile::Build(**parsed);
+  if (!built) {
+    error = built.Reason();
+    return VORDocument_var();
+  }
+  return *built;
 }
 
 bool VORWbDocumentActions::OpenFile(const std::string& path, std::string& error, bool* cancelled) {
@@ -136,7 +140,10 @@ bool VORWbDocumentActions::SaveFile(const std::string& path, std::string& error)
   }
   // The host's saving policy decides and gives the reason the box shows.
   if (!window_.Engine()->MaySaveDocument(error)) return false;
-  if (!VORDocumentFile::Save(*document, path, error)) return false;
+  if (VORResult<> saved = VORDocumentFile::Save(*document, path); !saved) {
+    error = saved.Reason();
+    return false;
+  }
   filePath_ = path;
   window_.Record(W("save").Word(path));
   window_.UpdateTitle();

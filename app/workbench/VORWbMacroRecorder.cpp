@@ -31,9 +31,8 @@ std::string VORWbMacroRecorder::Text() const {
 bool VORWbMacroRecorder::Save(const std::string& path, std::string& error) const {
   // Saved as documents are: whole or not at all, only to a regular file or a new name in an
   // existing folder.
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(path, Text(), &reason))) {
-    error = "cannot write the macro file " + path + " (" + reason + ")";
+  if (VORResult<> written = VORAtomicFile::Replace(path, Text()); !written) {
+    error = "cannot write the macro file " + path + " (" + written.Reason() + ")";
     return false;
   }
   return true;

@@ -129,10 +129,11 @@ int main(int argc, char** argv) {
         // new name, whole or not at all, with the system's reason when it fails.
         QByteArray png;
         QBuffer buffer(&png);
-        std::string reason = "the picture cannot be made";
-        if (!buffer.open(QIODevice::WriteOnly) || !window.grab().save(&buffer, "PNG") ||
-            VORAtomicFile::Replace(options.screenshot, png.toStdString(), &reason) != VOR_S_OK) {
-          std::cerr << "gridset-workbench: cannot write " << options.screenshot << " (" << reason << ")\n";
+        VORResult<> written = VORFailure{"the picture cannot be made"};
+        if (buffer.open(QIODevice::WriteOnly) && window.grab().save(&buffer, "PNG"))
+          written = VORAtomicFile::Replace(options.screenshot, png.toStdString());
+        if (!written) {
+          std::cerr << "gridset-workbench: cannot write " << options.screenshot << " (" << written.Reason() << ")\n";
           status = 1;
         }
       }

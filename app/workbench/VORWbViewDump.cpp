@@ -70,9 +70,8 @@ QByteArray VORWbViewDump::Json(const VORWbView3D& view, const QString& message, 
 
 bool VORWbViewDump::Write(const std::string& path, const QByteArray& json, std::string& error) {
   // As every save: only a regular file or a new name is written, whole or not at all.
-  std::string reason;
-  if (VORAtomicFile::Replace(path, json.toStdString(), &reason) != VOR_S_OK) {
-    error = "cannot write " + path + " (" + reason + ")";
+  if (VORResult<> written = VORAtomicFile::Replace(path, json.toStdString()); !written) {
+    error = "cannot write " + path + " (" + written.Reason() + ")";
     return false;
   }
   return true;

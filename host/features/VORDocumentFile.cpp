@@ -797,39 +797,45 @@ VORDocument_var GivingBackFreedMemory(VORDocument_var document) {
   return document;
 }
 
-}  // namespace
-
-VORDocument_var VORDocumentFile::Open(const std::string& path, std::string& error) {
-  std::string text;
-  if (!ReadText(path, text, error)) return VORDocument_var();
-  return Parse(text, path, error);
+// The document made, or the reason it could not be.
+VORResult<VORDocument_var> Made(VORDocument_var document, const std::string& error) {
+  if (!document) return VORFailure{error};
+  return document;
 }
 
-std::shared_ptr<VORDocumentFile::Parsed> VORDocumentFile::Read(const std::string& path, std::string& error,
-                                                               ReadProgress* progress) {
-  std::string text;
-  if (!ReadText(path, text, error)) return nullptr;
-  if (progress && progress->stop.load()) {
-    error = path + ": opening was stopped";
-    return nullptr;
-  }
+}  // namespace
+
+VORResult<VORDocument_var> VORDocumentFile::Open(const std::string& path) {
+  std::string text, error;
+  if (!ReadText(path, text, error)) return VORFailure{error};
+  return Parse(text, path);
+}
+
+VORResult<std::shared_ptr<VORDocumentFile::Parsed>> VORDocumentFile::Read(const std::string& path,
+                                                                          ReadProgress* progress) {
+  std::string text, error;
+  if (!ReadText(path, text, error)) return VORFailure{error};
+  if (progress && progress->stop.load()) return VORFailure{path + ": opening was stopped"};
   auto parsed = std::make_shared<Parsed>();
   parsed->source = path;
-  if (!ParseStream(text, path, parsed->stream, error, progress)) return nullptr;
+  if (!ParseStream(text, path, parsed->stream, error, progress)) return VORFailure{error};
   if (!parsed->stream.identity) parsed->ofBytes = VORDocumentIdentity::OfFileBytes(text);
   return parsed;
 }
 
-VORDocument_var VORDocumentFile::Parse(const std::string& text, const std::string& source, std::string& error) {
+VORResult<VORDocument_var> VORDocumentFile::Parse(const std::string& text, const std::string& source) {
   DocumentStream stream(false);
-  if (!ParseStream(text, source, stream, error, nullptr)) return VORDocument_var();
+  std::string error;
+  if (!ParseStream(text, source, stream, error, nullptr)) return VORFailure{error};
   const VORDocumentIdentity ofBytes = stream.identity ? VORDocumentIdentity() : VORDocumentIdentity::OfFileBytes(text);
-  return GivingBackFreedMemory(MakeDocument(stream, stream.read, source, ofBytes, error));
+  return Made(GivingBackFreedMemory(MakeDocument(stream, stream.read, source, ofBytes, error)), error);
 }
 
-VORDocument_var VORDocumentFile::Build(const Parsed& parsed, std::string& error) {
+VORResult<VORDocument_var> VORDocumentFile::Build(const Parsed& parsed) {
   Reading reading;
-  return GivingBackFreedMemory(MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error));
+  std::string error;
+  return Made(GivingBackFreedMemory(MakeDocument(parsed.stream, reading, parsed.source, parsed.ofBytes, error)),
+              error);
 }
 
 // The file's text, with the faces left out as FacesMark when faces is given (see FeatureJson).
@@ -874,22 +880,21 @@ bool WriteAround(const std::string& text, const std::vector<const VORGridFaceTab
   return sink(std::string_view(text).substr(at));
 }
 
-bool VORDocumentFile::Serialize(const VORDocument& document, std::string& text, std::string& error) {
-  return SerializeTree(document, text, error, nullptr);
+VORResult<std::string> VORDocumentFile::Serialize(const VORDocument& document) {
+  std::string text, error;
+  if (!SerializeTree(document, text, error, nullptr)) return VORFailure{error};
+  return text;
 }
 
-bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, std::string& error) {
+VORResult<> VORDocumentFile::Save(VORDocument& document, const std::string& requested) {
   // The text around the faces is made first; the faces, most of a large file, are written into
   // the file as they are made (the same bytes as Serialize gives).
-  std::string text;
+  std::string text, error;
   std::vector<const VORGridFaceTable*> faces;
-  if (!SerializeTree(document, text, error, &faces)) {
-    error = requested + ": not saved: " + error;
-    return false;
-  }
+  if (!SerializeTree(document, text, error, &faces)) return VORFailure{requested + ": not saved: " + error};
   // A link to a regular file is written through; anything but a regular file or a new name in
   // an existing folder is refused and left as it was.
-  std::string reason, problem;
+  std::string problem;
   const auto write = [&](const VORAtomicFile::Sink& sink) {
     try {
       return WriteAround(text, faces, sink);
@@ -902,10 +907,9 @@ bool VORDocumentFile::Save(VORDocument& document, const std::string& requested, 
     }
     return false;
   };
-  if (VORFailed(VORAtomicFile::ReplaceStreamed(requested, write, &reason))) {
-    error = problem.empty() ? requested + ": not saved (" + reason + ")" : requested + ": not saved: " + problem;
-    return false;
-  }
+  if (VORResult<> written = VORAtomicFile::ReplaceStreamed(requested, write); !written)
+    return VORFailure{problem.empty() ? requested + ": not saved (" + written.Reason() + ")"
+                                      : requested + ": not saved: " + problem};
   document.UndoLog().MarkClean();
-  return true;
+  return {};
 }

@@ -12,6 +12,7 @@
 
 #include "VORExport.h"
 #include "features/VORDocument.h"
+#include "runtime/VORResult.h"
 
 #include <atomic>
 #include <cstddef>
@@ -29,29 +30,29 @@ public:
   static constexpr std::size_t MaximumSize = std::size_t{1} << 30;
   static constexpr int MaximumDepth = 32;
 
-  // The document read from path (its undo log empty and clean), or empty with error set.
-  static VORDocument_var Open(const std::string& path, std::string& error);
+  // The document read from path (its undo log empty and clean), or why not.
+  static VORResult<VORDocument_var> Open(const std::string& path);
 
   // Opening in two steps, for a program that reads a large file without stopping its window:
   // Read takes the file and its JSON apart and touches no host object, so that it may run on a
   // thread of its own; Build makes the document of what was read, where the model lives.
   // Progress, shared with the reading thread: the bytes of the text parsed so far of the total;
-  // stop set from any thread makes Read give up soon after (error then says it was stopped).
+  // stop set from any thread makes Read give up soon after (its reason then says it was stopped).
   struct ReadProgress {
     std::atomic<std::size_t> done{0};
     std::atomic<std::size_t> total{0};
     std::atomic<bool> stop{false};
   };
   class Parsed;
-  static std::shared_ptr<Parsed> Read(const std::string& path, std::string& error, ReadProgress* progress = nullptr);
-  static VORDocument_var Build(const Parsed& parsed, std::string& error);
+  static VORResult<std::shared_ptr<Parsed>> Read(const std::string& path, ReadProgress* progress = nullptr);
+  static VORResult<VORDocument_var> Build(const Parsed& parsed);
   // The same from a text; source names it in messages.
-  static VORDocument_var Parse(const std::string& text, const std::string& source, std::string& error);
+  static VORResult<VORDocument_var> Parse(const std::string& text, const std::string& source);
 
-  // Writes document to path; false with error set when it could not (the previous file, if
-  // any, is untouched). Marks the document's undo log clean on success.
-  static bool Save(VORDocument& document, const std::string& path, std::string& error);
-  // The file's text; false with error set when the document cannot be written (a link to a
-  // feature that is not in it).
-  static bool Serialize(const VORDocument& document, std::string& text, std::string& error);
+  // Writes document to path, or says why it could not (the previous file, if any, is then
+  // untouched). Marks the document's undo log clean on success.
+  static VORResult<> Save(VORDocument& document, const std::string& path);
+  // The file's text, or why the document cannot be written (a link to a feature that is not in
+  // it).
+  static VORResult<std::string> Serialize(const VORDocument& document);
 };

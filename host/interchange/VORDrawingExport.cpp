@@ -34,8 +34,8 @@ VORExportResult VORDrawingExport::ToFile(const VORDocument& document, const VORD
   const std::string format = Format(path);
   if (format.empty())
     return VORExportResult::Failure(path + ": a drawing is written as .dxf, .svg, .pdf or .png: nothing was drawn");
-  std::string reason;
-  if (VORAtomicFile::Destination(path, reason).empty()) return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  if (VORResult<std::string> destination = VORAtomicFile::Destination(path); !destination)
+    return VORExportResult::Failure("cannot write " + path + ": " + destination.Reason());
   VORDrawingSheet sheet;
   std::string problem = VORDrawingSheet::Make(document, request, sheet);
   // A DXF file is the model at full size: only the pages need the drawing to fit their paper.
@@ -50,7 +50,7 @@ VORExportResult VORDrawingExport::ToFile(const VORDocument& document, const VORD
     problem = format == "pdf" ? VORCairoDrawingWriter::Pdf(sheet, bytes) : VORCairoDrawingWriter::Png(sheet, bytes);
     if (!problem.empty()) return VORExportResult::Failure("the " + format + " drawing could not be made (" + problem + "): nothing was drawn");
   }
-  if (VORFailed(VORAtomicFile::Replace(path, bytes, &reason)))
-    return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  if (VORResult<> written = VORAtomicFile::Replace(path, bytes); !written)
+    return VORExportResult::Failure("cannot write " + path + ": " + written.Reason());
   return VORExportResult();
 }

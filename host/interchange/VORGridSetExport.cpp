@@ -21,9 +21,8 @@ std::string Quoted(const VORGridSetFeature& gridSet) { return "grid set \"" + gr
 // link stays a link); a special file, a dangling link or a missing folder is refused and left as
 // it was.
 VORExportResult WriteWhole(const std::string& path, const std::string& text) {
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(path, text, &reason)))
-    return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  if (VORResult<> written = VORAtomicFile::Replace(path, text); !written)
+    return VORExportResult::Failure("cannot write " + path + ": " + written.Reason());
   return VORExportResult();
 }
 
@@ -32,24 +31,21 @@ VORExportResult WriteWhole(const std::string& path, const std::string& text) {
 // whole), writeFailed when only the sink failed, whose reason is then the one told.
 VORExportResult WriteAsMade(const std::string& path, const bool& cancelled, const std::string& writeFailed,
                             const std::function<std::string(const VORAtomicFile::Sink&)>& produce) {
-  std::string problem, reason;
-  const VORStatus status = VORAtomicFile::ReplaceStreamed(
-      path,
-      [&](const VORAtomicFile::Sink& sink) {
-        problem = produce(sink);
-        return problem.empty();
-      },
-      &reason);
+  std::string problem;
+  const VORResult<> written = VORAtomicFile::ReplaceStreamed(path, [&](const VORAtomicFile::Sink& sink) {
+    problem = produce(sink);
+    return problem.empty();
+  });
   if (cancelled) return VORExportResult::Cancelled();
   if (!problem.empty() && problem != writeFailed) return VORExportResult::Failure(problem + ": nothing was exported");
-  if (VORFailed(status)) return VORExportResult::Failure("cannot write " + path + ": " + reason);
+  if (!written) return VORExportResult::Failure("cannot write " + path + ": " + written.Reason());
   return VORExportResult();
 }
 
 // Why path may not be written, checked before the work of an export; empty when it may.
 std::string DestinationRefusal(const std::string& path) {
-  std::string reason;
-  if (VORAtomicFile::Destination(path, reason).empty()) return "cannot write " + path + ": " + reason;
+  if (VORResult<std::string> destination = VORAtomicFile::Destination(path); !destination)
+    return "cannot write " + path + ": " + destination.Reason();
   return std::string();
 }
 

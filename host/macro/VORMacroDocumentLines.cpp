@@ -45,16 +45,15 @@ void New(VORMacroHost& host, const VORMacroLine&) { host.NewDocument(); }
 
 void Open(VORMacroHost& host, const VORMacroLine& line) {
   const std::string path = host.Resolve(line.PathArgument(0));
-  std::string error;
-  VORDocument_var document = VORDocumentFile::Open(path, error);
-  if (!document) VORMacroHost::CannotRun(error);
+  VORResult<VORDocument_var> opened = VORDocumentFile::Open(path);
+  if (!opened) VORMacroHost::CannotRun(opened.Reason());
+  VORDocument_var document = *opened;
   host.UseDocument(document);
 }
 
 void SaveTo(VORMacroHost& host, const std::string& path) {
   if (std::string refused; !host.Engine().MaySaveDocument(refused)) VORMacroHost::CannotRun("save: " + refused);
-  std::string error;
-  if (!VORDocumentFile::Save(host.Document(), path, error)) VORMacroHost::CannotRun(error);
+  Done(VORDocumentFile::Save(host.Document(), path));
 }
 
 void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Resolve(line.PathArgument(0))); }
@@ -93,9 +92,8 @@ void File(VORMacroHost& host, const VORMacroLine& line) {
     content += '\n';
   }
   // The macro's own fixture: its folders are made, but only a regular file is replaced.
-  std::string reason;
-  if (VORFailed(VORAtomicFile::Replace(path, content, &reason, VORAtomicFile::Folders::Create)))
-    VORMacroHost::CannotRun("file " + path + " cannot be written (" + reason + ")");
+  if (VORResult<> written = VORAtomicFile::Replace(path, content, VORAtomicFile::Folders::Create); !written)
+    VORMacroHost::CannotRun("file " + path + " cannot be written (" + written.Reason() + ")");
 }
 
 void Rename(VORMacroHost& host, const VORMacroLine& line) {

@@ -136,15 +136,12 @@ bool VORAtomicFile::IsTemporaryOf(const std::string& name, const std::string& ba
   return TemporaryPid(name, base) > 0;
 }
 
-std::string VORAtomicFile::Destination(const std::string& path, std::string& reason, Folders folders) {
-  reason.clear();
+VORResult<std::string> VORAtomicFile::Destination(const std::string& path, Folders folders) {
   if (path.empty()) {
-    reason = "no file was named";
-    return std::string();
+    return VORFailure{"no file was named"};
   }
   if (BaseOf(path).empty()) {
-    reason = "the path names a folder, not a file";
-    return std::string();
+    return VORFailure{"the path names a folder, not a file"};
   }
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) {
@@ -157,76 +154,58 @@ std::string VORAtomicFile::Destination(const std::string& path, std::string& rea
       const bool linkToFile = S_ISLNK(info.st_mode) && ::stat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
       if (!linkToFile) {
         if (!S_ISDIR(info.st_mode) && !S_ISCHR(info.st_mode) && !S_ISBLK(info.st_mode)) return path;
-        reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";
-        return std::string();
+        return VORFailure{std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was"};
       }
     }
     if (!S_ISLNK(info.st_mode)) {
-      reason = std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was";
-      return std::string();
+      return VORFailure{std::string("it is ") + KindOf(info.st_mode) + ", not a regular file: it was left as it was"};
     }
     struct stat target {};
     if (::stat(path.c_str(), &target) != 0) {
-      if (errno == ELOOP)
-        reason = "it is a loop of symbolic links: it was left as it was";
-      else if (errno == ENOENT)
-        reason = "it is a symbolic link that leads to no file: it was left as it was";
-      else
-        reason = std::strerror(errno);
-      return std::string();
+      if (errno == ELOOP) return VORFailure{"it is a loop of symbolic links: it was left as it was"};
+      if (errno == ENOENT) return VORFailure{"it is a symbolic link that leads to no file: it was left as it was"};
+      return VORFailure{std::strerror(errno)};
     }
     if (!S_ISREG(target.st_mode)) {
-      reason = std::string("it is a symbolic link to ") + KindOf(target.st_mode) +
-               ", not to a regular file: it was left as it was";
-      return std::string();
+      return VORFailure{std::string("it is a symbolic link to ") + KindOf(target.st_mode) +
+               ", not to a regular file: it was left as it was"};
     }
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved) {
-      reason = std::strerror(errno);
-      return std::string();
+      return VORFailure{std::strerror(errno)};
     }
     std::string written = resolved;
     std::free(resolved);
     return written;
   }
   if (errno != ENOENT) {
-    reason = std::strerror(errno);
-    return std::string();
+    return VORFailure{std::strerror(errno)};
   }
   const std::string folder = FolderOf(path);
   if (::stat(folder.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return path;
-    reason = "the folder " + folder + " is not a folder";
-    return std::string();
+    return VORFailure{"the folder " + folder + " is not a folder"};
   }
   if (errno == ENOENT && folders == Folders::Create) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!error) return path;
-    reason = "the folder " + folder + " cannot be made (" + error.message() + ")";
-    return std::string();
+    return VORFailure{"the folder " + folder + " cannot be made (" + error.message() + ")"};
   }
-  if (errno == ENOENT)
-    reason = "the folder " + folder + " does not exist";
-  else
-    reason = "the folder " + folder + " cannot be used (" + std::strerror(errno) + ")";
-  return std::string();
+  if (errno == ENOENT) return VORFailure{"the folder " + folder + " does not exist"};
+  return VORFailure{"the folder " + folder + " cannot be used (" + std::strerror(errno) + ")"};
 }
 
-VORStatus VORAtomicFile::Replace(const std::string& path, const std::string& content, std::string* reason,
-                                 Folders folders) {
-  return ReplaceStreamed(path, [&content](const Sink& sink) { return sink(content); }, reason, folders);
+VORResult<> VORAtomicFile::Replace(const std::string& path, const std::string& content, Folders folders) {
+  return ReplaceStreamed(path, [&content](const Sink& sink) { return sink(content); }, folders);
 }
 
-VORStatus VORAtomicFile::ReplaceStreamed(const std::string& path, const std::function<bool(const Sink& sink)>& produce,
-                                         std::string* reason, Folders folders) {
-  std::string why;
-  auto fail = [reason](const std::string& text) {
-    if (reason) *reason = text;
-    return VOR_E_FAIL;
-  };
-  const std::string destination = Destination(path, why, folders);
-  if (destination.empty()) return fail(why);
+VORResult<> VORAtomicFile::ReplaceStreamed(const std::string& path,
+                                           const std::function<bool(const Sink& sink)>& produce, Folders folders) {
+  const auto fail = [](const std::string& text) { return VORFailure{text}; };
+  const VORResult<std::string> writable = Destination(path, folders);
+  if (!writable) return fail(writable.Reason());
+  const std::string& destination = *writable;
   const VORFileFaults::ArmedWrite fault = VORFileFaults::WriteFaultFor(path);
   auto injected = [&fault](VORFileFaults::WriteStep step) { return fault.armed && fault.step == step; };
 
@@ -288,7 +267,7 @@ VORStatus VORAtomicFile::ReplaceStreamed(const std::string& path, const std::fun
     ::fsync(dir);
     ::close(dir);
   }
-  return VOR_S_OK;
+  return {};
 }
 
 VORFileSizeSignalGuard::VORFileSizeSignalGuard() : previous_(new struct sigaction()) {

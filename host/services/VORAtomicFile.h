@@ -11,7 +11,7 @@
 #pragma once
 
 #include "VORExport.h"
-#include "VORStatus.h"
+#include "runtime/VORResult.h"
 
 #include <functional>
 #include <string>
@@ -29,10 +29,9 @@ public:
     Create
   };
 
-  // Writes content as the whole of the file at path. Answers 0, or VOR_E_FAIL with the reason
-  // in reason (when given); on failure nothing is left behind and the previous file is untouched.
-  static VORStatus Replace(const std::string& path, const std::string& content, std::string* reason = nullptr,
-                           Folders folders = Folders::MustExist);
+  // Writes content as the whole of the file at path, or says why not; on failure nothing is left
+  // behind and the previous file is untouched.
+  static VORResult<> Replace(const std::string& path, const std::string& content, Folders folders = Folders::MustExist);
 
   // Takes the next piece of a file's content; answers false once a write failed.
   using Sink = std::function<bool(std::string_view piece)>;
@@ -41,12 +40,12 @@ public:
   // straight to the new file, so that no more than a piece is held in memory. Answers as Replace
   // does; when produce answers false (it stopped, or the sink failed) nothing is left behind,
   // the previous file is untouched and the reason, when no write failed, is "not whole".
-  static VORStatus ReplaceStreamed(const std::string& path, const std::function<bool(const Sink& sink)>& produce,
-                                   std::string* reason = nullptr, Folders folders = Folders::MustExist);
+  static VORResult<> ReplaceStreamed(const std::string& path, const std::function<bool(const Sink& sink)>& produce,
+                                     Folders folders = Folders::MustExist);
 
   // The file that a write to path would replace: path itself or, for a link, the regular file
-  // it leads to. Empty, with the reason, when path may not be written.
-  static std::string Destination(const std::string& path, std::string& reason, Folders folders = Folders::MustExist);
+  // it leads to; the reason when path may not be written.
+  static VORResult<std::string> Destination(const std::string& path, Folders folders = Folders::MustExist);
 
   // True when name (a file name, without folder) is a temporary file that a save of base makes.
   static bool IsTemporaryOf(const std::string& name, const std::string& base);

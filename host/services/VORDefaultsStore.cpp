@@ -212,13 +212,13 @@ bool VORDefaultsStore::Save(const GridSetDefaults& values) {
   gridSet["facesAfterOrigin"] = values.after;
   const std::string content = document.dump(2) + "\n";
 
-  std::string reason;
-  if (VORAtomicFile::Replace(path_, content, &reason, VORAtomicFile::Folders::Create) == VOR_S_OK) {
+  const VORResult<> written = VORAtomicFile::Replace(path_, content, VORAtomicFile::Folders::Create);
+  if (written) {
     gridSet_ = values;
     document_ = std::move(document);
     state_ = State::Valid;
     return true;
   }
-  Report("cannot save the defaults file " + path_ + " (" + reason + ")");
+  Report("cannot save the defaults file " + path_ + " (" + written.Reason() + ")");
   return false;
 }

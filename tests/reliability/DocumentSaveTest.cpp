@@ -3,6 +3,7 @@
 // a file-size limit and a folder without write permission), and a program killed in the middle
 // of a save, over and over. Each time the failure is reported and the previous file is left
 // exactly as it was, or, for the killed program, the file is the old one or the new one.
+#include "ResultParts.h"
 #include "FeatureTestSupport.h"
 
 #include "features/VORDocumentFile.h"
@@ -113,14 +114,15 @@ protected:
   }
   std::string Text() {
     std::string text, error;
-    EXPECT_TRUE(VORDocumentFile::Serialize(Document(), text, error)) << error;
+    EXPECT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(Document()), text, error)) << error;
     return text;
   }
   // Saving must fail, name the file, say the previous file is unchanged, leave it so, leave
   // nothing else in the folder, and not call the document saved. Answers what broke.
   std::string ExpectRefused(const fs::path& path, const std::string& previous) {
     std::string error;
-    if (VORDocumentFile::Save(Document(), path.string(), error)) return "the save was reported as done";
+    if (ResultParts::Ok(VORDocumentFile::Save(Document(), path.string()), error))
+      return "the save was reported as done";
     if (error.find(path.string()) == std::string::npos || error.find("not saved") == std::string::npos)
       return "the message does not say what was not saved: " + error;
     if (Read(path) != previous) return "the previous file changed";
@@ -128,7 +130,8 @@ protected:
       return "a file was left behind next to the document";
     if (Document().UndoLog().IsClean()) return "the document is marked saved";
     std::string reopenError;
-    if (!VORDocumentFile::Open(path.string(), reopenError)) return "the previous file no longer opens: " + reopenError;
+    if (!ResultParts::Value(VORDocumentFile::Open(path.string()), reopenError))
+      return "the previous file no longer opens: " + reopenError;
     return "";
   }
 
@@ -148,14 +151,16 @@ TEST_F(DocumentSave, FullDiskReportsTheFailureAndKeepsThePreviousFile) {
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return problem;
     }
     std::string error;
-    if (!VORDocumentFile::Save(Document(), path.string(), error)) return "the small document is not saved: " + error;
+    if (!ResultParts::Ok(VORDocumentFile::Save(Document(), path.string()), error))
+      return "the small document is not saved: " + error;
     const std::string previous = Read(path);
     SetFaces(5000);
     if (Text().size() < 128 * 1024) return "the large document is too small to fill the disk";
     if (problem = ExpectRefused(path, previous); !problem.empty()) return problem;
     // Nothing of the failed save is left taking room: a smaller document still fits.
     SetFaces(50);
-    if (!VORDocumentFile::Save(Document(), path.string(), error)) return "the disk stays full after the failure: " + error;
+    if (!ResultParts::Ok(VORDocumentFile::Save(Document(), path.string()), error))
+      return "the disk stays full after the failure: " + error;
     if (Read(path) != Text()) return "the saved file is not the document";
     return "";
   });
@@ -168,7 +173,8 @@ TEST_F(DocumentSave, ReadOnlyDiskReportsTheFailureAndKeepsThePreviousFile) {
   const std::string answer = InChild([&]() -> std::string {
     const bool ownDisk = MountSmallDisk(folder_, 1024 * 1024).empty();
     std::string error;
-    if (!VORDocumentFile::Save(Document(), path.string(), error)) return "the document is not saved: " + error;
+    if (!ResultParts::Ok(VORDocumentFile::Save(Document(), path.string()), error))
+      return "the document is not saved: " + error;
     const std::string previous = Read(path);
     if (ownDisk) {
       if (::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
@@ -189,7 +195,7 @@ TEST_F(DocumentSave, ReadOnlyDiskReportsTheFailureAndKeepsThePreviousFile) {
 TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
   const fs::path path = folder_ / "doc.json";
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), path.string(), error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), path.string()), error)) << error;
   const std::string first = Read(path);
   SetFaces(3000);
   const std::string large = Text();
@@ -198,7 +204,7 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
   ASSERT_NE(large, smaller);
   // The kills fall anywhere in a save, however fast this machine saves now.
   const auto started = std::chrono::steady_clock::now();
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "timing.json").string(), error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), (folder_ / "timing.json").string()), error)) << error;
   fs::remove(folder_ / "timing.json");
   const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   const auto longest = static_cast<useconds_t>(std::max<std::int64_t>(4 * oneSave.count(), 2000));
@@ -219,7 +225,7 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
       for (int i = 0;; ++i) {
         SetFaces(i % 2 ? 2000 : 3000);
         std::string ignored;
-        VORDocumentFile::Save(Document(), path.string(), ignored);
+        ResultParts::Ok(VORDocumentFile::Save(Document(), path.string()), ignored);
         if (::write(finished[1], "s", 1) != 1) ::_exit(1);
       }
     }
@@ -242,7 +248,7 @@ TEST_F(DocumentSave, ProgramKilledWhileSavingLeavesTheOldOrTheNewFile) {
     ASSERT_TRUE(now == first || now == large || now == smaller) << "a mixture of " << now.size() << " bytes";
     sawLarge += now == large;
     sawSmaller += now == smaller;
-    ASSERT_TRUE(VORDocumentFile::Open(path.string(), error)) << error;
+    ASSERT_TRUE(ResultParts::Value(VORDocumentFile::Open(path.string()), error)) << error;
   }
   EXPECT_GT(sawLarge + sawSmaller, 0) << "no save ever finished: the test shows nothing";
   // A save killed before its rename leaves its temporary file (hidden, next to the document);

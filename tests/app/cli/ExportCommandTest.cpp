@@ -1,4 +1,5 @@
 // gridset export-tsv, export-step and import-ifc run as a user runs them.
+#include "ResultParts.h"
 #include "CliRunner.h"
 #include "TempFolder.h"
 
@@ -160,7 +161,7 @@ expect orientation -
   ASSERT_EQ(result.status, 0) << result.out << result.err;
 
   std::string error;
-  VORDocument_var document = VORDocumentFile::Open(folder.File("both.json"), error);
+  VORDocument_var document = ResultParts::Value(VORDocumentFile::Open(folder.File("both.json")), error);
   ASSERT_TRUE(document) << error;
   VORGridSetFeature_var made = document->Find("Grid Set.1");
   VORGridSetFeature_var imported = document->Find("Grid Set.2");
@@ -245,7 +246,7 @@ TEST(ImportCommand, AnExportComesBackAndFailuresSaveNothing) {
   result = RunCli({Program, "import-ifc", ifc, "--into", copy, "--save", copy, "--no-storeys"});
   ASSERT_EQ(result.status, 0) << result.err;
   std::string error;
-  VORDocument_var document = VORDocumentFile::Open(copy, error);
+  VORDocument_var document = ResultParts::Value(VORDocumentFile::Open(copy), error);
   ASSERT_TRUE(document) << error;
   EXPECT_TRUE(document->Find("Axes East West.2"));
   EXPECT_FALSE(document->Find("Levels.2"));

@@ -2,6 +2,7 @@
 // the program loads it, the command's panel as the dock, picks from the tree and the 3D view,
 // Preview and OK, undo after OK, the edition by double-click and a value file chosen in the file
 // dialog; screenshots of each mode.
+#include "ResultParts.h"
 #include "WorkbenchFixture.h"
 
 #include "VORDlgCombo.h"
@@ -1033,7 +1034,7 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   window_->Recorder().Stop();
 
   std::string original, error;
-  ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), original, error)) << error;
+  ASSERT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(*VORDocument::Current()), original, error)) << error;
   const VORDocumentIdentity identity = VORDocument::Current()->Identity();
   const std::filesystem::path macro = folder_ / "recorded.macro";
   ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
@@ -1045,7 +1046,7 @@ TEST_F(Command, ARecordedMacroReplaysToTheSameDocument) {
   // The replay makes another document, with an identity of its own; the rest must be the same.
   VORDocument::Current()->SetIdentity(identity);
   std::string replayed;
-  ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), replayed, error)) << error;
+  ASSERT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(*VORDocument::Current()), replayed, error)) << error;
   EXPECT_EQ(replayed, original) << window_->Recorder().Text();
   EXPECT_NE(window_->Tree()->ItemOf("Grid Set.1"), nullptr) << "the window shows what the macro made";
   EXPECT_GT(window_->Scene().FaceCount(), 0u);

@@ -1,5 +1,6 @@
 // File, Edit and Insert: features made by the small dialogs, undo and redo of them, the modified
 // mark in the title, saving and opening, and the question before unsaved work is lost.
+#include "ResultParts.h"
 #include "WorkbenchFixture.h"
 
 #include "VORWbInsertDialog.h"
@@ -136,7 +137,7 @@ TEST_F(Documents, OpeningALargeDocumentShowsItsProgressAndCancelKeepsTheOpenDocu
     MakePart();
     VORGridSetFeature_var gridSet = MakeGridSet(1, 10);
     std::string text, error;
-    ASSERT_TRUE(VORDocumentFile::Serialize(*VORDocument::Current(), text, error)) << error;
+    ASSERT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(*VORDocument::Current()), text, error)) << error;
     nlohmann::json root = nlohmann::json::parse(text);
     for (nlohmann::json& feature : root["features"]) {
       if (!feature.contains("faces")) continue;

@@ -3,6 +3,7 @@
 // undo history intact, a command it cut short cancelled), a message box says so, and the
 // workbench goes on. The memory runs out where an observer of the document is told of a change,
 // as the view's or the tree's would when they build what they show.
+#include "ResultParts.h"
 #include "WorkbenchFixture.h"
 
 #include "VORWbApplication.h"
@@ -188,7 +189,7 @@ TEST_F(OutOfMemory, AnOpeningCutShortKeepsTheDocumentOfBefore) {
   const std::string other = (folder_ / "other.json").string();
   VORDocumentEditor editor(*VORDocument::Current());
   ASSERT_TRUE(editor.CreatePoint("Elsewhere", {0, 0, 0}));
-  ASSERT_TRUE(VORDocumentFile::Save(*VORDocument::Current(), other, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(*VORDocument::Current(), other), error)) << error;
   ASSERT_TRUE(editor.Remove("Elsewhere").Reason().empty());
   const std::string saved = (folder_ / "before.json").string();
   ASSERT_TRUE(window_->SaveFile(saved, error)) << error;

@@ -1,3 +1,4 @@
+#include "ResultParts.h"
 #include "FeatureTestSupport.h"
 
 #include "VORIAlias.h"
@@ -60,7 +61,7 @@ protected:
 
   std::string Text(const VORDocument& document) {
     std::string text, error;
-    EXPECT_TRUE(VORDocumentFile::Serialize(document, text, error)) << error;
+    EXPECT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(document), text, error)) << error;
     return text;
   }
 
@@ -77,10 +78,10 @@ TEST_F(DocumentFileTest, ASavedAndReopenedDocumentEqualsTheOriginal) {
   BuildRichDocument();
   std::string path = (folder_ / "doc.json").string();
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), path), error)) << error;
   EXPECT_TRUE(Document().UndoLog().IsClean());
 
-  VORDocument_var reopened = VORDocumentFile::Open(path, error);
+  VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Open(path), error);
   ASSERT_TRUE(reopened) << error;
   EXPECT_EQ(Text(*reopened), Text(Document()));
   EXPECT_TRUE(reopened->UndoLog().IsClean());
@@ -133,7 +134,7 @@ TEST_F(DocumentFileTest, TheSavedFileIsTheDocumentsWholeTextByteForByte) {
   ASSERT_EQ(large->RenameFace(5, "quote \" backslash \\ tab \t bell \a end"), VOR_S_OK);
   const std::string path = (folder_ / "large.json").string();
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), path), error)) << error;
   std::ifstream file(path, std::ios::binary);
   const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const std::string whole = Text(Document());
@@ -156,7 +157,7 @@ TEST_F(DocumentFileTest, AGridSetsBubblesAreKeptAndFilesWithoutThemOpenWithBubbl
     SCOPED_TRACE(VORGridBubblesWord(bubbles));
     main->SetBubbles(bubbles);
     std::string error;
-    VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
+    VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Parse(Text(Document()), "doc.json"), error);
     ASSERT_TRUE(reopened) << error;
     EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Bubbles(), bubbles);
     EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.2"))->Bubbles(), VORGridBubbles::Both);
@@ -165,7 +166,7 @@ TEST_F(DocumentFileTest, AGridSetsBubblesAreKeptAndFilesWithoutThemOpenWithBubbl
   for (auto& feature : damaged["features"])
     if (feature["name"] == "Grid Set.1") feature["bubbles"] = "sometimes";
   std::string error;
-  EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
+  EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(damaged.dump(), "doc.json"), error));
   EXPECT_NE(error.find("bubbles"), std::string::npos) << error;
 }
 
@@ -180,7 +181,7 @@ TEST_F(DocumentFileTest, AGridSetsDimensionChainIsKeptAsOneUndoStepAndOldFilesOp
   EXPECT_EQ(Document().UndoLog().UndoLabel(), "Dimension chain of Grid Set.1");
   EXPECT_NE(Editor().SetDimensions("Axis", true).Reason().find("Axis"), std::string::npos) << "not a grid set";
   std::string error;
-  VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
+  VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Parse(Text(Document()), "doc.json"), error);
   ASSERT_TRUE(reopened) << error;
   EXPECT_TRUE(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Dimensions());
   EXPECT_FALSE(VORGridSetFeature_var(reopened->Find("Grid Set.2"))->Dimensions());
@@ -190,7 +191,7 @@ TEST_F(DocumentFileTest, AGridSetsDimensionChainIsKeptAsOneUndoStepAndOldFilesOp
   nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
   for (auto& feature : damaged["features"])
     if (feature["name"] == "Grid Set.1") feature["dimensions"] = "yes";
-  EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
+  EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(damaged.dump(), "doc.json"), error));
   EXPECT_NE(error.find("dimensions"), std::string::npos) << error;
 }
 
@@ -205,7 +206,7 @@ TEST_F(DocumentFileTest, HiddenFeaturesAreKeptHiddenAndFilesWithoutTheMemberOpen
   EXPECT_FALSE(Document().UndoLog().IsClean());
   EXPECT_NE(Editor().SetHidden("Nothing", true).Reason().find("Nothing"), std::string::npos);
   std::string error;
-  VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
+  VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Parse(Text(Document()), "doc.json"), error);
   ASSERT_TRUE(reopened) << error;
   for (const VORFeature_var& feature : reopened->Features()) {
     const std::string name = feature->GetName().str();
@@ -223,7 +224,7 @@ TEST_F(DocumentFileTest, HiddenFeaturesAreKeptHiddenAndFilesWithoutTheMemberOpen
   nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
   for (auto& feature : damaged["features"])
     if (feature["name"] == "Axis") feature["hidden"] = "yes";
-  EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error));
+  EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(damaged.dump(), "doc.json"), error));
   EXPECT_NE(error.find("hidden"), std::string::npos) << error;
 }
 
@@ -234,10 +235,10 @@ TEST_F(DocumentFileTest, ADocumentKeepsItsIdentityAndAnOldFileGetsOneFromItsByte
   EXPECT_NE(VORDocument_var(VORNew<VORDocument, VORDocument>())->Identity(), Document().Identity());
   std::string error;
   const std::string first = (folder_ / "first.json").string(), second = (folder_ / "second.json").string();
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), first, error)) << error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), second, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), first), error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), second), error)) << error;
   for (const std::string& path : {first, second}) {
-    VORDocument_var reopened = VORDocumentFile::Open(path, error);
+    VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Open(path), error);
     ASSERT_TRUE(reopened) << error;
     EXPECT_EQ(reopened->Identity(), Document().Identity());
   }
@@ -247,7 +248,7 @@ TEST_F(DocumentFileTest, ADocumentKeepsItsIdentityAndAnOldFileGetsOneFromItsByte
   old["version"] = 1;
   const std::string oldPath = Write("old.json", old.dump(1));
   const auto opened = [&](const std::string& text) {
-    VORDocument_var document = VORDocumentFile::Parse(text, "old.json", error);
+    VORDocument_var document = ResultParts::Value(VORDocumentFile::Parse(text, "old.json"), error);
     EXPECT_TRUE(document) << error;
     return document ? document->Identity() : VORDocumentIdentity();
   };
@@ -255,22 +256,22 @@ TEST_F(DocumentFileTest, ADocumentKeepsItsIdentityAndAnOldFileGetsOneFromItsByte
   EXPECT_EQ(opened(old.dump(1)), fromBytes);
   EXPECT_NE(opened(old.dump(2)), fromBytes) << "other bytes, another identity";
   EXPECT_NE(fromBytes, Document().Identity());
-  std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(oldPath, error);
+  std::shared_ptr<VORDocumentFile::Parsed> parsed = ResultParts::Value(VORDocumentFile::Read(oldPath), error);
   ASSERT_TRUE(parsed) << error;
-  VORDocument_var built = VORDocumentFile::Build(*parsed, error);
+  VORDocument_var built = ResultParts::Value(VORDocumentFile::Build(*parsed), error);
   ASSERT_TRUE(built) << error;
   EXPECT_EQ(built->Identity(), fromBytes);
   // Saved, the old file keeps the identity it was given.
-  ASSERT_TRUE(VORDocumentFile::Save(*built, oldPath, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(*built, oldPath), error)) << error;
   std::ifstream saved(oldPath, std::ios::binary);
   const std::string savedText((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
   EXPECT_NE(savedText.find("\"identity\": \"" + fromBytes.Text() + "\""), std::string::npos);
-  EXPECT_EQ(VORDocumentFile::Open(oldPath, error)->Identity(), fromBytes);
+  EXPECT_EQ(ResultParts::Value(VORDocumentFile::Open(oldPath), error)->Identity(), fromBytes);
 
   for (const nlohmann::json& wrong : {nlohmann::json(12), nlohmann::json("0123"), nlohmann::json(std::string(31, 'a') + "g")}) {
     nlohmann::json damaged = nlohmann::json::parse(Text(Document()));
     damaged["identity"] = wrong;
-    EXPECT_FALSE(VORDocumentFile::Parse(damaged.dump(), "doc.json", error)) << wrong;
+    EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(damaged.dump(), "doc.json"), error)) << wrong;
     EXPECT_NE(error.find("\"identity\" must be a text of 32 hexadecimal digits"), std::string::npos) << error;
   }
 }
@@ -291,20 +292,20 @@ TEST_F(DocumentFileTest, ReadingInTwoStepsReportsItsProgressAndStopsWhenAsked) {
   ASSERT_EQ(main->SetValuesAndNames(VORRawColldouble(positions), prefixes), VOR_S_OK);
   const std::string path = (folder_ / "doc.json").string();
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), path), error)) << error;
 
   VORDocumentFile::ReadProgress progress;
-  std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(path, error, &progress);
+  std::shared_ptr<VORDocumentFile::Parsed> parsed = ResultParts::Value(VORDocumentFile::Read(path, &progress), error);
   ASSERT_TRUE(parsed) << error;
   EXPECT_GT(progress.total.load(), 65536u);
   EXPECT_EQ(progress.done.load(), progress.total.load());
-  VORDocument_var built = VORDocumentFile::Build(*parsed, error);
+  VORDocument_var built = ResultParts::Value(VORDocumentFile::Build(*parsed), error);
   ASSERT_TRUE(built) << error;
   EXPECT_EQ(VORGridSetFeature_var(built->Find("Grid Set.1"))->Table().Size(), 20000u);
 
   VORDocumentFile::ReadProgress stopped;
   stopped.stop = true;
-  EXPECT_FALSE(VORDocumentFile::Read(path, error, &stopped));
+  EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Read(path, &stopped), error));
   EXPECT_NE(error.find("stopped"), std::string::npos) << error;
 }
 
@@ -363,13 +364,13 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAMessageNamingTheFileAndTheDe
     SCOPED_TRACE(c.what);
     std::string path = Write("damaged.json", c.content);
     std::string error;
-    VORDocument_var document = VORDocumentFile::Open(path, error);
+    VORDocument_var document = ResultParts::Value(VORDocumentFile::Open(path), error);
     EXPECT_FALSE(document);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find(c.expected), std::string::npos) << error;
   }
   std::string error;
-  EXPECT_FALSE(VORDocumentFile::Open((folder_ / "absent.json").string(), error));
+  EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Open((folder_ / "absent.json").string()), error));
   EXPECT_NE(error.find("absent.json"), std::string::npos);
 }
 
@@ -380,13 +381,13 @@ TEST_F(DocumentFileTest, CutOrGarbledFilesAreEitherReadWholeOrRefused) {
   for (std::size_t at = 0; at < good.size(); at += 5) {
     std::string error;
     // The file cut short at that byte can only be refused.
-    EXPECT_FALSE(VORDocumentFile::Parse(good.substr(0, at), "cut.json", error)) << at;
+    EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(good.substr(0, at), "cut.json"), error)) << at;
     EXPECT_EQ(error.rfind("cut.json: ", 0), 0u) << error;
     // One byte garbled may still give a document (inside a name, say), never half of one.
     std::string garbled = good;
     garbled[at] = garbled[at] == '1' ? '}' : '1';
     error.clear();
-    VORDocument_var document = VORDocumentFile::Parse(garbled, "garbled.json", error);
+    VORDocument_var document = ResultParts::Value(VORDocumentFile::Parse(garbled, "garbled.json"), error);
     if (document) {
       EXPECT_TRUE(error.empty()) << error;
       EXPECT_EQ(document->Features().size(), Document().Features().size());
@@ -458,7 +459,7 @@ TEST_F(DocumentFileTest, WhatIsReportedDoesNotDependOnWhereInTheFileTheDefectsLi
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
-    VORDocument_var opened = VORDocumentFile::Parse(c.text, "doc.json", error);
+    VORDocument_var opened = ResultParts::Value(VORDocumentFile::Parse(c.text, "doc.json"), error);
     if (c.message.empty()) {
       ASSERT_TRUE(opened) << error;
       EXPECT_TRUE(error.empty()) << error;
@@ -470,8 +471,8 @@ TEST_F(DocumentFileTest, WhatIsReportedDoesNotDependOnWhereInTheFileTheDefectsLi
     }
     // Read in two steps (the file on a thread of its own, then the model), it gives the same.
     const std::string path = Write("doc.json", c.text);
-    std::shared_ptr<VORDocumentFile::Parsed> parsed = VORDocumentFile::Read(path, error);
-    VORDocument_var built = parsed ? VORDocumentFile::Build(*parsed, error) : VORDocument_var();
+    std::shared_ptr<VORDocumentFile::Parsed> parsed = ResultParts::Value(VORDocumentFile::Read(path), error);
+    VORDocument_var built = parsed ? ResultParts::Value(VORDocumentFile::Build(*parsed), error) : VORDocument_var();
     EXPECT_EQ(static_cast<bool>(built), static_cast<bool>(opened));
     EXPECT_EQ(error, c.message.empty() ? std::string() : path + ": " + c.message);
   }
@@ -494,10 +495,10 @@ TEST_F(DocumentFileTest, WhatIsReportedDoesNotDependOnWhereInTheFileTheDefectsLi
       byte = defect.byte;
     }
     std::string error;
-    EXPECT_FALSE(VORDocumentFile::Parse(text, "doc.json", error));
+    EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(text, "doc.json"), error));
     EXPECT_EQ(error, "doc.json: not a valid JSON document (at byte " + std::to_string(byte) + ")");
     const std::string path = Write("doc.json", text);
-    EXPECT_FALSE(VORDocumentFile::Read(path, error));
+    EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Read(path), error));
     EXPECT_EQ(error, path + ": not a valid JSON document (at byte " + std::to_string(byte) + ")");
   }
 }
@@ -506,24 +507,25 @@ TEST_F(DocumentFileTest, AFailedSaveLeavesThePreviousFileUntouched) {
   BuildRichDocument();
   std::string path = (folder_ / "doc.json").string();
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), path), error)) << error;
   std::string previous = Text(Document());
 
   // A link to a feature outside the document cannot be written.
   VORIZELFactory_var factory = Document().GetFeatureFactory();
   VORGridSetFeature_var gridSet = Document().Find("Grid Set.2");
   gridSet->SetOrigin(factory->CreatePoint(0, 0, 0));
-  EXPECT_FALSE(VORDocumentFile::Save(Document(), path, error));
+  EXPECT_FALSE(ResultParts::Ok(VORDocumentFile::Save(Document(), path), error));
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_NE(error.find("Grid Set.2"), std::string::npos) << error;
 
   // A folder in the way of the file cannot be replaced.
   fs::create_directories(folder_ / "taken");
-  EXPECT_FALSE(VORDocumentFile::Save(Document(), (folder_ / "taken").string(), error));
+  EXPECT_FALSE(ResultParts::Ok(VORDocumentFile::Save(Document(), (folder_ / "taken").string()), error));
   gridSet->SetOrigin(VORISpecObject_var());
-  EXPECT_FALSE(VORDocumentFile::Save(Document(), (folder_ / "taken").string(), error));
+  EXPECT_FALSE(ResultParts::Ok(VORDocumentFile::Save(Document(), (folder_ / "taken").string()), error));
   EXPECT_NE(error.find("not saved"), std::string::npos) << error;
-  EXPECT_FALSE(VORDocumentFile::Save(Document(), (folder_ / "no-such-folder" / "doc.json").string(), error));
+  EXPECT_FALSE(
+      ResultParts::Ok(VORDocumentFile::Save(Document(), (folder_ / "no-such-folder" / "doc.json").string()), error));
 
   std::ifstream in(path);
   std::stringstream content;
@@ -544,9 +546,9 @@ TEST_F(DocumentFileTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
   std::ofstream(target) << "{}";
   fs::create_symlink(target, folder_ / "link.json");
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), (folder_ / "link.json").string(), error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), (folder_ / "link.json").string()), error)) << error;
   EXPECT_TRUE(fs::is_symlink(folder_ / "link.json"));
-  EXPECT_TRUE(VORDocumentFile::Open(target, error)) << error;
+  EXPECT_TRUE(ResultParts::Value(VORDocumentFile::Open(target), error)) << error;
 }
 
 TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
@@ -554,7 +556,7 @@ TEST_F(DocumentFileTest, SavingOverAFileKeepsItsPermissions) {
   std::ofstream(path) << "{}";
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), path, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), path), error)) << error;
   EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 }  // namespace
@@ -568,7 +570,7 @@ TEST(SampleDocuments, EverySampleDocumentOpens) {
     if (entry.path().extension() != ".json") continue;
     SCOPED_TRACE(entry.path().string());
     std::string error;
-    EXPECT_TRUE(VORDocumentFile::Open(entry.path().string(), error)) << error;
+    EXPECT_TRUE(ResultParts::Value(VORDocumentFile::Open(entry.path().string()), error)) << error;
     ++opened;
   }
   EXPECT_GT(opened, 0);
@@ -582,7 +584,7 @@ TEST(SampleDocuments, EverySampleDocumentOpens) {
   start += 8;
   std::string example = format.substr(start, format.find("```", start) - start);
   std::string error;
-  VORDocument_var document = VORDocumentFile::Parse(example, "document-format.md", error);
+  VORDocument_var document = ResultParts::Value(VORDocumentFile::Parse(example, "document-format.md"), error);
   ASSERT_TRUE(document) << error;
   VORGridSetFeature_var gridSet = document->Find("Grid Set.1");
   ASSERT_TRUE(gridSet);

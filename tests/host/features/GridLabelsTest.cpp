@@ -1,3 +1,4 @@
+#include "ResultParts.h"
 #include "FeatureTestSupport.h"
 
 #include "features/VORDocumentFile.h"
@@ -49,7 +50,7 @@ protected:
   }
   std::string Serialized() {
     std::string text, error;
-    EXPECT_TRUE(VORDocumentFile::Serialize(Document(), text, error)) << error;
+    EXPECT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(Document()), text, error)) << error;
     return text;
   }
 };
@@ -169,7 +170,7 @@ TEST_F(GridLabelsTest, GivenNamesStayWithThePositionsOfTheirFaces) {
   EXPECT_EQ(gridSet->TakeLabelNote(), "");
   // Saved with its gaps, read back the same.
   std::string error;
-  VORDocument_var reopened = VORDocumentFile::Parse(Serialized(), "doc.json", error);
+  VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Parse(Serialized(), "doc.json"), error);
   ASSERT_TRUE(reopened) << error;
   EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Labels(), gridSet->Labels());
   ASSERT_TRUE(log.Undo());
@@ -187,7 +188,7 @@ TEST_F(GridLabelsTest, LabelsThatAreNotUtf8AreReadAsLatin1) {
   ASSERT_EQ(Editor().SetLabels("Grid Set.1", given).Reason(), "");
   EXPECT_EQ(gridSet->Label(0), "Fa\xc3\xa7" "ade");
   std::string error;
-  VORDocument_var reopened = VORDocumentFile::Parse(Serialized(), "doc.json", error);
+  VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Parse(Serialized(), "doc.json"), error);
   ASSERT_TRUE(reopened) << error;
   EXPECT_EQ(VORGridSetFeature_var(reopened->Find("Grid Set.1"))->Labels(), gridSet->Labels());
 }
@@ -199,7 +200,7 @@ TEST_F(GridLabelsTest, StylesAreSavedOnlyWhenNotTheCommandsNamesAndDamagedOnesAr
   ASSERT_EQ(Editor().SetLabels("Columns", StyleOf("letters from B prefix C- descending lower")).Reason(), "");
   ASSERT_EQ(Editor().SetLabels("Rows", StyleOf("numbers from -3 width 3")).Reason(), "");
   std::string error;
-  VORDocument_var reopened = VORDocumentFile::Parse(Serialized(), "doc.json", error);
+  VORDocument_var reopened = ResultParts::Value(VORDocumentFile::Parse(Serialized(), "doc.json"), error);
   ASSERT_TRUE(reopened) << error;
   for (const char* name : {"Columns", "Rows"}) {
     VORGridSetFeature_var original = Document().Find(name), read = reopened->Find(name);
@@ -227,7 +228,7 @@ TEST_F(GridLabelsTest, StylesAreSavedOnlyWhenNotTheCommandsNamesAndDamagedOnesAr
     nlohmann::json changed = document;
     for (auto& feature : changed["features"])
       if (feature["name"] == "Columns") feature["labels"] = c.labels;
-    EXPECT_FALSE(VORDocumentFile::Parse(changed.dump(), "doc.json", error));
+    EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(changed.dump(), "doc.json"), error));
     EXPECT_NE(error.find(c.defect), std::string::npos) << error;
   }
 }

@@ -1,3 +1,4 @@
+#include "ResultParts.h"
 #include "FeatureTestSupport.h"
 
 #include "features/VORDocumentFile.h"
@@ -209,9 +210,9 @@ TEST_F(GridPointTest, AGridPointIsSavedWithItsReferencesAndPlacedAgainWhenOpened
   PointAt("F", {"Col.5", "Row.2"});
   Step([this] { SetFaces(*columns_, "Col", 6000, 5); });
   std::string text, error;
-  ASSERT_TRUE(VORDocumentFile::Serialize(Document(), text, error)) << error;
+  ASSERT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(Document()), text, error)) << error;
   EXPECT_NE(text.find("\"Col.2 + 350\""), std::string::npos);
-  VORDocument_var opened = VORDocumentFile::Parse(text, "grid.json", error);
+  VORDocument_var opened = ResultParts::Value(VORDocumentFile::Parse(text, "grid.json"), error);
   ASSERT_TRUE(opened) << error;
   auto* c = dynamic_cast<VORGridPointFeature*>(opened->Find("C").get());
   auto* f = dynamic_cast<VORGridPointFeature*>(opened->Find("F").get());
@@ -230,7 +231,7 @@ TEST_F(GridPointTest, AGridPointIsSavedWithItsReferencesAndPlacedAgainWhenOpened
     SCOPED_TRACE(bad);
     const std::string file = std::string(R"({"format": "gridset-document", "version": 2, "features": [)") +
                              R"({"kind": "point", "name": "P", "point": [0, 0, 0], )" + bad + "}]}";
-    EXPECT_FALSE(VORDocumentFile::Parse(file, "bad.json", error));
+    EXPECT_FALSE(ResultParts::Value(VORDocumentFile::Parse(file, "bad.json"), error));
     EXPECT_NE(error.find("feature 1 (\"P\").at"), std::string::npos) << error;
   }
 }

@@ -1,5 +1,6 @@
 // Drawings of a document's grid sets written as DXF, SVG, PDF and PNG, read back by real
 // readers (ezdxf, LibreCAD, librsvg, poppler), and refused where nothing can be drawn.
+#include "ResultParts.h"
 #include "CliRunner.h"
 #include "InterchangeTestSupport.h"
 
@@ -165,7 +166,7 @@ TEST_F(DrawingExport, WhatCannotBeDrawnIsRefusedAndNothingIsWritten) {
 TEST_F(DrawingExport, TheCommandLineDrawsQuietlyAndRefusesInOneLine) {
   const std::string document = folder_.File("plan.json");
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), document, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), document), error)) << error;
   const CliResult drawn = RunCli({Program, "drawing", document, folder_.File("plan.svg"), "--view", "top", "--scale", "1:200",
                                   "--paper", "A2", "--grids", "Axes,Rows", "--unit", "m"});
   EXPECT_EQ(drawn.status, 0) << drawn.err;

@@ -2,6 +2,7 @@
 // model from positions and prefixes, and a fresh folder for the files written.
 #pragma once
 
+#include "ResultParts.h"
 #include "TempFolder.h"
 
 #include "VORIZELFactory.h"
@@ -66,7 +67,7 @@ inline VORListValVORUnicodeString Texts(const std::vector<std::string>& texts) {
 // one build step by step (a grid set without origin, with an undefined direction).
 inline VORDocument_var ParseDocument(const std::string& text) {
   std::string error;
-  VORDocument_var document = VORDocumentFile::Parse(text, "fixture", error);
+  VORDocument_var document = ResultParts::Value(VORDocumentFile::Parse(text, "fixture"), error);
   EXPECT_TRUE(document) << error;
   return document;
 }

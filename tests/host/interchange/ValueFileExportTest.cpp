@@ -1,5 +1,6 @@
 // The value file a grid set is exported to: its text, its digits, and the grid sets and
 // destinations it refuses without leaving anything behind.
+#include "ResultParts.h"
 #include "interchange/VORGridSetExport.h"
 #include "interchange/VORValueFileWriter.h"
 
@@ -178,7 +179,7 @@ TEST_F(ValueFileExport, WhatAnImportWouldNotGiveBackIsRefusedWithTheReason) {
                              c.subsets + R"(, "faces": {"positions": )" + c.positions + R"(, "subsets": )" +
                              c.faceSubsets + R"(, "names": )" + c.names + "}}]}";
     std::string error;
-    VORDocument_var document = VORDocumentFile::Parse(text, "hand-made", error);
+    VORDocument_var document = ResultParts::Value(VORDocumentFile::Parse(text, "hand-made"), error);
     ASSERT_TRUE(document) << error;
     VORGridSetFeature_var gridSet = document->Find("G");
     ASSERT_TRUE(gridSet);

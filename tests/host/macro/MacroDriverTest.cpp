@@ -1,5 +1,6 @@
 // The driver without the plug-in: document lines, exit statuses and messages, relative paths,
 // the printed form, and lines that need a command when none runs.
+#include "ResultParts.h"
 #include "macro/VORMacroDriver.h"
 
 #include "features/VORDocumentFile.h"
@@ -90,7 +91,7 @@ TEST_F(MacroDriverTest, HideAndShowAreStepsOfTheUndoKeptInTheFile) {
     std::ifstream in(Path(file));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string error;
-    VORDocument_var document = VORDocumentFile::Parse(text, file, error);
+    VORDocument_var document = ResultParts::Value(VORDocumentFile::Parse(text, file), error);
     std::string names;
     if (document)
       for (const VORFeature_var& feature : document->Features())
@@ -197,7 +198,7 @@ TEST_F(MacroDriverTest, MacrosShareOneDocumentAndRelativePathsStartAtTheMacrosFo
   std::string content((std::istreambuf_iterator<char>(values)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, "-10\tA\n");
   std::string error;
-  VORDocument_var saved = VORDocumentFile::Open(Path("out/final.json"), error);
+  VORDocument_var saved = ResultParts::Value(VORDocumentFile::Open(Path("out/final.json")), error);
   ASSERT_TRUE(saved) << error;
   EXPECT_TRUE(saved->Find("P"));
   EXPECT_TRUE(saved->Find("Q")) << "--save writes the document as the macros left it";

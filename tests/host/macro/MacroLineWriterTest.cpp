@@ -1,5 +1,6 @@
 // The macro line writer: what needs quotes and escapes, numbers that read back exactly, and
 // lines that the script reader and the driver read back as written, for awkward names and paths.
+#include "ResultParts.h"
 #include "macro/VORMacroDriver.h"
 #include "macro/VORMacroLineWriter.h"
 #include "macro/VORMacroScript.h"
@@ -102,7 +103,7 @@ TEST(MacroLineWriter, TheDriverRunsTheLinesWithTheNamesAndPathsAsGiven) {
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     ASSERT_TRUE(std::filesystem::exists(path));
-    VORDocument_var document = VORDocumentFile::Open(path, error);
+    VORDocument_var document = ResultParts::Value(VORDocumentFile::Open(path), error);
     ASSERT_TRUE(document) << error;
     for (const std::string& name : AwkwardNames) EXPECT_TRUE(document->Find(name)) << name;
   }

@@ -1,4 +1,5 @@
 // Numbers to texts and back, the same in every locale.
+#include "ResultParts.h"
 #include "runtime/VORNumberText.h"
 
 #include "VORHostStateGuard.h"
@@ -68,11 +69,11 @@ std::vector<std::string> Everything() {
     VORDocumentIdentity::FromText("00112233445566778899aabbccddeeff", identity);
     document->SetIdentity(identity);
     std::string text, error;
-    EXPECT_TRUE(VORDocumentFile::Serialize(*document, text, error)) << error;
+    EXPECT_TRUE(ResultParts::Value(VORDocumentFile::Serialize(*document), text, error)) << error;
     all.push_back(text);
-    VORDocument_var read = VORDocumentFile::Parse(text, "text", error);
+    VORDocument_var read = ResultParts::Value(VORDocumentFile::Parse(text, "text"), error);
     std::string again;
-    if (read) VORDocumentFile::Serialize(*read, again, error);
+    if (read) ResultParts::Value(VORDocumentFile::Serialize(*read), again, error);
     all.push_back(again);
   }
   all.push_back(VORMacroNumbers::Format(2.5));

@@ -74,9 +74,9 @@ TEST_F(HostileFiles, OnlyRegularFilesAndNewNamesAreWrittenAndEverythingElseIsLef
   };
   const auto before = Entries(root);
   for (const Case& c : refused) {
-    std::string reason;
-    EXPECT_EQ(VORAtomicFile::Replace(c.path, "content", &reason), VOR_E_FAIL) << c.path;
-    EXPECT_NE(reason.find(c.said), std::string::npos) << c.path << ": " << reason;
+    const VORResult<> replaced = VORAtomicFile::Replace(c.path, "content");
+    EXPECT_FALSE(replaced) << c.path;
+    EXPECT_NE(replaced.Reason().find(c.said), std::string::npos) << c.path << ": " << replaced.Reason();
   }
   EXPECT_EQ(Entries(root), before) << "nothing made, nothing replaced, no temporary file";
   EXPECT_TRUE(fs::is_empty(root / "dir"));
@@ -91,23 +91,23 @@ TEST_F(HostileFiles, OnlyRegularFilesAndNewNamesAreWrittenAndEverythingElseIsLef
   // folders are made only when asked for.
   const std::string target = folder.Write("target.json", "old");
   fs::create_symlink(target, root / "link.json");
-  EXPECT_EQ(VORAtomicFile::Replace((root / "link.json").string(), "new"), VOR_S_OK);
+  EXPECT_TRUE(VORAtomicFile::Replace((root / "link.json").string(), "new"));
   EXPECT_TRUE(fs::is_symlink(root / "link.json"));
   EXPECT_EQ(TempFolder::Read(target), "new");
-  EXPECT_EQ(VORAtomicFile::Replace(folder.File("fresh.json"), "fresh"), VOR_S_OK);
+  EXPECT_TRUE(VORAtomicFile::Replace(folder.File("fresh.json"), "fresh"));
   EXPECT_EQ(TempFolder::Read(folder.File("fresh.json")), "fresh");
-  EXPECT_EQ(VORAtomicFile::Replace(folder.File("made/x.json"), "x", nullptr, VORAtomicFile::Folders::Create), VOR_S_OK);
+  EXPECT_TRUE(VORAtomicFile::Replace(folder.File("made/x.json"), "x", VORAtomicFile::Folders::Create));
   EXPECT_EQ(TempFolder::Read(folder.File("made/x.json")), "x");
 
   // The host's own file (a defaults store kept elsewhere and linked in) is written through its
   // link too; a link that leads nowhere is replaced by the file.
   const std::string kept = folder.Write("kept-defaults.json", "old");
   fs::create_symlink(kept, root / "store.json");
-  EXPECT_EQ(VORAtomicFile::Replace((root / "store.json").string(), "new", nullptr, VORAtomicFile::Folders::Create), VOR_S_OK);
+  EXPECT_TRUE(VORAtomicFile::Replace((root / "store.json").string(), "new", VORAtomicFile::Folders::Create));
   EXPECT_TRUE(fs::is_symlink(root / "store.json"));
   EXPECT_EQ(TempFolder::Read(kept), "new");
   fs::create_symlink(root / "nowhere.json", root / "lost.json");
-  EXPECT_EQ(VORAtomicFile::Replace((root / "lost.json").string(), "made", nullptr, VORAtomicFile::Folders::Create), VOR_S_OK);
+  EXPECT_TRUE(VORAtomicFile::Replace((root / "lost.json").string(), "made", VORAtomicFile::Folders::Create));
   EXPECT_FALSE(fs::is_symlink(root / "lost.json"));
   EXPECT_EQ(TempFolder::Read((root / "lost.json").string()), "made");
 }
@@ -122,7 +122,7 @@ TEST_F(HostileFiles, TemporaryFilesOfKilledSavesGoAtTheNextSaveOfTheSameFile) {
   const std::string otherFile = ".other.json.gridset-" + dead + "-a1B2c3";
   const std::string lookalike = ".doc.json.backup";
   for (const std::string& name : {staleNew, staleOld, running, otherFile, lookalike}) folder.Write(name, "partial");
-  ASSERT_EQ(VORAtomicFile::Replace(path, "new"), VOR_S_OK);
+  ASSERT_TRUE(VORAtomicFile::Replace(path, "new"));
   std::vector<std::string> left{".doc.json.backup", otherFile, running, "doc.json"};
   std::sort(left.begin(), left.end());
   EXPECT_EQ(Entries(folder.Path()), left);
@@ -136,9 +136,9 @@ TEST_F(HostileFiles, AFailingWriteStepLeavesThePreviousFileAndNothingElse) {
   for (auto [step, offset] : {std::pair{Step::Write, 0}, std::pair{Step::Write, 5}, std::pair{Step::Sync, 0},
                               std::pair{Step::Close, 0}, std::pair{Step::Rename, 0}}) {
     VORFileFaults::FailWrite(path, step, offset);
-    std::string reason;
-    EXPECT_EQ(VORAtomicFile::Replace(path, "the new content", &reason), VOR_E_FAIL) << static_cast<int>(step);
-    EXPECT_FALSE(reason.empty());
+    const VORResult<> replaced = VORAtomicFile::Replace(path, "the new content");
+    EXPECT_FALSE(replaced) << static_cast<int>(step);
+    EXPECT_FALSE(replaced.Reason().empty());
     EXPECT_EQ(TempFolder::Read(path), "previous");
     EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"doc.json"});
     VORFileFaults::Clear();
@@ -153,9 +153,8 @@ TEST_F(HostileFiles, AFileSizeLimitFailsTheWriteInsteadOfKillingTheProgram) {
     std::signal(SIGXFSZ, SIG_DFL);
     struct rlimit small {100, 100};
     ::setrlimit(RLIMIT_FSIZE, &small);
-    std::string reason;
-    const VORStatus status = VORAtomicFile::Replace(path, std::string(5000, 'n'), &reason);
-    ::_exit(status == VOR_E_FAIL && reason.find("too large") != std::string::npos ? 0 : 1);
+    const VORResult<> replaced = VORAtomicFile::Replace(path, std::string(5000, 'n'));
+    ::_exit(!replaced && replaced.Reason().find("too large") != std::string::npos ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

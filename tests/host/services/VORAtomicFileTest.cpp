@@ -21,17 +21,16 @@ bool OnlyEntryIs(const std::filesystem::path& folder, const std::string& name) {
 TEST(AtomicFile, MakesTheFileWithItsFoldersAndReplacesItWhole) {
   TempFolder folder;
   const std::string path = folder.File("a/b/doc.json");
-  ASSERT_EQ(VORAtomicFile::Replace(path, "first, and longer than the second", nullptr, VORAtomicFile::Folders::Create),
-            VOR_S_OK);
+  ASSERT_TRUE(VORAtomicFile::Replace(path, "first, and longer than the second", VORAtomicFile::Folders::Create));
   EXPECT_EQ(TempFolder::Read(path), "first, and longer than the second");
   ::chmod(path.c_str(), 0600);
-  ASSERT_EQ(VORAtomicFile::Replace(path, "second"), VOR_S_OK);
+  ASSERT_TRUE(VORAtomicFile::Replace(path, "second"));
   EXPECT_EQ(TempFolder::Read(path), "second");
   EXPECT_TRUE(OnlyEntryIs(folder.Path() / "a/b", "doc.json"));
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u) << "the replaced file keeps its permissions";
-  ASSERT_EQ(VORAtomicFile::Replace(path, ""), VOR_S_OK);
+  ASSERT_TRUE(VORAtomicFile::Replace(path, ""));
   EXPECT_EQ(TempFolder::Read(path), "");
 }
 
@@ -44,11 +43,10 @@ TEST(AtomicFile, FullDiskLeavesThePreviousFileIntactAndNothingBehind) {
   struct rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string reason;
-  const VORStatus status = VORAtomicFile::Replace(path, std::string(5000, 'n'), &reason);
+  const VORResult<> replaced = VORAtomicFile::Replace(path, std::string(5000, 'n'));
   ::setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_EQ(status, VOR_E_FAIL);
-  EXPECT_FALSE(reason.empty());
+  EXPECT_FALSE(replaced);
+  EXPECT_FALSE(replaced.Reason().empty());
   EXPECT_EQ(TempFolder::Read(path), "previous content");
   EXPECT_TRUE(OnlyEntryIs(folder.Path(), "doc.json"));
 }
@@ -56,15 +54,15 @@ TEST(AtomicFile, FullDiskLeavesThePreviousFileIntactAndNothingBehind) {
 TEST(AtomicFile, UnwritablePlaceFailsWithAReason) {
   TempFolder folder;
   const std::string blocker = folder.Write("plain", "a file, not a folder");
-  std::string reason;
-  EXPECT_EQ(VORAtomicFile::Replace(blocker + "/doc.json", "x", &reason), VOR_E_FAIL);
-  EXPECT_FALSE(reason.empty());
+  const VORResult<> replaced = VORAtomicFile::Replace(blocker + "/doc.json", "x");
+  EXPECT_FALSE(replaced);
+  EXPECT_FALSE(replaced.Reason().empty());
   EXPECT_EQ(TempFolder::Read(blocker), "a file, not a folder");
   // A folder in the file's place is not replaced by a file.
   std::filesystem::create_directories(folder.File("taken"));
-  EXPECT_EQ(VORAtomicFile::Replace(folder.File("taken"), "x"), VOR_E_FAIL);
+  EXPECT_FALSE(VORAtomicFile::Replace(folder.File("taken"), "x"));
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("taken")));
-  EXPECT_EQ(VORAtomicFile::Replace("", "x"), VOR_E_FAIL);
+  EXPECT_FALSE(VORAtomicFile::Replace("", "x"));
 }
 
 }  // namespace
