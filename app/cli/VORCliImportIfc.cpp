@@ -29,7 +29,8 @@ int ImportIfc(const ImportArguments& arguments) {
   if (SameFile(arguments.file, arguments.save))
     return fail(arguments.save + " is the IFC file itself: nothing was imported");
   using Opened = VORResult<VORDocument_var>;
-  Opened opened = arguments.into.empty() ? Opened(VORNew<VORDocument, VORDocument>()) : VORDocumentFile::Open(arguments.into);
+  Opened opened =
+      arguments.into.empty() ? Opened(VORNew<VORDocument, VORDocument>()) : VORDocumentFile::Open(arguments.into);
   if (!opened) return fail(opened.Reason());
   VORDocument_var document = *opened;
   VORIfcReader::Options options;

@@ -168,7 +168,7 @@ VORResult<std::string> VORAtomicFile::Destination(const std::string& path, Folde
     }
     if (!S_ISREG(target.st_mode)) {
       return VORFailure{std::string("it is a symbolic link to ") + KindOf(target.st_mode) +
-               ", not to a regular file: it was left as it was"};
+                        ", not to a regular file: it was left as it was"};
     }
     char* resolved = ::realpath(path.c_str(), nullptr);
     if (!resolved) {
