@@ -104,9 +104,10 @@ TEST(StepFile, EntitiesAreFoundByNumberDenseOrSparseAndReadAgainOnceLetGo) {
     wanted.deferred = {"IFCCARTESIANPOINT"};
     const std::string data = "#2=IFCGRIDAXIS('A',#1,.T.);\n#1=IFCCARTESIANPOINT((1.,2.));\n#" + far +
                              "=IFCCARTESIANPOINT((3.,4.));\n";
+    const std::string text = File(data);  // the deferred entities are read from it later
     VORStepFile file;
     std::string error;
-    ASSERT_TRUE(file.ReadText(File(data), "t.ifc", wanted, error)) << error;
+    ASSERT_TRUE(file.ReadText(text, "t.ifc", wanted, error)) << error;
     EXPECT_EQ(file.Attribute(*file.Find(2), 0).Text(), "A");
     EXPECT_FALSE(file.Find(4) || file.Find(0) || file.Find(90000000001));
     const VORStepFile::Mark mark = file.Marked();
