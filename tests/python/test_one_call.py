@@ -84,7 +84,10 @@ def test_irregular_answers_the_import_s_questions(site, folder):
     (lambda d: d.regular("O", "X", 100), "cannot give the direction"),
     (lambda d: d.regular("X", "O", 100, secondary=(2,)), "secondary is"),
     (lambda d: d.irregular("X", "O"), "values=|path="),
-], ids=["negative", "zero", "count", "intervals", "pick", "secondary", "no values"])
+    (lambda d: d.irregular("X", "O", values=[(0, "A"), (float("nan"), "B")]), "finite number of mm, not nan"),
+    (lambda d: d.irregular("X", "O", values=[(0, "A"), (-float("inf"), "B")]), "finite number of mm, not -inf"),
+    (lambda d: d.irregular("X", "O", values=[(0, "A"), (10**400, "B")]), "finite number of mm, not 1000000"),
+], ids=["negative", "zero", "count", "intervals", "pick", "secondary", "no values", "nan", "infinite", "huge"])
 def test_a_refused_call_makes_nothing(site, call, match):
     with pytest.raises((ValueError, TypeError, gridset.RefusedError), match=match):
         call(site)
