@@ -111,6 +111,14 @@ def test_edit_changes_what_is_given(site, folder):
     assert made.faces.positions().tolist() == [0, 100, 200, 300] and site.command is None
 
 
+def test_an_edition_of_given_labels_says_what_became_of_the_names(site):
+    levels = site.regular("Z", "O", 3000, after=2, prefix="L")
+    levels.set_labels("given", names=["Ground", "First", "Roof"])
+    with pytest.warns(UserWarning, match="3 given labels kept, 1 new face takes the command's name"):
+        levels.edit(after=3)
+    assert levels.labels == ["Ground", "First", "Roof", "L.3"]
+
+
 def test_an_edition_the_command_refuses_raises_at_once(site):
     made = site.irregular("X", "O", values=[(0, "A"), (10, "B"), (20, "C")])
     with pytest.raises(gridset.RefusedError, match="cannot be edited: it has 3 subsets"):
