@@ -2,6 +2,7 @@
 
 #include "VORCliOutput.h"
 #include "features/VORDocumentFile.h"
+#include "interchange/VORIfcImportLine.h"
 #include "macro/VORMacroNearest.h"
 #include "macro/VORMacroReference.h"
 
@@ -278,6 +279,7 @@ int VORCliProgram::Main(int argc, char** argv) {
     }
     if (scan.macros) {
       std::string error;
+      VORIfcImportLine::Add();
       if (!VORMacroReference::Write(std::cout, std::cerr, error)) return VORCliFail("help", error);
       return 0;
     }

@@ -284,6 +284,14 @@ VORDrawing VORWbGridDrawing::Plan(const VORWbCamera& camera, const std::vector<V
   style.unit = unit;
   style.chains = VORDrawingStyle::Chains::AsSetsSay;
   style.active = active;
+  // The bubbles stand inside the view, a few pixels from its sides, as the fit wants them.
+  const VORMathPoint& t = camera.Target();
+  const VORMathVector target(t.x, t.y, t.z);
+  const double s = camera.Scale(), inset = 4.0;
+  const double x0 = s * Dot(target, camera.Right()) - camera.Viewport().width() / 2.0;
+  const double y0 = s * Dot(target, camera.Up()) - camera.Viewport().height() / 2.0;
+  style.within.Add(VORDrawingPoint{x0 + inset, y0 + inset});
+  style.within.Add(VORDrawingPoint{x0 + camera.Viewport().width() - inset, y0 + camera.Viewport().height() - inset});
   return VORDrawingLayout::Make(sets, {camera.Right(), camera.Up(), camera.Forward()}, camera.Scale(), style, metrics);
 }
 

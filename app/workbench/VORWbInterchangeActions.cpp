@@ -18,7 +18,10 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 
 namespace {
 
@@ -240,7 +243,41 @@ VORImportResult VORWbInterchangeActions::ImportIfc(const std::string& path,
   if (!document) return VORImportResult::Failure("there is no document");
   std::string reason;
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Import, reason)) return VORImportResult::Failure(reason);
-  return VORIfcImport::Import(path, *document, VORIfcReader::Options(), progress);
+  // The file is read and its grids worked out on a thread of its own while the window repaints
+  // and shows the progress; the grid sets are made here, where the model lives.
+  std::atomic<std::size_t> done{0}, total{0};
+  std::atomic<bool> stop{false};
+  bool cancelled = false;
+  VORIfcImported imported;
+  std::string error;
+  bool read = false;
+  {
+    std::future<void> reading = std::async(std::launch::async, [&] {
+      read = VORIfcReader::Read(path, VORIfcReader::Options(), imported, error, [&](std::size_t d, std::size_t t) {
+        done = d;
+        total = t;
+        return !stop.load();
+      });
+    });
+    // Leaving early (an action that fails in the events run meanwhile) stops the reading before
+    // the future waits for its thread.
+    struct StopOnExit {
+      std::atomic<bool>& stop;
+      ~StopOnExit() { stop = true; }
+    } stopOnExit{stop};
+    do {
+      if (progress && !cancelled && !progress(done.load(), total.load())) cancelled = stop = true;
+    } while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    reading.get();
+  }
+  // A cancel once the file was read still brings nothing in.
+  if (cancelled) return VORImportResult::Failure(path + ": the import was cancelled: nothing was imported");
+  if (!read) return VORImportResult::Failure(error + ": nothing was imported");
+  // The events run meanwhile may have started a command or put another document in place.
+  document = window_.Document();
+  if (!document) return VORImportResult::Failure("there is no document");
+  if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Import, reason)) return VORImportResult::Failure(reason);
+  return VORIfcImport::Insert(*document, imported, path);
 }
 
 void VORWbInterchangeActions::AskImportIfc() {

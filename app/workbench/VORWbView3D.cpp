@@ -4,8 +4,10 @@
 #include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
 
+#include "VORWbFitZoom.h"
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
+#include "features/VORGridSetFeature.h"
 #include "services/VORSettings.h"
 #include "zelui/VORManipulatorRegistry.h"
 
@@ -17,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
+#include <string_view>
 
 using namespace VORWb;
 
@@ -136,6 +140,21 @@ bool InsideOrNear(QPointF p, const QPointF (&corners)[4], double tolerance) {
   for (int i = 0; i < 4; ++i)
     if (DistanceToSegment(p, corners[i], corners[(i + 1) % 4]) <= tolerance) return true;
   return false;
+}
+
+// Sets of up to this many faces keep both bubbles of every face where the view can hold them;
+// the zooms are scanned for that below this many faces in all.
+constexpr std::size_t SmallSetFaces = 50;
+constexpr std::size_t ScanFaceLimit = 10000;
+
+std::size_t BubblesPerFace(unsigned char setting) {
+  switch (static_cast<VORGridBubbles>(setting)) {
+    case VORGridBubbles::Both: return 2;
+    case VORGridBubbles::Start:
+    case VORGridBubbles::End: return 1;
+    case VORGridBubbles::None: break;
+  }
+  return 0;
 }
 
 QColor ArrowColour(int index) {
@@ -261,43 +280,54 @@ void VORWbView3D::FitAll() {
     names.push_back({camera_.Project(LabelAnchor(item)), NameBox(texts_.Normal(), item.name)});
   const QPointF centre(width() / 2.0, height() / 2.0);
   const QRectF view(rect());
+  std::set<std::string_view> small;
+  for (const VORWbSceneGridSet& set : scene_->GridSets())
+    if (set.positions.size() <= SmallSetFaces) small.insert(set.name);
   double halfWidth = 0.0, halfHeight = 0.0;
   for (const VORMathPoint& point : scene_->Outline()) {
     const QPointF p = camera_.Project(point);
     halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
     halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
   }
-  // How many pixels the picture reaches past the view's sides (at most) zoomed by zoom.
-  auto overflow = [&](double zoom) {
-    double over = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
+  // The bubbles every face of a small set should have, by its bubbles setting.
+  std::size_t wanted = 0, faces = 0;
+  for (const VORWbSceneGridSet& set : scene_->GridSets()) {
+    faces += set.positions.size();
+    if (set.positions.size() <= SmallSetFaces) wanted += set.positions.size() * BubblesPerFace(set.bubbles);
+  }
+  // How many pixels the picture reaches past the view's sides (at most) zoomed by zoom, and how
+  // many bubbles of the small sets its plan leaves out.
+  const bool scan = wanted > 0 && faces <= ScanFaceLimit;
+  auto trial = [&](double zoom) {
+    VORWbFitZoom::Try at;
+    at.overflow = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
     VORWbCamera zoomed = camera_;
     zoomed.Zoom(zoom, centre);
     const VORDrawing plan = Plan(zoomed);
     if (!plan.Empty()) {
       const QRectF box = VORWbGridDrawing::ScreenBox(zoomed, plan.bounds);
-      over = std::max({over, 4.0 - box.left(), 4.0 - box.top(), box.right() - (width() - 4.0), box.bottom() - (height() - 4.0)});
+      at.overflow = std::max({at.overflow, 4.0 - box.left(), 4.0 - box.top(), box.right() - (width() - 4.0),
+                              box.bottom() - (height() - 4.0)});
+      // Bubbles squeezed into one row count as over, unless the small sets' bubbles are counted:
+      // zooming out may give room for both rows.
+      if (plan.oneRow && !scan) at.overflow = std::max(at.overflow, 1.0);
     }
     // A name without one of its places inside the view counts as a pixel over.
     for (const Name& name : names) {
       bool inside = false;
       for (const QRectF& candidate : AroundPoint(centre + (name.at - centre) * zoom, name.box, 7.0))
         inside = inside || view.contains(candidate);
-      if (!inside) over = std::max(over, 1.0);
+      if (!inside) at.overflow = std::max(at.overflow, 1.0);
     }
-    return over;
+    std::size_t kept = 0;
+    for (const VORDrawingBubble& bubble : plan.bubbles) kept += small.count(bubble.owner);
+    at.missing = wanted > kept ? wanted - kept : 0;
+    return at;
   };
-  // The largest zoom that fits, found by halving to within a 300th of the fitted scale (each try
-  // lays the plan out once); the texts keep their size, so that a picture
-  // too small for them is not shrunk past a fifth of the fitted one.
-  double fits = MinimumFitZoom, over = 1.0;
-  if (overflow(1.0) <= 0.0) {
-    fits = 1.0;
-  } else {
-    for (int step = 0; step < 8; ++step) {
-      const double zoom = (fits + over) / 2.0;
-      (overflow(zoom) <= 0.0 ? fits : over) = zoom;
-    }
-  }
+  // The texts keep their size, so that a picture too small for them is not shrunk past a fifth of
+  // the fitted one. Zooms are scanned for the one that keeps the small sets' bubbles unless the
+  // sets are so large that laying them out some thirty times would be felt.
+  const double fits = VORWbFitZoom::Find(MinimumFitZoom, scan, trial);
   if (fits < 1.0) camera_.Zoom(fits, centre);
   fittedCamera_ = camera_;
 }

@@ -20,8 +20,9 @@ std::uint64_t VORBubbleRows::Priority(int group, std::size_t setOrder, std::size
 }
 
 std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandidate>& candidates, double gap,
-                                               std::vector<std::size_t>& order) {
+                                               std::vector<std::size_t>& order, int rowCount) {
   const std::size_t n = candidates.size();
+  rowCount = std::clamp(rowCount, 1, Rows);
   std::vector<signed char> rows(n, -1);
   order.resize(n);
   if (n == 0) return rows;
@@ -48,9 +49,11 @@ std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandid
          fits && it != kept.end() && it->first < c.lateral + c.half + widest + gap; ++it) {
       const std::size_t other = it->second;
       if (!overlap(index, other)) continue;
+      // One row holds bubbles that overlap none of the others.
+      fits = rowCount > 1;
       const double apart = std::fabs(c.lateral - candidates[other].lateral);
       // A line passing a bubble of the other row keeps half the gap from it.
-      fits = apart >= std::max(c.half, candidates[other].half) + gap / 2;
+      fits = fits && apart >= std::max(c.half, candidates[other].half) + gap / 2;
       for (std::size_t earlier : overlapping) fits = fits && !overlap(earlier, other);
       overlapping.push_back(other);
     }
@@ -70,7 +73,7 @@ std::vector<signed char> VORBubbleRows::Choose(const std::vector<VORBubbleCandid
   std::fill(std::begin(edge), std::end(edge), -std::numeric_limits<double>::infinity());
   for (std::size_t index : byEdge) {
     const double left = candidates[index].lateral - candidates[index].half;
-    for (int row = 0; row < Rows; ++row)
+    for (int row = 0; row < rowCount; ++row)
       if (left >= edge[row] + gap) {
         rows[index] = static_cast<signed char>(row);
         edge[row] = candidates[index].lateral + candidates[index].half;

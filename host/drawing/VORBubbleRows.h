@@ -32,7 +32,8 @@ public:
   VORHostAPI static unsigned SpreadRank(std::size_t distance);
 
   // The row (0 nearest the lines' ends, 1 beyond) of each candidate, -1 for those left out, with
-  // at least gap between bubbles of one row. The candidates in priority order go to order.
+  // at least gap between bubbles of one row, in at most rows rows (1 or 2: where the room past the
+  // lines' ends holds one only). The candidates in priority order go to order.
   VORHostAPI static std::vector<signed char> Choose(const std::vector<VORBubbleCandidate>& candidates, double gap,
-                                                    std::vector<std::size_t>& order);
+                                                    std::vector<std::size_t>& order, int rows = Rows);
 };

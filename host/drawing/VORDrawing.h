@@ -103,6 +103,8 @@ struct VORDrawing {
   std::vector<VORDrawingText> texts;
   std::vector<VORDrawingField> fields;
   VORDrawingBox bounds;  // of everything drawn
+  // Some bubbles were kept to one row because the room the style allows holds no second.
+  bool oneRow = false;
 
   bool Empty() const { return lines.empty(); }
 };

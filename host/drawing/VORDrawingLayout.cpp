@@ -190,7 +190,7 @@ private:
       }
     }
     std::vector<std::size_t> order;
-    const std::vector<signed char> row = VORBubbleRows::Choose(rows, style_.gap, order);
+    const std::vector<signed char> row = VORBubbleRows::Choose(rows, style_.gap, order, RowsWithin(bank, startDepth, pitch));
     for (std::size_t k : order) {
       if (row[k] < 0) continue;
       const Candidate& c = candidates[k];
@@ -200,6 +200,32 @@ private:
       if (bubbles != VORGridBubbles::Start) Place(c, false, u);
     }
     for (VORDrawingFrame* frame : bank) Lines(*frame, Chained(*frame->set) ? startDepth : 0.0);
+  }
+
+  // How many rows of bubbles of that pitch the room past the lines' ends holds (at least one).
+  int RowsWithin(const std::vector<VORDrawingFrame*>& bank, double startDepth, double pitch) const {
+    const VORDrawingBox& within = style_.within;
+    if (within.Empty()) return VORBubbleRows::Rows;
+    const VORDrawingFrame& frame = *bank.front();
+    double low = std::numeric_limits<double>::infinity(), high = -low;
+    for (const VORDrawingPoint& corner : {VORDrawingPoint{within.left, within.bottom}, VORDrawingPoint{within.right, within.bottom},
+                                          VORDrawingPoint{within.left, within.top}, VORDrawingPoint{within.right, within.top}}) {
+      low = std::min(low, Dot(corner, frame.along));
+      high = std::max(high, Dot(corner, frame.along));
+    }
+    bool starts = false, finishes = false;
+    for (const VORDrawingFrame* f : bank) {
+      const auto bubbles = static_cast<VORGridBubbles>(f->set->bubbles);
+      starts = starts || bubbles == VORGridBubbles::Both || bubbles == VORGridBubbles::Start;
+      finishes = finishes || bubbles == VORGridBubbles::Both || bubbles == VORGridBubbles::End;
+    }
+    double room = std::numeric_limits<double>::infinity();
+    if (starts) room = std::min(room, frame.base - startDepth - low);
+    if (finishes) room = std::min(room, high - frame.top);
+    int rows = VORBubbleRows::Rows;
+    while (rows > 1 && style_.gap + rows * pitch > room) --rows;
+    drawing_.oneRow = drawing_.oneRow || rows < VORBubbleRows::Rows;
+    return rows;
   }
 
   // A bubble u beyond the field at one end of its line, when it finds room.

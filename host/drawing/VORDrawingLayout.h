@@ -31,6 +31,9 @@ struct VORDrawingStyle {
   enum class Chains { Every, AsSetsSay };
   Chains chains = Chains::Every;
   std::string active;          // a set that always has its chain (the one under a command)
+  // Where the bubbles must stand (empty: anywhere), such as a view's rectangle: where the room
+  // past the lines' ends holds one row of bubbles only, the faces kept are chosen for one row.
+  VORDrawingBox within;
 };
 
 class VORDrawingLayout {

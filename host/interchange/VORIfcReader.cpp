@@ -75,7 +75,7 @@ private:
                   const std::vector<V3>& directions);
   std::vector<AxisLine> ListLines(const Entity& grid, std::size_t list, const Frame& frame, const std::string& gridName,
                                   V3& along);
-  void SetOfList(const std::string& gridName, std::size_t list, const std::vector<AxisLine>& axes, V3 along,
+  void SetOfList(const std::string& gridName, std::size_t list, std::vector<AxisLine> axes, V3 along,
                  const Frame& frame, const std::map<std::string, Value>* own);
   bool OwnSet(VORIfcImportedSet& set, const std::map<std::string, Value>& own) const;
   std::vector<std::string> Labels(Value list) const;
@@ -93,9 +93,10 @@ private:
   // The grids read so far: each axis by its place across its list and a hash of list and tag,
   // sorted; the lists' directions; how the summary names the grid.
   struct Seen {
-    std::vector<std::pair<double, std::size_t>> signature;
+    std::vector<std::pair<double, std::size_t>> signature;  // sorted once compared
     std::vector<V3> directions;
     std::string called;
+    bool sorted = false;
   };
   std::vector<Seen> seen_;
   std::unordered_map<Id, std::vector<const Entity*>> properties_;  // object: its GridSet property sets
@@ -185,9 +186,13 @@ void Interpreter::GridOut(const Entity& grid) {
 // Whether a grid of these axes came before (noted as merged), else notes it as seen.
 bool Interpreter::SeenBefore(const std::string& called, std::vector<std::pair<double, std::size_t>> signature,
                              const std::vector<V3>& directions) {
-  std::sort(signature.begin(), signature.end());
-  for (const Seen& before : seen_) {
+  // Grids of different sizes never match: most never need sorting.
+  bool sorted = false;
+  for (Seen& before : seen_) {
     if (before.signature.size() != signature.size() || before.directions.size() != directions.size()) continue;
+    if (!sorted) std::sort(signature.begin(), signature.end());
+    if (!before.sorted) std::sort(before.signature.begin(), before.signature.end());
+    sorted = before.sorted = true;
     bool same = true;
     for (std::size_t d = 0; d < directions.size() && same; ++d)
       same = Length(directions[d] - before.directions[d]) <= VORIfcReader::AngularTolerance;
@@ -199,7 +204,7 @@ bool Interpreter::SeenBefore(const std::string& called, std::vector<std::pair<do
     out_.notes.push_back("merged: " + called + " is " + before.called + " again (the same axes at the same plan position)");
     return true;
   }
-  seen_.push_back({std::move(signature), directions, called});
+  seen_.push_back({std::move(signature), directions, called, sorted});
   return false;
 }
 
@@ -212,6 +217,7 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
   std::size_t index = 0;
   const std::vector<Value> items = refs.Items();
   listSize_[list] = items.size();
+  lines.reserve(items.size());
   for (const Value ref : items) {
     const Entity& axis = geometry_.Get(ref.Ref(), {GridAxis}, grid.id, "an axis");
     AxisLine line;
@@ -220,8 +226,8 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
     const Value tag = file_.Attribute(axis, 0);
     if (tag.Is(Kind::String)) line.tag = std::string(tag.Text());
     line.sameSense = file_.Attribute(axis, 2).Text() != "F";
-    const std::string called = "axis " + (line.tag.empty() ? std::string("without tag") : Quoted(line.tag)) + " (" +
-                               Number(axis.id) + ") of " + Lists[list] + " of grid " + Quoted(gridName);
+    // The curve and its points are read for this axis alone: what is read for it is let go after.
+    const VORStepFile::Mark mark = file_.Marked();
     const Entity* curve = file_.Find(file_.Attribute(axis, 1).Ref());
     if (!curve) throw Refusal{axis.id, "the curve " + Number(file_.Attribute(axis, 1).Ref()) + " is not in the file or of a kind this import does not read"};
     V3 start, end;
@@ -237,8 +243,10 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
         reason = "it is not parallel to the list's first axis " + Quoted(lines.front().tag);
       if (reason.empty() && lines.empty()) along = V3{run.x, run.y, 0.0} * (1.0 / std::hypot(run.x, run.y));
     }
+    file_.Release(mark);
     if (!reason.empty()) {
-      leftOut_.push_back("left out: " + called + ": " + reason);
+      leftOut_.push_back("left out: axis " + (line.tag.empty() ? std::string("without tag") : Quoted(line.tag)) + " (" +
+                         Number(axis.id) + ") of " + Lists[list] + " of grid " + Quoted(gridName) + ": " + reason);
       continue;
     }
     lines.push_back(line);
@@ -249,7 +257,7 @@ std::vector<AxisLine> Interpreter::ListLines(const Entity& grid, std::size_t lis
 // The grid set of one list of a grid: its direction across the axes (the U axes run along it
 // turned a quarter to the left, the V and W axes a quarter to the right), its orientation the
 // first axis's sense; the origin is the grid's, unless the file tells the grid set's own.
-void Interpreter::SetOfList(const std::string& gridName, std::size_t list, const std::vector<AxisLine>& axes, V3 along,
+void Interpreter::SetOfList(const std::string& gridName, std::size_t list, std::vector<AxisLine> axes, V3 along,
                             const Frame& frame, const std::map<std::string, Value>* own) {
   VORIfcImportedSet set;
   const V3 normal = list == 0 ? V3{along.y, -along.x, 0.0} : V3{-along.y, along.x, 0.0};
@@ -279,17 +287,19 @@ void Interpreter::SetOfList(const std::string& gridName, std::size_t list, const
   const V3 u = set.orientation ? d : d * -1.0;
   const V3 origin{set.origin.x, set.origin.y, set.origin.z};
   std::vector<Candidate> faces;
-  for (const AxisLine& axis : axes) {
+  faces.reserve(axes.size());
+  for (AxisLine& axis : axes) {
     Candidate face;
     face.position = Dot(axis.start - origin, u);
-    face.tag = axis.tag;
+    face.tag = std::move(axis.tag);
     if (mine) {
-      face.name = set.names[axis.index];
+      face.name = std::move(set.names[axis.index]);
       face.subset = set.subsetOf[axis.index];
     }
     face.id = axis.id;
-    faces.push_back(face);
+    faces.push_back(std::move(face));
   }
+  std::vector<AxisLine>().swap(axes);  // the faces hold what is needed of them
   set.names.clear();
   set.subsetOf.clear();
   KeepFaces(set, std::move(faces));

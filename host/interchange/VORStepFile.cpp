@@ -3,6 +3,7 @@
 #include "services/VORWholeFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -47,9 +47,20 @@ int HexDigit(int c) {
 }
 
 bool IsKeywordChar(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
+bool IsCapitalKeywordChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-'; }
+bool IsNumberChar(int c) { return (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '+' || c == '-'; }
+// What a string holds as it is: no quote, escape, line break or byte beyond ASCII.
+bool IsPlainStringChar(char c) { return c != '\'' && c != '\\' && c != '\n' && c != '\r' && static_cast<unsigned char>(c) < 0x80; }
 
 // The text of a file, a block at a time, or of a text in memory.
 class Source {
+  // What the passing over an entity stops at: its end, a line, a string, a comment.
+  static constexpr auto Stops = [] {
+    std::array<bool, 256> stops{};
+    for (unsigned char c : {';', '\n', '\'', '/'}) stops[c] = true;
+    return stops;
+  }();
+
 public:
   static constexpr std::size_t Block = std::size_t{1} << 20;
   Source(int fd, std::size_t total, const std::function<bool(std::size_t, std::size_t)>* progress)
@@ -67,11 +78,21 @@ public:
     if (c == '\n') ++line;
     return c;
   }
+  // The text read but not yet taken, to be scanned at once; Take(to) takes it up to to, which
+  // must not pass a line break.
+  const char* Here() const { return data_; }
+  const char* End() const { return end_; }
+  void Take(const char* to) { data_ = to; }
+
   // Passes over what lies before the next ';' outside strings and comments, and the ';' too;
   // false when the text ends first.
   bool SkipEntity() {
     for (;;) {
       if (data_ == end_ && !Refill()) return false;
+      const char* p = data_;
+      while (p != end_ && !Stops[static_cast<unsigned char>(*p)]) ++p;
+      data_ = p;
+      if (p == end_) continue;
       const char c = *data_++;
       if (c == ';') return true;
       if (c == '\n') ++line;
@@ -135,16 +156,14 @@ public:
   VORStepParser(VORStepFile& file, Source& source, const VORStepFile::Wanted& wanted)
       : file_(file), in_(source), wanted_(wanted) {
     for (std::size_t k = 0; k < wanted.types.size(); ++k) types_.emplace(wanted.types[k], static_cast<std::uint16_t>(k));
+    deferred_.assign(wanted.types.size(), false);
     for (const std::string& type : wanted.deferred)
-      if (const auto found = types_.find(type); found != types_.end()) deferred_.insert(found->second);
+      if (const auto found = types_.find(type); found != types_.end()) deferred_[found->second] = true;
   }
 
-  // The deferred entity of type that begins the text, its values kept.
-  VORStepFile::Entity Late(std::uint16_t type) {
-    ExpectChar('#');
-    current = Number<VORStepFile::Id>("entity number");
-    ExpectChar('=');
-    Keyword();
+  // The deferred entity id of type whose values begin the text (after its type's name), kept.
+  VORStepFile::Entity Late(VORStepFile::Id id, std::uint16_t type) {
+    current = id;
     const std::size_t tokens = file_.tokens_.size();
     SkipSpace();
     if (in_.Peek() != '(') throw Defect{"\"(\" expected after the entity's type"};
@@ -172,6 +191,7 @@ public:
       else ExpectChar(';');
       Data();
     }
+    if (file_.IndexDensely()) return;
     std::sort(file_.index_.begin(), file_.index_.end());
     std::sort(file_.deferred_.begin(), file_.deferred_.end());
     for (std::size_t k = 1; k < file_.deferred_.size(); ++k)
@@ -190,7 +210,15 @@ private:
 
   static std::string Clip(const std::string& text) { return VORTextChecks::Clipped(text, 40); }
 
+  static bool IsSpaceOrSlash(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v' || c == '/'; }
+
   void SkipSpace() {
+    // Mostly there is none.
+    if (in_.Here() != in_.End() && !IsSpaceOrSlash(*in_.Here())) return;
+    SkipSomeSpace();
+  }
+
+  [[gnu::noinline]] void SkipSomeSpace() {
     for (;;) {
       const int c = in_.Peek();
       if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v') {
@@ -203,6 +231,22 @@ private:
         return;
       }
     }
+  }
+
+  // The name next, in capitals; the text stays valid until the next reading.
+  std::string_view Word() {
+    SkipSpace();
+    // Where the name lies whole in the block at hand, in capitals, it is taken from there.
+    const char* const p = in_.Here();
+    const char* const e = in_.End();
+    const char* const limit = e - p > 256 ? p + 256 : e;
+    const char* q = p;
+    while (q != limit && IsCapitalKeywordChar(*q)) ++q;
+    if (q != limit && q != p && !IsKeywordChar(*q)) {
+      in_.Take(q);
+      return std::string_view(p, static_cast<std::size_t>(q - p));
+    }
+    return Keyword();
   }
 
   // The name next; the text stays valid until the next call.
@@ -269,7 +313,6 @@ private:
         current = 0;
         return;
       }
-      const std::size_t begins = in_.Done();
       in_.Get();
       current = Number<VORStepFile::Id>("entity number");
       const std::uint32_t line = in_.line;
@@ -279,14 +322,14 @@ private:
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
-      const std::string& type = Keyword();
-      const auto found = types_.find(type);
+      const auto found = types_.find(Word());
+      const std::size_t values = in_.Done();
       if (found == types_.end()) {
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
-      if (deferred_.count(found->second)) {
-        file_.deferred_.emplace_back(current, (static_cast<std::uint64_t>(begins) << 16) | found->second);
+      if (deferred_[found->second]) {
+        file_.deferred_.emplace_back(current, (static_cast<std::uint64_t>(values) << 16) | found->second);
         if (!in_.SkipEntity()) throw Defect{"the file ends inside the entity (is it cut short?)"};
         continue;
       }
@@ -315,6 +358,18 @@ private:
   template <typename Integer>
   Integer Number(const char* what) {
     Integer value = 0;
+    // Up to 18 digits, whole in the block at hand, fit any integer read here.
+    const char* const p = in_.Here();
+    const char* const e = in_.End();
+    const char* const limit = e - p > 18 ? p + 18 : e;
+    const char* q = p;
+    for (unsigned digit; q != limit && (digit = static_cast<unsigned char>(*q) - unsigned{'0'}) <= 9; ++q)
+      value = value * 10 + static_cast<Integer>(digit);
+    if (q != limit && q != p && !(*q >= '0' && *q <= '9')) {
+      in_.Take(q);
+      return value;
+    }
+    value = 0;
     int digits = 0;
     for (int c = in_.Peek(); c >= '0' && c <= '9'; c = in_.Peek(), ++digits) {
       in_.Get();
@@ -387,7 +442,7 @@ private:
     // A typed value: TYPE(value).
     const std::uint32_t at = Push(Kind::Typed);
     const std::size_t offset = file_.texts_.size();
-    file_.texts_ += Keyword();
+    file_.texts_ += Word();
     SetText(at, offset);
     SkipSpace();
     if (in_.Peek() != '(') throw Defect{"\"(\" expected after the type of a value"};
@@ -397,17 +452,24 @@ private:
 
   void Numeric() {
     char buffer[404];
-    std::size_t length = 0;
-    bool real = false;
-    for (int c = in_.Peek(); (c >= '0' && c <= '9') || c == '.' || c == 'E' || c == 'e' || c == '+' || c == '-';
-         c = in_.Peek()) {
-      if (length >= 400) throw Defect{"a number of more than 400 characters"};
-      real = real || c == '.' || c == 'E' || c == 'e';
-      buffer[length++] = static_cast<char>(in_.Get());
+    // The number's text: where it lies whole in the block at hand, there; else copied.
+    const char* begin = in_.Here();
+    const char* last = begin;
+    while (last != in_.End() && IsNumberChar(*last) && last - begin < 400) ++last;
+    if (last != in_.End() && !IsNumberChar(*last)) {
+      in_.Take(last);
+    } else {
+      std::size_t length = 0;
+      for (int c = in_.Peek(); IsNumberChar(c); c = in_.Peek()) {
+        if (length >= 400) throw Defect{"a number of more than 400 characters"};
+        buffer[length++] = static_cast<char>(in_.Get());
+      }
+      begin = buffer;
+      last = buffer + length;
     }
-    const auto text = [&] { return std::string(buffer, length); };
-    const char* first = buffer + (buffer[0] == '+' ? 1 : 0);
-    const char* last = buffer + length;
+    const bool real = std::any_of(begin, last, [](char c) { return c == '.' || c == 'E' || c == 'e'; });
+    const auto text = [&] { return std::string(begin, last); };
+    const char* first = begin + (*begin == '+' ? 1 : 0);
     const std::uint32_t at = Push(real ? Kind::Real : Kind::Integer);
     Token& token = file_.tokens_[at];
     std::from_chars_result result;
@@ -448,6 +510,11 @@ private:
     std::string& out = file_.texts_;
     bool raw = false;  // bytes beyond ASCII as they are, to be checked as UTF-8
     for (;;) {
+      const char* const p = in_.Here();
+      const char* q = p;
+      while (q != in_.End() && IsPlainStringChar(*q)) ++q;
+      out.append(p, q);
+      in_.Take(q);
       const int c = in_.Get();
       if (c < 0) throw Defect{"a string has no end"};
       if (c == '\'') {
@@ -541,8 +608,8 @@ private:
   VORStepFile& file_;
   Source& in_;
   const VORStepFile::Wanted& wanted_;
-  std::unordered_map<std::string, std::uint16_t> types_;
-  std::unordered_set<std::uint16_t> deferred_;
+  std::unordered_map<std::string_view, std::uint16_t> types_;  // the names in wanted_
+  std::vector<bool> deferred_;
   std::string keyword_;
 };
 
@@ -612,8 +679,10 @@ void VORStepFile::Clear() {
   path_.clear();
   text_ = std::string_view();
   deferred_.clear();
+  slot_.clear();
   late_.clear();
   lateOf_.clear();
+  readLate_.clear();
   window_.clear();
   windowStart_ = 0;
   windowToEnd_ = false;
@@ -624,26 +693,69 @@ void VORStepFile::Clear() {
   index_.clear();
 }
 
+// Where the numbers are about as many as the entities (as writers number them), each number's
+// place is one look-up in a table by number; two entities of one number leave it to the sorted
+// lists, which name the first such number.
+bool VORStepFile::IndexDensely() {
+  Id largest = 0;
+  for (const auto& kept : index_) largest = std::max(largest, kept.first);
+  for (const auto& late : deferred_) largest = std::max(largest, late.first);
+  const std::size_t count = index_.size() + deferred_.size();
+  if (count >= Deferred || largest > 4 * static_cast<Id>(count) + 4096) return false;
+  slot_.assign(static_cast<std::size_t>(largest) + 1, 0);
+  for (const auto& kept : index_) {
+    if (slot_[kept.first] != 0) return (slot_.clear(), false);
+    slot_[kept.first] = kept.second + 1;
+  }
+  for (std::size_t k = 0; k < deferred_.size(); ++k) {
+    std::uint32_t& slot = slot_[deferred_[k].first];
+    if (slot & Deferred) return (slot_.clear(), false);
+    if (slot == 0) slot = Deferred | static_cast<std::uint32_t>(k + 1);  // else the kept one is found first
+  }
+  std::vector<std::pair<Id, std::uint32_t>>().swap(index_);
+  return true;
+}
+
 const VORStepFile::Entity* VORStepFile::Find(Id id) const {
   if (reading_) return nullptr;
-  const auto found = std::lower_bound(index_.begin(), index_.end(), std::make_pair(id, std::uint32_t{0}));
-  if (found != index_.end() && found->first == id) return &entities_[found->second];
-  const auto late = std::lower_bound(deferred_.begin(), deferred_.end(), std::make_pair(id, std::uint64_t{0}));
-  if (late == deferred_.end() || late->first != id) return nullptr;
+  std::size_t position = 0;
+  if (!slot_.empty()) {
+    const std::uint32_t slot = id < slot_.size() ? slot_[id] : 0;
+    if (slot == 0) return nullptr;
+    if (!(slot & Deferred)) return &entities_[slot - 1];
+    position = (slot & ~Deferred) - 1;
+  } else {
+    const auto found = std::lower_bound(index_.begin(), index_.end(), std::make_pair(id, std::uint32_t{0}));
+    if (found != index_.end() && found->first == id) return &entities_[found->second];
+    const auto late = std::lower_bound(deferred_.begin(), deferred_.end(), std::make_pair(id, std::uint64_t{0}));
+    if (late == deferred_.end() || late->first != id) return nullptr;
+    position = static_cast<std::size_t>(late - deferred_.begin());
+  }
   if (lateOf_.empty()) lateOf_.assign(deferred_.size(), 0);
-  std::uint32_t& place = lateOf_[static_cast<std::size_t>(late - deferred_.begin())];
+  std::uint32_t& place = lateOf_[position];
   if (place == 0) {
-    Late(id, late->second);
+    Late(id, deferred_[position].second);
     place = static_cast<std::uint32_t>(late_.size());
+    readLate_.push_back(static_cast<std::uint32_t>(position));
   }
   return &late_[place - 1];
+}
+
+VORStepFile::Mark VORStepFile::Marked() const { return Mark{tokens_.size(), texts_.size(), late_.size(), readLate_.size()}; }
+
+void VORStepFile::Release(const Mark& mark) const {
+  for (std::size_t k = mark.readLate; k < readLate_.size(); ++k) lateOf_[readLate_[k]] = 0;
+  readLate_.resize(mark.readLate);
+  late_.resize(mark.late);
+  tokens_.resize(mark.tokens);
+  texts_.resize(mark.texts);
 }
 
 // Reads a deferred entity from the text or from a block of the file that holds it whole.
 const VORStepFile::Entity* VORStepFile::Late(Id id, std::uint64_t where) const {
   const std::uint64_t offset = where >> 16;
   const auto type = static_cast<std::uint16_t>(where & 0xFFFF);
-  const Wanted none;
+  static const Wanted none;  // what the parser of one entity is given: nothing to keep but it
   const auto fail = [&](const std::string& what) { return LateDefect{"entity #" + std::to_string(id) + ": " + what}; };
   std::size_t size = std::size_t{1} << 20;
   bool reload = false;
@@ -668,7 +780,7 @@ const VORStepFile::Entity* VORStepFile::Late(Id id, std::uint64_t where) const {
     Source source(text);
     VORStepParser parser(const_cast<VORStepFile&>(*this), source, none);
     try {
-      late_.push_back(parser.Late(type));
+      late_.push_back(parser.Late(id, type));
       return &late_.back();
     } catch (const Defect& defect) {
       tokens_.resize(tokens);
@@ -695,7 +807,7 @@ VORStepFile::Value VORStepFile::Attribute(const Entity& entity, std::size_t k) c
 
 std::size_t VORStepFile::KeptBytes() const {
   return tokens_.capacity() * sizeof(Token) + texts_.capacity() + entities_.capacity() * sizeof(Entity) +
-         index_.capacity() * sizeof(index_[0]);
+         index_.capacity() * sizeof(index_[0]) + slot_.capacity() * sizeof(slot_[0]);
 }
 
 VORStepFile::Kind VORStepFile::Value::GetKind() const { return file_->tokens_[index_].kind; }

@@ -10,9 +10,11 @@
 // a message naming the entity's number and the line.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +92,14 @@ public:
   Value Values(const Entity& entity) const { return Value(this, entity.values); }
   // The value of the entity's attribute k, or an invalid value when it has fewer.
   Value Attribute(const Entity& entity, std::size_t k) const;
+  // What Find has read of the deferred entities up to now. Release forgets what it read since
+  // the mark (the entities found since become invalid; Find reads them again when asked), so
+  // that going through a great many of them once takes the room of a few.
+  struct Mark {
+    std::size_t tokens = 0, texts = 0, late = 0, readLate = 0;
+  };
+  Mark Marked() const;
+  void Release(const Mark& mark) const;
   // The bytes the kept entities take, about.
   std::size_t KeptBytes() const;
 
@@ -112,19 +122,50 @@ private:
     };
     Token() : integer(0) {}
   };
+  // The tokens in blocks that stay where they are, so that growing never copies them (a million
+  // axes make tens of millions).
+  class Tokens {
+  public:
+    Token& operator[](std::size_t k) { return blocks_[k >> Shift][k & (Block - 1)]; }
+    const Token& operator[](std::size_t k) const { return blocks_[k >> Shift][k & (Block - 1)]; }
+    std::size_t size() const { return size_; }
+    std::size_t capacity() const { return blocks_.size() * Block; }
+    void push_back(const Token& token) {
+      if ((size_ >> Shift) == blocks_.size()) Grow();
+      (*this)[size_++] = token;
+    }
+    // Drops the tokens from size on (the blocks stay for the next ones).
+    void resize(std::size_t size) { size_ = std::min(size_, size); }
+    void clear() {
+      blocks_.clear();
+      size_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t Shift = 16, Block = std::size_t{1} << Shift;
+    [[gnu::noinline]] void Grow() { blocks_.emplace_back(new Token[Block]); }
+    std::vector<std::unique_ptr<Token[]>> blocks_;
+    std::size_t size_ = 0;
+  };
   void Clear();
+  bool IndexDensely();
   const Entity* Late(Id id, std::uint64_t where) const;
 
   std::vector<std::string> schemas_;
   // Grown by the reading of deferred entities too.
-  mutable std::vector<Token> tokens_;
+  mutable Tokens tokens_;
   mutable std::string texts_;
   std::vector<Entity> entities_;
   std::vector<std::pair<Id, std::uint32_t>> index_;  // sorted by id: the entity's place in entities_
   // The deferred entities: by id, where each begins (the byte offset, shifted by 16) and its type.
   std::vector<std::pair<Id, std::uint64_t>> deferred_;
+  // Instead of both sorted, when the numbers are dense: by number, the place in entities_ + 1, or
+  // Deferred with the place in deferred_ (then in the file's order) + 1; 0 for none.
+  static constexpr std::uint32_t Deferred = 0x80000000u;
+  std::vector<std::uint32_t> slot_;
   mutable std::deque<Entity> late_;  // those read, at addresses that stay
   mutable std::vector<std::uint32_t> lateOf_;  // by deferred_: its place in late_ + 1, 0 while unread
+  mutable std::vector<std::uint32_t> readLate_;  // the places in deferred_ read, in the order read
   // A block of the file around the deferred entities read last: they lie near each other.
   mutable std::string window_;
   mutable std::uint64_t windowStart_ = 0;

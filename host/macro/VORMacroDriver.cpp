@@ -12,6 +12,8 @@
 #include "services/VORSettings.h"
 
 #include <cstddef>
+#include <deque>
+#include <mutex>
 #include <exception>
 #include <new>
 #include <limits>
@@ -189,11 +191,32 @@ const LineKind* Find(const LineKind (&kinds)[N], std::string_view word) {
   return nullptr;
 }
 
+// The lines programs added: their texts, and their kinds that view them (both stay in place).
+struct Added {
+  std::deque<VORMacroAddedLine> lines;
+  std::deque<LineKind> kinds;
+  std::mutex mutex;
+};
+
+Added& AddedLines() {
+  static Added added;
+  return added;
+}
+
+const LineKind* FindCommand(std::string_view word) {
+  if (const LineKind* kind = Find(Commands, word)) return kind;
+  Added& added = AddedLines();
+  const std::lock_guard<std::mutex> lock(added.mutex);
+  for (const LineKind& kind : added.kinds)
+    if (kind.word == word) return &kind;
+  return nullptr;
+}
+
 // The kind of line and the number of arguments it has by that kind's counting.
 const LineKind* KindOf(const VORMacroLine& line, std::size_t& arguments, std::string& reason) {
   arguments = line.ArgumentCount();
   if (line.Command() != "expect") {
-    const LineKind* kind = Find(Commands, line.Command());
+    const LineKind* kind = FindCommand(line.Command());
     if (!kind) reason = "unknown command \"" + line.Command() + "\"";
     return kind;
   }
@@ -229,8 +252,30 @@ const LineKind* CheckedKind(const VORMacroLine& line, std::string& reason) {
 std::vector<VORMacroLineReference> VORMacroDriver::Reference() {
   std::vector<VORMacroLineReference> lines;
   for (const LineKind& kind : Commands) lines.push_back({kind.group, kind.usage, kind.description});
+  Added& added = AddedLines();
+  {
+    const std::lock_guard<std::mutex> lock(added.mutex);
+    // Each after the last line of its group.
+    for (const LineKind& kind : added.kinds) {
+      auto at = lines.end();
+      for (auto k = lines.begin(); k != lines.end(); ++k)
+        if (k->group == kind.group) at = k + 1;
+      lines.insert(at, {kind.group, kind.usage, kind.description});
+    }
+  }
   for (const LineKind& kind : Expectations) lines.push_back({kind.group, kind.usage, kind.description});
   return lines;
+}
+
+bool VORMacroDriver::AddLine(VORMacroAddedLine line) {
+  if (line.word.empty() || line.word == "expect" || !line.run || line.group == VORMacroLineGroup::Expectation ||
+      FindCommand(line.word))
+    return false;
+  Added& added = AddedLines();
+  const std::lock_guard<std::mutex> lock(added.mutex);
+  const VORMacroAddedLine& kept = added.lines.emplace_back(std::move(line));
+  added.kinds.push_back({kept.word, kept.minimum, kept.maximum, kept.run, kept.group, kept.usage, kept.description});
+  return true;
 }
 
 VORMacroDriver::VORMacroDriver(std::ostream& out, std::ostream& err, VORMacroOptions options)

@@ -29,6 +29,17 @@ struct VORMacroLineReference {
   std::string_view description;  // what it does or checks
 };
 
+// A line a program adds to those of the host (the import of a format, whose reader the host does
+// not link): every driver of the process knows it from then on, and the reference lists it after
+// the host's lines of its group.
+struct VORMacroAddedLine {
+  std::string word;
+  std::size_t minimum = 0, maximum = 0;  // arguments
+  void (*run)(VORMacroHost& host, const VORMacroLine& line) = nullptr;
+  VORMacroLineGroup group = VORMacroLineGroup::Document;
+  std::string usage, description;
+};
+
 struct VORMacroOptions {
   bool verbose = false;     // echo each line, each state change and each message box on out
   std::string saveFile;     // write the document there when the macros end (empty: no)
@@ -57,6 +68,8 @@ public:
 
   // Every kind of line the driver runs, in the order of its tables.
   static std::vector<VORMacroLineReference> Reference();
+  // Adds a line (not an expectation); a word the driver knows already is refused (false).
+  static bool AddLine(VORMacroAddedLine line);
 
   // Checks one line: a known command with a fitting number of arguments. Empty when it is
   // fine, else the reason.

@@ -134,3 +134,25 @@ TEST_F(Refusals, ARefusedEditionNamesTheRuleThatFailed) {
 }
 
 }  // namespace
+
+// An import adds grid sets while a command may hold one half made: refused with the policy's
+// reason, and nothing comes in; a word other than no-storeys after the file is refused too.
+TEST_F(Refusals, AnImportOfIfcWhileACommandRunsIsRefused) {
+  std::ofstream(folder / "grid.ifc")
+      << "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION((''),'2;1');\nFILE_NAME('grid.ifc','',(''),(''),'','','');\n"
+         "FILE_SCHEMA(('IFC4'));\nENDSEC;\nDATA;\n#1=IFCCARTESIANPOINT((0.,0.));\n#2=IFCCARTESIANPOINT((0.,5000.));\n"
+         "#3=IFCPOLYLINE((#1,#2));\n#4=IFCGRIDAXIS('1',#3,.T.);\n#5=IFCGRID('3kTvXnbbzCWw8lcMd1dR4o',$,'G',$,$,$,$,(#4),(),$);\n"
+         "ENDSEC;\nEND-ISO-10303-21;\n";
+  CliResult result = Run(std::string(Start) + "import-ifc grid.ifc\n");
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_NE(result.err.find("m.macro:6: import-ifc while a command runs: "), std::string::npos) << result.err;
+
+  result = Run(std::string(Start) + "cancel\nimport-ifc grid.ifc storeys\n");
+  EXPECT_EQ(result.status, 2) << result.err;
+  EXPECT_NE(result.err.find("m.macro:7: import-ifc takes no-storeys after the file, not \"storeys\""), std::string::npos)
+      << result.err;
+
+  result = Run(std::string(Start) + "cancel\nimport-ifc grid.ifc\nexpect count gridset 1\nexpect labels \"G U\" 1:0\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_NE(result.out.find("1 grid, 1 grid set, 1 faces, 0 storeys"), std::string::npos) << result.out;
+}

@@ -114,6 +114,13 @@ TEST_F(IfcImportMenu, AnImportIsRefusedWhileACommandRunsAndABadFileIsSaidSo) {
   EXPECT_FALSE(damaged.Succeeded());
   EXPECT_NE(damaged.message.find("entity #1"), std::string::npos) << damaged.message;
   EXPECT_EQ(VORDocument::Current()->Features().size(), before);
+
+  // The file is read on a thread of its own; a cancel, however soon or late, brings nothing in.
+  const VORImportResult cancelled =
+      window_->Interchange().ImportIfc(path, [](std::size_t, std::size_t) { return false; });
+  EXPECT_FALSE(cancelled.Succeeded());
+  EXPECT_NE(cancelled.message.find("cancelled"), std::string::npos) << cancelled.message;
+  EXPECT_EQ(VORDocument::Current()->Features().size(), before);
 }
 
 }  // namespace

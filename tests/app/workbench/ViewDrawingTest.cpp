@@ -187,7 +187,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       }
       EXPECT_GE(complete, 3) << "faces with a bubble at both ends";
       for (const std::string& end : {set->Table().Name(0), set->Table().Name(set->Table().Size() - 1)})
-        EXPECT_TRUE(c.reversed || (bubbles.count(end) && bubbles.at(end) == 2)) << end;
+        EXPECT_TRUE(bubbles.count(end) && bubbles.at(end) == 2) << end;
     }
     ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
   }

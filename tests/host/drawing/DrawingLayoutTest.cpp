@@ -6,6 +6,7 @@
 #include "drawing/VORDrawingView.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -153,6 +154,39 @@ TEST(DrawingLayout, CloseNeighboursStaggerInTwoRowsThenThinEvenly) {
       EXPECT_EQ(kept.count(face) == 1, (face > 16 ? face - 16 : 16 - face) % c.every == 0)
           << "spacing " << c.spacing << " face " << face;
   }
+}
+
+// Where the room past the lines' ends (a view's) holds one row only, the faces kept are chosen
+// for one row: the origin face and the ends first, then every second face; none stands outside.
+TEST(DrawingLayout, RoomForOneRowKeepsTheEndsAndEverySecondFaceInside) {
+  VORDrawingGridSet set = MakeSet("Grid", "G", {0, 0, 0}, X, 33, 500.0, 16);
+  for (std::size_t k = 0; k < set.names.size(); ++k) set.names[k] = std::to_string(k);
+  const VORDrawing free = Lay({set});
+  // Up to the outer side of the nearer row at each end.
+  VORDrawingStyle style;
+  style.within = free.bounds;
+  style.within.top = -std::numeric_limits<double>::infinity();
+  style.within.bottom = -style.within.top;
+  for (const VORDrawingBubble& bubble : free.bubbles) {
+    const VORDrawingLine* line = LineOf(free, bubble);
+    ASSERT_TRUE(line);
+    const double nearEnd = bubble.atStart ? line->from.y : line->to.y;
+    if (Distance(bubble.centre, bubble.atStart ? line->from : line->to) > bubble.Box().Height() / 2 + 0.5) continue;
+    if (bubble.atStart) style.within.bottom = std::min(style.within.bottom, nearEnd - bubble.Box().Height() - 0.1);
+    else style.within.top = std::max(style.within.top, nearEnd + bubble.Box().Height() + 0.1);
+  }
+  const VORDrawing drawing = VORDrawingLayout::Make({set}, Plan, 1.0 / 100.0, style, EvenFont());
+  ExpectSound(drawing);
+  EXPECT_TRUE(drawing.oneRow);
+  std::set<std::size_t> kept;
+  for (const VORDrawingBubble& bubble : drawing.bubbles) {
+    const VORDrawingBox box = bubble.Box();
+    EXPECT_TRUE(box.bottom >= style.within.bottom && box.top <= style.within.top) << bubble.faceIndex;
+    if (!bubble.atStart) kept.insert(bubble.faceIndex);
+  }
+  EXPECT_EQ(drawing.bubbles.size(), 2 * kept.size()) << "both ends";
+  for (std::size_t face = 0; face <= 32; ++face)
+    EXPECT_EQ(kept.count(face) == 1, face % 2 == 0) << "face " << face;
 }
 
 TEST(DrawingLayout, ADenseSetKeepsItsBubblesAtItsOwnLinesAndSummarisesItsChain) {
