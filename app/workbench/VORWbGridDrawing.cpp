@@ -68,36 +68,40 @@ void ProjectedCorners(const VORWbCamera& camera, const VORWbSceneGridSet& set, Q
   const auto square = set.square.Corners(0.0);
   for (int k = 0; k < 4; ++k) corners[k] = camera.Project(square[k]) - origin;
 }
-}  // namespace
 
-bool VORWbGridDrawing::IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridSet& set) {
-  return std::fabs(Dot(set.unit, camera.Forward())) < EdgeOnSine;
-}
-
-void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
-                             const VORWbGridLook& look, VORWbViewTexts& texts) {
-  const std::size_t n = set.positions.size();
-  // Seen edge-on, the set is part of the plan (PaintPlan).
-  if (n == 0 || IsEdgeOn(camera, set)) return;
-  // Every face is the same square moved along the axis, and the projection is linear: the
-  // corners are projected once, and a face's centre is the origin plus its position times the
-  // screen step of one millimetre.
-  const QPointF origin = camera.Project(set.origin);
-  const QPointF step = camera.Project(Add(set.origin, set.unit)) - origin;
+// A set seen at an angle, on screen. Every face is the same square moved along the axis, and the
+// projection is linear: the corners are projected once, and a face's centre is the origin plus
+// its position times the screen step of one millimetre.
+struct SetOnScreen {
+  const VORWbSceneGridSet& set;
+  QPointF origin, step;
   QPointF corners[4];
-  ProjectedCorners(camera, set, corners);
-  auto centreOf = [&](std::size_t i) { return origin + set.positions[i] * step; };
+  std::size_t reference = 0;  // the face the others are counted from
+  std::size_t stride = 1;     // every stride-th face from the reference is drawn
+  std::vector<std::size_t> drawn;
 
+  SetOnScreen(const VORWbCamera& camera, const VORWbSceneGridSet& s)
+      : set(s), origin(camera.Project(s.origin)), step(camera.Project(Add(s.origin, s.unit)) - origin) {
+    ProjectedCorners(camera, set, corners);
+  }
+  QPointF Centre(std::size_t i) const { return origin + set.positions[i] * step; }
+  std::size_t Distance(std::size_t i) const { return i > reference ? i - reference : reference - i; }
+};
+
+// Chooses the faces to draw: those in view, thinned evenly.
+void ChooseDrawn(const VORWbCamera& camera, SetOnScreen& on) {
+  const VORWbSceneGridSet& set = on.set;
+  const std::size_t n = set.positions.size();
   // The face the others are counted from: the origin face, else the one nearest to the origin.
-  std::size_t reference = set.originFace;
-  if (reference >= n) {
-    reference = 0;
+  on.reference = set.originFace;
+  if (on.reference >= n) {
+    on.reference = 0;
     for (std::size_t i = 1; i < n; ++i)
-      if (std::fabs(set.positions[i]) < std::fabs(set.positions[reference])) reference = i;
+      if (std::fabs(set.positions[i]) < std::fabs(set.positions[on.reference])) on.reference = i;
   }
   // Faces whose square lies wholly outside the view are not drawn at all.
   double left = 0.0, right = 0.0, top = 0.0, bottom = 0.0;
-  for (const QPointF& corner : corners) {
+  for (const QPointF& corner : on.corners) {
     left = std::min(left, corner.x());
     right = std::max(right, corner.x());
     top = std::min(top, corner.y());
@@ -106,7 +110,7 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
   const QSize viewport = camera.Viewport();
   const double width = viewport.width(), height = viewport.height();
   auto visible = [&](std::size_t i) {
-    const QPointF centre = centreOf(i);
+    const QPointF centre = on.Centre(i);
     return !(centre.x() + right < 0.0 || centre.x() + left > width || centre.y() + bottom < 0.0 ||
              centre.y() + top > height);
   };
@@ -116,44 +120,43 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
   // than the eye can follow cost time for nothing: every stride-th face counted from the
   // reference is drawn (a power of two, from the average spacing on screen), so that what is
   // drawn, and named, stays evenly spread; the reference face and the ends of the set always are.
-  const double stepLength = Length(step);
+  const double stepLength = Length(on.step);
   const double average = n > 1 ? std::fabs(set.positions.back() - set.positions.front()) * stepLength / (n - 1)
                                : std::numeric_limits<double>::infinity();
-  std::size_t stride = 1;
-  while (stride < n && (stride * average < MergePixels || shown / stride > MaxDrawnFaces)) stride *= 2;
-  std::vector<std::size_t> drawn;
+  on.stride = 1;
+  while (on.stride < n && (on.stride * average < MergePixels || shown / on.stride > MaxDrawnFaces)) on.stride *= 2;
+  std::vector<std::size_t>& drawn = on.drawn;
   std::size_t firstShown = n, lastShown = n;
   for (std::size_t i = 0; i < n; ++i) {
     if (!visible(i)) continue;
     if (firstShown == n) firstShown = i;
     lastShown = i;
-    const std::size_t distance = i > reference ? i - reference : reference - i;
-    if (distance % stride == 0 || i == 0 || i + 1 == n) drawn.push_back(i);
+    if (on.Distance(i) % on.stride == 0 || i == 0 || i + 1 == n) drawn.push_back(i);
   }
   // The first and last face in view close the drawing where the set leaves the view.
   if (firstShown < n && (drawn.empty() || drawn.front() != firstShown)) drawn.insert(drawn.begin(), firstShown);
   if (lastShown < n && drawn.back() != lastShown) drawn.push_back(lastShown);
-  if (drawn.empty()) return;
+}
+
+// The faces' squares. Faces are parallel and ordered along the axis: drawing from the far end
+// needs no sort.
+void PaintSquares(QPainter& painter, const VORWbCamera& camera, const SetOnScreen& on, const VORWbGridLook& look) {
+  const std::vector<std::size_t>& drawn = on.drawn;
   const std::size_t m = drawn.size();
-
-  // Seen edge-on, a face's square is a segment from its start (left, or lower) to its finish.
-
-  // The geometry. Faces are parallel and ordered along the axis: drawing from the far end needs
-  // no sort.
   const bool fill = m <= FilledFaceLimit;
   painter.setRenderHint(QPainter::Antialiasing, m <= SmoothFaceLimit);
-  const bool farFirst = Dot(set.unit, camera.Forward()) > 0.0;
+  const bool farFirst = Dot(on.set.unit, camera.Forward()) > 0.0;
   QPolygonF polygon(4);
   for (std::size_t k = 0; k < m; ++k) {
     const std::size_t i = drawn[farFirst ? m - 1 - k : k];
-    const QPointF centre = centreOf(i);
-    QColor colour = FaceColour(look, set.subsetOf[i]);
-    const bool originFace = i == set.originFace;
+    const QPointF centre = on.Centre(i);
+    QColor colour = FaceColour(look, on.set.subsetOf[i]);
+    const bool originFace = i == on.set.originFace;
     const bool strong = look.state == VORWbGridState::Selected || look.state == VORWbGridState::Active ||
                         look.state == VORWbGridState::Preview;
     // A cosmetic pen of one pixel takes the rasteriser's fast path, which matters for squares
     // that reach far outside the view when zoomed in.
-    for (int c = 0; c < 4; ++c) polygon[c] = centre + corners[c];
+    for (int c = 0; c < 4; ++c) polygon[c] = centre + on.corners[c];
     QPen pen(colour, strong ? 2.0 : 1.0);
     pen.setCosmetic(true);
     painter.setPen(pen);
@@ -165,94 +168,100 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
     }
     painter.drawPolygon(polygon);
   }
+}
 
-  // Which texts stay when there is no room for all: the origin face's, the secondary faces', the
-  // ends', then every k-th face's counted from the origin face, so that those shown are evenly
-  // spread.
-  std::size_t originK = 0;
-  for (std::size_t k = 0; k < m; ++k)
-    if (drawn[k] <= reference) originK = k;
-  std::vector<std::uint64_t> group(m), rank(m);
+// Which texts stay when there is no room for all: the origin face's, the secondary faces', the
+// ends', then every k-th face's counted from the origin face, so that those shown are evenly
+// spread.
+void RankNames(const SetOnScreen& on, std::vector<std::uint64_t>& group, std::vector<std::uint64_t>& rank) {
+  const std::size_t m = on.drawn.size();
+  group.assign(m, 0);
+  rank.assign(m, 0);
   std::size_t secondary = 0;
   for (std::size_t k = 0; k < m; ++k) {
-    const std::size_t i = drawn[k];
-    const std::size_t distance = (i > reference ? i - reference : reference - i) / stride;
-    if (i == reference) {
+    const std::size_t i = on.drawn[k];
+    if (i == on.reference) {
       group[k] = 0;
-      rank[k] = 0;
-    } else if (set.subsetOf[i] != 0) {
+    } else if (on.set.subsetOf[i] != 0) {
       group[k] = 1;
       rank[k] = VORWbLabelLayout::SpreadRank(secondary++);
     } else if (k == 0 || k + 1 == m) {
       group[k] = 2;
-      rank[k] = 0;
     } else {
       group[k] = 3;
-      rank[k] = VORWbLabelLayout::SpreadRank(distance);
+      rank[k] = VORWbLabelLayout::SpreadRank(on.Distance(i) / on.stride);
     }
   }
-  const QColor textColour = look.state == VORWbGridState::Stale ? StaleColour.lighter(130) : Normal;
+}
 
-  // The dimension chain runs beside the set, below it (left of it when the set runs up the
-  // screen), past the farthest corner of the faces on that side.
-  const bool chain = look.dimensions && m >= 2 && stepLength * std::fabs(set.positions[drawn.back()] - set.positions[drawn.front()]) > 4.0;
-  QPointF across(0.0, 0.0);
+// The dimension chain runs beside the set, below it (left of it when the set runs up the
+// screen), past the farthest corner of the faces on that side.
+void PaintChain(QPainter& painter, const SetOnScreen& on, const VORWbGridLook& look, const QColor& textColour,
+                VORWbViewTexts& texts) {
+  const std::vector<std::size_t>& drawn = on.drawn;
+  const VORWbSceneGridSet& set = on.set;
+  const std::size_t m = drawn.size();
+  std::size_t originK = 0;
+  for (std::size_t k = 0; k < m; ++k)
+    if (drawn[k] <= on.reference) originK = k;
+  const QPointF e = on.step / Length(on.step);
+  QPointF across(-e.y(), e.x());
+  if (std::fabs(across.y()) > 0.3 ? across.y() < 0.0 : across.x() > 0.0) across = -across;
   double reach = 0.0;
-  if (chain) {
-    const QPointF e = step / stepLength;
-    across = QPointF(-e.y(), e.x());
-    if (std::fabs(across.y()) > 0.3 ? across.y() < 0.0 : across.x() > 0.0) across = -across;
-    for (const QPointF& corner : corners) reach = std::max(reach, DotScreen(corner, across));
-    const QPointF chainShift = across * (reach + ChainOffset);
-    const QPointF overallShift = across * (reach + OverallOffset);
-    const QPointF tick = (e + across) * 3.5;
-    QPen pen(look.state == VORWbGridState::Stale ? StaleColour : DimensionColour, 1.0);
-    const QColor dimensionText = look.state == VORWbGridState::Stale ? textColour : DimensionColour;
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    painter.setRenderHint(QPainter::Antialiasing, m <= SmoothFaceLimit);
-    const QPointF first = centreOf(drawn.front()), last = centreOf(drawn.back());
-    painter.drawLine(first + chainShift, last + chainShift);
-    painter.drawLine(first + overallShift, last + overallShift);
-    for (const QPointF& end : {first, last})
-      painter.drawLine(end + across * (reach + 4.0), end + overallShift + across * 4.0);
-    for (std::size_t k = 0; k < m; ++k) {
-      const QPointF at = centreOf(drawn[k]) + chainShift;
-      painter.drawLine(at - tick, at + tick);
-    }
-    for (const QPointF& end : {first, last}) painter.drawLine(end + overallShift - tick, end + overallShift + tick);
-
-    for (std::size_t k = 0; k + 1 < m; ++k) {
-      const QPointF a = centreOf(drawn[k]), b = centreOf(drawn[k + 1]);
-      const QString text = QString::fromStdString(
-          VORDrawingLength::Text(set.positions[drawn[k + 1]] - set.positions[drawn[k]], look.unit));
-      const QSizeF box = TextBox(texts.Small(), text);
-      // A spacing is written only where it fits between its ticks.
-      if (Along(e, box) > Length(b - a) - 2.0) continue;
-      const QPointF middle = (a + b) / 2.0 + chainShift;
-      const std::size_t distance = k >= originK ? k - originK : originK - k - 1;
-      texts.Add({VORWbTextKind::Dimension, text, set.name, dimensionText, middle},
-                VORWbTextBand::Priority(VORWbTextBand::Spacing, 0, VORWbLabelLayout::SpreadRank(distance + 1)),
-                {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
-    }
-    const QString overall = QString::fromStdString(
-        VORDrawingLength::Text(set.positions[drawn.back()] - set.positions[drawn.front()], look.unit));
-    const QSizeF box = TextBox(texts.Small(), overall);
-    const QPointF middle = (first + last) / 2.0 + overallShift;
-    texts.Add({VORWbTextKind::Dimension, overall, set.name, dimensionText, middle},
-              VORWbTextBand::Priority(VORWbTextBand::Overall),
-              {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter),
-               VORWbViewTexts::At(middle - across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
-  }
-
-  // Names of faces: at a corner of each square, or past the end of each grid line.
+  for (const QPointF& corner : on.corners) reach = std::max(reach, DotScreen(corner, across));
+  const QPointF chainShift = across * (reach + ChainOffset);
+  const QPointF overallShift = across * (reach + OverallOffset);
+  const QPointF tick = (e + across) * 3.5;
+  QPen pen(look.state == VORWbGridState::Stale ? StaleColour : DimensionColour, 1.0);
+  const QColor dimensionText = look.state == VORWbGridState::Stale ? textColour : DimensionColour;
+  pen.setCosmetic(true);
+  painter.setPen(pen);
+  painter.setRenderHint(QPainter::Antialiasing, m <= SmoothFaceLimit);
+  const QPointF first = on.Centre(drawn.front()), last = on.Centre(drawn.back());
+  painter.drawLine(first + chainShift, last + chainShift);
+  painter.drawLine(first + overallShift, last + overallShift);
+  for (const QPointF& end : {first, last})
+    painter.drawLine(end + across * (reach + 4.0), end + overallShift + across * 4.0);
   for (std::size_t k = 0; k < m; ++k) {
-    const std::size_t i = drawn[k];
-    const QString text = QString::fromStdString(set.names[i]);
+    const QPointF at = on.Centre(drawn[k]) + chainShift;
+    painter.drawLine(at - tick, at + tick);
+  }
+  for (const QPointF& end : {first, last}) painter.drawLine(end + overallShift - tick, end + overallShift + tick);
+
+  for (std::size_t k = 0; k + 1 < m; ++k) {
+    const QPointF a = on.Centre(drawn[k]), b = on.Centre(drawn[k + 1]);
+    const QString text = QString::fromStdString(
+        VORDrawingLength::Text(set.positions[drawn[k + 1]] - set.positions[drawn[k]], look.unit));
     const QSizeF box = TextBox(texts.Small(), text);
-    const QPointF centre = centreOf(i);
+    // A spacing is written only where it fits between its ticks.
+    if (Along(e, box) > Length(b - a) - 2.0) continue;
+    const QPointF middle = (a + b) / 2.0 + chainShift;
+    const std::size_t distance = k >= originK ? k - originK : originK - k - 1;
+    texts.Add({VORWbTextKind::Dimension, text, set.name, dimensionText, middle},
+              VORWbTextBand::Priority(VORWbTextBand::Spacing, 0, VORWbLabelLayout::SpreadRank(distance + 1)),
+              {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
+  }
+  const QString overall = QString::fromStdString(
+      VORDrawingLength::Text(set.positions[drawn.back()] - set.positions[drawn.front()], look.unit));
+  const QSizeF box = TextBox(texts.Small(), overall);
+  const QPointF middle = (first + last) / 2.0 + overallShift;
+  texts.Add({VORWbTextKind::Dimension, overall, set.name, dimensionText, middle},
+            VORWbTextBand::Priority(VORWbTextBand::Overall),
+            {VORWbViewTexts::At(middle + across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter),
+             VORWbViewTexts::At(middle - across * (2.0 + Along(across, box) / 2.0), box, Qt::AlignCenter)});
+}
+
+// Names of faces: at a corner of each square.
+void AddFaceNames(const SetOnScreen& on, const QColor& textColour, VORWbViewTexts& texts) {
+  std::vector<std::uint64_t> group, rank;
+  RankNames(on, group, rank);
+  for (std::size_t k = 0; k < on.drawn.size(); ++k) {
+    const std::size_t i = on.drawn[k];
+    const QString text = QString::fromStdString(on.set.names[i]);
+    const QSizeF box = TextBox(texts.Small(), text);
+    const QPointF centre = on.Centre(i);
     std::vector<QRectF> candidates;
-    const QPointF anchor = centre + corners[0];
+    const QPointF anchor = centre + on.corners[0];
     candidates.push_back(VORWbViewTexts::At(anchor + QPointF(3, -3), box, Qt::AlignLeft | Qt::AlignBottom));
     // The faces that must stay named may move to another side of their corner.
     if (group[k] < 3) {
@@ -260,9 +269,30 @@ void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const
       candidates.push_back(VORWbViewTexts::At(anchor + QPointF(-3, -3), box, Qt::AlignRight | Qt::AlignBottom));
       candidates.push_back(VORWbViewTexts::At(anchor + QPointF(-3, 3), box, Qt::AlignRight | Qt::AlignTop));
     }
-    texts.Add({VORWbTextKind::Face, text, set.name, textColour, centre},
+    texts.Add({VORWbTextKind::Face, text, on.set.name, textColour, centre},
               VORWbTextBand::Priority(VORWbTextBand::Face, group[k], rank[k]), std::move(candidates));
   }
+}
+}  // namespace
+
+bool VORWbGridDrawing::IsEdgeOn(const VORWbCamera& camera, const VORWbSceneGridSet& set) {
+  return std::fabs(Dot(set.unit, camera.Forward())) < EdgeOnSine;
+}
+
+void VORWbGridDrawing::Paint(QPainter& painter, const VORWbCamera& camera, const VORWbSceneGridSet& set,
+                             const VORWbGridLook& look, VORWbViewTexts& texts) {
+  // Seen edge-on, the set is part of the plan (PaintPlan).
+  if (set.positions.empty() || IsEdgeOn(camera, set)) return;
+  SetOnScreen on(camera, set);
+  ChooseDrawn(camera, on);
+  if (on.drawn.empty()) return;
+  PaintSquares(painter, camera, on, look);
+  const QColor textColour = look.state == VORWbGridState::Stale ? StaleColour.lighter(130) : Normal;
+  const double stepLength = Length(on.step);
+  if (look.dimensions && on.drawn.size() >= 2 &&
+      stepLength * std::fabs(set.positions[on.drawn.back()] - set.positions[on.drawn.front()]) > 4.0)
+    PaintChain(painter, on, look, textColour, texts);
+  AddFaceNames(on, textColour, texts);
 }
 
 QPointF VORWbGridDrawing::OnScreen(const VORWbCamera& camera, const VORDrawingPoint& p) {
