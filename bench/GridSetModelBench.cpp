@@ -33,8 +33,8 @@ struct Model {
   Model() {
     document = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document);
-    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
-    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {1, 0, 0}).feature;
+    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).Value();
+    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {1, 0, 0}).Value();
     VORIZELFactory_var factory = document->GetFeatureFactory();
     gridSet = factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
     document->Insert(VORISpecObject_var(gridSet));

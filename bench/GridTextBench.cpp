@@ -25,8 +25,8 @@ struct GridDocument {
   explicit GridDocument(int count) {
     document = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document);
-    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
-    VORFeature_var line = editor.CreateLine("X", {0, 0, 0}, {1, 0, 0}).feature;
+    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).Value();
+    VORFeature_var line = editor.CreateLine("X", {0, 0, 0}, {1, 0, 0}).Value();
     VORIZELFactory_var factory = document->GetFeatureFactory();
     VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var(line));
     VORGridSetFeature_var gridSet = factory->CreateGridSet(VORISpecObject_var(point), direction, 1);

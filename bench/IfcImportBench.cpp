@@ -25,8 +25,8 @@ std::string Scratch(const char* name, long count) {
 
 void AddGridSet(VORDocument& document, const VORMathVector& vector, long count) {
   VORDocumentEditor editor(document);
-  VORFeature_var point = editor.CreatePoint("", {250, -400, 0}).feature;
-  VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).feature;
+  VORFeature_var point = editor.CreatePoint("", {250, -400, 0}).Value();
+  VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).Value();
   VORIZELFactory_var factory = document.GetFeatureFactory();
   VORGridSetFeature_var gridSet =
       factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);

@@ -23,8 +23,8 @@ namespace {
 // A grid set along vector with count faces 1200 mm apart, named as the command names them.
 VORGridSetFeature_var AddGridSet(VORDocument& document, const VORMathVector& vector, long count) {
   VORDocumentEditor editor(document);
-  VORFeature_var point = editor.CreatePoint("", {250, -400, 0}).feature;
-  VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).feature;
+  VORFeature_var point = editor.CreatePoint("", {250, -400, 0}).Value();
+  VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).Value();
   VORIZELFactory_var factory = document.GetFeatureFactory();
   VORGridSetFeature_var gridSet =
       factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);

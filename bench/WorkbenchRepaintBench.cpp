@@ -24,9 +24,9 @@ struct Part {
   explicit Part(long faces, VORMathVector direction = {1, 0.3, 0.2}) {
     document = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document);
-    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).feature;
-    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, direction).feature;
-    editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
+    VORFeature_var point = editor.CreatePoint("O", {0, 0, 0}).Value();
+    VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, direction).Value();
+    (void)editor.CreatePlane("Deck", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own);
     VORIZELFactory_var factory = document->GetFeatureFactory();
     gridSet =
         factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
@@ -160,8 +160,8 @@ BENCHMARK(BM_LabelLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 void BM_MoveGridOrigin(benchmark::State& state) {
   Part part(state.range(0), {1, 0, 0});
   VORDocumentEditor editor(*part.document);
-  VORFeature_var rowsOrigin = editor.CreatePoint("RO", {0, 0, 0}).feature;
-  VORFeature_var rowsLine = editor.CreateLine("RL", {0, 0, 0}, {0, 1, 0}).feature;
+  VORFeature_var rowsOrigin = editor.CreatePoint("RO", {0, 0, 0}).Value();
+  VORFeature_var rowsLine = editor.CreateLine("RL", {0, 0, 0}, {0, 1, 0}).Value();
   VORIZELFactory_var factory = part.document->GetFeatureFactory();
   VORGridSetFeature_var rows = factory->CreateGridSet(VORISpecObject_var(rowsOrigin),
                                                       factory->CreateDirection(VORISpecObject_var(rowsLine)), 1);

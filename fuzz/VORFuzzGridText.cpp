@@ -46,8 +46,8 @@ VORDocument& Document() {
     VORDocumentEditor editor(*made);
     auto add = [&](const std::string& name, const VORMathVector& vector, bool orientation, int before, int after,
                    const std::string& prefix) {
-      VORFeature_var point = editor.CreatePoint("", {1, 2, 3}).feature;
-      VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).feature;
+      VORFeature_var point = editor.CreatePoint("", {1, 2, 3}).Value();
+      VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).Value();
       VORIZELFactory_var factory = made->GetFeatureFactory();
       VORGridSetFeature_var gridSet = factory->CreateGridSet(
           VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), orientation ? 1 : 0);

@@ -52,7 +52,7 @@ VORResult<std::string> VORWbInsertActions::InsertFeature(VORWbInsertKind kind, c
   // away with the rest. Macros make the same features through the same editor.
   const bool running = window_.Engine()->IsRunning();
   VORDocumentEditor editor(*document, running ? VORChangeOwner::RunningCommand : VORChangeOwner::User);
-  VORFeatureOutcome outcome;
+  VORResult<VORFeature_var> outcome = VORFailure{"there is no such kind of feature"};
   switch (kind) {
     case VORWbInsertKind::Point: outcome = editor.CreatePoint(name, point); break;
     case VORWbInsertKind::Line: outcome = editor.CreateLine(name, point, vector); break;
@@ -61,8 +61,8 @@ VORResult<std::string> VORWbInsertActions::InsertFeature(VORWbInsertKind kind, c
       break;
     case VORWbInsertKind::AxisSystem: outcome = editor.CreateAxisSystem(name, point); break;
   }
-  if (!outcome) return VORFailure{outcome.error};
-  const std::string made = outcome.feature->GetName().str();
+  if (!outcome) return VORFailure{outcome.Reason()};
+  const std::string made = (*outcome)->GetName().str();
   window_.Record(InsertLine(kind, made, point, vector, noOriginPoint));
   return made;
 }
@@ -80,9 +80,9 @@ VORResult<std::string> VORWbInsertActions::InsertGridPoint(const std::string& na
   if (!document) return VORFailure{"there is no document"};
   std::string refused;
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::GridPoint, refused)) return VORFailure{refused};
-  const VORFeatureOutcome outcome = VORDocumentEditor(*document).CreateGridPoint(name, references);
-  if (!outcome) return VORFailure{outcome.error};
-  const std::string made = outcome.feature->GetName().str();
+  const VORResult<VORFeature_var> outcome = VORDocumentEditor(*document).CreateGridPoint(name, references);
+  if (!outcome) return VORFailure{outcome.Reason()};
+  const std::string made = (*outcome)->GetName().str();
   W line("point");
   line.Word(made).Keyword("at");
   for (const std::string& reference : references) line.Word(reference);

@@ -102,8 +102,10 @@ bool VORWbTreeActions::SetBubbles(const std::string& gridSetName, VORGridBubbles
   }
   // The setting is a change of the document, one step of its undo: not inside a command's work.
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Bubbles, error)) return false;
-  error = VORDocumentEditor(*document).SetBubbles(gridSetName, bubbles);
-  if (!error.empty()) return false;
+  if (VORResult<> done = VORDocumentEditor(*document).SetBubbles(gridSetName, bubbles); !done) {
+    error = done.Reason();
+    return false;
+  }
   window_.Record(W("bubbles").Word(gridSetName).Keyword(VORGridBubblesWord(bubbles)));
   window_.Refresh();
   return true;
@@ -119,8 +121,10 @@ bool VORWbTreeActions::SetHidden(const std::string& name, bool hidden, std::stri
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::HideShow, error)) return false;
   VORFeature_var feature = document->Find(name);
   const bool changes = feature && feature->IsHidden() != hidden;
-  error = VORDocumentEditor(*document).SetHidden(name, hidden);
-  if (!error.empty()) return false;
+  if (VORResult<> done = VORDocumentEditor(*document).SetHidden(name, hidden); !done) {
+    error = done.Reason();
+    return false;
+  }
   if (changes) window_.Record(W(hidden ? "hide" : "show").Word(name));
   window_.Refresh();
   return true;
@@ -142,8 +146,10 @@ bool VORWbTreeActions::SetDimensions(const std::string& gridSetName, bool on, st
     return false;
   }
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Dimensions, error)) return false;
-  error = VORDocumentEditor(*document).SetDimensions(gridSetName, on);
-  if (!error.empty()) return false;
+  if (VORResult<> done = VORDocumentEditor(*document).SetDimensions(gridSetName, on); !done) {
+    error = done.Reason();
+    return false;
+  }
   window_.Record(W("dimensions").Word(gridSetName).Keyword(on ? "on" : "off"));
   window_.Refresh();
   return true;
@@ -164,8 +170,10 @@ bool VORWbTreeActions::SetLabels(const std::string& gridSetName, const VORGridLa
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Labels, error)) return false;
   VORGridSetFeature_var gridSet = document->Find(gridSetName);
   const bool changes = gridSet && gridSet->LabelStyle() != style;
-  error = VORDocumentEditor(*document).SetLabels(gridSetName, style);
-  if (!error.empty()) return false;
+  if (VORResult<> done = VORDocumentEditor(*document).SetLabels(gridSetName, style); !done) {
+    error = done.Reason();
+    return false;
+  }
   if (changes) window_.Record(W("labels").Word(gridSetName).Keyword(style.Words()));
   window_.Refresh();
   return true;
@@ -187,7 +195,7 @@ void VORWbTreeActions::Rename(const QString& oldName, const QString& newName) {
   VORDocument* document = window_.Document();
   std::string error = "no document";
   if (document && window_.Engine()->MayEditDocument(VORDocumentEdit::Rename, error))
-    error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString());
+    error = VORDocumentEditor(*document).Rename(oldName.toStdString(), newName.toStdString()).Reason();
   if (error.empty()) {
     window_.Record(W("rename").Word(oldName.toStdString()).Word(newName.toStdString()));
   } else {
@@ -211,8 +219,10 @@ bool VORWbTreeActions::DeleteFeature(const std::string& name, std::string& error
     return false;
   }
   if (!window_.Engine()->MayEditDocument(VORDocumentEdit::Delete, error)) return false;
-  error = VORDocumentEditor(*document).Remove(name);
-  if (!error.empty()) return false;
+  if (VORResult<> done = VORDocumentEditor(*document).Remove(name); !done) {
+    error = done.Reason();
+    return false;
+  }
   window_.Record(W("delete").Word(name));
   window_.Refresh();
   window_.Status().Show(tr("%1 deleted. Undo brings it back.").arg(VORWbText(name)), 8000);

@@ -12,50 +12,51 @@ std::string Called(const std::string& kind, const std::string& name) {
 }
 }  // namespace
 
-VORFeatureOutcome VORDocumentEditor::Insert(const VORFeature_var& feature, const std::string& name,
-                                            const std::string& invalid) {
-  if (!feature) return {VORFeature_var(), invalid};
+VORResult<VORFeature_var> VORDocumentEditor::Insert(const VORFeature_var& feature, const std::string& name,
+                                                    const std::string& invalid) {
+  if (!feature) return VORFailure{invalid};
   if (!name.empty() && document_.IsNameTaken(name))
-    return {VORFeature_var(), "a feature named " + Quoted(name) + " already exists"};
+    return VORFailure{"a feature named " + Quoted(name) + " already exists"};
   if (!name.empty()) feature->SetNameUnchecked(name);
   std::size_t from = document_.UndoLog().Position();
   if (document_.Insert(VORISpecObject_var(feature)) < 0)
-    return {VORFeature_var(), "the feature " + Quoted(name) + " cannot be added to the document"};
+    return VORFailure{"the feature " + Quoted(name) + " cannot be added to the document"};
   if (owner_ == VORChangeOwner::User) document_.UndoLog().CommitStep(from, "Create " + feature->GetName().str());
-  return {feature, std::string()};
+  return feature;
 }
 
-VORFeatureOutcome VORDocumentEditor::CreatePoint(const std::string& name, const VORMathPoint& point) {
+VORResult<VORFeature_var> VORDocumentEditor::CreatePoint(const std::string& name, const VORMathPoint& point) {
   return Insert(VORFeature_var(VORPointFeature::Make(point)), name,
                 "the coordinates of " + Called("point", name) + " must be finite numbers");
 }
 
-VORFeatureOutcome VORDocumentEditor::CreateLine(const std::string& name, const VORMathPoint& point,
-                                                const VORMathVector& vector) {
+VORResult<VORFeature_var> VORDocumentEditor::CreateLine(const std::string& name, const VORMathPoint& point,
+                                                        const VORMathVector& vector) {
   return Insert(VORFeature_var(VORLineFeature::Make(point, vector)), name,
                 "the point of " + Called("line", name) + " must have finite coordinates and its vector must be " +
                     "finite and not null");
 }
 
-VORFeatureOutcome VORDocumentEditor::CreatePlane(const std::string& name, const VORMathPoint& origin,
-                                                 const VORMathVector& normal, VORPlaneOriginPoint originPoint) {
+VORResult<VORFeature_var> VORDocumentEditor::CreatePlane(const std::string& name, const VORMathPoint& origin,
+                                                         const VORMathVector& normal,
+                                                         VORPlaneOriginPoint originPoint) {
   return Insert(VORFeature_var(VORPlaneFeature::Make(origin, normal, originPoint)), name,
                 "the origin of " + Called("plane", name) + " must have finite coordinates and its normal must be " +
                     "finite and not null");
 }
 
-VORFeatureOutcome VORDocumentEditor::CreateAxisSystem(const std::string& name, const VORMathPoint& origin) {
+VORResult<VORFeature_var> VORDocumentEditor::CreateAxisSystem(const std::string& name, const VORMathPoint& origin) {
   return Insert(VORFeature_var(VORAxisSystemFeature::Make(origin)), name,
                 "the origin of " + Called("axis system", name) + " must have finite coordinates");
 }
 
-VORFeatureOutcome VORDocumentEditor::CreateGridPoint(const std::string& name,
-                                                     const std::vector<std::string>& references) {
+VORResult<VORFeature_var> VORDocumentEditor::CreateGridPoint(const std::string& name,
+                                                             const std::vector<std::string>& references) {
   const std::string called = Called("point", name);
   const VORGridPointResolver* resolver = document_.GridResolver();
-  if (!resolver) return {VORFeature_var(), called + " cannot be placed: grid references cannot be read"};
+  if (!resolver) return VORFailure{called + " cannot be placed: grid references cannot be read"};
   VORResult<VORGridPointPlacement> placement = VORGridPointFeature::Locate(references, *resolver);
-  if (!placement) return {VORFeature_var(), called + " cannot be placed: " + placement.Reason()};
+  if (!placement) return VORFailure{called + " cannot be placed: " + placement.Reason()};
   VORGridPointFeature_var point = VORGridPointFeature::Make(references, placement->point);
   if (point) (void)point->Settle(placement);
   return Insert(VORFeature_var(point), name, "the references of " + called + " must not be empty");
@@ -95,70 +96,74 @@ VORResult<> VORDocumentEditor::Place(const std::string& name, const VORMathPoint
   return {};
 }
 
-std::string VORDocumentEditor::Rename(const std::string& oldName, const std::string& newName) {
+VORResult<> VORDocumentEditor::Rename(const std::string& oldName, const std::string& newName) {
   VORFeature_var feature = document_.Find(oldName);
-  if (!feature) return "no feature is named " + Quoted(oldName);
-  if (newName.empty()) return "a feature name cannot be empty";
-  if (newName == oldName) return std::string();
+  if (!feature) return VORFailure{"no feature is named " + Quoted(oldName)};
+  if (newName.empty()) return VORFailure{"a feature name cannot be empty"};
+  if (newName == oldName) return {};
   if (document_.IsNameTaken(newName, feature.get()))
-    return "a feature named " + Quoted(newName) + " already exists";
+    return VORFailure{"a feature named " + Quoted(newName) + " already exists"};
   std::size_t from = document_.UndoLog().Position();
-  if (document_.Rename(*feature, newName) < 0) return "the feature " + Quoted(oldName) + " cannot be renamed";
+  if (document_.Rename(*feature, newName) < 0)
+    return VORFailure{"the feature " + Quoted(oldName) + " cannot be renamed"};
   document_.UndoLog().CommitStep(from, "Rename " + oldName);
-  return std::string();
+  return {};
 }
 
-std::string VORDocumentEditor::Remove(const std::string& name) {
+VORResult<> VORDocumentEditor::Remove(const std::string& name) {
   VORFeature_var feature = document_.Find(name);
-  if (!feature) return "no feature is named " + Quoted(name);
-  if (feature->Owner()) return "the feature " + Quoted(name) + " belongs to " + Quoted(feature->Owner()->GetName().str());
+  if (!feature) return VORFailure{"no feature is named " + Quoted(name)};
+  if (feature->Owner())
+    return VORFailure{"the feature " + Quoted(name) + " belongs to " + Quoted(feature->Owner()->GetName().str())};
   std::size_t from = document_.UndoLog().Position();
-  if (document_.Remove(VORISpecObject_var(feature)) < 0) return "the feature " + Quoted(name) + " cannot be removed";
+  if (document_.Remove(VORISpecObject_var(feature)) < 0)
+    return VORFailure{"the feature " + Quoted(name) + " cannot be removed"};
   document_.UndoLog().CommitStep(from, "Delete " + name);
-  return std::string();
+  return {};
 }
 
-std::string VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles) {
+VORResult<> VORDocumentEditor::SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles) {
   VORFeature_var feature = document_.Find(gridSetName);
   auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
-  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
-  if (gridSet->Bubbles() == bubbles) return std::string();
+  if (!gridSet) return VORFailure{"no grid set is named " + Quoted(gridSetName)};
+  if (gridSet->Bubbles() == bubbles) return {};
   std::size_t from = document_.UndoLog().Position();
   gridSet->SetBubbles(bubbles);
   document_.UndoLog().CommitStep(from, "Bubbles of " + gridSetName);
-  return std::string();
+  return {};
 }
 
-std::string VORDocumentEditor::SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style) {
+VORResult<> VORDocumentEditor::SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style) {
   VORFeature_var feature = document_.Find(gridSetName);
   auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
-  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
+  if (!gridSet) return VORFailure{"no grid set is named " + Quoted(gridSetName)};
   std::size_t from = document_.UndoLog().Position();
-  if (std::string refused = gridSet->SetLabelStyle(style); !refused.empty()) return refused;
+  if (std::string refused = gridSet->SetLabelStyle(style); !refused.empty()) return VORFailure{refused};
   if (document_.UndoLog().Position() != from) document_.UndoLog().CommitStep(from, "Labels of " + gridSetName);
-  return std::string();
+  return {};
 }
 
-std::string VORDocumentEditor::SetHidden(const std::string& name, bool hidden) {
+VORResult<> VORDocumentEditor::SetHidden(const std::string& name, bool hidden) {
   VORFeature_var feature = document_.Find(name);
-  if (!feature) return "no feature is named " + Quoted(name);
-  if (feature->Owner()) return "the feature " + Quoted(name) + " belongs to " + Quoted(feature->Owner()->GetName().str());
-  if (feature->IsHidden() == hidden) return std::string();
+  if (!feature) return VORFailure{"no feature is named " + Quoted(name)};
+  if (feature->Owner())
+    return VORFailure{"the feature " + Quoted(name) + " belongs to " + Quoted(feature->Owner()->GetName().str())};
+  if (feature->IsHidden() == hidden) return {};
   std::size_t from = document_.UndoLog().Position();
   feature->SetHidden(hidden);
   document_.UndoLog().CommitStep(from, (hidden ? "Hide " : "Show ") + name);
-  return std::string();
+  return {};
 }
 
-std::string VORDocumentEditor::SetDimensions(const std::string& gridSetName, bool on) {
+VORResult<> VORDocumentEditor::SetDimensions(const std::string& gridSetName, bool on) {
   VORFeature_var feature = document_.Find(gridSetName);
   auto* gridSet = dynamic_cast<VORGridSetFeature*>(feature.get());
-  if (!gridSet) return "no grid set is named " + Quoted(gridSetName);
-  if (gridSet->Dimensions() == on) return std::string();
+  if (!gridSet) return VORFailure{"no grid set is named " + Quoted(gridSetName)};
+  if (gridSet->Dimensions() == on) return {};
   std::size_t from = document_.UndoLog().Position();
   gridSet->SetDimensions(on);
   document_.UndoLog().CommitStep(from, "Dimension chain of " + gridSetName);
-  return std::string();
+  return {};
 }
 
 VORHandle<VORPathElement> VORDocumentEditor::PathOf(const std::string& name) const {

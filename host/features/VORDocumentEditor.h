@@ -13,15 +13,10 @@
 #include "features/VORFeature.h"
 #include "features/VORGridSetFeature.h"
 #include "features/VORPlaneFeature.h"
+#include "runtime/VORResult.h"
 
 #include <string>
 #include <vector>
-
-struct VORFeatureOutcome {
-  VORFeature_var feature;  // empty on failure
-  std::string error;       // empty on success
-  explicit operator bool() const { return static_cast<bool>(feature); }
-};
 
 // Whose work a creation is: a step of the user's own undo, or part of the running command's work
 // (a feature made from a field's contextual menu while the command runs), which the command's OK
@@ -35,15 +30,16 @@ public:
       : document_(document), owner_(owner) {}
 
   // An empty name asks for a generated one ("Point.1").
-  VORFeatureOutcome CreatePoint(const std::string& name, const VORMathPoint& point);
-  VORFeatureOutcome CreateLine(const std::string& name, const VORMathPoint& point, const VORMathVector& vector);
-  VORFeatureOutcome CreatePlane(const std::string& name, const VORMathPoint& origin, const VORMathVector& normal,
-                                VORPlaneOriginPoint originPoint);
+  VORResult<VORFeature_var> CreatePoint(const std::string& name, const VORMathPoint& point);
+  VORResult<VORFeature_var> CreateLine(const std::string& name, const VORMathPoint& point,
+                                       const VORMathVector& vector);
+  VORResult<VORFeature_var> CreatePlane(const std::string& name, const VORMathPoint& origin,
+                                        const VORMathVector& normal, VORPlaneOriginPoint originPoint);
   // Axes parallel to the model's.
-  VORFeatureOutcome CreateAxisSystem(const std::string& name, const VORMathPoint& origin);
+  VORResult<VORFeature_var> CreateAxisSystem(const std::string& name, const VORMathPoint& origin);
   // A point on the grid where two or three grid references meet; refused at once, with the
   // reason, when they do not (a reference that names no face, parallel faces).
-  VORFeatureOutcome CreateGridPoint(const std::string& name, const std::vector<std::string>& references);
+  VORResult<VORFeature_var> CreateGridPoint(const std::string& name, const std::vector<std::string>& references);
 
   // Moves the point of the feature of that name (a point, a line's point, a plane's or axis
   // system's origin) / turns its vector (a line's vector, a plane's normal), as one step of the
@@ -55,26 +51,25 @@ public:
   VORResult<> Place(const std::string& name, const VORMathPoint& point, const VORMathVector* vector);
 
   VORFeature_var Find(const std::string& name) const { return document_.Find(name); }
-  // Empty text on success, else why not.
-  std::string Rename(const std::string& oldName, const std::string& newName);
-  std::string Remove(const std::string& name);
+  VORResult<> Rename(const std::string& oldName, const std::string& newName);
+  VORResult<> Remove(const std::string& name);
   // Where the grid set of that name draws its bubbles.
-  std::string SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
+  VORResult<> SetBubbles(const std::string& gridSetName, VORGridBubbles bubbles);
   // Sets how the faces of the grid set of that name are labelled, as one step of the undo (none
   // when nothing changes); the refusal when the style does not fit its faces.
-  std::string SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style);
+  VORResult<> SetLabels(const std::string& gridSetName, const VORGridLabelStyle& style);
   // Hides or shows a top-level feature, as one step of the undo (none when nothing changes);
-  // the error when there is no such feature.
-  std::string SetHidden(const std::string& name, bool hidden);
+  // refused when there is no such feature.
+  VORResult<> SetHidden(const std::string& name, bool hidden);
   // Whether the grid set of that name shows its dimension chain.
-  std::string SetDimensions(const std::string& gridSetName, bool on);
+  VORResult<> SetDimensions(const std::string& gridSetName, bool on);
   std::vector<VORFeature_var> FeaturesOfKind(VORFeatureKind kind) const { return document_.FeaturesOfKind(kind); }
   // The path of a pick of the named feature (document down to the feature); empty when there
   // is no such feature.
   VORHandle<VORPathElement> PathOf(const std::string& name) const;
 
 private:
-  VORFeatureOutcome Insert(const VORFeature_var& feature, const std::string& name, const std::string& invalid);
+  VORResult<VORFeature_var> Insert(const VORFeature_var& feature, const std::string& name, const std::string& invalid);
 
   VORDocument& document_;
   VORChangeOwner owner_;

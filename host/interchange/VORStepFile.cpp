@@ -801,8 +801,7 @@ std::vector<const VORStepFile::Entity*> VORStepFile::OfType(std::uint16_t type) 
 }
 
 VORStepFile::Value VORStepFile::Attribute(const Entity& entity, std::size_t k) const {
-  const Value values = Values(entity);
-  return k < values.Size() ? values[k] : Value();
+  return Values(entity)[k];  // invalid past the last
 }
 
 std::size_t VORStepFile::KeptBytes() const {

@@ -33,8 +33,10 @@ VORDocumentEditor ContextualEditor(VORMacroHost& host) {
                            host.Engine().IsRunning() ? VORChangeOwner::RunningCommand : VORChangeOwner::User);
 }
 
-void Made(const VORFeatureOutcome& outcome) {
-  if (!outcome) VORMacroHost::CannotRun(outcome.error);
+// A refused change stops the macro with its reason.
+template <typename T>
+void Done(const VORResult<T>& done) {
+  if (!done) VORMacroHost::CannotRun(done.Reason());
 }
 
 }  // namespace
@@ -59,12 +61,12 @@ void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Reso
 
 void Point(VORMacroHost& host, const VORMacroLine& line) {
   VORDocumentEditor editor = ContextualEditor(host);
-  Made(editor.CreatePoint(line.Argument(0), VORMacroArguments::Point(line, 1)));
+  Done(editor.CreatePoint(line.Argument(0), VORMacroArguments::Point(line, 1)));
 }
 
 void Line(VORMacroHost& host, const VORMacroLine& line) {
   VORDocumentEditor editor = ContextualEditor(host);
-  Made(editor.CreateLine(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4)));
+  Done(editor.CreateLine(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4)));
 }
 
 void Plane(VORMacroHost& host, const VORMacroLine& line) {
@@ -74,13 +76,13 @@ void Plane(VORMacroHost& host, const VORMacroLine& line) {
     origin = VORPlaneOriginPoint::None;
   }
   VORDocumentEditor editor = ContextualEditor(host);
-  Made(editor.CreatePlane(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4), origin));
+  Done(editor.CreatePlane(line.Argument(0), VORMacroArguments::Point(line, 1), Vector(line, 4), origin));
 }
 
 void Axes(VORMacroHost& host, const VORMacroLine& line) {
   RequireNoCommand(host, line, VORDocumentEdit::AxisSystem);
   VORDocumentEditor editor(host.Document());
-  Made(editor.CreateAxisSystem(line.Argument(0), VORMacroArguments::Point(line, 1)));
+  Done(editor.CreateAxisSystem(line.Argument(0), VORMacroArguments::Point(line, 1)));
 }
 
 void File(VORMacroHost& host, const VORMacroLine& line) {
@@ -105,15 +107,13 @@ void Rename(VORMacroHost& host, const VORMacroLine& line) {
     oldName = host.GridSet("")->GetName().c_str();
   }
   VORDocumentEditor editor(host.Document());
-  const std::string error = editor.Rename(oldName, line.Argument(line.ArgumentCount() - 1));
-  if (!error.empty()) VORMacroHost::CannotRun(error);
+  Done(editor.Rename(oldName, line.Argument(line.ArgumentCount() - 1)));
 }
 
 void Delete(VORMacroHost& host, const VORMacroLine& line) {
   RequireNoCommand(host, line, VORDocumentEdit::Delete);
   VORDocumentEditor editor(host.Document());
-  const std::string error = editor.Remove(line.Argument(0));
-  if (!error.empty()) VORMacroHost::CannotRun(error);
+  Done(editor.Remove(line.Argument(0)));
 }
 
 void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
@@ -123,8 +123,7 @@ void Bubbles(VORMacroHost& host, const VORMacroLine& line) {
   if (!VORGridBubblesFromWord(word, bubbles))
     VORMacroHost::CannotRun("bubbles takes both, start, end or none, not \"" + word + "\"");
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());
-  const std::string error = VORDocumentEditor(host.Document()).SetBubbles(gridSet->GetName().str(), bubbles);
-  if (!error.empty()) VORMacroHost::CannotRun(error);
+  Done(VORDocumentEditor(host.Document()).SetBubbles(gridSet->GetName().str(), bubbles));
 }
 
 void Labels(VORMacroHost& host, const VORMacroLine& line) {
@@ -141,14 +140,13 @@ void Labels(VORMacroHost& host, const VORMacroLine& line) {
   std::optional<VORGridLabelStyle> style = VORGridLabelStyle::FromWords(words, error);
   if (!style) VORMacroHost::CannotRun("labels: " + error);
   VORGridSetFeature_var gridSet = host.GridSet(first ? line.Argument(0) : std::string());
-  error = VORDocumentEditor(host.Document()).SetLabels(gridSet->GetName().str(), *style);
-  if (!error.empty()) VORMacroHost::CannotRun("labels: " + error);
+  VORResult<> labelled = VORDocumentEditor(host.Document()).SetLabels(gridSet->GetName().str(), *style);
+  if (!labelled) VORMacroHost::CannotRun("labels: " + labelled.Reason());
 }
 
 void Hide(VORMacroHost& host, const VORMacroLine& line) {
   RequireNoCommand(host, line, VORDocumentEdit::HideShow);
-  const std::string error = VORDocumentEditor(host.Document()).SetHidden(line.Argument(0), line.Command() == "hide");
-  if (!error.empty()) VORMacroHost::CannotRun(error);
+  Done(VORDocumentEditor(host.Document()).SetHidden(line.Argument(0), line.Command() == "hide"));
 }
 
 void Dimensions(VORMacroHost& host, const VORMacroLine& line) {
@@ -156,8 +154,7 @@ void Dimensions(VORMacroHost& host, const VORMacroLine& line) {
   const std::string word = line.Argument(line.ArgumentCount() - 1);
   if (word != "on" && word != "off") VORMacroHost::CannotRun("dimensions takes on or off, not \"" + word + "\"");
   VORGridSetFeature_var gridSet = host.GridSet(line.ArgumentCount() == 2 ? line.Argument(0) : std::string());
-  const std::string error = VORDocumentEditor(host.Document()).SetDimensions(gridSet->GetName().str(), word == "on");
-  if (!error.empty()) VORMacroHost::CannotRun(error);
+  Done(VORDocumentEditor(host.Document()).SetDimensions(gridSet->GetName().str(), word == "on"));
 }
 
 void Print(VORMacroHost& host, const VORMacroLine& line) {

@@ -38,8 +38,8 @@ void Point(VORMacroHost& host, const VORMacroLine& line) {
   VORMacroDocumentLines::RequireNoCommand(host, line, VORDocumentEdit::GridPoint);
   std::vector<std::string> references;
   for (std::size_t i = 2; i < line.ArgumentCount(); ++i) references.push_back(line.Argument(i));
-  VORFeatureOutcome made = VORDocumentEditor(host.Document()).CreateGridPoint(line.Argument(0), references);
-  if (!made) VORMacroHost::CannotRun(made.error);
+  VORResult<VORFeature_var> made = VORDocumentEditor(host.Document()).CreateGridPoint(line.Argument(0), references);
+  if (!made) VORMacroHost::CannotRun(made.Reason());
 }
 
 void Move(VORMacroHost& host, const VORMacroLine& line) {

@@ -110,9 +110,9 @@ protected:
     VORResourceCatalog::Instance().Reload();
     document_ = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document_);
-    editor.CreatePoint("P", {10.0, 0.0, 0.0});
-    editor.CreateLine("L", {0.0, 0.0, 0.0}, {0.0, 0.0, 1.0});
-    editor.CreatePlane("Own", {1.0, 2.0, 3.0}, {1.0, 0.0, 0.0}, VORPlaneOriginPoint::Own);
+    (void)editor.CreatePoint("P", {10.0, 0.0, 0.0});
+    (void)editor.CreateLine("L", {0.0, 0.0, 0.0}, {0.0, 0.0, 1.0});
+    (void)editor.CreatePlane("Own", {1.0, 2.0, 3.0}, {1.0, 0.0, 0.0}, VORPlaneOriginPoint::Own);
     engine_ = std::make_unique<VORCommandEngine>();
     command_ = new VORZELUIGridSet(nullptr, "VORZELUIGridSet", 0, VORExclusiveMode);
     ASSERT_TRUE(engine_->Start(command_));

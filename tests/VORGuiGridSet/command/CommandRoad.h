@@ -57,12 +57,12 @@ protected:
     });
 
     VORDocumentEditor editor(*document_);
-    editor.CreatePoint("P", {10.0, 0.0, 0.0});
-    editor.CreatePoint("Q", {0.0, 5.0, 0.0});
-    editor.CreateLine("L", {0.0, 0.0, 0.0}, {0.0, 0.0, 2.0});
-    editor.CreatePlane("Own", {1.0, 2.0, 3.0}, {1.0, 0.0, 0.0}, VORPlaneOriginPoint::Own);
-    editor.CreatePlane("Bare", {4.0, 5.0, 6.0}, {0.0, 1.0, 0.0}, VORPlaneOriginPoint::None);
-    editor.CreateAxisSystem("Axes", {0.0, 0.0, 0.0});
+    (void)editor.CreatePoint("P", {10.0, 0.0, 0.0});
+    (void)editor.CreatePoint("Q", {0.0, 5.0, 0.0});
+    (void)editor.CreateLine("L", {0.0, 0.0, 0.0}, {0.0, 0.0, 2.0});
+    (void)editor.CreatePlane("Own", {1.0, 2.0, 3.0}, {1.0, 0.0, 0.0}, VORPlaneOriginPoint::Own);
+    (void)editor.CreatePlane("Bare", {4.0, 5.0, 6.0}, {0.0, 1.0, 0.0}, VORPlaneOriginPoint::None);
+    (void)editor.CreateAxisSystem("Axes", {0.0, 0.0, 0.0});
     baseFeatures_ = document_->Features().size();
   }
 

@@ -89,7 +89,7 @@ TEST_F(PanelOnDocument, TheDirectionsOwnComponentBuildsTheDirectionFrame) {
   EXPECT_FALSE(panel_->GetPrimaryFrame()->GetChildren().empty());
 
   VORDocumentEditor editor(*document_);
-  VORISpecObject_var line(editor.CreateLine("Z", {0, 0, 0}, {0, 0, 1}).feature);
+  VORISpecObject_var line(editor.CreateLine("Z", {0, 0, 0}, {0, 0, 1}).Value());
   ASSERT_TRUE(line);
   panel_->SetDirection(line);
   EXPECT_EQ(panel_->GetDirectionSelector()->GetEditor()->GetFieldText().str(), line->GetName().str());

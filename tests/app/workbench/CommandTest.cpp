@@ -835,7 +835,7 @@ TEST_F(Command, TheHelpMenuListsTheKeysAndTellsTheVersion) {
 TEST_F(Command, ALongNameShowsItsStartAndEndInItsFieldAndWholeInTheTooltip) {
   MakePart();
   const std::string name = "Survey line along the northern boundary wall, level 3";
-  ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Rename("Line.1", name), "");
+  ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Rename("Line.1", name).Reason(), "");
   Settle();
   window_->findChild<QAction*>("InsertGridSet")->trigger();
   Settle();

@@ -189,7 +189,7 @@ TEST_F(OutOfMemory, AnOpeningCutShortKeepsTheDocumentOfBefore) {
   VORDocumentEditor editor(*VORDocument::Current());
   ASSERT_TRUE(editor.CreatePoint("Elsewhere", {0, 0, 0}));
   ASSERT_TRUE(VORDocumentFile::Save(*VORDocument::Current(), other, error)) << error;
-  ASSERT_TRUE(editor.Remove("Elsewhere").empty());
+  ASSERT_TRUE(editor.Remove("Elsewhere").Reason().empty());
   const std::string saved = (folder_ / "before.json").string();
   ASSERT_TRUE(window_->SaveFile(saved, error)) << error;
   ASSERT_TRUE(editor.CreatePoint("Unsaved", {1, 2, 3}));

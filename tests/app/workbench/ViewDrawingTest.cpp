@@ -189,7 +189,7 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
       for (const std::string& end : {set->Table().Name(0), set->Table().Name(set->Table().Size() - 1)})
         EXPECT_TRUE(bubbles.count(end) && bubbles.at(end) == 2) << end;
     }
-    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()), "");
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(set->GetName().str()).Reason(), "");
   }
   // Crossing sets of long names, from their middles: each set's bubbles stand past its lines'
   // ends beside the other set's, which take the corners, so that staggered bubbles keep within
@@ -228,8 +228,8 @@ TEST_F(ViewDrawing, DenseSetsWithLongNamesKeepABubbleAtEachEndOfEveryFace) {
         EXPECT_GE(complete, 3) << set->GetName().str() << ": faces with a bubble at both ends";
       }
     }
-    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(across->GetName().str()), "");
-    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(along->GetName().str()), "");
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(across->GetName().str()).Reason(), "");
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(along->GetName().str()).Reason(), "");
   }
   // Crossing sets from one corner: every bubble stands outside the field both share, the ends of
   // each set kept.
@@ -527,7 +527,8 @@ TEST_F(ViewDrawing, FitAllKeepsEveryDrawnLinePlaneAxisSystemAndNameInView) {
   std::vector<std::string> others;
   for (const VORWbSceneItem& item : window_->Scene().Items())
     if (item.kind == VORWbItemKind::Point || item.kind == VORWbItemKind::AxisSystem) others.push_back(item.name);
-  for (const std::string& name : others) ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(name), "") << name;
+  for (const std::string& name : others)
+    ASSERT_EQ(VORDocumentEditor(*VORDocument::Current()).Remove(name).Reason(), "") << name;
   Settle();
   for (const VORWbSceneItem& item : window_->Scene().Items())
     ASSERT_TRUE(item.kind == VORWbItemKind::Line || item.kind == VORWbItemKind::Plane) << item.name;

@@ -110,9 +110,9 @@ TEST_F(DocumentModelTest, ASelectionInTheOldDocumentIsNotOfferedToACommandInTheN
   VORFrmEditor editor;  // an editor of the program's own, as a front end makes
   VORFrmEditor::SetCurrentEditor(&editor);
   VORDocumentEditor features(*document);
-  VORFeatureOutcome point = features.CreatePoint("P", VORMathPoint{5, 0, 0});
+  VORResult<VORFeature_var> point = features.CreatePoint("P", VORMathPoint{5, 0, 0});
   ASSERT_TRUE(point);
-  VORHandle<VORPathElement> path = VORHandle<VORPathElement>::Adopt(document->PathTo(*point.feature));
+  VORHandle<VORPathElement> path = VORHandle<VORPathElement>::Adopt(document->PathTo(*point.Value()));
   ASSERT_TRUE(engine->Pick(path.get())) << "outside a command: selected";
   document = VORDocument::MakeNewCurrent();
   EXPECT_TRUE(editor.GetCSO()->IsEmpty());
@@ -128,15 +128,15 @@ TEST_F(DocumentModelTest, ASelectionInTheOldDocumentIsNotOfferedToACommandInTheN
 
 TEST_F(DocumentModelTest, PicksOfTheDocumentsFeaturesReachTheAgentOfTheirKind) {
   VORDocumentEditor editor(*document);
-  VORFeatureOutcome line = editor.CreateLine("L", VORMathPoint{0, 0, 0}, VORMathVector{1, 0, 0});
-  VORFeatureOutcome point = editor.CreatePoint("P", VORMathPoint{5, 0, 0});
-  ASSERT_TRUE(line && point) << line.error << point.error;
+  VORResult<VORFeature_var> line = editor.CreateLine("L", VORMathPoint{0, 0, 0}, VORMathVector{1, 0, 0});
+  VORResult<VORFeature_var> point = editor.CreatePoint("P", VORMathPoint{5, 0, 0});
+  ASSERT_TRUE(line && point) << line.Reason() << point.Reason();
 
   auto* command = new PointMaker();
   command->AddRef();
   ASSERT_TRUE(engine->Start(command));
-  VORHandle<VORPathElement> linePath = VORHandle<VORPathElement>::Adopt(document->PathTo(*line.feature));
-  VORHandle<VORPathElement> pointPath = VORHandle<VORPathElement>::Adopt(document->PathTo(*point.feature));
+  VORHandle<VORPathElement> linePath = VORHandle<VORPathElement>::Adopt(document->PathTo(*line.Value()));
+  VORHandle<VORPathElement> pointPath = VORHandle<VORPathElement>::Adopt(document->PathTo(*point.Value()));
   EXPECT_FALSE(engine->Pick(linePath.get())) << "a line is no point";
   EXPECT_TRUE(engine->Pick(pointPath.get()));
   EXPECT_STREQ(engine->GetStateName().c_str(), "State01");

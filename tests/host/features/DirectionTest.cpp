@@ -8,9 +8,9 @@ using DirectionTest = DocumentTest;
 
 TEST_F(DirectionTest, ADirectionFollowsItsElementOrStandsForItself) {
   VORDocumentEditor editor = Editor();
-  VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {0, 2, 0}).feature;
-  VORFeature_var plane = editor.CreatePlane("P", {0, 0, 0}, {3, 0, 0}, VORPlaneOriginPoint::None).feature;
-  VORFeature_var point = editor.CreatePoint("X", {0, 0, 0}).feature;
+  VORFeature_var line = editor.CreateLine("L", {0, 0, 0}, {0, 2, 0}).Value();
+  VORFeature_var plane = editor.CreatePlane("P", {0, 0, 0}, {3, 0, 0}, VORPlaneOriginPoint::None).Value();
+  VORFeature_var point = editor.CreatePoint("X", {0, 0, 0}).Value();
   VORIZELDirection_var direction = Document().GetFeatureFactory()->CreateDirection(VORISpecObject_var());
   ASSERT_TRUE(direction);
   double x = 9, y = 9, z = 9;
@@ -96,7 +96,7 @@ TEST_F(DirectionTest, AGridSetTakesADirectionThatNoOtherFeatureOwns) {
   ASSERT_TRUE(first);
   EXPECT_FALSE(factory->CreateGridSet(VORISpecObject_var(), direction, 1));
   EXPECT_FALSE(factory->CreateGridSet(VORISpecObject_var(), VORIZELDirection_var(), 1));
-  VORFeature_var line = Editor().CreateLine("L", {0, 0, 0}, {1, 0, 0}).feature;
+  VORFeature_var line = Editor().CreateLine("L", {0, 0, 0}, {1, 0, 0}).Value();
   EXPECT_FALSE(factory->CreateGridSet(VORISpecObject_var(line), factory->CreateDirection(VORISpecObject_var()), 1));
   VORIZELDirection_var shared;
   first->GetDirection(shared);

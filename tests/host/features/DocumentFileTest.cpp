@@ -30,10 +30,10 @@ protected:
   // A document with every kind of feature and of link.
   void BuildRichDocument() {
     VORDocumentEditor editor = Editor();
-    editor.CreatePoint("Origin", {1.5, -2.25, 1e-7});
-    editor.CreateLine("Axis", {0, 0, 0}, {0.1, 0.2, 0.3});
-    editor.CreatePlane("Floor", {0, 0, 5}, {0, 0, 2}, VORPlaneOriginPoint::None);
-    editor.CreateAxisSystem("Frame", {7, 8, 9});
+    (void)editor.CreatePoint("Origin", {1.5, -2.25, 1e-7});
+    (void)editor.CreateLine("Axis", {0, 0, 0}, {0.1, 0.2, 0.3});
+    (void)editor.CreatePlane("Floor", {0, 0, 5}, {0, 0, 2}, VORPlaneOriginPoint::None);
+    (void)editor.CreateAxisSystem("Frame", {7, 8, 9});
 
     VORIZELFactory_var factory = Document().GetFeatureFactory();
     VORIZELGridSet_var main = factory->CreateGridSet(VORISpecObject_var(editor.Find("Origin")),
@@ -149,9 +149,9 @@ TEST_F(DocumentFileTest, AGridSetsBubblesAreKeptAndFilesWithoutThemOpenWithBubbl
   // The default is not written: documents of before the setting read as they were written.
   EXPECT_EQ(Text(Document()).find("bubbles"), std::string::npos);
   // A change is a step of the user's undo.
-  EXPECT_EQ(Editor().SetBubbles("Grid Set.1", VORGridBubbles::Start), "");
+  EXPECT_EQ(Editor().SetBubbles("Grid Set.1", VORGridBubbles::Start).Reason(), "");
   EXPECT_FALSE(Document().UndoLog().IsClean());
-  EXPECT_NE(Editor().SetBubbles("Axis", VORGridBubbles::End).find("Axis"), std::string::npos);
+  EXPECT_NE(Editor().SetBubbles("Axis", VORGridBubbles::End).Reason().find("Axis"), std::string::npos);
   for (VORGridBubbles bubbles : {VORGridBubbles::Start, VORGridBubbles::End, VORGridBubbles::None}) {
     SCOPED_TRACE(VORGridBubblesWord(bubbles));
     main->SetBubbles(bubbles);
@@ -175,10 +175,10 @@ TEST_F(DocumentFileTest, AGridSetsDimensionChainIsKeptAsOneUndoStepAndOldFilesOp
   ASSERT_TRUE(main);
   EXPECT_FALSE(main->Dimensions());
   EXPECT_EQ(Text(Document()).find("dimensions"), std::string::npos) << "off is not written";
-  EXPECT_EQ(Editor().SetDimensions("Grid Set.1", true), "");
+  EXPECT_EQ(Editor().SetDimensions("Grid Set.1", true).Reason(), "");
   EXPECT_TRUE(main->Dimensions());
   EXPECT_EQ(Document().UndoLog().UndoLabel(), "Dimension chain of Grid Set.1");
-  EXPECT_NE(Editor().SetDimensions("Axis", true).find("Axis"), std::string::npos) << "not a grid set";
+  EXPECT_NE(Editor().SetDimensions("Axis", true).Reason().find("Axis"), std::string::npos) << "not a grid set";
   std::string error;
   VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
   ASSERT_TRUE(reopened) << error;
@@ -200,10 +200,10 @@ TEST_F(DocumentFileTest, HiddenFeaturesAreKeptHiddenAndFilesWithoutTheMemberOpen
   BuildRichDocument();
   EXPECT_EQ(Text(Document()).find("hidden"), std::string::npos);
   Document().UndoLog().MarkClean();
-  EXPECT_EQ(Editor().SetHidden("Axis", true), "");
-  EXPECT_EQ(Editor().SetHidden("Grid Set.1", true), "");
+  EXPECT_EQ(Editor().SetHidden("Axis", true).Reason(), "");
+  EXPECT_EQ(Editor().SetHidden("Grid Set.1", true).Reason(), "");
   EXPECT_FALSE(Document().UndoLog().IsClean());
-  EXPECT_NE(Editor().SetHidden("Nothing", true).find("Nothing"), std::string::npos);
+  EXPECT_NE(Editor().SetHidden("Nothing", true).Reason().find("Nothing"), std::string::npos);
   std::string error;
   VORDocument_var reopened = VORDocumentFile::Parse(Text(Document()), "doc.json", error);
   ASSERT_TRUE(reopened) << error;

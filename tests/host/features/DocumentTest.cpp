@@ -37,11 +37,11 @@ std::string Snapshot(const VORDocument& document) {
 
 TEST_F(DocumentModelTest, GeneratedNamesAreUniqueAndFollowTheHighestNumber) {
   VORDocumentEditor editor = Editor();
-  EXPECT_EQ(editor.CreatePoint("", {0, 0, 0}).feature->GetName().str(), "Point.1");
-  EXPECT_EQ(editor.CreatePoint("Point.7", {0, 0, 0}).feature->GetName().str(), "Point.7");
-  EXPECT_EQ(editor.CreatePoint("", {0, 0, 0}).feature->GetName().str(), "Point.8");
-  EXPECT_EQ(editor.CreateAxisSystem("", {0, 0, 0}).feature->GetName().str(), "Axis System.1");
-  EXPECT_EQ(editor.CreatePlane("", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own).feature->GetName().str(),
+  EXPECT_EQ(editor.CreatePoint("", {0, 0, 0}).Value()->GetName().str(), "Point.1");
+  EXPECT_EQ(editor.CreatePoint("Point.7", {0, 0, 0}).Value()->GetName().str(), "Point.7");
+  EXPECT_EQ(editor.CreatePoint("", {0, 0, 0}).Value()->GetName().str(), "Point.8");
+  EXPECT_EQ(editor.CreateAxisSystem("", {0, 0, 0}).Value()->GetName().str(), "Axis System.1");
+  EXPECT_EQ(editor.CreatePlane("", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::Own).Value()->GetName().str(),
             "Plane.1");
 
   VORGridSetFeature_var gridSet = MakeGridSet();
@@ -49,22 +49,22 @@ TEST_F(DocumentModelTest, GeneratedNamesAreUniqueAndFollowTheHighestNumber) {
   EXPECT_EQ(VORFeature_var(gridSet->Direction())->GetName().str(), "Direction.1");
   EXPECT_EQ(MakeGridSet()->GetName().str(), "Grid Set.2");
 
-  VORFeatureOutcome taken = editor.CreatePoint("Point.1", {1, 1, 1});
+  VORResult<VORFeature_var> taken = editor.CreatePoint("Point.1", {1, 1, 1});
   EXPECT_FALSE(taken);
-  EXPECT_NE(taken.error.find("\"Point.1\""), std::string::npos);
+  EXPECT_NE(taken.Reason().find("\"Point.1\""), std::string::npos);
   // The direction's name is taken too.
   EXPECT_FALSE(editor.CreateLine("Direction.1", {0, 0, 0}, {1, 0, 0}));
-  EXPECT_NE(editor.Rename("Point.1", "Grid Set.1"), "");
-  EXPECT_EQ(editor.Rename("Point.1", "Start"), "");
+  EXPECT_NE(editor.Rename("Point.1", "Grid Set.1").Reason(), "");
+  EXPECT_EQ(editor.Rename("Point.1", "Start").Reason(), "");
   EXPECT_TRUE(editor.Find("Start"));
   EXPECT_FALSE(editor.Find("Point.1"));
 }
 
 TEST_F(DocumentModelTest, ARolledBackCommandLeavesTheDocumentExactlyAsItWas) {
   VORDocumentEditor editor = Editor();
-  editor.CreatePoint("", {0, 0, 0});
-  editor.CreateLine("", {0, 0, 0}, {1, 0, 0});
-  editor.CreatePlane("", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::None);
+  (void)editor.CreatePoint("", {0, 0, 0});
+  (void)editor.CreateLine("", {0, 0, 0}, {1, 0, 0});
+  (void)editor.CreatePlane("", {0, 0, 0}, {0, 0, 1}, VORPlaneOriginPoint::None);
   const std::string before = Snapshot(Document());
   VORUndoLog& log = Document().UndoLog();
   const std::size_t start = log.Position();
@@ -102,9 +102,9 @@ TEST_F(DocumentModelTest, ARolledBackCommandLeavesTheDocumentExactlyAsItWas) {
 
 TEST_F(DocumentModelTest, AFeaturesUsersAreTheGridSetsThatTakeItAsOriginOrDirection) {
   VORDocumentEditor editor = Editor();
-  editor.CreatePoint("Corner", {0, 0, 0});
-  editor.CreatePoint("Alone", {1, 0, 0});
-  editor.CreateLine("Axis", {0, 0, 0}, {1, 0, 0});
+  (void)editor.CreatePoint("Corner", {0, 0, 0});
+  (void)editor.CreatePoint("Alone", {1, 0, 0});
+  (void)editor.CreateLine("Axis", {0, 0, 0}, {1, 0, 0});
   VORIZELFactory_var factory = VORGuiUtilitiesServices::GetCurrentZELFactory();
   for (const char* name : {"Columns", "Rows"}) {
     VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var());
@@ -147,7 +147,7 @@ TEST_F(DocumentModelTest, RemovingAFeatureDropsTheLinksToItUntilUndone) {
   const std::string before = Snapshot(Document());
 
   ASSERT_EQ(VORGuiUtilitiesServices::Remove(VORISpecObject_var(Editor().Find("O"))), VOR_S_OK);
-  ASSERT_EQ(Editor().Remove("Z"), "");
+  ASSERT_EQ(Editor().Remove("Z").Reason(), "");
   VORISpecObject_var origin;
   gridSet->GetOrigin(origin);
   EXPECT_FALSE(origin);
@@ -159,7 +159,7 @@ TEST_F(DocumentModelTest, RemovingAFeatureDropsTheLinksToItUntilUndone) {
   EXPECT_TRUE(gridSet->Direction()->IsDefined());
 
   // A grid set's own direction cannot be removed on its own.
-  EXPECT_NE(Editor().Remove("Direction.1"), "");
+  EXPECT_NE(Editor().Remove("Direction.1").Reason(), "");
   EXPECT_EQ(VORGuiUtilitiesServices::Remove(VORISpecObject_var(gridSet->Direction())), VOR_E_INVALIDARG);
 }
 
@@ -182,11 +182,11 @@ TEST_F(DocumentModelTest, ObserversHearEachRealChangeOnce) {
   EXPECT_EQ(gridSet->GetName().str(), "Grid Set.1");
 
   heard.clear();
-  Editor().Remove("O");
+  (void)Editor().Remove("O").Reason();
   EXPECT_EQ(heard[VORDocumentEvent::Removed], 1);
   EXPECT_EQ(heard[VORDocumentEvent::Changed], 1);  // the grid set lost its origin
   Document().Unobserve(identifier);
-  Editor().CreatePoint("", {0, 0, 0});
+  (void)Editor().CreatePoint("", {0, 0, 0});
   EXPECT_EQ(heard[VORDocumentEvent::Added], 0);
 }
 
@@ -200,12 +200,12 @@ TEST_F(DocumentModelTest, EditorRefusalsSayWhatIsWrongAndChangeNothing) {
     std::string error;
     const char* expected;
   } cases[] = {
-      {"rename a missing feature", editor.Rename("Nothing", "X"), "\"Nothing\""},
-      {"rename to an empty name", editor.Rename("O", ""), "empty"},
-      {"rename to a taken name", editor.Rename("O", "Z"), "\"Z\" already exists"},
-      {"rename to a direction's name", editor.Rename("O", "Direction.1"), "already exists"},
-      {"remove a missing feature", editor.Remove("Nothing"), "\"Nothing\""},
-      {"remove a grid set's direction", editor.Remove("Direction.1"), "belongs to \"Grid Set.1\""},
+      {"rename a missing feature", editor.Rename("Nothing", "X").Reason(), "\"Nothing\""},
+      {"rename to an empty name", editor.Rename("O", "").Reason(), "empty"},
+      {"rename to a taken name", editor.Rename("O", "Z").Reason(), "\"Z\" already exists"},
+      {"rename to a direction's name", editor.Rename("O", "Direction.1").Reason(), "already exists"},
+      {"remove a missing feature", editor.Remove("Nothing").Reason(), "\"Nothing\""},
+      {"remove a grid set's direction", editor.Remove("Direction.1").Reason(), "belongs to \"Grid Set.1\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -214,15 +214,15 @@ TEST_F(DocumentModelTest, EditorRefusalsSayWhatIsWrongAndChangeNothing) {
   EXPECT_EQ(Snapshot(Document()), before);
   EXPECT_EQ(Document().UndoLog().Size(), logSize);
   // Renaming to the same name is no change and no error.
-  EXPECT_EQ(editor.Rename("O", "O"), "");
+  EXPECT_EQ(editor.Rename("O", "O").Reason(), "");
   EXPECT_EQ(Document().UndoLog().Size(), logSize);
 }
 
 TEST_F(DocumentModelTest, EachEditorChangeIsOneStepOfTheUsersUndo) {
   VORDocumentEditor editor = Editor();
-  editor.CreatePoint("P", {0, 0, 0});
-  editor.Rename("P", "Q");
-  editor.Remove("Q");
+  (void)editor.CreatePoint("P", {0, 0, 0});
+  (void)editor.Rename("P", "Q").Reason();
+  (void)editor.Remove("Q").Reason();
   VORUndoLog& log = Document().UndoLog();
   EXPECT_EQ(log.UndoLabel(), "Delete Q");
   ASSERT_TRUE(log.Undo());
@@ -237,7 +237,7 @@ TEST_F(DocumentModelTest, EachEditorChangeIsOneStepOfTheUsersUndo) {
 }
 
 TEST_F(DocumentModelTest, InsertionIsRefusedForEmptyOrAlreadyInsertedFeatures) {
-  VORFeature_var point = Editor().CreatePoint("P", {0, 0, 0}).feature;
+  VORFeature_var point = Editor().CreatePoint("P", {0, 0, 0}).Value();
   EXPECT_EQ(Document().Insert(VORISpecObject_var(point)), VOR_E_INVALIDARG);
   EXPECT_EQ(Document().Insert(VORISpecObject_var()), VOR_E_INVALIDARG);
   VORDocument_var other = VORNew<VORDocument, VORDocument>();

@@ -26,8 +26,8 @@ protected:
   // origin a point at (0, 0, 0).
   VORGridSetFeature_var MakeGridSet() {
     VORDocumentEditor editor = Editor();
-    VORFeature_var point = editor.Find("O") ? editor.Find("O") : editor.CreatePoint("O", {0, 0, 0}).feature;
-    VORFeature_var line = editor.Find("Z") ? editor.Find("Z") : editor.CreateLine("Z", {0, 0, 0}, {0, 0, 1}).feature;
+    VORFeature_var point = editor.Find("O") ? editor.Find("O") : editor.CreatePoint("O", {0, 0, 0}).Value();
+    VORFeature_var line = editor.Find("Z") ? editor.Find("Z") : editor.CreateLine("Z", {0, 0, 0}, {0, 0, 1}).Value();
     VORIZELFactory_var factory = document_->GetFeatureFactory();
     VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var(line));
     VORGridSetFeature_var gridSet = factory->CreateGridSet(VORISpecObject_var(point), direction, 1);

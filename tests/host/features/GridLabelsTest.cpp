@@ -43,7 +43,7 @@ protected:
     EXPECT_EQ(gridSet->SetValuesAndNames(Positions(positions), Prefixes(std::vector<std::string>(positions.size(), "Grid"))),
               VOR_S_OK);
     if (gridSet->GetName().str() != name) {
-      EXPECT_EQ(Editor().Rename(gridSet->GetName().str(), name), "");
+      EXPECT_EQ(Editor().Rename(gridSet->GetName().str(), name).Reason(), "");
     }
     return gridSet;
   }
@@ -96,7 +96,7 @@ TEST(GridLabelStyle, SequencesRunOverTheFacesInPositionOrder) {
 
 TEST_F(GridLabelsTest, BadStylesAreRefusedAndChangeNothing) {
   VORGridSetFeature_var gridSet = GridSetOf(Spaced(3));
-  ASSERT_EQ(Editor().SetLabels("Grid Set.1", StyleOf("letters")), "");
+  ASSERT_EQ(Editor().SetLabels("Grid Set.1", StyleOf("letters")).Reason(), "");
   const std::size_t position = Document().UndoLog().Position();
   const struct {
     const char* words;
@@ -124,7 +124,7 @@ TEST_F(GridLabelsTest, BadStylesAreRefusedAndChangeNothing) {
     SCOPED_TRACE(c.words);
     std::string error;
     std::optional<VORGridLabelStyle> style = VORGridLabelStyle::FromWords(Words(c.words), error);
-    if (style) error = Editor().SetLabels("Grid Set.1", *style);
+    if (style) error = Editor().SetLabels("Grid Set.1", *style).Reason();
     EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
   }
   EXPECT_EQ(gridSet->Labels(), (std::vector<std::string>{"A", "B", "C"}));
@@ -133,7 +133,7 @@ TEST_F(GridLabelsTest, BadStylesAreRefusedAndChangeNothing) {
 
 TEST_F(GridLabelsTest, LabelsFollowEditionsUndoAndRedo) {
   VORGridSetFeature_var gridSet = GridSetOf(Spaced(3));
-  ASSERT_EQ(Editor().SetLabels("Grid Set.1", StyleOf("letters")), "");
+  ASSERT_EQ(Editor().SetLabels("Grid Set.1", StyleOf("letters")).Reason(), "");
   EXPECT_EQ(gridSet->Label(2), "C");
   EXPECT_EQ(gridSet->CommandName(2), "Grid.2");
   // An edition relabels the faces it makes, as one step with them.
@@ -155,7 +155,7 @@ TEST_F(GridLabelsTest, LabelsFollowEditionsUndoAndRedo) {
 
 TEST_F(GridLabelsTest, GivenNamesStayWithThePositionsOfTheirFaces) {
   VORGridSetFeature_var gridSet = GridSetOf(Spaced(4));
-  ASSERT_EQ(Editor().SetLabels("Grid Set.1", StyleOf("given names a b c d")), "");
+  ASSERT_EQ(Editor().SetLabels("Grid Set.1", StyleOf("given names a b c d")).Reason(), "");
   VORUndoLog& log = Document().UndoLog();
   const std::size_t start = log.Position();
   // The face at 3000 goes, new ones come at 1500 and 4000; 2000.0005 is the face at 2000 within
@@ -182,9 +182,9 @@ TEST_F(GridLabelsTest, LabelsThatAreNotUtf8AreReadAsLatin1) {
   VORGridSetFeature_var gridSet = GridSetOf(Spaced(2));
   VORGridLabelStyle given = StyleOf("given names x y");
   given.names = {"Fa\xe7" "ade", "Fa\xc3\xa7" "ade"};
-  EXPECT_EQ(Editor().SetLabels("Grid Set.1", given), "the label \"Fa\xc3\xa7" "ade\" is given twice");
+  EXPECT_EQ(Editor().SetLabels("Grid Set.1", given).Reason(), "the label \"Fa\xc3\xa7" "ade\" is given twice");
   given.names[1] = "B";
-  ASSERT_EQ(Editor().SetLabels("Grid Set.1", given), "");
+  ASSERT_EQ(Editor().SetLabels("Grid Set.1", given).Reason(), "");
   EXPECT_EQ(gridSet->Label(0), "Fa\xc3\xa7" "ade");
   std::string error;
   VORDocument_var reopened = VORDocumentFile::Parse(Serialized(), "doc.json", error);
@@ -196,8 +196,8 @@ TEST_F(GridLabelsTest, StylesAreSavedOnlyWhenNotTheCommandsNamesAndDamagedOnesAr
   VORGridSetFeature_var gridSet = GridSetOf(Spaced(3), "Columns");
   GridSetOf(Spaced(2), "Rows");
   EXPECT_EQ(Serialized().find("\"labels\""), std::string::npos);
-  ASSERT_EQ(Editor().SetLabels("Columns", StyleOf("letters from B prefix C- descending lower")), "");
-  ASSERT_EQ(Editor().SetLabels("Rows", StyleOf("numbers from -3 width 3")), "");
+  ASSERT_EQ(Editor().SetLabels("Columns", StyleOf("letters from B prefix C- descending lower")).Reason(), "");
+  ASSERT_EQ(Editor().SetLabels("Rows", StyleOf("numbers from -3 width 3")).Reason(), "");
   std::string error;
   VORDocument_var reopened = VORDocumentFile::Parse(Serialized(), "doc.json", error);
   ASSERT_TRUE(reopened) << error;

@@ -24,8 +24,8 @@ protected:
   VORGridSetFeature_var Grid(const std::string& name, const std::string& origin, const std::string& line,
                              const VORMathVector& vector, const std::string& prefix, double spacing, int count) {
     VORDocumentEditor editor = Editor();
-    VORFeature_var point = editor.CreatePoint(origin, {0, 0, 0}).feature;
-    VORFeature_var axis = editor.CreateLine(line, {0, 0, 0}, vector).feature;
+    VORFeature_var point = editor.CreatePoint(origin, {0, 0, 0}).Value();
+    VORFeature_var axis = editor.CreateLine(line, {0, 0, 0}, vector).Value();
     VORIZELFactory_var factory = Document().GetFeatureFactory();
     VORGridSetFeature_var gridSet =
         factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(axis)), 1);
@@ -52,9 +52,9 @@ protected:
   }
 
   VORGridPointFeature& PointAt(const std::string& name, std::vector<std::string> references) {
-    VORFeatureOutcome made = Editor().CreateGridPoint(name, references);
-    EXPECT_TRUE(made) << made.error;
-    return *dynamic_cast<VORGridPointFeature*>(made.feature.get());
+    VORResult<VORFeature_var> made = Editor().CreateGridPoint(name, references);
+    EXPECT_TRUE(made) << made.Reason();
+    return *dynamic_cast<VORGridPointFeature*>(made.Value().get());
   }
 
   static void ExpectAt(const VORPointFeature& point, double x, double y, double z) {
@@ -95,9 +95,9 @@ TEST_F(GridPointTest, ReferencesThatDoNotMeetAreRefusedAtOnceWithTheReason) {
   const std::size_t entries = Document().UndoLog().Size();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.references.front() + " ... " + c.reason);
-    VORFeatureOutcome made = Editor().CreateGridPoint("P", c.references);
+    VORResult<VORFeature_var> made = Editor().CreateGridPoint("P", c.references);
     EXPECT_FALSE(made);
-    EXPECT_NE(made.error.find(c.reason), std::string::npos) << made.error;
+    EXPECT_NE(made.Reason().find(c.reason), std::string::npos) << made.Reason();
   }
   EXPECT_FALSE(Document().Find("P"));
   EXPECT_EQ(Document().UndoLog().Size(), entries);
@@ -174,7 +174,7 @@ TEST_F(GridPointTest, PointsFollowMovesTurnsAndEditionsAndUndoPutsThemBack) {
   // Reversed, the columns count the other way; a grid set that goes breaks its points, until undo.
   Step([this] { columns_->SetOrientation(0); });
   ExpectAt(c, 1000 - 6000, 5000, 500);
-  ASSERT_EQ(Editor().Remove("Rows"), "");
+  ASSERT_EQ(Editor().Remove("Rows").Reason(), "");
   EXPECT_TRUE(c.IsBroken());
   ExpectAt(c, 1000 - 6000, 5000, 500);
   ASSERT_TRUE(Document().UndoLog().Undo());

@@ -220,8 +220,8 @@ TEST_F(GridSetFacesTest, AGridSetWhoseFacesWereNeverSetGivesEmptyLists) {
 
 TEST_F(GridSetFacesTest, EachFaceLiesAtOriginPlusPositionAlongTheOrientedUnitDirection) {
   VORDocumentEditor editor = Editor();
-  VORFeature_var point = editor.CreatePoint("P", {1, 2, 3}).feature;
-  VORFeature_var line = editor.CreateLine("L", {5, 5, 5}, {0, 0, 2}).feature;
+  VORFeature_var point = editor.CreatePoint("P", {1, 2, 3}).Value();
+  VORFeature_var line = editor.CreateLine("L", {5, 5, 5}, {0, 0, 2}).Value();
   VORIZELFactory_var factory = Document().GetFeatureFactory();
   VORIZELGridSet_var gridSet =
       factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);

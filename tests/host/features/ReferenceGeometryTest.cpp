@@ -18,7 +18,7 @@ TEST_F(ReferenceGeometryTest, BadCoordinatesAndNullVectorsAreRefusedWithAClearMe
   VORDocumentEditor editor = Editor();
   struct Case {
     const char* what;
-    VORFeatureOutcome outcome;
+    VORResult<VORFeature_var> outcome;
     const char* expected;
   } cases[] = {
       {"point not a number", editor.CreatePoint("P", {nan, 0, 0}), "point \"P\""},
@@ -34,7 +34,7 @@ TEST_F(ReferenceGeometryTest, BadCoordinatesAndNullVectorsAreRefusedWithAClearMe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_FALSE(c.outcome);
-    EXPECT_NE(c.outcome.error.find(c.expected), std::string::npos) << c.outcome.error;
+    EXPECT_NE(c.outcome.Reason().find(c.expected), std::string::npos) << c.outcome.Reason();
   }
   EXPECT_TRUE(Document().Features().empty());
   EXPECT_EQ(Document().UndoLog().Size(), 0u);
@@ -44,12 +44,12 @@ TEST_F(ReferenceGeometryTest, BadCoordinatesAndNullVectorsAreRefusedWithAClearMe
 
 TEST_F(ReferenceGeometryTest, AVectorWhoseSquareLengthOverflowsStillHasItsDirection) {
   VORDocumentEditor editor = Editor();
-  const VORFeatureOutcome line = editor.CreateLine("L", {0, 0, 0}, {1e308, 1e308, 1e308});
-  ASSERT_TRUE(line) << line.error;
+  const VORResult<VORFeature_var> line = editor.CreateLine("L", {0, 0, 0}, {1e308, 1e308, 1e308});
+  ASSERT_TRUE(line) << line.Reason();
   ASSERT_TRUE(editor.CreatePoint("O", {0, 0, 0}));
   VORIZELFactory_var factory = Document().GetFeatureFactory();
   VORGridSetFeature_var gridSet = factory->CreateGridSet(
-      VORISpecObject_var(editor.Find("O")), factory->CreateDirection(VORISpecObject_var(line.feature)), 1);
+      VORISpecObject_var(editor.Find("O")), factory->CreateDirection(VORISpecObject_var(line.Value())), 1);
   ASSERT_TRUE(gridSet);
   VORMathPoint origin;
   VORMathVector unit;
@@ -62,9 +62,9 @@ TEST_F(ReferenceGeometryTest, AVectorWhoseSquareLengthOverflowsStillHasItsDirect
 
 TEST_F(ReferenceGeometryTest, EachKindAnswersItsGeometry) {
   VORDocumentEditor editor = Editor();
-  VORIZELPoint_var point = editor.CreatePoint("P", {1, 2, 3}).feature;
-  VORIZELLine_var line = editor.CreateLine("L", {1, 1, 1}, {0, 3, 0}).feature;
-  VORIZELAxisSystem_var axes = editor.CreateAxisSystem("A", {4, 5, 6}).feature;
+  VORIZELPoint_var point = editor.CreatePoint("P", {1, 2, 3}).Value();
+  VORIZELLine_var line = editor.CreateLine("L", {1, 1, 1}, {0, 3, 0}).Value();
+  VORIZELAxisSystem_var axes = editor.CreateAxisSystem("A", {4, 5, 6}).Value();
   ASSERT_TRUE(point && line && axes);
 
   double x = 0, y = 0, z = 0;
@@ -90,8 +90,8 @@ TEST_F(ReferenceGeometryTest, EachKindAnswersItsGeometry) {
 
 TEST_F(ReferenceGeometryTest, APlaneWithoutOriginPointStillHasAnOriginInItsGeometry) {
   VORDocumentEditor editor = Editor();
-  VORIZELPlane_var own = editor.CreatePlane("Own", {1, 2, 3}, {0, 0, 5}, VORPlaneOriginPoint::Own).feature;
-  VORIZELPlane_var none = editor.CreatePlane("None", {4, 5, 6}, {0, 1, 0}, VORPlaneOriginPoint::None).feature;
+  VORIZELPlane_var own = editor.CreatePlane("Own", {1, 2, 3}, {0, 0, 5}, VORPlaneOriginPoint::Own).Value();
+  VORIZELPlane_var none = editor.CreatePlane("None", {4, 5, 6}, {0, 1, 0}, VORPlaneOriginPoint::None).Value();
   ASSERT_TRUE(own && none);
 
   double x = -1, y = -1, z = -1;

@@ -52,7 +52,7 @@ TEST_F(ServicesTest, AFlaggedToleranceIsCheckedBeforeUse) {
 }
 
 TEST_F(ServicesTest, APointFeatureGivesAVertexWithItsPoint) {
-  VORFeature_var point = Editor().CreatePoint("P", {1, -2, 3.5}).feature;
+  VORFeature_var point = Editor().CreatePoint("P", {1, -2, 3.5}).Value();
   VORVertex_var vertex = VORGmoUtilitiesBody::GetFirstCellFromSpec(VORISpecObject_var(point), 0);
   ASSERT_TRUE(vertex);
   VORPoint_var geometric = vertex->GetPoint();
@@ -60,7 +60,7 @@ TEST_F(ServicesTest, APointFeatureGivesAVertexWithItsPoint) {
   double x = 0, y = 0, z = 0;
   geometric->GetCoord(x, y, z);
   EXPECT_EQ(std::vector<double>({x, y, z}), std::vector<double>({1, -2, 3.5}));
-  VORFeature_var line = Editor().CreateLine("L", {0, 0, 0}, {1, 0, 0}).feature;
+  VORFeature_var line = Editor().CreateLine("L", {0, 0, 0}, {1, 0, 0}).Value();
   EXPECT_FALSE(VORGmoUtilitiesBody::GetFirstCellFromSpec(VORISpecObject_var(line), 0));
   EXPECT_FALSE(VORGmoUtilitiesBody::GetFirstCellFromSpec(VORISpecObject_var(), 0));
 }

@@ -22,8 +22,8 @@ protected:
   VORGridSetFeature_var AddGridSet(const std::string& name, const VORMathPoint& origin, const VORMathVector& vector,
                                    bool orientation, const std::vector<double>& positions, const std::string& prefix) {
     VORDocumentEditor editor(*document_);
-    VORFeature_var point = editor.CreatePoint(name + "-O", origin).feature;
-    VORFeature_var line = editor.CreateLine(name + "-L", origin, vector).feature;
+    VORFeature_var point = editor.CreatePoint(name + "-O", origin).Value();
+    VORFeature_var line = editor.CreateLine(name + "-L", origin, vector).Value();
     VORIZELFactory_var factory = document_->GetFeatureFactory();
     VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var(line));
     VORGridSetFeature_var gridSet = factory->CreateGridSet(VORISpecObject_var(point), direction, orientation ? 1 : 0);

@@ -207,14 +207,14 @@ TEST_F(GridReferencesTest, LabelsAndCommandNamesBothLeadToTheirFaces) {
   VORGridLabelStyle given;
   given.kind = VORGridLabelKind::Given;
   given.names = {"A", "C", "C-1", "D"};
-  ASSERT_EQ(editor.SetLabels("Columns", given), "");
+  ASSERT_EQ(editor.SetLabels("Columns", given).Reason(), "");
   VORGridLabelStyle numbers;
   numbers.kind = VORGridLabelKind::Numbers;
   numbers.start = -4;
-  ASSERT_EQ(editor.SetLabels("Frames", numbers), "");  // Fr.-3 … Fr.5 are -4 … 4
+  ASSERT_EQ(editor.SetLabels("Frames", numbers).Reason(), "");  // Fr.-3 … Fr.5 are -4 … 4
   VORGridLabelStyle letters;
   letters.kind = VORGridLabelKind::Letters;
-  ASSERT_EQ(editor.SetLabels("Deck A", letters), "");  // A, B: A is Columns' too
+  ASSERT_EQ(editor.SetLabels("Deck A", letters).Reason(), "");  // A, B: A is Columns' too
   const Resolved cases[] = {
       {"C", "Columns", "C", 1000, {100, -1000, 0}},
       {"C-1", "Columns", "C-1", 2000, {100, -2000, 0}},

@@ -168,9 +168,9 @@ TEST_F(IfcExport, AxisTagsAndStoreyNamesAreTheLabels) {
   numbers.start = 3;
   given.kind = VORGridLabelKind::Given;
   given.names = {"Basement", "Ground", "Roof"};
-  ASSERT_EQ(editor.SetLabels("Axes East West", letters), "");
-  ASSERT_EQ(editor.SetLabels("Axes North South", numbers), "");
-  ASSERT_EQ(editor.SetLabels("Levels", given), "");
+  ASSERT_EQ(editor.SetLabels("Axes East West", letters).Reason(), "");
+  ASSERT_EQ(editor.SetLabels("Axes North South", numbers).Reason(), "");
+  ASSERT_EQ(editor.SetLabels("Levels", given).Reason(), "");
   const std::string path = folder_.File("labelled.ifc");
   ASSERT_TRUE(Export(*document, path).Succeeded());
   ReadBoth(path);

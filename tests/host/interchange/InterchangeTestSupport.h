@@ -28,8 +28,8 @@ protected:
   VORGridSetFeature_var MakeGridSet(const VORMathPoint& origin, const VORMathVector& vector, bool orientation,
                                     const VORRawColldouble& positions, const VORListValVORUnicodeString& prefixes) {
     VORDocumentEditor editor(*document_);
-    VORFeature_var point = editor.CreatePoint("", origin).feature;
-    VORFeature_var line = editor.CreateLine("", origin, vector).feature;
+    VORFeature_var point = editor.CreatePoint("", origin).Value();
+    VORFeature_var line = editor.CreateLine("", origin, vector).Value();
     EXPECT_TRUE(point && line);
     VORIZELFactory_var factory = document_->GetFeatureFactory();
     VORIZELDirection_var direction = factory->CreateDirection(VORISpecObject_var(line));

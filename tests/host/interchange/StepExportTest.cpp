@@ -242,7 +242,7 @@ TEST_F(StepExport, FacesAreNamedByTheirLabels) {
   style.kind = VORGridLabelKind::Numbers;
   style.prefix = "Fr";
   style.start = 12;
-  ASSERT_EQ(VORDocumentEditor(Document()).SetLabels(gridSet->GetName().str(), style), "");
+  ASSERT_EQ(VORDocumentEditor(Document()).SetLabels(gridSet->GetName().str(), style).Reason(), "");
   const std::string path = folder_.File("labelled.stp");
   ASSERT_TRUE(VORGridSetExport::ToStep(*gridSet, path).Succeeded());
   const ReadFile file = Read(path);

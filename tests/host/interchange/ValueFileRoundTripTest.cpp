@@ -61,8 +61,8 @@ protected:
 
 TEST_F(ValueFileRoundTrip, EveryModeWithAndWithoutSecondarySubdivisionComesBackAsItWas) {
   VORDocumentEditor editor(*document_);
-  VORFeature_var point = editor.CreatePoint("O", {100, -20, 5}).feature;
-  VORFeature_var line = editor.CreateLine("D", {0, 0, 0}, {1, 2, 2}).feature;
+  VORFeature_var point = editor.CreatePoint("O", {100, -20, 5}).Value();
+  VORFeature_var line = editor.CreateLine("D", {0, 0, 0}, {1, 2, 2}).Value();
   ASSERT_TRUE(point && line);
   VORIZELFactory_var factory = document_->GetFeatureFactory();
 

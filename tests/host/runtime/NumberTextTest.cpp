@@ -62,7 +62,7 @@ std::vector<std::string> Everything() {
   // A document written and read back.
   {
     VORDocument_var document = VORDocument::MakeNewCurrent();
-    VORDocumentEditor(*document).CreatePoint("P", VORMathPoint(0.5, -1.25, 1e-3));
+    (void)VORDocumentEditor(*document).CreatePoint("P", VORMathPoint(0.5, -1.25, 1e-3));
     // Every new document has an identity of its own; the two runs compare the numbers.
     VORDocumentIdentity identity;
     VORDocumentIdentity::FromText("00112233445566778899aabbccddeeff", identity);

@@ -31,9 +31,9 @@ protected:
   void SetUp() override {
     document = VORDocument::MakeNewCurrent();
     VORDocumentEditor editor(*document);
-    VORFeatureOutcome made = editor.CreateLine("Line.1", VORMathPoint(0, 0, 0), VORMathVector(0, 0, 10));
-    ASSERT_TRUE(made) << made.error;
-    line = VORISpecObject_var(made.feature);
+    VORResult<VORFeature_var> made = editor.CreateLine("Line.1", VORMathPoint(0, 0, 0), VORMathVector(0, 0, 10));
+    ASSERT_TRUE(made) << made.Reason();
+    line = VORISpecObject_var(made.Value());
     direction = document->GetFeatureFactory()->CreateDirection(line);
     ASSERT_TRUE(direction);
     panel = new VORDlgFrame(nullptr, "_FrmGridSetPanel", 0);
@@ -112,32 +112,32 @@ TEST_F(FrameDirectionFeatureTest, ADirectionThatGoesBeforeItsPanelLeavesTheFrame
 
 TEST_F(FrameDirectionFeatureTest, AFieldFollowsTheRenamesOfItsFeatureUntilItHoldsAnother) {
   VORDocumentEditor editor(*document);
-  VORFeatureOutcome point = editor.CreatePoint("Point.1", VORMathPoint(1, 2, 3));
-  ASSERT_TRUE(point) << point.error;
+  VORResult<VORFeature_var> point = editor.CreatePoint("Point.1", VORMathPoint(1, 2, 3));
+  ASSERT_TRUE(point) << point.Reason();
   auto* selector = new VORZELUISelector(common, "SelOrg", 0x80000, 0, 0, VORGuiContextualMenuData(), 0, 1, 0);
-  selector->SetFeature(VORISpecObject_var(point.feature), 1, "");
+  selector->SetFeature(VORISpecObject_var(point.Value()), 1, "");
   EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Point.1");
 
-  ASSERT_EQ(editor.Rename("Point.1", "Origin"), "");
+  ASSERT_EQ(editor.Rename("Point.1", "Origin").Reason(), "");
   EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Origin");
-  ASSERT_EQ(editor.Rename("Line.1", "Axis"), "");
+  ASSERT_EQ(editor.Rename("Line.1", "Axis").Reason(), "");
   EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Origin") << "another feature's rename";
 
-  selector->SetFeature(VORISpecObject_var(point.feature), 1, "Chosen");
-  ASSERT_EQ(editor.Rename("Origin", "Start"), "");
+  selector->SetFeature(VORISpecObject_var(point.Value()), 1, "Chosen");
+  ASSERT_EQ(editor.Rename("Origin", "Start").Reason(), "");
   EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "Chosen") << "a given text stays";
 
   selector->SetFeature(VORISpecObject_var(), 1, "");
-  ASSERT_EQ(editor.Rename("Start", "Again"), "");
+  ASSERT_EQ(editor.Rename("Start", "Again").Reason(), "");
   EXPECT_EQ(selector->GetEditor()->GetFieldText().str(), "");
 
-  selector->SetFeature(VORISpecObject_var(point.feature), 1, "");
+  selector->SetFeature(VORISpecObject_var(point.Value()), 1, "");
   {
     VORTransaction transaction;
     selector->RequestDelayedDestruction();
   }
   // The selector has gone: a rename must not reach it.
-  EXPECT_EQ(editor.Rename("Again", "Last"), "");
+  EXPECT_EQ(editor.Rename("Again", "Last").Reason(), "");
 }
 
 }  // namespace
