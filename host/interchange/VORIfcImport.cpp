@@ -16,6 +16,11 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// "1 face", "2 faces": a count and its noun.
+std::string Counted(std::size_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
 // Names as the tree makes them unique: the name itself when free, else NAME.2, NAME.3, ...
 class Names {
 public:
@@ -95,16 +100,16 @@ std::vector<std::string> SummaryOf(const VORIfcImported& imported, const std::st
   std::size_t faces = 0, sets = 0;
   for (std::size_t k = 0; k < made.size(); ++k) {
     const VORIfcImportedSet& set = imported.sets[k];
-    lines.push_back("grid set " + Quoted(made[k].first) + ": " + std::to_string(made[k].second) +
-                    (set.storeys ? " storeys" : " faces"));
+    lines.push_back("grid set " + Quoted(made[k].first) + ": " +
+                    (set.storeys ? Counted(made[k].second, "storey", "storeys") : Counted(made[k].second, "face", "faces")));
     faces += made[k].second;
     ++sets;
   }
   lines.insert(lines.end(), imported.notes.begin(), imported.notes.end());
-  lines.push_back(std::to_string(imported.grids) + (imported.grids == 1 ? " grid, " : " grids, ") +
-                  std::to_string(sets) + (sets == 1 ? " grid set, " : " grid sets, ") + std::to_string(faces) +
-                  " faces, " + std::to_string(imported.storeys) + " storeys; " + std::to_string(imported.leftOut) +
-                  " left out, " + std::to_string(imported.merged) + " grids merged");
+  lines.push_back(Counted(imported.grids, "grid", "grids") + ", " + Counted(sets, "grid set", "grid sets") + ", " +
+                  Counted(faces, "face", "faces") + ", " + Counted(imported.storeys, "storey", "storeys") + "; " +
+                  std::to_string(imported.leftOut) + " left out, " + Counted(imported.merged, "grid", "grids") +
+                  " merged");
   return lines;
 }
 

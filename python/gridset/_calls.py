@@ -1,6 +1,7 @@
 """Grid sets in one call: each runs the grid set command underneath as a user would, so that
 the faces, names, messages and remembered defaults are the panel's."""
 
+import math as _math
 import numbers as _numbers
 import os as _os
 import tempfile as _tempfile
@@ -142,10 +143,18 @@ def _value_file(values):
         position, name = item
         if isinstance(position, bool) or not isinstance(position, _numbers.Real):
             raise TypeError(f"a position must be a number, not {type(position).__name__}")
+        # The value file would carry "nan" or "inf" as a record the import skips: the face would
+        # be dropped without a word.
+        try:
+            position = float(position)
+        except OverflowError:
+            position = _math.inf
+        if not _math.isfinite(position):
+            raise ValueError(f"a position is a finite number of mm, not {str(item[0])[:40]}")
         name = _text(name, "a face's name")
         if any(c in name for c in "\t\r\n\0"):
             raise ValueError(f"a face's name holds no tab, line break or NUL: {name!r}")
-        lines.append(f"{float(position)!r}\t{name}\n")
+        lines.append(f"{position!r}\t{name}\n")
     handle, path = _tempfile.mkstemp(prefix="gridset-values-", suffix=".tsv")
     with _os.fdopen(handle, "w", encoding="utf-8") as out:
         out.write("".join(lines))

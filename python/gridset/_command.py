@@ -1,5 +1,7 @@
 """The running grid set command and the message boxes it shows."""
 
+import warnings as _warnings
+
 from . import _gridset
 from ._arguments import _number, _path, _text, _whole
 from ._errors import RefusedError, UsageError
@@ -288,14 +290,18 @@ class Command:
     def ok(self):
         """Presses OK; answers the grid set the command made or edited (None if there is none).
 
-        While OK is off, RefusedError says what the panel still lacks (why_not_ok)."""
+        While OK is off, RefusedError says what the panel still lacks (why_not_ok). An edition
+        that moved faces of given labels says what became of the names as a UserWarning, as the
+        workbench's status bar does."""
         try:
-            self._run("ok")
+            said = self._run("ok")
         except RefusedError as refused:
             why = _gridset._state() is not None and _gridset._why_not_ok()
             if not why:
                 raise
             raise RefusedError(f"OK is off: {why}") from refused
+        for line in (said or "").splitlines():
+            _warnings.warn(line, UserWarning, stacklevel=2)
         try:
             text = self._run("print")
         except UsageError:

@@ -84,7 +84,10 @@ def test_irregular_answers_the_import_s_questions(site, folder):
     (lambda d: d.regular("O", "X", 100), "cannot give the direction"),
     (lambda d: d.regular("X", "O", 100, secondary=(2,)), "secondary is"),
     (lambda d: d.irregular("X", "O"), "values=|path="),
-], ids=["negative", "zero", "count", "intervals", "pick", "secondary", "no values"])
+    (lambda d: d.irregular("X", "O", values=[(0, "A"), (float("nan"), "B")]), "finite number of mm, not nan"),
+    (lambda d: d.irregular("X", "O", values=[(0, "A"), (-float("inf"), "B")]), "finite number of mm, not -inf"),
+    (lambda d: d.irregular("X", "O", values=[(0, "A"), (10**400, "B")]), "finite number of mm, not 1000000"),
+], ids=["negative", "zero", "count", "intervals", "pick", "secondary", "no values", "nan", "infinite", "huge"])
 def test_a_refused_call_makes_nothing(site, call, match):
     with pytest.raises((ValueError, TypeError, gridset.RefusedError), match=match):
         call(site)
@@ -106,6 +109,14 @@ def test_edit_changes_what_is_given(site, folder):
         with pytest.raises(ValueError):
             made.edit(**refused)
     assert made.faces.positions().tolist() == [0, 100, 200, 300] and site.command is None
+
+
+def test_an_edition_of_given_labels_says_what_became_of_the_names(site):
+    levels = site.regular("Z", "O", 3000, after=2, prefix="L")
+    levels.set_labels("given", names=["Ground", "First", "Roof"])
+    with pytest.warns(UserWarning, match="3 given labels kept, 1 new face takes the command's name"):
+        levels.edit(after=3)
+    assert levels.labels == ["Ground", "First", "Roof", "L.3"]
 
 
 def test_an_edition_the_command_refuses_raises_at_once(site):

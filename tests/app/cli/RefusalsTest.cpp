@@ -154,5 +154,5 @@ TEST_F(Refusals, AnImportOfIfcWhileACommandRunsIsRefused) {
 
   result = Run(std::string(Start) + "cancel\nimport-ifc grid.ifc\nexpect count gridset 1\nexpect labels \"G U\" 1:0\n");
   EXPECT_EQ(result.status, 0) << result.err;
-  EXPECT_NE(result.out.find("1 grid, 1 grid set, 1 faces, 0 storeys"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("1 grid, 1 grid set, 1 face, 0 storeys"), std::string::npos) << result.out;
 }

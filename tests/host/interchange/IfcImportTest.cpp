@@ -242,6 +242,11 @@ TEST_F(IfcImport, AFileWithStoreysAloneGivesThemAndOneWithNeitherIsRefused) {
   const VORImportResult result = Import(IfcText("IFC2X3", storeys));
   ASSERT_TRUE(result.Succeeded()) << result.message;
   EXPECT_EQ(Set("Storeys")->Labels(), (std::vector<std::string>{"L0", "L1"}));
+  // One of a kind is counted in the singular.
+  const VORImportResult one = Import(IfcText("IFC4", storeys.substr(0, storeys.find('\n') + 1)));
+  ASSERT_TRUE(one.Succeeded()) << one.message;
+  EXPECT_EQ(one.summary.at(1), "grid set \"Storeys.2\": 1 storey");
+  EXPECT_EQ(one.summary.back(), "0 grids, 1 grid set, 1 face, 1 storey; 0 left out, 0 grids merged");
   for (const VORIfcReader::Options& options : {VORIfcReader::Options{false}, VORIfcReader::Options{true}}) {
     const std::size_t before = Document().Features().size();
     const VORImportResult refused =
