@@ -169,7 +169,7 @@ TEST_F(DrawingExport, TheCommandLineNamesAGridSetWhoseNameHoldsAComma) {
   Name(frames, "Frames, aft");
   const std::string document = folder_.File("plan.json");
   std::string error;
-  ASSERT_TRUE(VORDocumentFile::Save(Document(), document, error)) << error;
+  ASSERT_TRUE(ResultParts::Ok(VORDocumentFile::Save(Document(), document), error)) << error;
   const CliResult drawn = RunCli({Program, "drawing", document, folder_.File("plan.svg"), "--grids", "\"Frames, aft\"", "--grids", "Axes"});
   EXPECT_EQ(drawn.status, 0) << drawn.err;
   const std::string svg = TempFolder::Read(folder_.File("plan.svg"));
