@@ -93,6 +93,38 @@ TEST(StepFile, OnlyTheTypesAskedForAreKeptAndValuesReadAsWritten) {
   EXPECT_FALSE(file.Attribute(bare, 3).IsValid());
 }
 
+// Entities are found by number alike whether the numbers are dense (a table by number) or sparse
+// (sorted lists), kept or deferred; a deferred one let go is read again when asked; a number
+// given twice is refused either way, and a number given to none finds nothing.
+TEST(StepFile, EntitiesAreFoundByNumberDenseOrSparseAndReadAgainOnceLetGo) {
+  for (const std::string& far : {std::string("3"), std::string("90000000000")}) {
+    SCOPED_TRACE("the second point is #" + far);
+    VORStepFile::Wanted wanted;
+    wanted.types = {"IFCCARTESIANPOINT", "IFCGRIDAXIS"};
+    wanted.deferred = {"IFCCARTESIANPOINT"};
+    const std::string data = "#2=IFCGRIDAXIS('A',#1,.T.);\n#1=IFCCARTESIANPOINT((1.,2.));\n#" + far +
+                             "=IFCCARTESIANPOINT((3.,4.));\n";
+    const std::string text = File(data);  // the deferred entities are read from it later
+    VORStepFile file;
+    std::string error;
+    ASSERT_TRUE(file.ReadText(text, "t.ifc", wanted, error)) << error;
+    EXPECT_EQ(file.Attribute(*file.Find(2), 0).Text(), "A");
+    EXPECT_FALSE(file.Find(4) || file.Find(0) || file.Find(90000000001));
+    const VORStepFile::Mark mark = file.Marked();
+    double x = 0;
+    ASSERT_NE(file.Find(std::stoull(far)), nullptr);
+    EXPECT_TRUE(file.Attribute(*file.Find(std::stoull(far)), 0)[0].Number(x) && x == 3.0);
+    file.Release(mark);
+    ASSERT_NE(file.Find(1), nullptr);
+    EXPECT_TRUE(file.Attribute(*file.Find(1), 0)[1].Number(x) && x == 2.0);
+    EXPECT_TRUE(file.Attribute(*file.Find(std::stoull(far)), 0)[1].Number(x) && x == 4.0);
+
+    VORStepFile twice;
+    EXPECT_FALSE(twice.ReadText(File(data + "#" + far + "=IFCCARTESIANPOINT((5.,6.));\n"), "t.ifc", wanted, error));
+    EXPECT_NE(error.find("entity #" + far + " is defined twice"), std::string::npos) << error;
+  }
+}
+
 TEST(StepFile, DamagedFilesAreRefusedWithTheEntityAndTheLine) {
   const std::string good = File("#1=IFCLABEL('a');\n#7=IFCLABEL('b');\n");
   struct Case {
