@@ -1,4 +1,4 @@
-// gridset drawing DOC FILE [--view V] [--scale 1:N] [--paper P] [--grids A,B,...]: the grid sets
+// gridset drawing DOC FILE [--view V] [--scale 1:N] [--paper P] [--grids A,B,...]...: the grid sets
 // of a document drawn in one view as DXF, SVG, PDF or PNG (by FILE's extension).
 #include "VORCliExport.h"
 
@@ -7,6 +7,7 @@
 #include "interchange/VORGridSetExport.h"
 #include "services/VORSettings.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,19 +21,32 @@ struct DrawingArguments {
   std::string view = "top";
   std::string scale;
   std::string paper = "A3";
-  std::string grids;
+  std::vector<std::string> grids;
 };
 
-std::vector<std::string> Names(const std::string& list) {
-  std::vector<std::string> names;
-  std::size_t start = 0;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',', start);
-    names.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
+// The names of a list A,B,...; a name in double quotes may hold commas ("Grid A,B",Rows). False
+// for a quote left open or text after a closing quote.
+bool Names(const std::string& list, std::vector<std::string>& names) {
+  std::size_t at = 0;
+  while (at <= list.size() && !list.empty()) {
+    std::string name;
+    if (list[at] == '"') {
+      const std::size_t close = list.find('"', at + 1);
+      if (close == std::string::npos) return false;
+      name = list.substr(at + 1, close - at - 1);
+      at = close + 1;
+      if (at < list.size() && list[at] != ',') return false;
+    } else {
+      const std::size_t comma = std::min(list.find(',', at), list.size());
+      name = list.substr(at, comma - at);
+      at = comma;
+    }
+    names.push_back(name);
+    if (at >= list.size()) break;
+    ++at;  // past the comma
+    if (at == list.size()) names.emplace_back();
   }
-  return names;
+  return true;
 }
 
 int Draw(const DrawingArguments& arguments) {
@@ -46,7 +60,8 @@ int Draw(const DrawingArguments& arguments) {
   VORDrawingViews::FromWord(arguments.view, request.view);
   request.scale = arguments.scale.empty() ? 0 : VORDrawingSheet::ParseScale(arguments.scale);
   request.paper = arguments.paper;
-  request.grids = Names(arguments.grids);
+  for (const std::string& list : arguments.grids)
+    if (!Names(list, request.grids)) return VORCliFail("drawing", "--grids " + list + ": a quoted name is closed by a quote and followed by a comma or the end", 2);
   request.unit = VORSettings::Current().unit;
   request.title = std::filesystem::path(arguments.document).stem().string();
   const VORExportResult result = VORGridSetExport::ToDrawing(*document, request, arguments.file);
@@ -77,7 +92,10 @@ void VORCliRegisterDrawing(CLI::App& app, VORCliRun& run) {
           "1:N"));
   command->add_option("--paper", arguments->paper, "the sheet, landscape (default A3)")
       ->check(CLI::IsMember({"A4", "A3", "A2", "A1", "A0"}));
-  command->add_option("--grids", arguments->grids, "the grid sets to draw, by name (default every grid set shown)")
-      ->type_name("A,B,...");
+  command->add_option("--grids", arguments->grids,
+                      "the grid sets to draw, by name; a name holding a comma in double quotes; repeatable (default "
+                      "every grid set shown)")
+      ->type_name("A,B,...")
+      ->allow_extra_args(false);
   command->callback([&run, arguments] { run.action = [arguments] { return Draw(*arguments); }; });
 }

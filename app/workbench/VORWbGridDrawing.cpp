@@ -395,8 +395,9 @@ void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, c
   for (const VORDrawingBubble& bubble : plan.bubbles) {
     const VORDrawingText& text = plan.texts[bubble.text];
     const QPointF centre = OnScreen(camera, bubble.centre);
+    const double length = 2.0 * (bubble.straight + bubble.radius), across = 2.0 * bubble.radius;
     texts.Add({VORWbTextKind::Bubble, QString::fromStdString(text.text), bubble.owner,
-               FaceColour(lookOf(bubble.owner), bubble.subset), centre},
+               FaceColour(lookOf(bubble.owner), bubble.subset), centre, text.angle, QSizeF(length, across)},
               VORWbTextBand::Priority(VORWbTextBand::Bubble), {ScreenBox(camera, bubble.Box())});
   }
 }

@@ -9,6 +9,7 @@
 #include "commands/VORCommandEngine.h"
 #include "drawing/VORDrawingView.h"
 #include "interchange/VORIfcWriter.h"
+#include "macro/VORMacroLineWriter.h"
 #include "services/VORSettings.h"
 
 #include <QDir>
@@ -310,6 +311,8 @@ void VORWbInterchangeActions::AskImportIfc() {
     QMessageBox::critical(&window_, title, VORWbSentence(result.message));
     return;
   }
+  // The macro line does the same import; it shows no summary box, so it goes before this one's.
+  window_.Record(VORMacroLineWriter("import-ifc").Word(path));
   // The last line of the summary counts what came in; the lines before it tell the details.
   QMessageBox box(QMessageBox::Information, title, VORWbText(result.summary.back()), QMessageBox::Ok, &window_);
   box.setObjectName("ImportSummary");

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 QFont Sized(double points, bool bold = false) {
@@ -73,13 +74,26 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
     drawn_.push_back({item.kind, item.text.toStdString(), item.owner, rect});
     switch (item.kind) {
       case VORWbTextKind::Bubble: {
+        const bool oblique = !item.slot.isEmpty() && std::fabs(std::remainder(item.angle, 90.0)) > 0.5;
         const double radius = std::min(rect.width(), rect.height()) / 2.0;
         painter.setPen(QPen(item.colour, 1.0));
         painter.setBrush(BubbleBackground);
-        painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        if (!oblique) painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
         painter.setFont(small_);
         painter.setPen(item.colour.lighter(125));
-        if (rect.height() > rect.width() + 0.5) {
+        if (oblique) {
+          // An oblique slot, its name along its line.
+          painter.save();
+          painter.translate(rect.center());
+          painter.rotate(-item.angle);
+          const QRectF slot(-item.slot.width() / 2.0, -item.slot.height() / 2.0, item.slot.width(), item.slot.height());
+          painter.setPen(QPen(item.colour, 1.0));
+          const double round = item.slot.height() / 2.0;
+          painter.drawRoundedRect(slot.adjusted(0.5, 0.5, -0.5, -0.5), round, round);
+          painter.setPen(item.colour.lighter(125));
+          painter.drawText(slot, Qt::AlignCenter, item.text);
+          painter.restore();
+        } else if (rect.height() > rect.width() + 0.5) {
           // An upright slot: its name reads from the bottom up, along its line.
           painter.save();
           painter.translate(rect.center());

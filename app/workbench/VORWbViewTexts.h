@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <cstdint>
@@ -24,6 +25,10 @@ struct VORWbTextItem {
   std::string owner;  // the grid set or the feature the text belongs to
   QColor colour;
   QPointF anchor;     // a bubble's leader starts there (the end of its grid line)
+  // A slot that lies along an oblique line: its angle (degrees, counter-clockwise on screen) and
+  // its own length and width; the rectangle the layout places is the room it takes.
+  double angle = 0.0;
+  QSizeF slot = QSizeF();
 };
 
 // What the view drew of one text: for the dump and the tests.

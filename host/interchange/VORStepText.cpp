@@ -112,12 +112,21 @@ VORStepText::Id VORStepText::Begin(std::string_view type) {
 }
 
 void VORStepText::Begin(std::string_view type, Id reserved) {
-  out_ += '#';
-  char digits[24];
-  out_.append(digits, std::to_chars(digits, digits + sizeof digits, reserved).ptr);
-  out_ += '=';
-  out_ += type;
-  out_ += '(';
+  // Put together on the stack and appended at once: an export appends millions of these.
+  char head[96];
+  char* at = head;
+  *at++ = '#';
+  at = std::to_chars(at, at + 24, reserved).ptr;
+  *at++ = '=';
+  if (type.size() <= 64) {
+    at = std::copy(type.begin(), type.end(), at);
+    *at++ = '(';
+    out_.append(head, at);
+  } else {
+    out_.append(head, at);
+    out_ += type;
+    out_ += '(';
+  }
   comma_ = false;
 }
 
@@ -145,11 +154,23 @@ void VORStepText::Separate() {
 }
 
 VORStepText& VORStepText::Str(std::string_view utf8) {
-  Separate();
-  out_ += '\'';
-  // Most strings (names, empty ones) need no escape: they go as they are, the same text.
+  // Most strings (names, empty ones) need no escape: they go as they are, the same text, with the
+  // comma and the quotes in one append.
   const bool plain =
       std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '\'' && c != '\\'; });
+  if (plain && utf8.size() <= 200) {
+    char text[204];
+    char* at = text;
+    if (comma_) *at++ = ',';
+    *at++ = '\'';
+    at = std::copy(utf8.begin(), utf8.end(), at);
+    *at++ = '\'';
+    out_.append(text, at);
+    comma_ = true;
+    return *this;
+  }
+  Separate();
+  out_ += '\'';
   if (plain) out_ += utf8;
   else out_ += Escaped(utf8);
   out_ += '\'';
@@ -196,10 +217,12 @@ VORStepText& VORStepText::Int(long long value) {
 }
 
 VORStepText& VORStepText::Ref(Id id) {
-  Separate();
-  out_ += '#';
-  char digits[24];
-  out_.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
+  char text[28];
+  char* at = text;
+  if (comma_) *at++ = ',';
+  *at++ = '#';
+  out_.append(text, std::to_chars(at, at + 24, id).ptr);
+  comma_ = true;
   return *this;
 }
 

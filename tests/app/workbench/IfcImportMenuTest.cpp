@@ -70,8 +70,12 @@ TEST_F(IfcImportMenu, AnIfcFileComesInAsGridSetsInOneStepOfTheUndo) {
     if (::testing::Test::HasFatalFailure()) return;
     dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open)->click();
   });
+  window_->Recorder().Start();
   Action()->trigger();
   Settle();
+  window_->Recorder().Stop();
+  ASSERT_FALSE(window_->Recorder().Lines().empty());
+  EXPECT_EQ(window_->Recorder().Lines().back(), "import-ifc " + path) << "a recorded macro does the same import";
   EXPECT_TRUE(summary.startsWith("1 grid, 2 grid sets, 5 faces")) << summary.toStdString();
   EXPECT_TRUE(details.contains("grid set \"Grid Set.1.2\"")) << details.toStdString();
   VORDocument& document = *VORDocument::Current();

@@ -162,6 +162,26 @@ TEST_F(DrawingExport, WhatCannotBeDrawnIsRefusedAndNothingIsWritten) {
   EXPECT_TRUE(VORGridSetExport::ToDrawing(Document(), tight, folder_.File("plan.dxf")).Succeeded());
 }
 
+// A grid set whose name holds a comma is named in double quotes; --grids may be repeated.
+TEST_F(DrawingExport, TheCommandLineNamesAGridSetWhoseNameHoldsAComma) {
+  VORGridSetFeature_var frames = MakeGridSet({0, 30000, 0}, {1, 0, 0}, true, Positions(3, 5000.0), Texts({"Fr", "Fr", "Fr"}));
+  Name(frames, "Frames, aft");
+  const std::string document = folder_.File("plan.json");
+  std::string error;
+  ASSERT_TRUE(VORDocumentFile::Save(Document(), document, error)) << error;
+  const CliResult drawn = RunCli({Program, "drawing", document, folder_.File("plan.svg"), "--grids", "\"Frames, aft\"", "--grids", "Axes"});
+  EXPECT_EQ(drawn.status, 0) << drawn.err;
+  const std::string svg = TempFolder::Read(folder_.File("plan.svg"));
+  for (const std::string& name : frames->Table().Names()) EXPECT_EQ(Count(svg, ">" + name + "</text>"), 2u) << name;
+  EXPECT_EQ(Count(svg, ">Row line"), 0u) << "Rows is not asked for";
+  for (const char* bad : {"\"Frames, aft", "\"Frames\"x,Axes"}) {
+    const CliResult refused = RunCli({Program, "drawing", document, folder_.File("bad.svg"), "--grids", bad});
+    EXPECT_EQ(refused.status, 2) << bad;
+    EXPECT_NE(refused.err.find("a quoted name is closed by a quote"), std::string::npos) << refused.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder_.File("bad.svg")));
+}
+
 TEST_F(DrawingExport, TheCommandLineDrawsQuietlyAndRefusesInOneLine) {
   const std::string document = folder_.File("plan.json");
   std::string error;
