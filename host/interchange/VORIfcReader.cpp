@@ -352,12 +352,31 @@ bool Interpreter::OwnSet(VORIfcImportedSet& set, const std::map<std::string, Val
 
 // The faces in position order, each place once; the tags as labels, each once in the set (the
 // second of a tag, in the file's order, gets a number).
+// Whether two faces may have the same tag: false when no two tags even hash alike (as in most
+// files), so that the tags need no table of their own.
+bool MayRepeat(const std::vector<Candidate>& faces) {
+  std::size_t size = 16;
+  while (size < 2 * faces.size()) size *= 2;
+  std::vector<std::size_t> hashes(size, 0);  // open addressing; 0 for free (a hash of 0 counts as 1)
+  for (const Candidate& face : faces) {
+    if (face.tag.empty()) continue;
+    const std::size_t hash = std::max<std::size_t>(1, std::hash<std::string_view>()(face.tag));
+    std::size_t k = hash & (size - 1);
+    for (; hashes[k] != 0; k = (k + 1) & (size - 1))
+      if (hashes[k] == hash) return true;
+    hashes[k] = hash;
+  }
+  return false;
+}
+
 void Interpreter::KeepFaces(VORIfcImportedSet& set, std::vector<Candidate> faces) {
   // The tags by their text in faces, which stays in place; the labels made go into made.
   std::unordered_map<std::string_view, std::size_t> used;
-  used.reserve(faces.size());
   std::deque<std::string> made;
-  for (Candidate& face : faces) {
+  const bool mayRepeat = MayRepeat(faces);
+  if (mayRepeat) used.reserve(faces.size());
+  for (std::size_t k = 0; mayRepeat && k < faces.size(); ++k) {
+    Candidate& face = faces[k];
     if (face.tag.empty() || used[face.tag]++ == 0) continue;
     std::string label = face.tag + " (" + std::to_string(used[face.tag]) + ")";
     while (used.count(label)) label += "'";

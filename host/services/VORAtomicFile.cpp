@@ -225,14 +225,20 @@ VORResult<> VORAtomicFile::ReplaceStreamed(const std::string& path,
     VORFileSizeSignalGuard quiet;
     Output output{fd, injected(VORFileFaults::WriteStep::Write) ? fault.offset : -1};
     bool failedWrite = false;
-    const Sink sink = [&output, &failedWrite](std::string_view piece) {
-      failedWrite = failedWrite || !output.Write(piece);
+    // The reason of a failed write is taken when it fails: what the producer does after it (its
+    // threads ending, say) may change errno, and the write may have run on another thread.
+    int writeError = 0;
+    const Sink sink = [&output, &failedWrite, &writeError](std::string_view piece) {
+      if (!failedWrite && !output.Write(piece)) {
+        failedWrite = true;
+        writeError = errno;
+      }
       return !failedWrite;
     };
     written = ::fchmod(fd, ModeFor(destination)) == 0;
     if (written && !produce(sink)) {
       written = false;
-      if (!failedWrite) errno = ECANCELED;
+      errno = failedWrite ? writeError : ECANCELED;
     }
     if (written && injected(VORFileFaults::WriteStep::Sync)) {
       errno = EIO;

@@ -26,3 +26,8 @@ def _text(value, what):
     if not isinstance(value, str):
         raise TypeError(f"{what} must be a text, not {type(value).__name__}")
     return value
+
+
+def _counted(count, one, many):
+    """"1 face", "2 faces": a count and its noun, for reprs."""
+    return f"{count} {one if count == 1 else many}"

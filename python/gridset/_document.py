@@ -3,7 +3,7 @@
 import os as _os
 
 from . import _gridset
-from ._arguments import _number, _path
+from ._arguments import _counted, _number, _path
 from . import _calls, _command
 from ._command import Command, MessageBox
 from ._errors import Error, RefusedError, UsageError
@@ -293,7 +293,8 @@ class Document:
         features = self.features
         grid_sets = sum(isinstance(f, GridSet) for f in features)
         where = _os.path.basename(self._path) if self._path else "untitled"
-        return f"<gridset.Document {where}: {len(features)} features, {grid_sets} grid sets>"
+        return (f"<gridset.Document {where}: {_counted(len(features), 'feature', 'features')}, "
+                f"{_counted(grid_sets, 'grid set', 'grid sets')}>")
 
 
 def import_ifc(path, into=None, storeys=True):

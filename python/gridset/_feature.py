@@ -1,7 +1,7 @@
 """Features of a document: points, lines, planes, axis systems and grid sets."""
 
 from . import _gridset
-from ._arguments import _UNSET, _number, _path
+from ._arguments import _UNSET, _counted, _number, _path
 
 
 def _triple(value, what):
@@ -317,7 +317,7 @@ class GridSet(Feature):
         if not self.in_document:
             return f"<gridset.GridSet {self.name!r}, not in its document>"
         subsets = ", ".join(f"{prefix} {count}" for prefix, count in self.subsets)
-        return f"<gridset.GridSet {self.name!r}: {len(self.faces)} faces ({subsets})>"
+        return f"<gridset.GridSet {self.name!r}: {_counted(len(self.faces), 'face', 'faces')} ({subsets})>"
 
     def text(self):
         """The printed form of the gridset program's print."""

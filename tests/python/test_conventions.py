@@ -38,7 +38,7 @@ def test_help_lists_the_api_with_its_units_and_errors():
 
 def test_reprs_say_what_an_object_is(site):
     grid = site.regular("X", "O", 500, after=2, prefix="Col")
-    assert repr(site) == "<gridset.Document untitled: 5 features, 1 grid sets>"
+    assert repr(site) == "<gridset.Document untitled: 5 features, 1 grid set>"
     assert repr(grid) == "<gridset.GridSet 'Grid Set.1': 3 faces (Col 3)>"
     assert repr(grid.faces) == "<gridset.Faces: 3 from Col.0 at 0 mm to Col.2 at 1000 mm>"
     assert repr(site["O"]) == "<gridset.Feature point 'O'>"
@@ -47,6 +47,9 @@ def test_reprs_say_what_an_object_is(site):
     cmd.cancel()
     assert repr(cmd) == "<gridset.Command, ended>"
     assert repr(site.locate("Col.1 + 20")) == "<gridset.Location Grid Set.1:Col.1 +20 mm, position 520 mm>"
+    one = site.irregular("X", "O", values=[(0, "A")])
+    assert repr(one) == "<gridset.GridSet 'Grid Set.2': 1 face (A 1)>"
+    assert repr(site) == "<gridset.Document untitled: 6 features, 2 grid sets>"
     site.delete(grid)
     assert repr(grid) == "<gridset.GridSet 'Grid Set.1', not in its document>"
 

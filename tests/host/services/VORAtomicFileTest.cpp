@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -49,6 +51,31 @@ TEST(AtomicFile, FullDiskLeavesThePreviousFileIntactAndNothingBehind) {
   EXPECT_FALSE(replaced.Reason().empty());
   EXPECT_EQ(TempFolder::Read(path), "previous content");
   EXPECT_TRUE(OnlyEntryIs(folder.Path(), "doc.json"));
+}
+
+// A streamed write that fails is told by the write's own error, whatever the producer does after
+// it (a writer's threads ending may leave another errno behind, as a machine without /sys does).
+TEST(AtomicFile, AStreamedWriteThatFailsIsToldByItsOwnError) {
+  TempFolder folder;
+  const std::string path = folder.Write("faces.step", "previous");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  struct rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string reason;
+  const VORStatus status = VORAtomicFile::ReplaceStreamed(
+      path,
+      [](const VORAtomicFile::Sink& sink) {
+        const bool wrote = sink(std::string(5000, 's'));
+        errno = ENOENT;  // what the producer's own cleaning up left
+        return wrote;
+      },
+      &reason);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(status, VOR_E_FAIL);
+  EXPECT_NE(reason.find(std::strerror(EFBIG)), std::string::npos) << reason;
+  EXPECT_EQ(TempFolder::Read(path), "previous");
 }
 
 TEST(AtomicFile, UnwritablePlaceFailsWithAReason) {
