@@ -63,18 +63,14 @@ TEST(AtomicFile, AStreamedWriteThatFailsIsToldByItsOwnError) {
   struct rlimit small = saved;
   small.rlim_cur = 100;
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string reason;
-  const VORStatus status = VORAtomicFile::ReplaceStreamed(
-      path,
-      [](const VORAtomicFile::Sink& sink) {
-        const bool wrote = sink(std::string(5000, 's'));
-        errno = ENOENT;  // what the producer's own cleaning up left
-        return wrote;
-      },
-      &reason);
+  const VORResult<> replaced = VORAtomicFile::ReplaceStreamed(path, [](const VORAtomicFile::Sink& sink) {
+    const bool wrote = sink(std::string(5000, 's'));
+    errno = ENOENT;  // what the producer's own cleaning up left
+    return wrote;
+  });
   ::setrlimit(RLIMIT_FSIZE, &saved);
-  EXPECT_EQ(status, VOR_E_FAIL);
-  EXPECT_NE(reason.find(std::strerror(EFBIG)), std::string::npos) << reason;
+  EXPECT_FALSE(replaced);
+  EXPECT_NE(replaced.Reason().find(std::strerror(EFBIG)), std::string::npos) << replaced.Reason();
   EXPECT_EQ(TempFolder::Read(path), "previous");
 }
 
