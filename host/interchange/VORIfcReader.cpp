@@ -81,7 +81,8 @@ private:
   std::vector<std::string> Labels(Value list) const;
   void Storeys();
   bool StoreyHeight(const Entity& storey, double& height);
-  void StoreySet(const std::string& key, std::vector<Candidate> faces, const std::map<std::string, Value>* own);
+  V3 StoreysPlan() const;
+  void StoreySet(const std::string& key, std::vector<Candidate> faces, const std::map<std::string, Value>* own, V3 plan);
   void KeepFaces(VORIfcImportedSet& set, std::vector<Candidate> faces);
 
   const VORStepFile& file_;
@@ -446,7 +447,23 @@ void Interpreter::Storeys() {
     if (!groups.count(key)) order.push_back(key);
     groups[key].push_back(face);
   }
-  for (const std::string& key : order) StoreySet(key, std::move(groups[key]), key.empty() ? nullptr : &told[key]);
+  if (order.empty()) return;
+  const V3 plan = StoreysPlan();
+  for (const std::string& key : order) StoreySet(key, std::move(groups[key]), key.empty() ? nullptr : &told[key], plan);
+}
+
+// Where the storeys stand in plan: where the first placed one is (the building that holds them),
+// else the first grid read, else the model's origin. The height stays 0: the storeys' positions
+// are their heights in the model.
+V3 Interpreter::StoreysPlan() const {
+  for (const Entity* storey : file_.OfType(Storey))
+    if (geometry_.Optional(file_.Attribute(*storey, 5), {LocalPlacement}, storey->id, "the placement")) {
+      const V3 at = geometry_.PlacementOf(file_.Attribute(*storey, 5), storey->id).origin;
+      return {at.x, at.y, 0.0};
+    }
+  for (const VORIfcImportedSet& set : out_.sets)
+    if (!set.storeys) return {set.origin.x, set.origin.y, 0.0};
+  return {};
 }
 
 // A storey's elevation counts from the height of what its placement is relative to (the
@@ -464,9 +481,11 @@ bool Interpreter::StoreyHeight(const Entity& storey, double& height) {
   return true;
 }
 
-void Interpreter::StoreySet(const std::string& key, std::vector<Candidate> faces, const std::map<std::string, Value>* own) {
+void Interpreter::StoreySet(const std::string& key, std::vector<Candidate> faces, const std::map<std::string, Value>* own,
+                            V3 plan) {
   VORIfcImportedSet set;
   set.storeys = true;
+  set.origin = {plan.x, plan.y, 0.0};
   set.name = "Storeys";
   set.originName = "Storeys Origin";
   set.direction = {0.0, 0.0, 1.0};

@@ -257,6 +257,32 @@ TEST_F(IfcImport, AFileWithStoreysAloneGivesThemAndOneWithNeitherIsRefused) {
   }
 }
 
+TEST_F(IfcImport, StoreysStandWhereTheBuildingStandsInPlan) {
+  // A building 10 m and 20 m off the site's origin, its storeys placed in it by their heights.
+  const std::string model = "#1=IFCCARTESIANPOINT((0.,0.,0.));\n#2=IFCAXIS2PLACEMENT3D(#1,$,$);\n"
+                            "#3=IFCLOCALPLACEMENT($,#2);\n#4=IFCCARTESIANPOINT((10000.,20000.,0.));\n"
+                            "#5=IFCAXIS2PLACEMENT3D(#4,$,$);\n#6=IFCLOCALPLACEMENT(#3,#5);\n"
+                            "#7=IFCBUILDING('0yf_M5JZv9QQXly4dq_zvI',$,'Block',$,$,#6,$,$,.ELEMENT.,$,$,$);\n"
+                            "#8=IFCCARTESIANPOINT((0.,0.,3200.));\n#9=IFCAXIS2PLACEMENT3D(#8,$,$);\n"
+                            "#10=IFCLOCALPLACEMENT(#6,#9);\n#11=IFCLOCALPLACEMENT(#6,#2);\n"
+                            "#12=IFCBUILDINGSTOREY('1kTvXnbbzCWw8lcMd1dR4o',$,'Level 1',$,$,#10,$,$,.ELEMENT.,3200.);\n"
+                            "#13=IFCBUILDINGSTOREY('2kTvXnbbzCWw8lcMd1dR4o',$,'Level 0',$,$,#11,$,$,.ELEMENT.,0.);\n";
+  const VORImportResult result = Import(IfcText("IFC2X3", model));
+  ASSERT_TRUE(result.Succeeded()) << result.message;
+  VORGridSetFeature_var storeys = Set("Storeys");
+  ASSERT_TRUE(storeys);
+  VORMathPoint origin;
+  VORMathVector unit;
+  ASSERT_TRUE(storeys->GetAxis(origin, unit));
+  EXPECT_EQ((std::vector<double>{origin.x, origin.y, origin.z}), (std::vector<double>{10000, 20000, 0}));
+  EXPECT_EQ(storeys->Labels(), (std::vector<std::string>{"Level 0", "Level 1"}));
+  EXPECT_EQ(storeys->Table().positions, (std::vector<double>{0, 3200}));
+  for (std::size_t k = 0; k < 2; ++k) {
+    const VORMathPoint at = FacePoint(*storeys, k);
+    EXPECT_EQ((std::vector<double>{at.x, at.y, at.z}), (std::vector<double>{10000, 20000, 3200.0 * k}));
+  }
+}
+
 // Whatever this project's export writes comes back as the same grid sets: names (with commas),
 // subsets, positions, orientations, origins and directions, two vertical sets apart.
 TEST_F(IfcImport, AnExportComesBackAsTheSameGridSets) {
