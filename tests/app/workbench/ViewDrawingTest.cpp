@@ -3,6 +3,7 @@
 // evenly spread; dimension chains in the current unit; framing that fits an opened document and
 // survives the panel docking in. Checked on the texts the view reports it drew.
 #include "WorkbenchFixture.h"
+#include "TempFolder.h"
 
 #include "VORWbGeometry.h"
 #include "VORWbScene.h"
@@ -304,9 +305,8 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   EXPECT_EQ(set->Bubbles(), VORGridBubbles::None);
   EXPECT_EQ(window_->Recorder().Lines().back(), "bubbles \"" + name + "\" none");
   window_->Recorder().Stop();
-  const std::filesystem::path macros = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
-                                       ("bubbles-macro-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(macros);
+  const TempFolder macrosFolder;
+  const std::filesystem::path macros = macrosFolder.Path();
   std::ofstream((macros / "start.macro").string()) << "bubbles \"" << name << "\" start\n";
   std::ofstream((macros / "bad.macro").string()) << "bubbles \"" << name << "\" sometimes\n";
   std::string error;
@@ -348,9 +348,8 @@ TEST_F(ViewDrawing, TheBubbleSettingChoosesTheEndsIsOneUndoStepAndIsSavedWithThe
   EXPECT_EQ(set->Bubbles(), VORGridBubbles::Start) << "as the macro left it";
   ASSERT_TRUE(window_->Redo());
   EXPECT_EQ(set->Bubbles(), VORGridBubbles::End);
-  const std::filesystem::path folder = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
-                                       ("bubbles-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const TempFolder temporary;
+  const std::filesystem::path folder = temporary.Path();
   const std::string path = (folder / "part.json").string();
   ASSERT_TRUE(window_->SaveFile(path, error)) << error;
   ASSERT_TRUE(window_->OpenFile(path, error)) << error;
@@ -420,9 +419,8 @@ TEST_F(ViewDrawing, TheDimensionChainGivesEachSpacingAndTheWholeInTheCurrentUnit
 TEST_F(ViewDrawing, AnOpenedDocumentIsFittedAndDockingThePanelKeepsItsCentreAndAllOfIt) {
   MakePart();
   ASSERT_TRUE(MakeSet("Line.1", "Point.1", 5, 5, 100.0, "Grid"));
-  const std::filesystem::path folder = std::filesystem::path(VOR_TEST_BINARY_DIR) / "tests" / "workbench" /
-                                       ("framing-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  const TempFolder temporary;
+  const std::filesystem::path folder = temporary.Path();
   const std::string path = (folder / "part.json").string();
   std::string error;
   ASSERT_TRUE(window_->SaveFile(path, error)) << error;
