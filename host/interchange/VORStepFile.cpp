@@ -1,4 +1,5 @@
 #include "interchange/VORStepFile.h"
+#include "interchange/VORUtf8.h"
 
 #include "services/VORWholeFile.h"
 
@@ -21,23 +22,7 @@ struct Defect {
   std::string what;
 };
 
-void AppendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
+void AppendUtf8(std::string& out, std::uint32_t code) { VORUtf8::Append(out, static_cast<char32_t>(code)); }
 
 int HexDigit(int c) {
   if (c >= '0' && c <= '9') return c - '0';
