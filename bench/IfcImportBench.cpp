@@ -1,6 +1,7 @@
 // The IFC import at scale: a file of N axes as the export writes them (two crossing grid sets of
 // N/2 faces), read back into a new document; and the reading of a large file of a BIM tool whose
 // bulk is what the import passes over (walls, their geometry and properties) around one grid.
+#include "BenchGridSets.h"
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
@@ -17,29 +18,6 @@
 
 namespace {
 
-std::string Scratch(const char* name, long count) {
-  return (std::filesystem::temp_directory_path() /
-          ("vor-bench-" + std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(count)))
-      .string();
-}
-
-void AddGridSet(VORDocument& document, const VORMathVector& vector, long count) {
-  VORDocumentEditor editor(document);
-  VORFeature_var point = editor.CreatePoint("", {250, -400, 0}).Value();
-  VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).Value();
-  VORIZELFactory_var factory = document.GetFeatureFactory();
-  VORGridSetFeature_var gridSet =
-      factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
-  document.Insert(VORISpecObject_var(gridSet));
-  VORRawColldouble positions;
-  VORListValVORUnicodeString prefixes;
-  for (long i = 0; i < count; ++i) {
-    positions.Append(static_cast<double>(i - count / 2) * 1200.0);
-    prefixes.Append(i % 5 == 0 ? VORUnicodeString("Sec") : VORUnicodeString("Grid"));
-  }
-  gridSet->SetValuesAndNames(positions, prefixes);
-}
-
 // The largest resident size of the process since the last call (the kernel's high-water mark,
 // reset by the call), in MB.
 double PeakMegabytesSinceLast() {
@@ -52,11 +30,11 @@ double PeakMegabytesSinceLast() {
 }
 
 void IfcImport(benchmark::State& state) {
-  const std::string path = Scratch("import.ifc", state.range(0));
+  const std::string path = VORBenchScratch("import.ifc", state.range(0));
   {
     VORDocument_var document = VORDocument::MakeNewCurrent();
-    AddGridSet(*document, {1, 0, 0}, state.range(0) / 2);
-    AddGridSet(*document, {0, 1, 0}, state.range(0) / 2);
+    VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0) / 2);
+    VORBenchAddGridSet(*document, {0, 1, 0}, state.range(0) / 2);
     const VORExportResult result = VORGridSetExport::ToIfc(*document, "bench", {}, path);
     if (!result.Succeeded()) state.SkipWithError(result.message.c_str());
     VORDocument::SetCurrent(VORDocument_var());
@@ -123,7 +101,7 @@ void WriteToolFile(const std::string& path, long megabytes) {
 }
 
 void IfcReadToolFile(benchmark::State& state) {
-  const std::string path = Scratch("tool.ifc", state.range(0));
+  const std::string path = VORBenchScratch("tool.ifc", state.range(0));
   WriteToolFile(path, state.range(0));
   PeakMegabytesSinceLast();
   double peak = 0;

@@ -3,6 +3,7 @@
 // them, the floor: a plain write of the same bytes (made beforehand) to a file, with fsync. The
 // exports' counter peak_above_model_mb is the growth of the peak resident memory over the
 // memory the document held before the first round.
+#include "BenchGridSets.h"
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
@@ -19,31 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A grid set along vector with count faces 1200 mm apart, named as the command names them.
-VORGridSetFeature_var AddGridSet(VORDocument& document, const VORMathVector& vector, long count) {
-  VORDocumentEditor editor(document);
-  VORFeature_var point = editor.CreatePoint("", {250, -400, 0}).Value();
-  VORFeature_var line = editor.CreateLine("", {0, 0, 0}, vector).Value();
-  VORIZELFactory_var factory = document.GetFeatureFactory();
-  VORGridSetFeature_var gridSet =
-      factory->CreateGridSet(VORISpecObject_var(point), factory->CreateDirection(VORISpecObject_var(line)), 1);
-  document.Insert(VORISpecObject_var(gridSet));
-  VORRawColldouble positions;
-  VORListValVORUnicodeString prefixes;
-  for (long i = 0; i < count; ++i) {
-    positions.Append(static_cast<double>(i - count / 2) * 1200.0);
-    prefixes.Append(i % 5 == 0 ? VORUnicodeString("Sec") : VORUnicodeString("Grid"));
-  }
-  gridSet->SetValuesAndNames(positions, prefixes);
-  return gridSet;
-}
-
-std::string Scratch(const char* name, long count) {
-  return (std::filesystem::temp_directory_path() /
-          ("vor-bench-" + std::string(name) + "-" + std::to_string(::getpid()) + "-" + std::to_string(count)))
-      .string();
-}
 
 // A figure of /proc/self/status in kB ("VmRSS", "VmHWM").
 double StatusKb(const std::string& key) {
@@ -67,8 +43,8 @@ void PeakAboveModel(benchmark::State& state, double modelKb) {
 
 void StepExport(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
-  VORGridSetFeature_var gridSet = AddGridSet(*document, {1, 0, 0}, state.range(0));
-  const std::string path = Scratch("export.step", state.range(0));
+  VORGridSetFeature_var gridSet = VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
+  const std::string path = VORBenchScratch("export.step", state.range(0));
   const double modelKb = StatusKb("VmRSS");
   ResetPeak();
   for (auto _ : state) {
@@ -103,10 +79,10 @@ void PlainWrite(benchmark::State& state, const std::string& text, const std::str
 // The same bytes as StepExport's file.
 void StepPlainWrite(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
-  VORGridSetFeature_var gridSet = AddGridSet(*document, {1, 0, 0}, state.range(0));
+  VORGridSetFeature_var gridSet = VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
   std::string text;
   VORStepWriter::Text(*gridSet, "export.step", text);
-  PlainWrite(state, text, Scratch("plain.step", state.range(0)));
+  PlainWrite(state, text, VORBenchScratch("plain.step", state.range(0)));
   gridSet = nullptr;
   VORDocument::SetCurrent(VORDocument_var());
 }
@@ -114,23 +90,23 @@ void StepPlainWrite(benchmark::State& state) {
 // The same bytes as IfcExport's file.
 void IfcPlainWrite(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
-  AddGridSet(*document, {1, 0, 0}, state.range(0));
-  AddGridSet(*document, {0, 1, 0}, state.range(0));
+  VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
+  VORBenchAddGridSet(*document, {0, 1, 0}, state.range(0));
   VORIfcWriter::Plan plan;
   VORIfcWriter::PlanAll(*document, plan);
   VORIfcWriter::Naming naming{"bench", document->Identity().Text(), "export.ifc", std::string()};
   std::string text;
   VORIfcWriter::Text(plan, naming, text);
   plan = VORIfcWriter::Plan();
-  PlainWrite(state, text, Scratch("plain.ifc", state.range(0)));
+  PlainWrite(state, text, VORBenchScratch("plain.ifc", state.range(0)));
   VORDocument::SetCurrent(VORDocument_var());
 }
 
 void IfcExport(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
-  AddGridSet(*document, {1, 0, 0}, state.range(0));
-  AddGridSet(*document, {0, 1, 0}, state.range(0));
-  const std::string path = Scratch("export.ifc", state.range(0));
+  VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
+  VORBenchAddGridSet(*document, {0, 1, 0}, state.range(0));
+  const std::string path = VORBenchScratch("export.ifc", state.range(0));
   const double modelKb = StatusKb("VmRSS");
   ResetPeak();
   for (auto _ : state) {
