@@ -187,8 +187,12 @@ std::string VORIfcWriter::Text(const Plan& plan, const Naming& naming, std::stri
       for (std::size_t k = 0; k < gridSet->Table().Size(); ++k) size += 250 + 2 * gridSet->Table().Name(k).size();
   for (const VORGridSetFeature_var& gridSet : plan.levels) size += 1500 * gridSet->Table().Size();
   text.reserve(size);
-  VORIfcFile file(text, naming);
-  std::string problem = file.Write(plan, progress);
+  std::string problem;
+  {
+    VORIfcFile file(text, naming);
+    problem = file.Write(plan, progress);
+  }
+  // Once the file is gone: the text holds all it wrote.
   if (!problem.empty()) text.clear();
   return problem;
 }
