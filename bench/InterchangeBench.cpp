@@ -119,36 +119,40 @@ void IfcExport(benchmark::State& state) {
   VORDocument::SetCurrent(VORDocument_var());
 }
 
-// The processor's part of the exports: the whole text made in memory on the caller's thread
-// alone, into a string kept from round to round, no file written.
-void StepText(benchmark::State& state) {
+// The processor's part of the exports: the text made as for the file, on the pool's threads, and
+// handed to a sink that only counts it; the time is the processor time of all threads.
+void StepMade(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
   VORGridSetFeature_var gridSet = VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
-  std::string text;
-  for (auto _ : state) {
-    if (const std::string problem = VORStepWriter::Text(*gridSet, "export.step", text); !problem.empty())
+  std::size_t bytes = 0;
+  const VORStepText::Sink count = [&bytes](std::string_view text) {
+    bytes += text.size();
+    return true;
+  };
+  for (auto _ : state)
+    if (const std::string problem = VORStepWriter::Write(*gridSet, "export.step", count); !problem.empty())
       state.SkipWithError(problem.c_str());
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
   gridSet = nullptr;
   VORDocument::SetCurrent(VORDocument_var());
 }
 
-void IfcText(benchmark::State& state) {
+void IfcMade(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
   VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
   VORBenchAddGridSet(*document, {0, 1, 0}, state.range(0));
   VORIfcWriter::Plan plan;
   VORIfcWriter::PlanAll(*document, plan);
   const VORIfcWriter::Naming naming{"bench", document->Identity().Text(), "export.ifc", std::string()};
-  std::string text;
-  for (auto _ : state) {
-    if (const std::string problem = VORIfcWriter::Text(plan, naming, text); !problem.empty())
+  std::size_t bytes = 0;
+  const VORStepText::Sink count = [&bytes](std::string_view text) {
+    bytes += text.size();
+    return true;
+  };
+  for (auto _ : state)
+    if (const std::string problem = VORIfcWriter::Write(plan, naming, count); !problem.empty())
       state.SkipWithError(problem.c_str());
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
   plan = VORIfcWriter::Plan();
   VORDocument::SetCurrent(VORDocument_var());
 }
@@ -159,6 +163,6 @@ BENCHMARK(StepExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark
 BENCHMARK(StepPlainWrite)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfcExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfcPlainWrite)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(StepText)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(IfcText)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepMade)->Arg(1000000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IfcMade)->Arg(1000000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -334,21 +334,17 @@ void AxisEntities(VORStepText& out, const VORIfcFile::Lines& line, std::size_t k
 // each run numbered where an axis-by-axis text numbers it, and taken in order.
 std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double crossing[2], std::vector<Id>& curves,
                                 std::vector<std::vector<Id>>& axisIds) {
-  // An axis without finite ends is refused before anything of the axes is written.
-  for (std::size_t s = 0; s < lines.size(); ++s)
-    for (std::size_t k = 0; k < lines[s].gridSet->Table().Size(); ++k) {
-      double ends[4];
-      AxisEnds(lines, s, k, crossing, ends);
-      for (double c : ends)
-        if (!std::isfinite(c))
-          return Quoted(*lines[s].gridSet) + " gives the axis " + lines[s].gridSet->Label(k) + " no finite end";
-    }
+  // An axis without finite ends is refused, the first in order: its run tells it, and nothing
+  // of the file is kept (the streamed file is not put in place, the text is emptied).
+  std::string problem;
   for (std::size_t s = 0; s < lines.size(); ++s) {
     const std::size_t count = lines[s].gridSet->Table().Size();
     const Id first = out_.NextId();
     const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 4096);
+    const std::size_t runs = (count + run - 1) / run;
+    std::vector<std::size_t> unbounded(runs, count);  // by run: its first axis without finite ends
     const bool whole = VORRunsInOrder::Run(
-        (count + run - 1) / run,
+        runs,
         [&](std::size_t r, std::string& text) {
           text.reserve(run * 320);  // an axis takes about 250 bytes: room for the run at once
           VORStepText axes(text);
@@ -356,15 +352,25 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
           for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) {
             double ends[4];
             AxisEnds(lines, s, k, crossing, ends);
+            if (!std::all_of(ends, ends + 4, [](double c) { return std::isfinite(c); })) {
+              unbounded[r] = k;
+              return;
+            }
             AxisEntities(axes, lines[s], k, ends);
           }
         },
         [&](std::size_t r, std::string& text) {
+          if (unbounded[r] < count) {
+            problem = Quoted(*lines[s].gridSet) + " gives the axis " + lines[s].gridSet->Label(unbounded[r]) +
+                      " no finite end";
+            return false;
+          }
           out_.Raw(text);
           for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k)
             if (!Tell()) return false;
           return true;
         });
+    if (!problem.empty()) return problem;
     if (!whole) return "cancelled";
     out_.SkipTo(first + EntitiesPerAxis * count);
     for (std::size_t k = 0; k < count; ++k) {

@@ -166,7 +166,7 @@ VORStepText::Id VORStepText::Line(std::string_view body) {
   const Id id = next_++;
   char* at = Room(32);
   *at++ = '#';
-  at_ = std::to_chars(at, at + 24, id).ptr;
+  at_ = Number(at, id);
   *Room(1) = '=';
   ++at_;
   Put(body);

@@ -131,6 +131,9 @@ private:
     return *this;
   }
 
+  // The digits of an entity number at at (room for 24 bytes), answering their end.
+  char* Number(char* at, Id id);
+
   std::string& out_;
   Id next_ = 1;
   bool comma_ = false;
@@ -147,18 +150,28 @@ private:
     char text[32] = {};
   };
   RealDigits reals_[16];
+  // The digits of the hundreds of entity numbers written last (the current one and the one
+  // before it): the numbers of a file go up one by one, and an entity is named by the next
+  // few after it, so that most numbers are a hundred's digits with their last two changed.
+  struct Hundred {
+    Id first = 0;  // a multiple of 100; 0: none yet
+    std::size_t size = 0;
+    char text[24] = {};
+  };
+  Hundred hundreds_[2];
 };
 
-inline VORStepText::Id VORStepText::Begin(std::string_view type) {
+// The writers call these hundreds of millions of times: they are always put in the caller.
+[[gnu::always_inline]] inline VORStepText::Id VORStepText::Begin(std::string_view type) {
   const Id id = next_++;
   Begin(type, id);
   return id;
 }
 
-inline void VORStepText::Begin(std::string_view type, Id reserved) {
+[[gnu::always_inline]] inline void VORStepText::Begin(std::string_view type, Id reserved) {
   char* at = Room(32);
   *at++ = '#';
-  at = std::to_chars(at, at + 24, reserved).ptr;
+  at = Number(at, reserved);
   *at++ = '=';
   at_ = at;
   PutShort(type);
@@ -167,7 +180,27 @@ inline void VORStepText::Begin(std::string_view type, Id reserved) {
   comma_ = false;
 }
 
-inline void VORStepText::End() {
+[[gnu::always_inline]] inline char* VORStepText::Number(char* at, Id id) {
+  if (id < 100) return std::to_chars(at, at + 24, id).ptr;
+  static constexpr char Pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  const Id low = id % 100, first = id - low;
+  Hundred& hundred = hundreds_[(first / 100) % 2];
+  if (hundred.first != first) {
+    hundred.first = first;
+    hundred.size = static_cast<std::size_t>(std::to_chars(hundred.text, hundred.text + sizeof hundred.text, first).ptr -
+                                            hundred.text);
+  }
+  std::memcpy(at, hundred.text, sizeof hundred.text);
+  at += hundred.size;
+  at[-2] = Pairs[2 * low];
+  at[-1] = Pairs[2 * low + 1];
+  return at;
+}
+
+[[gnu::always_inline]] inline void VORStepText::End() {
   char* at = Room(3);
   *at++ = ')';
   *at++ = ';';
@@ -176,7 +209,7 @@ inline void VORStepText::End() {
   comma_ = false;
 }
 
-inline bool VORStepText::PutPlain(std::string_view utf8) {
+[[gnu::always_inline]] inline bool VORStepText::PutPlain(std::string_view utf8) {
   char* at = Room(utf8.size() + 3);
   if (comma_) *at++ = ',';
   *at++ = '\'';
@@ -190,13 +223,13 @@ inline bool VORStepText::PutPlain(std::string_view utf8) {
   return true;
 }
 
-inline VORStepText& VORStepText::Str(std::string_view utf8) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Str(std::string_view utf8) {
   // Most strings (names, empty ones) need no escape: they are copied as they are checked.
   if (utf8.size() <= ShortText && PutPlain(utf8)) return *this;
   return StrEscaped(utf8);
 }
 
-inline VORStepText& VORStepText::Real(double value) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Real(double value) {
   char* at = Room(40);
   if (comma_) *at++ = ',';
   comma_ = true;
@@ -212,7 +245,7 @@ inline VORStepText& VORStepText::Real(double value) {
   return *this;
 }
 
-inline VORStepText& VORStepText::Int(long long value) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Int(long long value) {
   char* at = Room(24);
   if (comma_) *at++ = ',';
   comma_ = true;
@@ -220,16 +253,16 @@ inline VORStepText& VORStepText::Int(long long value) {
   return *this;
 }
 
-inline VORStepText& VORStepText::Ref(Id id) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Ref(Id id) {
   char* at = Room(28);
   if (comma_) *at++ = ',';
   *at++ = '#';
-  at_ = std::to_chars(at, at + 24, id).ptr;
+  at_ = Number(at, id);
   comma_ = true;
   return *this;
 }
 
-inline VORStepText& VORStepText::Enum(std::string_view name) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Enum(std::string_view name) {
   Mark('.');
   PutShort(name);
   *Room(1) = '.';
@@ -237,7 +270,7 @@ inline VORStepText& VORStepText::Enum(std::string_view name) {
   return *this;
 }
 
-inline VORStepText& VORStepText::Typed(std::string_view type) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Typed(std::string_view type) {
   if (comma_) {
     *Room(1) = ',';
     ++at_;
@@ -245,7 +278,7 @@ inline VORStepText& VORStepText::Typed(std::string_view type) {
   return Partial(type);
 }
 
-inline VORStepText& VORStepText::Partial(std::string_view type) {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Partial(std::string_view type) {
   PutShort(type);
   *Room(1) = '(';
   ++at_;
@@ -253,13 +286,13 @@ inline VORStepText& VORStepText::Partial(std::string_view type) {
   return *this;
 }
 
-inline VORStepText& VORStepText::Open() {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Open() {
   Mark('(');
   comma_ = false;
   return *this;
 }
 
-inline VORStepText& VORStepText::Close() {
+[[gnu::always_inline]] inline VORStepText& VORStepText::Close() {
   *Room(1) = ')';
   ++at_;
   comma_ = true;
