@@ -106,33 +106,34 @@ char* VORStepText::RealChars(char* at, double value) {
 
 VORStepText::VORStepText(std::string& out, Sink sink) : out_(out), sink_(std::move(sink)) {
   out_.clear();
-  out_.reserve(PieceBytes + PieceBytes / 4);
+  out_.resize(PieceBytes + PieceBytes / 4);
+  at_ = out_.data();
+  end_ = at_ + out_.size();
 }
 
-void VORStepText::Spill() {
-  out_.append(line_, at_);
-  at_ = line_;
-  if (sink_ && out_.size() >= PieceBytes) Hand();
+void VORStepText::Grow(std::size_t n) {
+  std::size_t used = Used();
+  if (sink_ && used >= PieceBytes) {
+    Hand();
+    used = 0;
+  }
+  if (out_.size() - used < n) out_.resize(std::max({2 * out_.size(), used + n, std::size_t(4096)}));
+  at_ = out_.data() + used;
+  end_ = out_.data() + out_.size();
 }
 
 void VORStepText::Hand() {
-  if (good_ && !out_.empty()) good_ = sink_(out_);
-  out_.clear();
+  if (good_ && Used() > 0) good_ = sink_(std::string_view(out_.data(), Used()));
+  at_ = out_.data();
 }
 
 void VORStepText::Flush() {
-  Spill();
-  if (sink_) Hand();
-}
-
-void VORStepText::Put(std::string_view text) {
-  if (text.size() <= LineBytes) {
-    char* at = Room(text.size());
-    at_ = std::copy(text.begin(), text.end(), at);
+  if (sink_) {
+    Hand();
     return;
   }
-  Spill();
-  out_ += text;
+  out_.resize(Used());
+  at_ = end_ = out_.data() + out_.size();
 }
 
 void VORStepText::Raw(std::string_view text) {

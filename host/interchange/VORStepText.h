@@ -24,16 +24,16 @@ public:
   // Takes the text written so far; answers false once it could not be written.
   using Sink = std::function<bool(std::string_view text)>;
 
-  // Appends to out, which the caller owns. What is written gathers in a buffer of the text's own
-  // and reaches out a kilobyte at a time (appending each value to a string costs more than
-  // making it): out holds the whole text once Finish or Flush was called, or once the text is gone.
-  explicit VORStepText(std::string& out) : out_(out) {}
+  // Appends to out, which the caller owns, writing straight into it: out is longer than its text
+  // while the text is written (room for what comes next) and holds exactly the text once Finish
+  // or Flush was called, or once the text is gone.
+  explicit VORStepText(std::string& out) : out_(out), at_(out.data() + out.size()), end_(at_) {}
   // Streams: out only holds the text not yet handed to sink, which takes it whenever about a
   // mebibyte has gathered, and the rest at Flush and Finish. The text sink sees is the text that
   // the other form leaves in out, byte for byte.
   VORStepText(std::string& out, Sink sink);
-  // What is left goes to out, not to the sink: a text dropped half-way writes nothing more.
-  ~VORStepText() { out_.append(line_, at_); }
+  // What is left stays in out, not handed to the sink: a text dropped half-way writes nothing more.
+  ~VORStepText() { out_.resize(Used()); }
   VORStepText(const VORStepText&) = delete;
   VORStepText& operator=(const VORStepText&) = delete;
 
@@ -97,25 +97,20 @@ public:
 
 private:
   static constexpr std::size_t PieceBytes = 1 << 20;
-  static constexpr std::size_t LineBytes = 4096;
-  // Texts up to this length are copied into the buffer inline; longer ones go through Put.
-  static constexpr std::size_t ShortText = 256;
 
   // The text of a real, written at at (room for 32 bytes), answering its end.
   static char* RealChars(char* at, double value);
-  // Room for n more bytes at at_ (n at most LineBytes): what the buffer holds goes to out_ first
-  // when it has no room.
-  char* Room(std::size_t n) {
-    if (static_cast<std::size_t>(line_ + LineBytes - at_) < n) Spill();
+  // Room for n more bytes at at_: out_ grows when it has no room (streaming, what it holds goes
+  // to the sink first once there is enough of it).
+  [[gnu::always_inline]] char* Room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - at_) < n) Grow(n);
     return at_;
   }
-  // What the buffer holds goes to out_, and out_ to the sink once there is enough of it.
-  void Spill();
+  void Grow(std::size_t n);
+  std::size_t Used() const { return static_cast<std::size_t>(at_ - out_.data()); }
+  // Hands the text written so far to the sink and starts again at the start of out_.
   void Hand();
-  // Text of any length.
-  void Put(std::string_view text);
-  void PutShort(std::string_view text) {
-    if (text.size() > ShortText) return Put(text);
+  [[gnu::always_inline]] void Put(std::string_view text) {
     std::memcpy(Room(text.size()), text.data(), text.size());
     at_ += text.size();
   }
@@ -139,9 +134,9 @@ private:
   bool comma_ = false;
   Sink sink_;
   bool good_ = true;
-  // The values written but not yet in out_.
-  char line_[LineBytes];
-  char* at_ = line_;
+  // Where the next byte goes in out_, and the end of the room there.
+  char* at_;
+  char* end_;
   // The texts of the reals written last, by bits: most coordinates of a file repeat, and
   // formatting a real costs more than finding its text here.
   struct RealDigits {
@@ -174,18 +169,26 @@ private:
   at = Number(at, reserved);
   *at++ = '=';
   at_ = at;
-  PutShort(type);
+  Put(type);
   *Room(1) = '(';
   ++at_;
   comma_ = false;
 }
 
 [[gnu::always_inline]] inline char* VORStepText::Number(char* at, Id id) {
-  if (id < 100) return std::to_chars(at, at + 24, id).ptr;
   static constexpr char Pairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
+  if (id < 10) {
+    *at = static_cast<char>('0' + id);
+    return at + 1;
+  }
+  if (id < 100) {
+    at[0] = Pairs[2 * id];
+    at[1] = Pairs[2 * id + 1];
+    return at + 2;
+  }
   const Id low = id % 100, first = id - low;
   Hundred& hundred = hundreds_[(first / 100) % 2];
   if (hundred.first != first) {
@@ -225,7 +228,7 @@ private:
 
 [[gnu::always_inline]] inline VORStepText& VORStepText::Str(std::string_view utf8) {
   // Most strings (names, empty ones) need no escape: they are copied as they are checked.
-  if (utf8.size() <= ShortText && PutPlain(utf8)) return *this;
+  if (PutPlain(utf8)) return *this;
   return StrEscaped(utf8);
 }
 
@@ -264,7 +267,7 @@ private:
 
 [[gnu::always_inline]] inline VORStepText& VORStepText::Enum(std::string_view name) {
   Mark('.');
-  PutShort(name);
+  Put(name);
   *Room(1) = '.';
   ++at_;
   return *this;
@@ -279,7 +282,7 @@ private:
 }
 
 [[gnu::always_inline]] inline VORStepText& VORStepText::Partial(std::string_view type) {
-  PutShort(type);
+  Put(type);
   *Room(1) = '(';
   ++at_;
   comma_ = false;
