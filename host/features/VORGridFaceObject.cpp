@@ -89,7 +89,15 @@ VORStatus VORGridFaceObject::Update() { return gridSet_->Update(); }
 
 VORIPrtPart_var VORGridFaceObject::GetPart() const { return gridSet_->GetPart(); }
 
-VORStatus VORGridFaceObject::SetAlias(const VORUnicodeString& alias) { return SetName(VORString(alias.str())); }
+VORStatus VORGridFaceObject::SetAlias(const VORUnicodeString& alias) {
+  // The command gives every face the name it bears already (its pattern name): that is told
+  // from the text alone, without making the face's name to compare with.
+  if (IsCurrent()) {
+    const VORGridFaceTable& table = gridSet_->Table();
+    if (table.FollowsPattern(index_) && table.IsPatternName(index_, alias.str())) return VOR_S_OK;
+  }
+  return SetName(VORString(alias.str()));
+}
 
 VORUnicodeString VORGridFaceObject::GetAlias() const { return VORUnicodeString(GetName()); }
 

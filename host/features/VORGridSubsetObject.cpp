@@ -2,12 +2,31 @@
 
 #include "VORMetaClass.h"
 #include "VORPathElement.h"
+#include "features/VORBlockPool.h"
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSetFeature.h"
 
 VORGridSubsetObject::VORGridSubsetObject(VORGridSetFeature* gridSet, VORGridFaceTable& table,
                                          std::size_t index)
     : gridSet_(gridSet), table_(&table), generation_(table.generation), index_(index) {}
+
+namespace {
+// Never destroyed: a subset object may be released by another static's destructor at exit.
+VORBlockPool& Pool() {
+  static VORBlockPool* pool = new VORBlockPool(sizeof(VORGridSubsetObject));
+  return *pool;
+}
+}  // namespace
+
+void* VORGridSubsetObject::operator new(std::size_t size) {
+  if (size > Pool().BlockSize()) return ::operator new(size);
+  return Pool().Allocate();
+}
+
+void VORGridSubsetObject::operator delete(void* block, std::size_t size) {
+  if (size > Pool().BlockSize()) return ::operator delete(block);
+  Pool().Release(block);
+}
 
 VORGridSubsetObject::~VORGridSubsetObject() {
   if (VORGridFaceTable* table = table_)
@@ -45,7 +64,7 @@ VORUnicodeString VORGridSubsetObject::GetAlias() const { return VORUnicodeString
 
 VORStatus VORGridSubsetObject::GetPrefix(VORUnicodeString& prefix) const {
   if (!IsCurrent()) return VOR_E_FAIL;
-  prefix = VORUnicodeString(gridSet_->Table().prefixes[index_]);
+  prefix.str().assign(gridSet_->Table().prefixes[index_]);
   return VOR_S_OK;
 }
 

@@ -23,6 +23,10 @@ public:
   VOR_DECLARE_INTERFACE(VORGridSubsetObject)
   VORGridSubsetObject(VORGridSetFeature* gridSet, VORGridFaceTable& table, std::size_t index);
   ~VORGridSubsetObject() override;
+  // Reading the faces of a value file's grid set makes a subset object per face and drops it:
+  // they come from a pool, as the faces do.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
   VORStatus QueryInterface(const VORIID& iid, void** out) override;
   VORMetaClass* GetMetaObject() const override;
 
