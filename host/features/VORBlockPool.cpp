@@ -54,14 +54,14 @@ void* VORBlockPool::MapSlab() {
   }
   if (unused_ == mappedEnd_) {
     // One slab more than needed leaves room to align the start; what lies outside is unmapped.
-    const std::size_t bytes = SlabBytes * (SlabsPerMapping + 1);
-    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    constexpr std::size_t size = SlabBytes * SlabsPerMapping;
+    void* mapped = mmap(nullptr, size + SlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) throw std::bad_alloc();
     const auto start = reinterpret_cast<std::uintptr_t>(mapped);
     const std::uintptr_t first = RoundUp(start, SlabBytes);
-    const std::uintptr_t last = first + SlabBytes * SlabsPerMapping;
+    const std::uintptr_t last = first + size;
     if (first > start) munmap(mapped, first - start);
-    if (start + bytes > last) munmap(reinterpret_cast<void*>(last), start + bytes - last);
+    if (start + size + SlabBytes > last) munmap(reinterpret_cast<void*>(last), start + size + SlabBytes - last);
     unused_ = reinterpret_cast<char*>(first);
     mappedEnd_ = reinterpret_cast<char*>(last);
   }

@@ -27,7 +27,7 @@ struct VORGridFaceTable {
   // Objects still alive answer from then on as faces and subsets that left their grid set.
   ~VORGridFaceTable();
 
-  // Unique among all tables of the process: a face object belongs to the table of its generation.
+  // Unique among all tables of the process: a front end tells by it that the faces were replaced.
   std::uint64_t generation = 0;
   // The most faces a grid set is given: 5,000,000 on each side of the origin and the origin face.
   static constexpr std::size_t MaximumFaces = 10'000'001;

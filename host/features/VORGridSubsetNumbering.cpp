@@ -52,32 +52,48 @@ void VORGridSubsetNumbering::Number(const std::vector<std::string_view>& prefixe
   }
 
   // Each prefix's number in order of first meeting, from one open-addressed table of slots (a
-  // node per prefix and its cache misses would cost more than the rest of the table), each slot
-  // fetched a few faces ahead of its use. The numbers are written where the subsets will be.
+  // node per prefix and its cache misses would cost more than the rest of the table). A slot
+  // holds the prefix's number plus one (0 for none) and the high half of its hash, which tells
+  // most other prefixes apart without reading their text. What a face's look-up will read is
+  // fetched ahead, in three steps: its slot, the text of the prefix there, that text's bytes.
   std::size_t slotCount = 16;
   while (slotCount < 2 * changes) slotCount *= 2;
   const std::size_t mask = slotCount - 1;
-  std::vector<std::uint32_t> slots(slotCount, 0);  // a prefix's number plus one; 0 for none
+  std::vector<std::uint64_t> slots(slotCount, 0);
+  const auto slotOf = [&hashes, mask](std::size_t k) { return (hashes[k] >> 1) & mask; };
+  const auto tagOf = [&hashes](std::size_t k) { return (hashes[k] >> 32) << 32; };
+  constexpr std::uint64_t numberBits = 0xffffffffu;
   std::vector<Key> keys;
   std::vector<std::string_view> keyText;
+  keys.reserve(changes);
+  keyText.reserve(changes);
   std::vector<std::uint32_t>& number = table.subsetOf;
   number.resize(count);
-  constexpr std::size_t ahead = 16;
+  constexpr std::size_t slotAhead = 24, textAhead = 12, bytesAhead = 4;
   for (std::size_t k = 0; k < count; ++k) {
-    if (k + ahead < count && hashes[k + ahead] != 0) __builtin_prefetch(&slots[(hashes[k + ahead] >> 1) & mask]);
+    if (k + slotAhead < count && hashes[k + slotAhead] != 0) __builtin_prefetch(&slots[slotOf(k + slotAhead)]);
+    if (k + textAhead < count && hashes[k + textAhead] != 0)
+      if (const std::uint64_t slot = slots[slotOf(k + textAhead)]; slot != 0)
+        __builtin_prefetch(&keyText[(slot & numberBits) - 1]);
+    if (k + bytesAhead < count && hashes[k + bytesAhead] != 0)
+      if (const std::uint64_t slot = slots[slotOf(k + bytesAhead)]; slot != 0)
+        __builtin_prefetch(keyText[(slot & numberBits) - 1].data());
     std::uint32_t id;
     if (hashes[k] == 0) {
       id = number[k - 1];
     } else {
       const std::string_view prefix = prefixes[input(k)];
-      std::size_t at = (hashes[k] >> 1) & mask;
-      while (slots[at] != 0 && !SameText(keyText[slots[at] - 1], prefix)) at = (at + 1) & mask;
+      const std::uint64_t tag = tagOf(k);
+      std::size_t at = slotOf(k);
+      while (slots[at] != 0 &&
+             ((slots[at] & ~numberBits) != tag || !SameText(keyText[(slots[at] & numberBits) - 1], prefix)))
+        at = (at + 1) & mask;
       if (slots[at] == 0) {
-        slots[at] = static_cast<std::uint32_t>(keys.size() + 1);
+        slots[at] = tag | (keys.size() + 1);
         keys.push_back({table.SideNumber(k), input(k)});
         keyText.push_back(prefix);
       }
-      id = slots[at] - 1;
+      id = static_cast<std::uint32_t>((slots[at] & numberBits) - 1);
     }
     Key& key = keys[id];
     key.distance = std::min(key.distance, table.SideNumber(k));

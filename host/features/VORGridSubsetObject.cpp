@@ -8,7 +8,7 @@
 
 VORGridSubsetObject::VORGridSubsetObject(VORGridSetFeature* gridSet, VORGridFaceTable& table,
                                          std::size_t index)
-    : gridSet_(gridSet), table_(&table), generation_(table.generation), index_(index) {}
+    : gridSet_(gridSet), table_(&table), index_(static_cast<std::uint32_t>(index)) {}
 
 namespace {
 // Never destroyed: a subset object may be released by another static's destructor at exit.
@@ -44,7 +44,7 @@ VORStatus VORGridSubsetObject::QueryInterface(const VORIID& iid, void** out) {
 
 VORMetaClass* VORGridSubsetObject::GetMetaObject() const { return VORGridSubsetObject::MetaObject(); }
 
-bool VORGridSubsetObject::IsCurrent() const { return gridSet_->IsCurrent(generation_); }
+bool VORGridSubsetObject::IsCurrent() const { return gridSet_->IsCurrent(table_); }
 
 VORString VORGridSubsetObject::GetName() const {
   const VORGridFaceTable* table = table_;

@@ -58,8 +58,7 @@ public:
 private:
   VORHandle<VORGridSetFeature> gridSet_;
   VORGridFaceTable* table_;  // null once the table is gone
-  std::uint64_t generation_;
-  std::size_t index_;
+  std::uint32_t index_;
 };
 
 using VORGridSubsetObject_var = VORHandle<VORGridSubsetObject>;
