@@ -44,9 +44,9 @@ struct VORGridFaceTable {
   const std::uint32_t* SubsetFacesEnd(std::size_t subset) const;
   void InvalidateSubsetIndex() { subsetIndexValid_ = false; }
 
-  // Destroys the face objects that wait here unheld; done when the table stops being its grid
-  // set's current one, so that only the current table keeps faces nobody holds.
-  void DropParkedFaces();
+  // Destroys the face and subset objects that wait here unheld; done when the table stops being
+  // its grid set's current one, so that only the current table keeps objects nobody holds.
+  void DropParkedObjects();
 
   // Objects handed out for this table (held or parked); null where none is alive.
   std::vector<VORGridFaceObject*> faceObjects;

@@ -299,7 +299,7 @@ bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
 
 void VORGridSetFeature::SwitchTo(std::shared_ptr<VORGridFaceTable> table) {
   std::shared_ptr<VORGridFaceTable> old = std::exchange(table_, std::move(table));
-  if (old && old != table_) old->DropParkedFaces();
+  if (old && old != table_) old->DropParkedObjects();
   Relabel();
 }
 
