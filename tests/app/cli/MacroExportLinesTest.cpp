@@ -17,6 +17,10 @@ namespace {
 const std::string Program = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
 const std::string Site = std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/site.json";
 const std::string DxfReader = std::string(VOR_TEST_SOURCE_DIR) + "/tests/host/interchange/read-dxf.py";
+// Fontconfig, which measures the drawings' texts, keeps what it loads once until the process
+// ends; the leak checker of the debug build is told so, as for the drawing exports' own tests.
+const std::string FontLeaks = "LSAN_OPTIONS=fast_unwind_on_malloc=0:print_suppressions=0:suppressions=" +
+                              std::string(VOR_TEST_SOURCE_DIR) + "/tests/host/interchange/occt-lsan.supp";
 
 class MacroExportLines : public ::testing::Test {
 protected:
@@ -28,7 +32,7 @@ protected:
   // gridset with the test's own defaults store and a fixed time of export (the IFC header's).
   CliResult Gridset(std::vector<std::string> words) const {
     words.insert(words.begin(), {Program, "--defaults", folder_.File("defaults.json")});
-    return RunCli(words, CliOptions{folder_.Path().string(), {}, {"SOURCE_DATE_EPOCH=1700000000"}, false});
+    return RunCli(words, CliOptions{folder_.Path().string(), {}, {"SOURCE_DATE_EPOCH=1700000000", FontLeaks}, false});
   }
   CliResult RunMacro(const std::string& text) const {
     return Gridset({"run", folder_.Write("m.macro", text)});
