@@ -66,7 +66,7 @@ TEST(ValuesCommand, LineNumbersFollowBlankAndCommentLinesAndLongLinesAreCut) {
                           longName.substr(0, 78) + "\"...");
   EXPECT_EQ(lines[1],
             "gridset values: " + file.Path() + ":8: record 3 skipped: the position is not a number: \"\\x01\\tB\"");
-  EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 values kept, 2 skipped");
+  EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 value kept, 2 skipped");
 }
 
 // A byte-order mark an editor put at the start of the file is not part of the first line: the
@@ -83,7 +83,7 @@ TEST(ValuesCommand, AByteOrderMarkLeavesTheLinesAndTextsAsAnEditorShowsThem) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1000\tA\n");
     EXPECT_EQ(run.err, "gridset values: " + file.Path() + c.skipped + "\ngridset values: " + file.Path() +
-                           ": 2 records read, 1 values kept, 1 skipped\n");
+                           ": 2 records read, 1 value kept, 1 skipped\n");
   }
 }
 
