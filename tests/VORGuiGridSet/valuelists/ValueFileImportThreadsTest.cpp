@@ -105,7 +105,7 @@ std::vector<FileCase> AwkwardFiles() {
       {"unreadable numbers", "abc\tX\n1e400\tY\nnan\tZ\n\tE\n4mmx\tW\n2 cm\tV\n12.5mm\tU\n"},
       {"empty lines and comments only", "\n\n# c\n\n\r\n#\n"},
       {"empty lines around records", "\n\n3\tC\n\n\n1\tA\n\n"},
-      {"NUL bytes", std::string("4\tN\0M\n5\0\tX\n6\tY\0\n", 18)},
+      {"NUL bytes", std::string("4\tN\0M\n5\0\tX\n6\tY\0\n", 16)},
       {"a last line without its end", filler + "99\tLast"},
       {"a CR at the very end", "1\tA\n2\tB\r"},
       {"a generated file with skipped records and duplicates", Generated(3000)},
