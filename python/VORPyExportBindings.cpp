@@ -108,13 +108,13 @@ void VORPyBindExports(py::module_& module) {
     const std::string path = VORPyText(givenPath, "a path");
     VORDrawingRequest request;
     if (!VORDrawingViews::FromWord(view, request.view))
-      VORPyRaise(2, "there is no view \"" + view + "\" (" + VORDrawingViews::Words(", ") + "): nothing was drawn");
+      VORPyRaiseWrongValue("there is no view \"" + view + "\" (" + VORDrawingViews::Words(", ") + "): nothing was drawn");
     request.scale = scale.empty() ? 0 : VORDrawingSheet::ParseScale(scale);
     if (!scale.empty() && request.scale == 0)
-      VORPyRaise(2, "a scale is 1:N, N a whole number from 1, not \"" + scale + "\": nothing was drawn");
+      VORPyRaiseWrongValue("a scale is 1:N, N a whole number from 1, not \"" + scale + "\": nothing was drawn");
     double width = 0.0, height = 0.0;
     if (!VORDrawingSheet::PaperSize(paper, width, height))
-      VORPyRaise(2, "there is no paper " + paper + " (" + VORDrawingSheet::PaperNames(", ") + "): nothing was drawn");
+      VORPyRaiseWrongValue("there is no paper " + paper + " (" + VORDrawingSheet::PaperNames(", ") + "): nothing was drawn");
     request.paper = paper;
     request.grids = grids;
     request.title = VORPyText(givenTitle, "a title");

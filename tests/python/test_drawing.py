@@ -28,9 +28,10 @@ def test_a_drawing_is_written_in_each_format_with_every_bubble(site, folder):
 
 def test_what_cannot_be_drawn_is_refused_and_nothing_is_written(site, folder):
     make_grid(site)
-    for arguments, error, said in (({"view": "iso"}, gridset.UsageError, "there is no view"),
-                                   ({"scale": 0.5}, gridset.UsageError, "a scale is"),
-                                   ({"paper": "B5"}, gridset.UsageError, "there is no paper B5"),
+    for arguments, error, said in (({"view": "iso"}, ValueError, "there is no view"),
+                                   ({"scale": 0.5}, ValueError, "a scale is"),
+                                   ({"scale": "1:0"}, ValueError, "a scale is 1:N"),
+                                   ({"paper": "B5"}, ValueError, "there is no paper B5"),
                                    ({"view": "left"}, gridset.Error, "no grid set is seen edge-on in the left view"),
                                    ({"grids": ["Nothing"]}, gridset.Error, "no grid set named \"Nothing\"")):
         with pytest.raises(error, match=said):
