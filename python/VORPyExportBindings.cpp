@@ -48,7 +48,9 @@ VORExportProgress Progress(py::object callable) {
   };
 }
 
-// Runs an export with its progress; raises its failure, or what cancelled it from Python.
+// Runs an export with its progress; raises its failure, or what cancelled it from Python. The
+// host's export policy decides first, as for the workbench and the macros: a running command may
+// hold the document half made (a preview, an edition not yet kept).
 template <class Export>
 void RunExport(py::object progress, Export&& work) {
   const VORExportProgress told = Progress(std::move(progress));
@@ -56,7 +58,8 @@ void RunExport(py::object progress, Export&& work) {
   std::unique_ptr<py::error_already_set> kept;
   {
     VORPyHost::Call call;
-    result = work(told);
+    std::string refused;
+    result = VORPyHost::Get().Host().Engine().MayExportDocument(refused) ? work(told) : VORExportResult::Failure(refused);
     kept = call.TakeKept();
   }
   VORPyHost::RaiseKept(std::move(kept));

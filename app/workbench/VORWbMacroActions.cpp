@@ -75,6 +75,7 @@ bool VORWbMacroActions::RunWithDriver(const std::string& path, std::string& erro
   std::ostringstream errors;
   VORMacroOptions options;
   options.engine = window_.Engine();
+  options.documentPath = window_.FilePath();
   VORIfcImportLine::Add();
   VORExportLines::Add();
   VORMacroDriver driver(std::cout, errors, options);

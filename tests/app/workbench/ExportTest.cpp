@@ -247,12 +247,16 @@ TEST_F(Exports, TheDocumentsOwnFileIsNotReplacedByAnExport) {
 TEST_F(Exports, ExportsMadeWhileRecordingReplayFromTheRecordedMacro) {
   VORGridSetFeature_var gridSet = MakeGridSet(2, 10, "Axis");
   ASSERT_TRUE(gridSet);
+  // The drawing's title block names the document after its file, in the window and in the replay.
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile((folder_ / "part.json").string(), error)) << error;
   window_->View()->SetStandardView(VORWbStandardView::Front);
   window_->Recorder().Start();
   const std::filesystem::path out = folder_ / "my exports";
   std::filesystem::create_directory(out);
   const std::vector<std::pair<const char*, std::string>> made = {
-      {"FileExportValueFile", "faces.tsv"}, {"FileExportStep", "faces.step"}, {"FileExportDrawing", "plan.dxf"}};
+      {"FileExportValueFile", "faces.tsv"}, {"FileExportStep", "faces.step"}, {"FileExportDrawing", "plan.dxf"},
+      {"FileExportDrawing", "plan.svg"}};
   for (const auto& [action, name] : made) {
     ChooseFile((out / name).string());
     Action(action)->trigger();
@@ -273,7 +277,7 @@ TEST_F(Exports, ExportsMadeWhileRecordingReplayFromTheRecordedMacro) {
     ASSERT_FALSE(written[name].empty()) << action << " wrote nothing";
     std::filesystem::remove(out / name);
   }
-  std::string error;
+  EXPECT_NE(written["plan.svg"].find(">part</text>"), std::string::npos) << written["plan.svg"].substr(0, 2000);
   const std::filesystem::path macro = folder_ / "recorded.macro";
   ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
   ASSERT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << recorded;
