@@ -142,7 +142,7 @@ void VORExportLines::Add() {
         {"export", 1, Many, Export, VORMacroLineGroup::Document,
          "export FILE [GRIDSET] | export FILE [grids NAME ...]...",
          "writes the document out in the format FILE's extension names, as `gridset export-step`, `export-tsv` and "
-         "`export-ifc` do: `.step` or `.stp` the faces of the grid set GRIDSET (without it: the last one made) as "
+         "`export-ifc` do: `.step` or `.stp` the faces of the grid set GRIDSET (without it: the one the last command worked on, else the document's only one) as "
          "STEP, `.tsv` or `.txt` as a value file; `.ifc` the grid sets as IFC4, each `grids` one grid of two or "
          "three crossing grid sets or one vertical grid set (storeys), without `grids` every grid set paired in "
          "tree order; refused while a command runs; a file that cannot be written, or nothing to export, writes "
