@@ -1,5 +1,6 @@
 #include "VORUnicodeString.h"
 
+#include "runtime/VORNumberAhead.h"
 #include "runtime/VORNumberText.h"
 
 #include <algorithm>
@@ -71,7 +72,10 @@ int VORUnicodeString::ConvertToNum(int* value, const char* format) const {
 int VORUnicodeString::ConvertToNum(double* value, const char* /*format*/) const {
   if (!value) return 0;
   double read = 0.0;
-  if (VORNumberText::ReadReal(AfterSpace(text_), read) == 0 || !std::isfinite(read)) return 0;
+  bool readable = false;
+  // A field of a line the file functions handed over was most likely read ahead already.
+  if (!VORNumberAhead::Take(text_, readable, read)) readable = VORNumberAhead::Read(text_, read);
+  if (!readable) return 0;
   *value = read;
   return 1;
 }
