@@ -8,6 +8,7 @@
 #include "VORWbViewDump.h"
 #include "commands/VORCommandEngine.h"
 #include "drawing/VORDrawingView.h"
+#include "interchange/VORFileExport.h"
 #include "interchange/VORIfcWriter.h"
 #include "macro/VORMacroLineWriter.h"
 #include "services/VORSettings.h"
@@ -29,6 +30,13 @@ namespace {
 // The progress of a long export, as the export reports it.
 VORExportProgress ExportSteps(VORWbProgress& progress) {
   return [&progress](std::size_t done, std::size_t total) { return progress.Step(done, total == 0 ? 1 : total); };
+}
+
+// The standard view a drawing is made in: the view's own, the top view for the others.
+VORDrawingView DrawnView(const VORWbMainWindow& window) {
+  VORDrawingView view = VORDrawingView::Top;
+  VORDrawingViews::FromWord(VORWbViewDump::Word(window.View()->StandardView()), view);
+  return view;
 }
 
 }  // namespace
@@ -95,6 +103,7 @@ void VORWbInterchangeActions::AskExport(VORWbExportFormat format) {
     written = ExportGridSet(format, name, path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
+  if (written) window_.Record(VORMacroLineWriter("export").Word(path.toStdString()).Word(name));
   Tell(title, written, cancelled, error, tr("%1 exported to %2").arg(VORWbText(name), QDir::toNativeSeparators(path)));
   if (written && !lastWarnings_.empty()) {
     QStringList lines;
@@ -153,6 +162,7 @@ void VORWbInterchangeActions::AskExportIfc() {
     written = ExportIfc(path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
+  if (written) window_.Record(VORMacroLineWriter("export").Word(path.toStdString()));
   Tell(title, written, cancelled, error, tr("Grid sets exported to %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -168,6 +178,11 @@ void VORWbInterchangeActions::AskExportDrawing() {
   const QString path = AskExportFile(title, tr("Drawings (*.pdf *.svg *.dxf *.png)"), "pdf", name);
   if (path.isEmpty()) return;
   const bool written = ExportDrawing(path.toStdString(), error);
+  if (written)
+    window_.Record(VORMacroLineWriter("drawing")
+                       .Word(path.toStdString())
+                       .Keyword("view")
+                       .Keyword(VORDrawingViews::Word(DrawnView(window_))));
   Tell(title, written, false, error, tr("Drawing written to %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -179,7 +194,7 @@ bool VORWbInterchangeActions::ExportDrawing(const std::string& path, std::string
   }
   if (!IdleEngine(error) || !NotTheDocument(path, error)) return false;
   VORDrawingRequest request;
-  VORDrawingViews::FromWord(VORWbViewDump::Word(window_.View()->StandardView()), request.view);
+  request.view = DrawnView(window_);
   request.unit = VORSettings::Current().unit;
   const std::string& filePath = window_.FilePath();
   request.title = filePath.empty() ? std::string("Untitled") : std::filesystem::path(filePath).stem().string();
@@ -195,11 +210,8 @@ bool VORWbInterchangeActions::IdleEngine(std::string& error) const {
 
 bool VORWbInterchangeActions::NotTheDocument(const std::string& path, std::string& error) const {
   // A slip in the file dialog must not put the export in place of the document itself.
-  const std::string& filePath = window_.FilePath();
-  std::error_code ignored;
-  if (filePath.empty() || !std::filesystem::equivalent(filePath, path, ignored)) return true;
-  error = path + " is the document itself: nothing was exported";
-  return false;
+  error = VORFileExport::TargetProblem(window_.FilePath(), path);
+  return error.empty();
 }
 
 bool VORWbInterchangeActions::ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress) {

@@ -21,17 +21,29 @@ VORGridFaceTable::~VORGridFaceTable() {
     alive->ForgetTable();
     if (alive->IsParked()) delete alive;
   }
-  for (VORGridSubsetObject* subset : subsetObjects)
-    if (subset) subset->ForgetTable();
+  for (VORGridSubsetObject*& subset : subsetObjects) {
+    VORGridSubsetObject* alive = std::exchange(subset, nullptr);
+    if (!alive) continue;
+    alive->ForgetTable();
+    if (alive->IsParked()) delete alive;
+  }
 }
 
-void VORGridFaceTable::DropParkedFaces() {
-  for (VORGridFaceObject*& face : faceObjects) {
-    if (!face || !face->IsParked()) continue;
-    VORGridFaceObject* parked = std::exchange(face, nullptr);
+namespace {
+template <class Object>
+void DropParked(std::vector<Object*>& objects) {
+  for (Object*& object : objects) {
+    if (!object || !object->IsParked()) continue;
+    Object* parked = std::exchange(object, nullptr);
     parked->ForgetTable();
     delete parked;
   }
+}
+}  // namespace
+
+void VORGridFaceTable::DropParkedObjects() {
+  DropParked(faceObjects);
+  DropParked(subsetObjects);
 }
 
 std::size_t VORGridFaceTable::ApproximateBytes() const {
@@ -79,8 +91,9 @@ bool VORGridFaceTable::IsPatternName(std::size_t index, std::string_view name) c
   const std::string_view prefix = prefixes[subsetOf[index]];
   const std::string_view separator = Separator(index < before);
   const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-  return name.size() == prefix.size() + separator.size() + number.size() && name.substr(0, prefix.size()) == prefix &&
-         name.substr(prefix.size(), separator.size()) == separator && name.substr(name.size() - number.size()) == number;
+  return name.size() == prefix.size() + separator.size() + number.size() &&
+         SameText(name.substr(0, prefix.size()), prefix) && SameText(name.substr(prefix.size(), separator.size()), separator) &&
+         SameText(name.substr(name.size() - number.size()), number);
 }
 
 void VORGridFaceTable::SetName(std::size_t index, const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <string>
@@ -27,7 +28,7 @@ struct VORGridFaceTable {
   // Objects still alive answer from then on as faces and subsets that left their grid set.
   ~VORGridFaceTable();
 
-  // Unique among all tables of the process: a face object belongs to the table of its generation.
+  // Unique among all tables of the process: a front end tells by it that the faces were replaced.
   std::uint64_t generation = 0;
   // The most faces a grid set is given: 5,000,000 on each side of the origin and the origin face.
   static constexpr std::size_t MaximumFaces = 10'000'001;
@@ -44,9 +45,9 @@ struct VORGridFaceTable {
   const std::uint32_t* SubsetFacesEnd(std::size_t subset) const;
   void InvalidateSubsetIndex() { subsetIndexValid_ = false; }
 
-  // Destroys the face objects that wait here unheld; done when the table stops being its grid
-  // set's current one, so that only the current table keeps faces nobody holds.
-  void DropParkedFaces();
+  // Destroys the face and subset objects that wait here unheld; done when the table stops being
+  // its grid set's current one, so that only the current table keeps objects nobody holds.
+  void DropParkedObjects();
 
   // Objects handed out for this table (held or parked); null where none is alive.
   std::vector<VORGridFaceObject*> faceObjects;
@@ -87,6 +88,27 @@ struct VORGridFaceTable {
     std::size_t number = 0;
   };
   static bool ParsePattern(std::string_view name, PatternParts& parts);
+  // Whether a and b hold the same bytes. Prefixes and names are short: two overlapping words
+  // compare most of them without a library call, which costs more than the comparison itself
+  // when made once or twice for each of a million faces.
+  static bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size >= 8 && size <= 16) {
+      std::uint64_t a0, b0, a1, b1;
+      std::memcpy(&a0, a.data(), 8);
+      std::memcpy(&b0, b.data(), 8);
+      std::memcpy(&a1, a.data() + size - 8, 8);
+      std::memcpy(&b1, b.data() + size - 8, 8);
+      return a0 == b0 && a1 == b1;
+    }
+    if (size < 8) {
+      for (std::size_t i = 0; i < size; ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+    return std::memcmp(a.data(), b.data(), size) == 0;
+  }
   std::optional<std::size_t> FaceAtSideNumber(bool beforeOrigin, std::size_t number) const;
 
   // Position minus the position of the neighbour toward the origin (or the origin itself).

@@ -146,13 +146,17 @@ public:
   VORHandle<VORGridSubsetObject> SubsetObject(std::size_t index) const;
   // The face object as a spec object, as the lists of faces hold them.
   VORISpecObject_var FaceSpecObject(std::size_t index) const;
-  bool IsCurrent(std::uint64_t generation) const { return table_->generation == generation; }
+  // True while table holds the grid set's current faces (a table is never reused for others).
+  bool IsCurrent(const VORGridFaceTable* table) const { return table && table_.get() == table; }
   VORStatus RenameFace(std::size_t index, const std::string& name);
   VORStatus MoveFaceToSubset(std::size_t index, std::uint32_t subset);
 
 private:
   VORGridSetFeature(const VORISpecObject_var& origin, const VORIZELDirection_var& direction, bool orientation);
   void ReplaceTable(std::shared_ptr<VORGridFaceTable> table);
+  // Whether the current faces are those that these lists (prefixes already as the faces take
+  // them) give.
+  bool HasFaces(const std::vector<double>& positions, const std::vector<std::string_view>& prefixes) const;
   // Makes table the current one; the faces parked in the previous one go.
   void SwitchTo(std::shared_ptr<VORGridFaceTable> table);
   // Derives labels_ from the style and the current faces.
