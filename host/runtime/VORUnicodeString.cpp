@@ -24,6 +24,13 @@ std::string_view AfterSpace(const std::string& text) {
 }  // namespace
 
 int VORUnicodeString::BuildFromNum(int value, const char* format) {
+  // The plain conversions (a grid set's command numbers every face so) need no reading of the
+  // format.
+  if (!format || std::strcmp(format, "%d") == 0 || std::strcmp(format, "%i") == 0) {
+    char digits[16];
+    text_.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return static_cast<int>(text_.size());
+  }
   std::string text;
   if (!VORNumberText::FormatInteger(format ? format : "%d", value, text)) return 0;
   text_ = std::move(text);
