@@ -204,11 +204,23 @@ void VORReadAhead::Advance() {
     }
   }
   if (ahead_.empty()) return;
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    Chunk* front = ahead_.front().get();
-    cut_.wait(lock, [front] { return front->cut; });
+  Chunk* front = ahead_.front().get();
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!front->cut && !queue_.empty() && queue_.front() == front) {
+    // No worker took it yet (on a busy machine they may wait for a processor): cut it here
+    // rather than wait.
+    queue_.pop_front();
+    lock.unlock();
+    try {
+      CutLines(*front);
+    } catch (...) {
+      front->error = std::current_exception();
+    }
+    lock.lock();
+    front->cut = true;
   }
+  cut_.wait(lock, [front] { return front->cut; });
+  lock.unlock();
   current_ = std::move(ahead_.front());
   ahead_.pop_front();
   if (current_->error) std::rethrow_exception(std::exchange(current_->error, nullptr));

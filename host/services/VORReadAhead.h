@@ -39,7 +39,7 @@ public:
 
   struct Tuning {
     std::size_t chunkBytes = 128 * 1024;
-    std::int64_t smallestFile = 1024 * 1024;
+    std::int64_t smallestFile = 4 * 1024 * 1024;
     int threads = 0;  // 0: GRIDSET_THREADS or the processors
   };
   // For tests: how files are cut and how many threads cut them; answers the tuning it replaces.
