@@ -325,6 +325,12 @@ VORDrawing VORWbGridDrawing::Plan(const VORWbCamera& camera, const std::vector<V
   return VORDrawingLayout::Make(sets, {camera.Right(), camera.Up(), camera.Forward()}, camera.Scale(), style, metrics);
 }
 
+std::optional<VORDrawingOutline> VORWbGridDrawing::OutlineOnScreen(const VORWbCamera& camera, const VORDrawingBubble& bubble) {
+  if (!bubble.Oblique()) return std::nullopt;
+  const QPointF a = OnScreen(camera, bubble.End(-1.0)), b = OnScreen(camera, bubble.End(1.0));
+  return VORDrawingOutline{{a.x(), a.y()}, {b.x(), b.y()}, bubble.radius};
+}
+
 QRectF VORWbGridDrawing::ScreenBox(const VORWbCamera& camera, const VORDrawingBox& box) {
   return QRectF(OnScreen(camera, {box.left, box.top}), OnScreen(camera, {box.right, box.bottom}));
 }
@@ -398,6 +404,6 @@ void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, c
     const double length = 2.0 * (bubble.straight + bubble.radius), across = 2.0 * bubble.radius;
     texts.Add({VORWbTextKind::Bubble, QString::fromStdString(text.text), bubble.owner,
                FaceColour(lookOf(bubble.owner), bubble.subset), centre, text.angle, QSizeF(length, across)},
-              VORWbTextBand::Priority(VORWbTextBand::Bubble), {ScreenBox(camera, bubble.Box())});
+              VORWbTextBand::Priority(VORWbTextBand::Bubble), {ScreenBox(camera, bubble.Box())}, OutlineOnScreen(camera, bubble));
   }
 }

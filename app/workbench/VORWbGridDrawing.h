@@ -8,12 +8,14 @@
 #include "VORWbTextMetrics.h"
 #include "VORWbViewTexts.h"
 #include "drawing/VORDrawing.h"
+#include "drawing/VORDrawingOutline.h"
 
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,4 +63,7 @@ public:
   // A point of the plan on screen, and a box of it.
   static QPointF OnScreen(const VORWbCamera& camera, const VORDrawingPoint& point);
   static QRectF ScreenBox(const VORWbCamera& camera, const VORDrawingBox& box);
+  // An oblique slot's outline on screen (none for a circle or a slot across or upright, whose
+  // box is the room it takes).
+  static std::optional<VORDrawingOutline> OutlineOnScreen(const VORWbCamera& camera, const VORDrawingBubble& bubble);
 };

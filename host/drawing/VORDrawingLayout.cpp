@@ -234,9 +234,13 @@ private:
     const double centreAlong = Dot(frame.Centre(c.face), frame.along);
     const VORDrawingPoint centre = frame.At(c.face, (atStart ? frame.base - u : frame.top + u) - centreAlong);
     VORDrawingBubble bubble{frame.set->name, c.face, frame.set->subsetOf[c.face], centre, radius_, c.straight, direction_, 0, atStart};
-    const VORDrawingBox box = bubble.Box();
-    if (!space_.Free(box)) return;
-    space_.Take(box);
+    const VORDrawingOutline outline{bubble.End(-1.0), bubble.End(1.0), radius_};
+    if (bubble.Oblique() ? !space_.Free(outline) : !space_.Free(bubble.Box())) return;
+    if (bubble.Oblique()) {
+      space_.Take(outline);
+    } else {
+      space_.Take(bubble.Box());
+    }
     bubble.text = drawing_.texts.size();
     const double half = VORDrawingLayout::TextHalfHeight(style_.textSize);
     const double cosine = std::fabs(direction_.x), sine = std::fabs(direction_.y);
