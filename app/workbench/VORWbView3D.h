@@ -134,7 +134,7 @@ private:
   VORWbTextMetrics planMetrics_{texts_.SmallFont()};
   std::vector<VORWbDrawnLine> drawnLines_;
   // The plan of the grid sets seen edge-on with camera.
-  VORDrawing Plan(const VORWbCamera& camera) const;
+  VORWbPlan Plan(const VORWbCamera& camera) const;
   VORWbGridLook LookOf(const std::string& gridSet) const;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;
   bool followFit_ = false;  // no drag or wheel since FitAll

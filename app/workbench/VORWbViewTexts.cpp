@@ -81,7 +81,13 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
         painter.setPen(QPen(item.colour, 1.0));
         painter.setBrush(BubbleBackground);
         if (!oblique) painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        painter.setFont(small_);
+        if (item.scale != 1.0) {
+          QFont smaller = small_;
+          smaller.setPointSizeF(small_.pointSizeF() * item.scale);
+          painter.setFont(smaller);
+        } else {
+          painter.setFont(small_);
+        }
         painter.setPen(item.colour.lighter(125));
         if (oblique) {
           // An oblique slot, its name along its line.

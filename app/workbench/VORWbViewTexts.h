@@ -30,6 +30,8 @@ struct VORWbTextItem {
   // its own length and width; the rectangle the layout places is the room it takes.
   double angle = 0.0;
   QSizeF slot = QSizeF();
+  // Of its font to the small font: a plan's bubbles may be written smaller to keep them all.
+  double scale = 1.0;
 };
 
 // What the view drew of one text: for the dump and the tests.

@@ -126,6 +126,14 @@ public:
       base = std::min(base, Dot(corner, along));
       top = std::max(top, Dot(corner, along));
     }
+    // A set that crosses none runs its lines over its own faces' squares, whichever way it is
+    // turned: an oblique set's upright box would reach far past its lines' ends.
+    if (drawing_.fields[bank.front()->field].sets.size() == 1) {
+      const VORDrawingFrame& frame = *bank.front();
+      const double centre = Dot(frame.Centre(0), along);
+      base = centre + frame.low - Margin();
+      top = centre + frame.high + Margin();
+    }
     double depth = 0.0;
     for (VORDrawingFrame* frame : bank) {
       frame->base = base;

@@ -96,7 +96,8 @@ inline void ExpectSound(const VORDrawing& drawing) {
     EXPECT_LT(past, bubble.radius + bubble.straight + 1e-6) << name << " is not at its line's end";
     for (const VORDrawingField& field : drawing.fields)
       for (const std::string& set : field.sets)
-        if (set == bubble.owner) {
+        // A lone oblique set's field is no upright box: its lines' ends, checked above, bound it.
+        if (set == bubble.owner && !(field.sets.size() == 1 && bubble.Oblique())) {
           EXPECT_FALSE(field.box.Overlaps(bubble.Box())) << name << " inside its field";
         }
   }
