@@ -15,10 +15,12 @@ double Refine(double inside, double outside, int steps, const std::function<bool
 
 // Between a zoom that fits and a larger one that does not, the overflow at each: the zoom where
 // the line through them crosses zero, a little inside, as long as it fits; stops once the
-// picture is within AimPixels of the sides.
+// picture is within AimPixels of the sides, or the zooms between within AimShare of it.
 double Aim(double inside, double insideOver, double outside, double outsideOver,
            const std::function<double(double)>& overflow) {
-  for (int step = 0; step < VORWbFitZoom::AimSteps && insideOver < -VORWbFitZoom::AimPixels; ++step) {
+  for (int step = 0; step < VORWbFitZoom::AimSteps && insideOver < -VORWbFitZoom::AimPixels &&
+                  outside - inside > VORWbFitZoom::AimShare * inside;
+       ++step) {
     const double root = inside + (outside - inside) * (-insideOver) / (outsideOver - insideOver);
     const double zoom = std::clamp(root - (outside - inside) * 0.01, inside + (outside - inside) * 0.05,
                                    outside - (outside - inside) * 0.05);
@@ -61,7 +63,24 @@ double VORWbFitZoom::Find(double smallest, bool scan, const Trial& trial) {
         return at.overflow <= 0.0 && !at.WorseThan(fewest);
       });
   }
-  const double least = trial(smallest).overflow;
+  const auto overflow = [&](double zoom) { return trial(zoom).overflow; };
+  // The picture's own guess, a little inside; a guess too bold guesses again from where it got.
+  double outside = 1.0, outsideOver = whole.overflow, guess = whole.aim;
+  for (int step = 0; step < AimSteps && guess > smallest && guess < outside; ++step) {
+    const double zoom = std::max(smallest, guess * (1.0 - AimShare / 2.0));
+    const Try at = trial(zoom);
+    if (at.overflow <= 0.0) {
+      // Close to the sides, close to a zoom that did not fit, or guessing itself no further out.
+      if (at.overflow >= -AimPixels || outside - zoom <= AimShare * zoom || (at.aim > 0.0 && at.aim <= zoom * (1.0 + AimShare)))
+        return zoom;
+      // Fitting with room to spare: between it and the last zoom that did not fit.
+      return step > 0 ? zoom : Aim(zoom, at.overflow, outside, outsideOver, overflow);
+    }
+    outside = zoom;
+    outsideOver = at.overflow;
+    guess = at.aim;
+  }
+  const double least = overflow(smallest);
   if (least > 0.0) return smallest;
-  return Aim(smallest, least, 1.0, whole.overflow, [&](double zoom) { return trial(zoom).overflow; });
+  return Aim(smallest, least, outside, outsideOver, overflow);
 }

@@ -196,7 +196,14 @@ void VORWbView3D::FitAll() {
       // Bubbles squeezed into one row count as over, unless the small sets' bubbles are counted:
       // zooming out may give room for both rows.
       if (plan.oneRow && !scan) at.overflow = std::max(at.overflow, 1.0);
+      at.aim = zoom * ScaleToFit(zoomed, plan, centre);
+    } else {
+      at.aim = zoom;
     }
+    // The model alone scales with the zoom.
+    const double room = std::min((width() - 9.0) / std::max(2.0 * halfWidth * zoom, 1e-9),
+                                 (height() - 9.0) / std::max(2.0 * halfHeight * zoom, 1e-9));
+    at.aim = std::min(at.aim, zoom * room);
     // A name without one of its places inside the view counts as a pixel over.
     for (const Name& name : names) {
       bool inside = false;
@@ -214,6 +221,29 @@ void VORWbView3D::FitAll() {
   const double fits = VORWbFitZoom::Find(MinimumFitZoom, scan, trial);
   if (fits < 1.0) camera_.Zoom(fits, centre);
   fittedCamera_ = camera_;
+}
+
+double VORWbView3D::ScaleToFit(const VORWbCamera& camera, const VORDrawing& plan, QPointF centre) const {
+  // The fields scale about the centre; what the plan draws past them (bubbles, chains) keeps its
+  // size in pixels. A pixel more than the fit asks for is kept from each side.
+  VORDrawingBox fields;
+  for (const VORDrawingField& field : plan.fields) fields.Add(field.box);
+  const QRectF field = VORWbGridDrawing::ScreenBox(camera, fields), drawn = VORWbGridDrawing::ScreenBox(camera, plan.bounds);
+  const double inset = 5.0;
+  double scale = std::numeric_limits<double>::infinity(), nearest = scale;
+  const auto side = [&](double reach, double room) {
+    if (reach <= 1e-9) return;
+    scale = std::min(scale, std::max(room, 0.0) / reach);
+    nearest = std::min(nearest, reach);
+  };
+  side(centre.x() - field.left(), centre.x() - inset - (field.left() - drawn.left()));
+  side(field.right() - centre.x(), width() - inset - centre.x() - (drawn.right() - field.right()));
+  side(centre.y() - field.top(), centre.y() - inset - (field.top() - drawn.top()));
+  side(field.bottom() - centre.y(), height() - inset - centre.y() - (drawn.bottom() - field.bottom()));
+  // Bubbles kept to one row want room for a second, which a fit gives them where it can: the
+  // room past the field grows as the field shrinks.
+  if (plan.oneRow && std::isfinite(nearest)) scale = std::min(scale, 1.0 - plan.rowShortfall / nearest);
+  return std::isfinite(scale) ? scale : 1.0;
 }
 
 bool VORWbView3D::CameraAsFitted() const {

@@ -112,6 +112,8 @@ struct VORDrawing {
   VORDrawingBox bounds;  // of everything drawn
   // Some bubbles were kept to one row because the room the style allows holds no second.
   bool oneRow = false;
+  // How much more room past the lines' ends those bubbles would have needed for two rows.
+  double rowShortfall = 0.0;
 
   bool Empty() const { return lines.empty(); }
 };

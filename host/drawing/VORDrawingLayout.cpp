@@ -233,6 +233,8 @@ private:
     int rows = VORBubbleRows::Rows;
     while (rows > 1 && style_.gap + rows * pitch > room) --rows;
     drawing_.oneRow = drawing_.oneRow || rows < VORBubbleRows::Rows;
+    if (rows < VORBubbleRows::Rows)
+      drawing_.rowShortfall = std::max(drawing_.rowShortfall, style_.gap + VORBubbleRows::Rows * pitch - room);
     return rows;
   }
 

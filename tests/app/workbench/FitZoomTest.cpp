@@ -1,5 +1,5 @@
 // How far the fit zooms out: a picture whose texts keep their size while the model shrinks is
-// fitted in a few layouts, not by halving; where the small sets' bubbles count, the zoom that
+// fitted in a few layouts, not by halving, and in two where it guesses its zoom rightly; where the small sets' bubbles count, the zoom that
 // leaves out the fewest is taken, and of those the one that writes them the largest.
 #include "VORWbFitZoom.h"
 
@@ -14,21 +14,28 @@ namespace {
 TEST(FitZoom, AimsAtTheLargestZoomThatFitsInAFewLayouts) {
   struct Case {
     double model, texts;  // pixels across at zoom 1, pixels past the model on both sides
+    bool guess;           // the picture guesses its zoom
   };
-  for (const Case c : {Case{1600, 300}, Case{4000, 50}, Case{1100, 600}, Case{900, 400}}) {
+  for (const Case c : {Case{1600, 300, true}, Case{4000, 50, true}, Case{1100, 600, true}, Case{900, 400, true},
+                       Case{1600, 300, false}, Case{1100, 600, false}}) {
+    // Below half the zoom the texts step out by 12 pixels more, as bubbles going to a second row
+    // do; a guess knows nothing of it.
+    const auto over = [&](double z) { return c.model * z + c.texts + (z < 0.5 ? 12.0 : 0.0) - 1000.0; };
+    double best = 0.2;
+    for (double z = 0.2; z <= 1.0; z += 1e-5)
+      if (over(z) <= 0.0) best = z;
     int layouts = 0;
     const double zoom = VORWbFitZoom::Find(0.2, false, [&](double z) {
       ++layouts;
-      // Past a whole pixel the texts step out by one more row, as bubbles going to a second row do.
       VORWbFitZoom::Try at;
-      at.overflow = c.model * z + c.texts + (z < 0.5 ? 12.0 : 0.0) - 1000.0;
+      at.overflow = over(z);
+      if (c.guess) at.aim = z * (1000.0 - c.texts) / (c.model * z);
       return at;
     });
-    const double over = c.model * zoom + c.texts + (zoom < 0.5 ? 12.0 : 0.0) - 1000.0;
-    SCOPED_TRACE(std::to_string(c.model) + " + " + std::to_string(c.texts));
-    EXPECT_LE(over, 0.0) << "the picture fits";
-    EXPECT_GT(over, -VORWbFitZoom::AimPixels) << "and fills the view, at zoom " << zoom;
-    EXPECT_LE(layouts, 2 + VORWbFitZoom::AimSteps);
+    SCOPED_TRACE(std::to_string(c.model) + " + " + std::to_string(c.texts) + (c.guess ? ", guessed" : ""));
+    EXPECT_LE(over(zoom), 0.0) << "the picture fits";
+    EXPECT_GE(zoom, best * (1.0 - VORWbFitZoom::AimShare)) << "and about fills the view";
+    EXPECT_LE(layouts, c.guess && best >= 0.5 ? 2 : 2 + VORWbFitZoom::AimSteps);
   }
   // What fits at once is not zoomed; what fits at no zoom takes the smallest.
   EXPECT_EQ(VORWbFitZoom::Find(0.2, false, [](double) { return VORWbFitZoom::Try{-5.0}; }), 1.0);
