@@ -5,6 +5,7 @@
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 #include "services/VORFileFaults.h"
+#include "services/VORReadAhead.h"
 
 #include <algorithm>
 #include <bit>
@@ -234,6 +235,15 @@ std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) 
   std::string problem = Compare("go on", goOn, VOR_S_OK, expected.values, expected.names, expected.warnings);
   if (!problem.empty()) return problem;
 
+  // The same file read ahead in chunks cut where the content chooses, on one thread or several.
+  const std::size_t choice = std::hash<std::string>()(content);
+  const VORReadAhead::Tuning readAhead{1 + choice % 97, 0, 1 + static_cast<int>((choice >> 8) % 4)};
+  VORReadAhead::SetTuning(readAhead);
+  const Result ahead = Import(path, Recorder::Answer::GoOn);
+  VORReadAhead::SetTuning(VORReadAhead::Tuning());
+  problem = Compare("go on, read ahead", ahead, VOR_S_OK, expected.values, expected.names, expected.warnings);
+  if (!problem.empty()) return problem;
+
   const Result stop = Import(path, Recorder::Answer::Stop);
   problem = expected.warnings.empty()
                 ? Compare("stop", stop, VOR_S_OK, expected.values, expected.names, {})
@@ -242,13 +252,19 @@ std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) 
 
   // A disk that fails at a byte that the content chooses, the end of the file included: the
   // questions about the records read before it, then the read error with the record number.
-  const std::size_t failAt = std::hash<std::string>()(content) % (content.size() + 1);
+  const std::size_t failAt = choice % (content.size() + 1);
   const Expected faulty = Model(content, static_cast<std::int64_t>(failAt));
   if (faulty.failedRecord == 0) return "the model reads past a read error at byte " + std::to_string(failAt);
   std::vector<std::string> messages = faulty.warnings;
   messages.push_back(Recorder::Entry("error", "ImportErrMsg.2", faulty.failedRecord));
   VORFileFaults::FailReadAt(path, static_cast<std::int64_t>(failAt));
   const Result failed = Import(path, Recorder::Answer::GoOn);
+  VORReadAhead::SetTuning(readAhead);
+  const Result failedAhead = Import(path, Recorder::Answer::GoOn);
+  VORReadAhead::SetTuning(VORReadAhead::Tuning());
   VORFileFaults::Clear();
-  return Compare(("read error at byte " + std::to_string(failAt)).c_str(), failed, VOR_E_FAIL, {}, {}, messages);
+  const std::string where = "read error at byte " + std::to_string(failAt);
+  problem = Compare(where.c_str(), failed, VOR_E_FAIL, {}, {}, messages);
+  if (!problem.empty()) return problem;
+  return Compare((where + ", read ahead").c_str(), failedAhead, VOR_E_FAIL, {}, {}, messages);
 }

@@ -48,7 +48,9 @@ VORExportProgress Progress(py::object callable) {
   };
 }
 
-// Runs an export with its progress; raises its failure, or what cancelled it from Python.
+// Runs an export with its progress; raises its failure, or what cancelled it from Python. The
+// host's export policy decides first, as for the workbench and the macros: a running command may
+// hold the document half made (a preview, an edition not yet kept).
 template <class Export>
 void RunExport(py::object progress, Export&& work) {
   const VORExportProgress told = Progress(std::move(progress));
@@ -56,7 +58,8 @@ void RunExport(py::object progress, Export&& work) {
   std::unique_ptr<py::error_already_set> kept;
   {
     VORPyHost::Call call;
-    result = work(told);
+    std::string refused;
+    result = VORPyHost::Get().Host().Engine().MayExportDocument(refused) ? work(told) : VORExportResult::Failure(refused);
     kept = call.TakeKept();
   }
   VORPyHost::RaiseKept(std::move(kept));
@@ -108,13 +111,13 @@ void VORPyBindExports(py::module_& module) {
     const std::string path = VORPyText(givenPath, "a path");
     VORDrawingRequest request;
     if (!VORDrawingViews::FromWord(view, request.view))
-      VORPyRaise(2, "there is no view \"" + view + "\" (" + VORDrawingViews::Words(", ") + "): nothing was drawn");
+      VORPyRaiseWrongValue("there is no view \"" + view + "\" (" + VORDrawingViews::Words(", ") + "): nothing was drawn");
     request.scale = scale.empty() ? 0 : VORDrawingSheet::ParseScale(scale);
     if (!scale.empty() && request.scale == 0)
-      VORPyRaise(2, "a scale is 1:N, N a whole number from 1, not \"" + scale + "\": nothing was drawn");
+      VORPyRaiseWrongValue("a scale is 1:N, N a whole number from 1, not \"" + scale + "\": nothing was drawn");
     double width = 0.0, height = 0.0;
     if (!VORDrawingSheet::PaperSize(paper, width, height))
-      VORPyRaise(2, "there is no paper " + paper + " (" + VORDrawingSheet::PaperNames(", ") + "): nothing was drawn");
+      VORPyRaiseWrongValue("there is no paper " + paper + " (" + VORDrawingSheet::PaperNames(", ") + "): nothing was drawn");
     request.paper = paper;
     request.grids = grids;
     request.title = VORPyText(givenTitle, "a title");

@@ -26,7 +26,7 @@ void BindSpacing(py::module_& module) {
     const std::string text = VORPyText(given, "a spacing text");
     std::vector<VORSpacingRow> rows;
     VORGridTextError error;
-    if (!VORSpacingText::Parse(text, rows, error)) VORPyRaise(2, error.Describe());
+    if (!VORSpacingText::Parse(text, rows, error)) VORPyRaiseWrongValue(error.Describe());
     std::vector<std::tuple<int, int, double>> out;
     for (const VORSpacingRow& row : rows) out.emplace_back(row.start, row.end, row.spacing);
     return py::make_tuple(VORSpacingText::Positions(rows), out);
@@ -35,7 +35,7 @@ void BindSpacing(py::module_& module) {
     std::vector<VORSpacingRow> chain;
     for (const auto& [start, end, spacing] : rows) chain.push_back({start, end, spacing});
     std::string text, reason;
-    if (!VORSpacingText::Format(chain, text, reason)) VORPyRaise(2, reason);
+    if (!VORSpacingText::Format(chain, text, reason)) VORPyRaiseWrongValue(reason);
     return text;
   });
 }
@@ -57,7 +57,7 @@ void BindReferences(py::module_& module) {
       const auto references = VORGridReferences::Of(VORPyHost::Get().Host().Document());
       found = references->Resolve(text, location, error);
     }
-    if (!found) VORPyRaise(2, error.Describe());
+    if (!found) VORPyRaiseWrongValue(error.Describe());
     py::dict out;
     out["grid_set"] = location.gridSet;
     out["face"] = location.face;

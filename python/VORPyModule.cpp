@@ -55,12 +55,12 @@ PYBIND11_MODULE(_gridset, module) {
       PyErr_SetString(PyExc_TypeError, error.what());
     }
   });
-  module.def("_set_errors", [](py::object refused, py::object usage) {
+  module.def("_set_errors", [](py::object refused, py::object usage, py::object wrongValue) {
     // Single-phase modules share their objects between interpreters: a second interpreter's
     // classes would replace the first one's.
     if (PyInterpreterState_Get() != PyInterpreterState_Main())
       throw py::import_error("gridset runs in the main interpreter only, not in a subinterpreter");
-    VORPySetErrors(std::move(refused), std::move(usage));
+    VORPySetErrors(std::move(refused), std::move(usage), std::move(wrongValue));
   });
   module.def("_close", [] { VORPyHost::Get().Close(); });
   module.def("configure", &Configure, py::arg("unit") = py::none(), py::arg("language") = py::none(),

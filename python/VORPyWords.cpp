@@ -14,23 +14,31 @@ namespace {
 // interpreter has gone.
 py::object* RefusedClass = nullptr;
 py::object* UsageClass = nullptr;
+py::object* WrongValueClass = nullptr;
 
 std::string TypeName(const py::handle& value) { return py::str(value.get_type().attr("__name__")); }
 
 }  // namespace
 
-void VORPySetErrors(py::object refused, py::object usage) {
+void VORPySetErrors(py::object refused, py::object usage, py::object wrongValue) {
   if (!RefusedClass) {
     RefusedClass = new py::object();
     UsageClass = new py::object();
+    WrongValueClass = new py::object();
   }
   *RefusedClass = std::move(refused);
   *UsageClass = std::move(usage);
+  *WrongValueClass = std::move(wrongValue);
 }
 
 void VORPyRaise(int status, const std::string& message) {
   PyObject* kind = RefusedClass ? (status == 1 ? RefusedClass : UsageClass)->ptr() : PyExc_RuntimeError;
   PyErr_SetString(kind, message.c_str());
+  throw py::error_already_set();
+}
+
+void VORPyRaiseWrongValue(const std::string& message) {
+  PyErr_SetString(WrongValueClass ? WrongValueClass->ptr() : PyExc_ValueError, message.c_str());
   throw py::error_already_set();
 }
 

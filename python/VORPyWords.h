@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-// The exception classes for the host's refusals (status 1) and unusable calls (status 2), given
-// by the package at import.
-void VORPySetErrors(pybind11::object refused, pybind11::object usage);
+// The exception classes for the host's refusals (status 1), unusable calls (status 2) and values
+// a call does not take (a UsageError that is a ValueError too), given by the package at import.
+void VORPySetErrors(pybind11::object refused, pybind11::object usage, pybind11::object wrongValue);
 [[noreturn]] void VORPyRaise(int status, const std::string& message);
+[[noreturn]] void VORPyRaiseWrongValue(const std::string& message);
 
 // Numbers go into the host's words as the shortest text that reads back to the same double,
 // whatever the process's locale (a script may well have set its own).

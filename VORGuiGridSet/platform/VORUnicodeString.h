@@ -50,7 +50,11 @@ public:
     text_ += other.text_;
     return *this;
   }
-  friend VORUnicodeString operator+(VORUnicodeString a, const VORUnicodeString& b) { return a += b; }
+  // The left text is taken by value and handed on, so that a chain of + moves one text along.
+  friend VORUnicodeString operator+(VORUnicodeString a, const VORUnicodeString& b) {
+    a += b;
+    return a;
+  }
   friend bool operator==(const VORUnicodeString& a, const VORUnicodeString& b) { return a.text_ == b.text_; }
   friend bool operator<(const VORUnicodeString& a, const VORUnicodeString& b) { return a.text_ < b.text_; }
 

@@ -54,7 +54,7 @@ int Draw(const DrawingArguments& arguments) {
   VORResult<VORDocument_var> opened = VORDocumentFile::Open(arguments.document);
   if (!opened) return fail(opened.Reason());
   VORDocument_var document = *opened;
-  if (const std::string problem = VORCliExportTargetProblem(arguments.document, arguments.file); !problem.empty())
+  if (const std::string problem = VORFileExport::TargetProblem(arguments.document, arguments.file); !problem.empty())
     return fail(problem);
   VORDrawingRequest request;
   VORDrawingViews::FromWord(arguments.view, request.view);

@@ -2,10 +2,6 @@
 
 #include "features/VORDocumentFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
 namespace {
 
 struct ExportArguments {
@@ -22,7 +18,7 @@ int Export(const std::string& name, const ExportArguments& arguments, const VORC
   VORDocument_var document = *opened;
   VORGridSetFeature_var gridSet = VORGridSetExport::FindGridSet(*document, arguments.gridSet, error);
   if (!gridSet) return fail(arguments.document + ": " + error);
-  if (const std::string problem = VORCliExportTargetProblem(arguments.document, arguments.file); !problem.empty())
+  if (const std::string problem = VORFileExport::TargetProblem(arguments.document, arguments.file); !problem.empty())
     return fail(problem);
   const VORExportResult result = exporter(*gridSet, arguments.file);
   if (!result.Succeeded()) return fail(result.message);
@@ -32,17 +28,6 @@ int Export(const std::string& name, const ExportArguments& arguments, const VORC
 }
 
 }  // namespace
-
-std::string VORCliExportTargetProblem(const std::string& document, const std::string& file) {
-  // A slip of the keyboard must not put the export in place of the document it comes from.
-  std::error_code ignored;
-  if (std::filesystem::equivalent(document, file, ignored)) return file + " is the document itself: nothing was exported";
-  // A folder cannot take the file's place; the rename into it would fail with a reason that
-  // tells the user nothing ("Device or resource busy" for ".").
-  if (std::filesystem::is_directory(file, ignored))
-    return file + ": cannot be written (" + std::strerror(EISDIR) + "); nothing was exported";
-  return std::string();
-}
 
 void VORCliRegisterExport(CLI::App& app, VORCliRun& run, const std::string& name, const std::string& description,
                           VORCliExporter exporter) {

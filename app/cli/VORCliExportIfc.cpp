@@ -34,7 +34,7 @@ int ExportIfc(const IfcArguments& arguments) {
   VORResult<VORDocument_var> opened = VORDocumentFile::Open(arguments.document);
   if (!opened) return fail(opened.Reason());
   VORDocument_var document = *opened;
-  if (const std::string problem = VORCliExportTargetProblem(arguments.document, arguments.file); !problem.empty())
+  if (const std::string problem = VORFileExport::TargetProblem(arguments.document, arguments.file); !problem.empty())
     return fail(problem);
   std::vector<std::vector<std::string>> groups;
   for (const std::string& grid : arguments.grids) groups.push_back(Split(grid));

@@ -2,6 +2,7 @@
 
 #include "VORCliOutput.h"
 #include "features/VORDocumentFile.h"
+#include "interchange/VORExportLines.h"
 #include "interchange/VORIfcImportLine.h"
 #include "macro/VORMacroNearest.h"
 #include "macro/VORMacroReference.h"
@@ -280,7 +281,8 @@ int VORCliProgram::Main(int argc, char** argv) {
     if (scan.macros) {
       std::string error;
       VORIfcImportLine::Add();
-      if (!VORMacroReference::Write(std::cout, std::cerr, error)) return VORCliFail("help", error);
+      VORExportLines::Add();
+      if (!VORMacroReference::Write(std::cout, std::cerr, error, VORMacroReference::Copy::Help)) return VORCliFail("help", error);
       return 0;
     }
     if (scan.help) {

@@ -1,6 +1,7 @@
 // gridset run: runs macros headless against one host and one document.
 #include "VORCliSubcommand.h"
 
+#include "interchange/VORExportLines.h"
 #include "interchange/VORIfcImportLine.h"
 #include "macro/VORMacroDriver.h"
 
@@ -39,6 +40,7 @@ void VORCliRegisterRun(CLI::App& app, VORCliRun& run) {
       driverOptions.saveFile = options->save;
       driverOptions.messagePrefix = "gridset run: ";
       VORIfcImportLine::Add();
+      VORExportLines::Add();
       VORMacroDriver driver(std::cout, std::cerr, driverOptions);
       return driver.RunFiles(options->macros);
     };

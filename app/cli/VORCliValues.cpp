@@ -7,10 +7,11 @@
 // functions kept them while serving the file) and a summary: records read, values kept, records
 // skipped.
 #include "VORCliSubcommand.h"
+#include "VORCliValuePrinter.h"
 
 #include "VORFile.h"
 #include "VORMsgCatalog.h"
-#include "runtime/VORNumberText.h"
+#include "services/VORReadAhead.h"
 #include "services/VORServedRecords.h"
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
@@ -104,32 +105,6 @@ void ReportSkipped(const std::string& path, const std::vector<Skipped>& skipped,
   }
 }
 
-void PrintValues(const VORRawColldouble& values, const VORListValVORUnicodeString& names) {
-  // Lines are put together in one buffer and handed to the output a megabyte at a time.
-  constexpr std::size_t Chunk = 1 << 20;
-  std::vector<char> out(Chunk + 64);
-  std::size_t used = 0;
-  std::streambuf& output = *std::cout.rdbuf();
-  const auto flush = [&] {
-    output.sputn(out.data(), static_cast<std::streamsize>(used));
-    used = 0;
-  };
-  for (int i = 1; i <= values.Size(); ++i) {
-    const std::string& name = names[i].str();
-    if (used + 32 + name.size() + 2 > out.size()) {
-      flush();
-      if (32 + name.size() + 2 > out.size()) out.resize(32 + name.size() + 2);
-    }
-    char* at = VORNumberText::WriteFewestDecimals(out.data() + used, out.data() + used + 32, values[i]);
-    *at++ = '\t';
-    std::memcpy(at, name.data(), name.size());
-    at += name.size();
-    *at++ = '\n';
-    used = static_cast<std::size_t>(at - out.data());
-  }
-  flush();
-}
-
 // Why path cannot be opened as a value file, after the reader failed to open it.
 std::string OpenFailure(const std::string& path, int number) {
   struct stat info {};
@@ -163,11 +138,13 @@ int CheckValueFile(const std::string& path) {
         "values",
         path + ": " + (messages.errorKey.empty() ? std::string("no value was imported") : Why(messages.errorKey)));
   }
-  PrintValues(values, names);
+  VORCliValuePrinter::Print(values, names, *std::cout.rdbuf(), VORReadAhead::Threads());
   const std::size_t kept = static_cast<std::size_t>(values.Size());
   const std::size_t skipped = messages.skipped.size();
-  VORCliMessage("values", path + ": " + std::to_string(kept + skipped) + " records read, " + std::to_string(kept) +
-                              " values kept, " + std::to_string(skipped) + " skipped");
+  const std::size_t read = kept + skipped;
+  VORCliMessage("values", path + ": " + std::to_string(read) + (read == 1 ? " record read, " : " records read, ") +
+                              std::to_string(kept) + (kept == 1 ? " value kept, " : " values kept, ") +
+                              std::to_string(skipped) + " skipped");
   return 0;
 }
 

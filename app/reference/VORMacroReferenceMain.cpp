@@ -1,5 +1,6 @@
 // gridset-macro-reference [FILE]: the reference of the macro language in Markdown, on standard
 // output or into FILE (docs/macro-language.md is written so).
+#include "interchange/VORExportLines.h"
 #include "interchange/VORIfcImportLine.h"
 #include "macro/VORMacroReference.h"
 #include "services/VORAtomicFile.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   std::string error;
   // The lines the programs that run macros add are part of the language.
   VORIfcImportLine::Add();
+  VORExportLines::Add();
   if (!VORMacroReference::Write(text, std::cerr, error)) {
     std::cerr << "gridset-macro-reference: " << error << "\n";
     return 1;

@@ -31,6 +31,13 @@ VORExportProgress ExportSteps(VORWbProgress& progress) {
   return [&progress](std::size_t done, std::size_t total) { return progress.Step(done, total == 0 ? 1 : total); };
 }
 
+// The standard view a drawing is made in: the view's own, the top view for the others.
+VORDrawingView DrawnView(const VORWbMainWindow& window) {
+  VORDrawingView view = VORDrawingView::Top;
+  VORDrawingViews::FromWord(VORWbViewDump::Word(window.View()->StandardView()), view);
+  return view;
+}
+
 }  // namespace
 
 void VORWbInterchangeActions::LearnStepAvailable() {
@@ -95,6 +102,7 @@ void VORWbInterchangeActions::AskExport(VORWbExportFormat format) {
     written = ExportGridSet(format, name, path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
+  if (written) window_.Record(VORMacroLineWriter("export").Word(path.toStdString()).Word(name));
   Tell(title, written, cancelled, error, tr("%1 exported to %2").arg(VORWbText(name), QDir::toNativeSeparators(path)));
   if (written && !lastWarnings_.empty()) {
     QStringList lines;
@@ -153,6 +161,7 @@ void VORWbInterchangeActions::AskExportIfc() {
     written = ExportIfc(path.toStdString(), error, ExportSteps(progress));
     cancelled = progress.Cancelled();
   }
+  if (written) window_.Record(VORMacroLineWriter("export").Word(path.toStdString()));
   Tell(title, written, cancelled, error, tr("Grid sets exported to %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -168,6 +177,11 @@ void VORWbInterchangeActions::AskExportDrawing() {
   const QString path = AskExportFile(title, tr("Drawings (*.pdf *.svg *.dxf *.png)"), "pdf", name);
   if (path.isEmpty()) return;
   const bool written = ExportDrawing(path.toStdString(), error);
+  if (written)
+    window_.Record(VORMacroLineWriter("drawing")
+                       .Word(path.toStdString())
+                       .Keyword("view")
+                       .Keyword(VORDrawingViews::Word(DrawnView(window_))));
   Tell(title, written, false, error, tr("Drawing written to %1").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -179,7 +193,7 @@ bool VORWbInterchangeActions::ExportDrawing(const std::string& path, std::string
   }
   if (!IdleEngine(error) || !NotTheDocument(path, error)) return false;
   VORDrawingRequest request;
-  VORDrawingViews::FromWord(VORWbViewDump::Word(window_.View()->StandardView()), request.view);
+  request.view = DrawnView(window_);
   request.unit = VORSettings::Current().unit;
   const std::string& filePath = window_.FilePath();
   request.title = filePath.empty() ? std::string("Untitled") : std::filesystem::path(filePath).stem().string();

@@ -6,6 +6,7 @@
 #include "VORWbMessagePresenter.h"
 #include "VORWbSentence.h"
 #include "VORWbView3D.h"
+#include "interchange/VORExportLines.h"
 #include "interchange/VORIfcImportLine.h"
 #include "macro/VORMacroDriver.h"
 #include "toolkit/VORMessageBoxes.h"
@@ -74,7 +75,9 @@ bool VORWbMacroActions::RunWithDriver(const std::string& path, std::string& erro
   std::ostringstream errors;
   VORMacroOptions options;
   options.engine = window_.Engine();
+  options.documentPath = window_.FilePath();
   VORIfcImportLine::Add();
+  VORExportLines::Add();
   VORMacroDriver driver(std::cout, errors, options);
   const bool ran = driver.RunFiles({path}) == 0;
   error = driver.GetFailure().empty() ? errors.str() : driver.GetFailure();

@@ -174,7 +174,7 @@ bool VORWbTreeActions::SetLabels(const std::string& gridSetName, const VORGridLa
     error = done.Reason();
     return false;
   }
-  if (changes) window_.Record(W("labels").Word(gridSetName).Keyword(style.Words()));
+  if (changes) window_.Record(W("labels").Word(gridSetName).Words(style.Words()));
   window_.Refresh();
   return true;
 }

@@ -1,7 +1,8 @@
 #include "features/VORBlockPool.h"
 
-#include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
 
 // The pool's own test builds it with slabs under the sanitizer too.
 #if !defined(VOR_BLOCK_POOL_ALWAYS_SLABS)
@@ -36,11 +37,44 @@ VORBlockPool::VORBlockPool(std::size_t blockSize)
       blocksPerSlab_(static_cast<std::uint32_t>((SlabBytes - RoundUp(sizeof(Slab), Alignment)) / blockSize_)) {}
 
 VORBlockPool::~VORBlockPool() {
-  // Blocks still handed out keep their slabs: nothing that may still be used is freed.
+  // Blocks still handed out keep their slabs: nothing that may still be used is unmapped.
   while (Slab* slab = spare_) {
     spare_ = slab->next;
-    std::free(slab);
+    munmap(slab, SlabBytes);
   }
+  for (Slab* slab : givenBack_) munmap(slab, SlabBytes);
+  if (unused_ != mappedEnd_) munmap(unused_, static_cast<std::size_t>(mappedEnd_ - unused_));
+}
+
+void* VORBlockPool::MapSlab() {
+  if (!givenBack_.empty()) {
+    Slab* slab = givenBack_.back();
+    givenBack_.pop_back();
+    return slab;
+  }
+  if (unused_ == mappedEnd_) {
+    // One slab more than needed leaves room to align the start; what lies outside is unmapped.
+    constexpr std::size_t size = SlabBytes * SlabsPerMapping;
+    void* mapped = mmap(nullptr, size + SlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED) throw std::bad_alloc();
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t first = RoundUp(start, SlabBytes);
+    const std::uintptr_t last = first + size;
+    if (first > start) munmap(mapped, first - start);
+    if (start + size + SlabBytes > last) munmap(reinterpret_cast<void*>(last), start + size + SlabBytes - last);
+    unused_ = reinterpret_cast<char*>(first);
+    mappedEnd_ = reinterpret_cast<char*>(last);
+  }
+  void* slab = unused_;
+  unused_ += SlabBytes;
+  return slab;
+}
+
+void VORBlockPool::GiveBack(Slab* slab) {
+  // The addresses stay the pool's, so that giving slabs back never splits the mapping; the
+  // list of them lives outside the slabs, whose pages are not touched again until reused.
+  givenBack_.push_back(slab);
+  madvise(slab, SlabBytes, MADV_DONTNEED);
 }
 
 VORBlockPool::Slab* VORBlockPool::SlabOf(void* block) {
@@ -53,8 +87,7 @@ VORBlockPool::Slab* VORBlockPool::NewSlab() {
     --spareCount_;
     return new (slab) Slab();
   }
-  void* memory = std::aligned_alloc(SlabBytes, SlabBytes);
-  if (!memory) throw std::bad_alloc();
+  void* memory = MapSlab();
   ++slabCount_;
   return new (memory) Slab();
 }
@@ -107,7 +140,7 @@ void VORBlockPool::Release(void* block) {
   if (slab->used == 0) {
     if (slab->listed) Unlink(slab);
     if (spareCount_ >= SpareSlabs) {
-      std::free(slab);
+      GiveBack(slab);
       --slabCount_;
     } else {
       slab->next = spare_;

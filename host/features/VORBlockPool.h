@@ -4,12 +4,17 @@
 // them (16 MiB): the next read of as many faces then finds its memory mapped already instead of
 // having the system map and clear fresh pages. Slabs past that are given back at once.
 //
+// Slabs are mapped from the system SlabsPerMapping at a time, aligned on their size (an aligned
+// allocation from the heap pads each slab with up to its own size again). A slab given back
+// keeps its addresses, its memory returned to the system, and is the first to be used again.
+//
 // Not thread safe: host objects live in the user-interface thread. Under AddressSanitizer the
 // blocks come from the global allocator, so that a use after release is still caught.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class VORBlockPool {
 public:
@@ -29,6 +34,7 @@ public:
 
   static constexpr std::size_t SlabBytes = 64 * 1024;
   static constexpr std::size_t SpareSlabs = 256;
+  static constexpr std::size_t SlabsPerMapping = 32;
 
 private:
   struct Slab;
@@ -36,11 +42,16 @@ private:
   void Unlink(Slab* slab);
   void PushFront(Slab* slab);
   static Slab* SlabOf(void* block);
+  void* MapSlab();
+  void GiveBack(Slab* slab);
 
   std::size_t blockSize_;
   std::uint32_t blocksPerSlab_;
   Slab* partial_ = nullptr;  // slabs with at least one free block
   Slab* spare_ = nullptr;    // empty slabs kept for reuse, linked by next
   std::size_t spareCount_ = 0;
+  std::vector<Slab*> givenBack_;  // slabs whose memory went back to the system
+  char* unused_ = nullptr;     // the part of the last mapping no slab was cut from yet
+  char* mappedEnd_ = nullptr;
   std::size_t slabCount_ = 0;
 };

@@ -10,7 +10,7 @@
 
 VORGridFaceObject::VORGridFaceObject(VORGridSetFeature* gridSet, VORGridFaceTable& table,
                                      std::size_t index)
-    : gridSet_(gridSet), table_(&table), generation_(table.generation), index_(index) {
+    : gridSet_(gridSet), table_(&table), index_(static_cast<std::uint32_t>(index)) {
   gridSet_->AddRef();
 }
 
@@ -43,7 +43,7 @@ unsigned long VORGridFaceObject::Release() {
   if (--holders_ > 0) return holders_;
   VORGridSetFeature* gridSet = gridSet_;
   // Without a current table to wait in, the face goes now.
-  if (!table_ || !gridSet->IsCurrent(generation_)) {
+  if (!gridSet->IsCurrent(table_)) {
     if (table_ && index_ < table_->faceObjects.size() && table_->faceObjects[index_] == this)
       table_->faceObjects[index_] = nullptr;
     delete this;
@@ -71,7 +71,7 @@ VORMetaClass* VORGridFaceObject::GetMetaObject() const { return VORGridFaceObjec
 
 VORGridSetFeature* VORGridFaceObject::GridSet() const { return gridSet_; }
 
-bool VORGridFaceObject::IsCurrent() const { return gridSet_->IsCurrent(generation_); }
+bool VORGridFaceObject::IsCurrent() const { return gridSet_->IsCurrent(table_); }
 
 VORString VORGridFaceObject::GetName() const {
   // A face that left its grid set still answers the name it had.
@@ -89,7 +89,15 @@ VORStatus VORGridFaceObject::Update() { return gridSet_->Update(); }
 
 VORIPrtPart_var VORGridFaceObject::GetPart() const { return gridSet_->GetPart(); }
 
-VORStatus VORGridFaceObject::SetAlias(const VORUnicodeString& alias) { return SetName(VORString(alias.str())); }
+VORStatus VORGridFaceObject::SetAlias(const VORUnicodeString& alias) {
+  // The command gives every face the name it bears already (its pattern name): that is told
+  // from the text alone, without making the face's name to compare with.
+  if (IsCurrent()) {
+    const VORGridFaceTable& table = gridSet_->Table();
+    if (table.FollowsPattern(index_) && table.IsPatternName(index_, alias.str())) return VOR_S_OK;
+  }
+  return SetName(VORString(alias.str()));
+}
 
 VORUnicodeString VORGridFaceObject::GetAlias() const { return VORUnicodeString(GetName()); }
 

@@ -68,9 +68,10 @@ public:
 private:
   VORGridSetFeature* gridSet_;  // one reference on it while the face is held
   VORGridFaceTable* table_;  // null once the table is gone
-  std::uint64_t generation_;
-  std::size_t index_;
-  unsigned long holders_ = 1;  // the creator's reference
+  // A face of a million is kept for each face handed out: 32 bits each are enough (a grid set
+  // has at most MaximumFaces faces).
+  std::uint32_t index_;
+  std::uint32_t holders_ = 1;  // the creator's reference
 };
 
 using VORGridFaceObject_var = VORHandle<VORGridFaceObject>;

@@ -21,17 +21,29 @@ VORGridFaceTable::~VORGridFaceTable() {
     alive->ForgetTable();
     if (alive->IsParked()) delete alive;
   }
-  for (VORGridSubsetObject* subset : subsetObjects)
-    if (subset) subset->ForgetTable();
+  for (VORGridSubsetObject*& subset : subsetObjects) {
+    VORGridSubsetObject* alive = std::exchange(subset, nullptr);
+    if (!alive) continue;
+    alive->ForgetTable();
+    if (alive->IsParked()) delete alive;
+  }
 }
 
-void VORGridFaceTable::DropParkedFaces() {
-  for (VORGridFaceObject*& face : faceObjects) {
-    if (!face || !face->IsParked()) continue;
-    VORGridFaceObject* parked = std::exchange(face, nullptr);
+namespace {
+template <class Object>
+void DropParked(std::vector<Object*>& objects) {
+  for (Object*& object : objects) {
+    if (!object || !object->IsParked()) continue;
+    Object* parked = std::exchange(object, nullptr);
     parked->ForgetTable();
     delete parked;
   }
+}
+}  // namespace
+
+void VORGridFaceTable::DropParkedObjects() {
+  DropParked(faceObjects);
+  DropParked(subsetObjects);
 }
 
 std::size_t VORGridFaceTable::ApproximateBytes() const {

@@ -27,7 +27,7 @@ struct VORGridFaceTable {
   // Objects still alive answer from then on as faces and subsets that left their grid set.
   ~VORGridFaceTable();
 
-  // Unique among all tables of the process: a face object belongs to the table of its generation.
+  // Unique among all tables of the process: a front end tells by it that the faces were replaced.
   std::uint64_t generation = 0;
   // The most faces a grid set is given: 5,000,000 on each side of the origin and the origin face.
   static constexpr std::size_t MaximumFaces = 10'000'001;
@@ -44,9 +44,9 @@ struct VORGridFaceTable {
   const std::uint32_t* SubsetFacesEnd(std::size_t subset) const;
   void InvalidateSubsetIndex() { subsetIndexValid_ = false; }
 
-  // Destroys the face objects that wait here unheld; done when the table stops being its grid
-  // set's current one, so that only the current table keeps faces nobody holds.
-  void DropParkedFaces();
+  // Destroys the face and subset objects that wait here unheld; done when the table stops being
+  // its grid set's current one, so that only the current table keeps objects nobody holds.
+  void DropParkedObjects();
 
   // Objects handed out for this table (held or parked); null where none is alive.
   std::vector<VORGridFaceObject*> faceObjects;

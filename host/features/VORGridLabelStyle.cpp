@@ -59,22 +59,6 @@ std::string UpperText(std::string text) {
   return text;
 }
 
-// A word of a macro line: quoted when it would not read back as one word.
-std::string MacroWord(const std::string& text) {
-  const bool plain = !text.empty() && text.front() != '#' && text.find_first_of(" \t\r\"\\") == std::string::npos;
-  if (plain) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    if (c == '\t') {
-      quoted += "\\t";
-      continue;
-    }
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
 bool IsSequence(VORGridLabelKind kind) {
   return kind == VORGridLabelKind::Letters || kind == VORGridLabelKind::Numbers || kind == VORGridLabelKind::Roman;
 }
@@ -242,17 +226,21 @@ std::vector<std::string> VORGridLabelStyle::Apply(const std::vector<std::string>
   return labels;
 }
 
-std::string VORGridLabelStyle::Words() const {
-  std::string words = VORGridLabelKindWord(kind);
-  if (IsSequence(kind) && start != 1) words += " from " + MacroWord(StartText());
-  if (!prefix.empty()) words += " prefix " + MacroWord(prefix);
-  if (descending) words += " descending";
-  if (keepIO) words += " keep-io";
-  if (lower) words += " lower";
-  if (width != 0) words += " width " + std::to_string(width);
+std::vector<std::string> VORGridLabelStyle::Words() const {
+  std::vector<std::string> words{VORGridLabelKindWord(kind)};
+  const auto option = [&words](const char* name, std::string value) {
+    words.emplace_back(name);
+    words.push_back(std::move(value));
+  };
+  if (IsSequence(kind) && start != 1) option("from", StartText());
+  if (!prefix.empty()) option("prefix", prefix);
+  if (descending) words.emplace_back("descending");
+  if (keepIO) words.emplace_back("keep-io");
+  if (lower) words.emplace_back("lower");
+  if (width != 0) option("width", std::to_string(width));
   if (kind == VORGridLabelKind::Given) {
-    words += " names";
-    for (const std::string& name : names) words += " " + MacroWord(name);
+    words.emplace_back("names");
+    words.insert(words.end(), names.begin(), names.end());
   }
   return words;
 }

@@ -60,9 +60,10 @@ struct VORHostAPI VORGridLabelStyle {
   // empty when the style has no label for it (a roman numeral past LargestRoman).
   std::string Format(std::int64_t number) const;
 
-  // The style's words as the macro line `labels` takes them after the grid set ("letters
-  // prefix C- descending"); given names are listed after "names", quoted where needed.
-  std::string Words() const;
+  // The style's words as the macro line `labels` takes them after the grid set (letters, prefix,
+  // C-, descending), given names one word each after "names"; plain texts, which the macro line
+  // writer quotes where the line needs it.
+  std::vector<std::string> Words() const;
   // The style in one short line, without given names: "letters prefix=C- descending", "given".
   std::string Summary() const;
   // A short example for a person choosing a style, for faces of those command names: "A, B, C …

@@ -5,6 +5,7 @@
 #include "features/VORDirectionFeature.h"
 #include "features/VORGeometryChecks.h"
 #include "features/VORGridFaceObject.h"
+#include "features/VORGridSubsetNumbering.h"
 #include "features/VORGridSubsetObject.h"
 #include "services/VORSettings.h"
 #include "services/VORWholeFile.h"
@@ -216,91 +217,26 @@ std::shared_ptr<VORGridFaceTable> VORGridSetFeature::BuildTable(const std::vecto
   for (std::size_t i = 0; i < count; ++i)
     if (!std::isfinite(positions[i]) || prefixes[i].empty()) return nullptr;
 
-  // Faces are kept by position; the caller's lists usually come sorted already.
-  std::vector<std::uint32_t> order(count);
-  std::iota(order.begin(), order.end(), 0u);
-  if (!std::is_sorted(positions.begin(), positions.end()))
+  // Faces are kept by position; the caller's lists usually come sorted already, and then need
+  // no order of their own.
+  std::vector<std::uint32_t> order;
+  if (!std::is_sorted(positions.begin(), positions.end())) {
+    order.resize(count);
+    std::iota(order.begin(), order.end(), 0u);
     std::stable_sort(order.begin(), order.end(),
                      [&positions](std::uint32_t a, std::uint32_t b) { return positions[a] < positions[b]; });
+  }
 
   auto table = std::make_shared<VORGridFaceTable>();
   table->positions.resize(count);
   for (std::size_t k = 0; k < count; ++k) {
-    double position = positions[order[k]];
+    const double position = positions[order.empty() ? k : order[k]];
     table->positions[k] = position == 0.0 ? 0.0 : position;  // -0.0 is the origin face too
     if (k > 0 && table->positions[k] == table->positions[k - 1]) return nullptr;
   }
   table->SetSides();
-
-  // Subsets: one per prefix, ordered by the side number at which the prefix first occurs, then
-  // by the prefix's first place in the caller's list.
-  struct Key {
-    std::size_t distance;
-    std::uint32_t firstInput;
-  };
-  // The prefixes' numbers in order of first meeting, from one open-addressed table of slots (a
-  // value file may name a subset a face: a node per prefix and its cache misses cost more than
-  // the rest of the table), each slot fetched a few faces ahead of its use.
-  // A face of the same prefix as the one before it needs no look-up (the usual case).
-  std::vector<std::size_t> hashes(count);
-  std::size_t changes = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k > 0 && prefixes[order[k]] == prefixes[order[k - 1]]) continue;
-    hashes[k] = std::hash<std::string_view>()(prefixes[order[k]]);
-    ++changes;
-  }
-  std::size_t slotCount = 16;
-  while (slotCount < 2 * changes) slotCount *= 2;
-  const std::size_t mask = slotCount - 1;
-  std::vector<std::uint32_t> slots(slotCount, 0);  // a prefix's number plus one; 0 for none
-  std::vector<Key> keys;
-  std::vector<std::string_view> keyText;
-  std::vector<std::uint32_t> provisional(count);
-  constexpr std::size_t ahead = 16;
-  for (std::size_t k = 0; k < count; ++k) {
-    if (k + ahead < count) __builtin_prefetch(&slots[hashes[k + ahead] & mask]);
-    const std::uint32_t input = order[k];
-    const std::string_view prefix = prefixes[input];
-    std::uint32_t id;
-    if (k > 0 && prefix == keyText[provisional[k - 1]]) {
-      id = provisional[k - 1];
-    } else {
-      std::size_t at = hashes[k] & mask;
-      while (slots[at] != 0 && keyText[slots[at] - 1] != prefix) at = (at + 1) & mask;
-      if (slots[at] == 0) {
-        slots[at] = static_cast<std::uint32_t>(keys.size() + 1);
-        keys.push_back({table->SideNumber(k), input});
-        keyText.push_back(prefix);
-      }
-      id = slots[at] - 1;
-    }
-    Key& key = keys[id];
-    key.distance = std::min(key.distance, table->SideNumber(k));
-    key.firstInput = std::min(key.firstInput, input);
-    provisional[k] = id;
-  }
-  // Sorted as a list of its own, without reaching back into the keys: a value file may name a
-  // subset a face.
-  struct Ranked {
-    std::size_t distance;
-    std::uint32_t firstInput;
-    std::uint32_t id;
-  };
-  std::vector<Ranked> ranked(keys.size());
-  for (std::uint32_t id = 0; id < keys.size(); ++id) ranked[id] = {keys[id].distance, keys[id].firstInput, id};
-  std::sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.firstInput < b.firstInput;
-  });
-  std::vector<std::uint32_t> finalId(keys.size());
-  table->prefixes.resize(keys.size());
-  for (std::uint32_t rank = 0; rank < ranked.size(); ++rank) {
-    finalId[ranked[rank].id] = rank;
-    table->prefixes[rank] = std::string(prefixes[ranked[rank].firstInput]);
-  }
-
   // Every face bears its pattern name: nothing is kept per face for it.
-  table->subsetOf.resize(count);
-  for (std::size_t k = 0; k < count; ++k) table->subsetOf[k] = finalId[provisional[k]];
+  VORGridSubsetNumbering::Number(prefixes, order.empty() ? nullptr : order.data(), *table);
   table->generation = VORGridFaceTable::NextGeneration();
   return table;
 }
@@ -363,7 +299,7 @@ bool VORGridSetFeature::LoadTable(std::shared_ptr<VORGridFaceTable> table) {
 
 void VORGridSetFeature::SwitchTo(std::shared_ptr<VORGridFaceTable> table) {
   std::shared_ptr<VORGridFaceTable> old = std::exchange(table_, std::move(table));
-  if (old && old != table_) old->DropParkedFaces();
+  if (old && old != table_) old->DropParkedObjects();
   Relabel();
 }
 

@@ -146,7 +146,8 @@ public:
   VORHandle<VORGridSubsetObject> SubsetObject(std::size_t index) const;
   // The face object as a spec object, as the lists of faces hold them.
   VORISpecObject_var FaceSpecObject(std::size_t index) const;
-  bool IsCurrent(std::uint64_t generation) const { return table_->generation == generation; }
+  // True while table holds the grid set's current faces (a table is never reused for others).
+  bool IsCurrent(const VORGridFaceTable* table) const { return table && table_.get() == table; }
   VORStatus RenameFace(std::size_t index, const std::string& name);
   VORStatus MoveFaceToSubset(std::size_t index, std::uint32_t subset);
 

@@ -2,12 +2,54 @@
 
 #include "VORMetaClass.h"
 #include "VORPathElement.h"
+#include "features/VORBlockPool.h"
 #include "features/VORGridFaceObject.h"
 #include "features/VORGridSetFeature.h"
 
 VORGridSubsetObject::VORGridSubsetObject(VORGridSetFeature* gridSet, VORGridFaceTable& table,
                                          std::size_t index)
-    : gridSet_(gridSet), table_(&table), generation_(table.generation), index_(index) {}
+    : gridSet_(gridSet), table_(&table), index_(static_cast<std::uint32_t>(index)) {
+  gridSet_->AddRef();
+}
+
+unsigned long VORGridSubsetObject::AddRef() {
+  // A parked subset taken up again holds its grid set again.
+  if (holders_++ == 0) gridSet_->AddRef();
+  return holders_;
+}
+
+unsigned long VORGridSubsetObject::Release() {
+  if (holders_ == 0) return 0;
+  if (--holders_ > 0) return holders_;
+  VORGridSetFeature* gridSet = gridSet_;
+  // Without a current table to wait in, the subset goes now.
+  if (!gridSet->IsCurrent(table_)) {
+    if (table_ && index_ < table_->subsetObjects.size() && table_->subsetObjects[index_] == this)
+      table_->subsetObjects[index_] = nullptr;
+    delete this;
+  }
+  // Last: the grid set's going may take the table, and the parked subset with it.
+  gridSet->Release();
+  return 0;
+}
+
+namespace {
+// Never destroyed: a subset object may be released by another static's destructor at exit.
+VORBlockPool& Pool() {
+  static VORBlockPool* pool = new VORBlockPool(sizeof(VORGridSubsetObject));
+  return *pool;
+}
+}  // namespace
+
+void* VORGridSubsetObject::operator new(std::size_t size) {
+  if (size > Pool().BlockSize()) return ::operator new(size);
+  return Pool().Allocate();
+}
+
+void VORGridSubsetObject::operator delete(void* block, std::size_t size) {
+  if (size > Pool().BlockSize()) return ::operator delete(block);
+  Pool().Release(block);
+}
 
 VORGridSubsetObject::~VORGridSubsetObject() {
   if (VORGridFaceTable* table = table_)
@@ -25,7 +67,7 @@ VORStatus VORGridSubsetObject::QueryInterface(const VORIID& iid, void** out) {
 
 VORMetaClass* VORGridSubsetObject::GetMetaObject() const { return VORGridSubsetObject::MetaObject(); }
 
-bool VORGridSubsetObject::IsCurrent() const { return gridSet_->IsCurrent(generation_); }
+bool VORGridSubsetObject::IsCurrent() const { return gridSet_->IsCurrent(table_); }
 
 VORString VORGridSubsetObject::GetName() const {
   const VORGridFaceTable* table = table_;
@@ -45,7 +87,7 @@ VORUnicodeString VORGridSubsetObject::GetAlias() const { return VORUnicodeString
 
 VORStatus VORGridSubsetObject::GetPrefix(VORUnicodeString& prefix) const {
   if (!IsCurrent()) return VOR_E_FAIL;
-  prefix = VORUnicodeString(gridSet_->Table().prefixes[index_]);
+  prefix.str().assign(gridSet_->Table().prefixes[index_]);
   return VOR_S_OK;
 }
 
@@ -69,7 +111,7 @@ VORStatus VORGridSubsetObject::GetGridSet(VORHandle<VORIZELGridSet>& gridSet) co
 VORStatus VORGridSubsetObject::AddChild(const VORISpecObject_var& child, int) {
   if (!IsCurrent()) return VOR_E_FAIL;
   VORGridFaceObject_var face = child;
-  if (!face || face->GridSet() != gridSet_.get() || !face->IsCurrent()) return VOR_E_INVALIDARG;
+  if (!face || face->GridSet() != gridSet_ || !face->IsCurrent()) return VOR_E_INVALIDARG;
   return gridSet_->MoveFaceToSubset(face->Index(), static_cast<std::uint32_t>(index_));
 }
 

@@ -48,12 +48,13 @@ void Open(VORMacroHost& host, const VORMacroLine& line) {
   VORResult<VORDocument_var> opened = VORDocumentFile::Open(path);
   if (!opened) VORMacroHost::CannotRun(opened.Reason());
   VORDocument_var document = *opened;
-  host.UseDocument(document);
+  host.UseDocument(document, path);
 }
 
 void SaveTo(VORMacroHost& host, const std::string& path) {
   if (std::string refused; !host.Engine().MaySaveDocument(refused)) VORMacroHost::CannotRun("save: " + refused);
   Done(VORDocumentFile::Save(host.Document(), path));
+  host.SetDocumentPath(path);
 }
 
 void Save(VORMacroHost& host, const VORMacroLine& line) { SaveTo(host, host.Resolve(line.PathArgument(0))); }

@@ -321,6 +321,7 @@ int VORMacroDriver::RunScripts(const std::vector<VORMacroScript>& scripts) {
   std::unique_ptr<VORMacroHost> made = options_.engine ? std::make_unique<VORMacroHost>(out_, options_.verbose, *options_.engine)
                                                       : std::make_unique<VORMacroHost>(out_, options_.verbose);
   VORMacroHost& host = *made;
+  if (options_.engine) host.SetDocumentPath(options_.documentPath);
   for (const VORMacroScript& script : scripts) {
     host.SetScript(&script);
     for (const VORMacroLine& line : script.lines)

@@ -47,6 +47,9 @@ struct VORMacroOptions {
   // The program's own engine (the workbench's): the macros act on it and on the current
   // document, which stays as they leave it. Null: the driver makes its own host.
   VORCommandEngine* engine = nullptr;
+  // With engine: the file the program's document was read from or saved to last, which the
+  // exports name the document after (see VORMacroHost::DocumentPath).
+  std::string documentPath;
   // Put before every failure written to the error stream ("gridset run: "); GetFailure has
   // the message without it.
   std::string messagePrefix;

@@ -87,8 +87,9 @@ void VORMacroHost::Fail(VORMacroStatus status, const std::string& reason) { thro
 
 void VORMacroHost::NewDocument() { UseDocument(VORDocument_var()); }
 
-void VORMacroHost::UseDocument(const VORDocument_var& document) {
+void VORMacroHost::UseDocument(const VORDocument_var& document, const std::string& path) {
   if (engine_->IsRunning()) engine_->PressCancel();
+  documentPath_ = document ? path : std::string();
   VORTransaction::Flush();
   if (document_ && documentObserver_) document_->Unobserve(documentObserver_);
   documentObserver_ = 0;

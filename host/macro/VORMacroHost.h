@@ -49,9 +49,14 @@ public:
   VORCommandEngine& Engine() { return *engine_; }
 
   VORDocument& Document() { return *document_; }
-  // An empty document (the running command is cancelled first), or document as it was read.
+  // An empty document (the running command is cancelled first), or document as it was read
+  // from path (empty: from no file).
   void NewDocument();
-  void UseDocument(const VORDocument_var& document);
+  void UseDocument(const VORDocument_var& document, const std::string& path = std::string());
+  // The file the document was read from or saved to last, as the workbench's window keeps it:
+  // the exports name the document after it and never write over it. Empty for a new document.
+  const std::string& DocumentPath() const { return documentPath_; }
+  void SetDocumentPath(std::string path) { documentPath_ = std::move(path); }
 
   // The macro being run, for relative paths.
   void SetScript(const VORMacroScript* script) { script_ = script; }
@@ -114,6 +119,7 @@ private:
   std::unique_ptr<VORCommandEngine> ownEngine_;  // empty when the engine is the program's
   VORCommandEngine* engine_ = nullptr;
   VORDocument_var document_;
+  std::string documentPath_;
   int documentObserver_ = 0;
   std::string refusal_;
   int engineObserver_ = 0;

@@ -4,6 +4,11 @@
 
 VORMacroLineWriter& VORMacroLineWriter::Word(const std::string& text) { return Keyword(Quoted(text)); }
 
+VORMacroLineWriter& VORMacroLineWriter::Words(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) Word(text);
+  return *this;
+}
+
 VORMacroLineWriter& VORMacroLineWriter::Keyword(const std::string& keyword) {
   text_ += ' ';
   text_ += keyword;

@@ -11,6 +11,7 @@
 #include "VORMath.h"
 
 #include <string>
+#include <vector>
 
 class VORMacroLineWriter {
 public:
@@ -18,6 +19,8 @@ public:
 
   // A name, a path or a typed text: kept whole. A newline cannot be in a line: it becomes a blank.
   VORMacroLineWriter& Word(const std::string& text);
+  // Each of texts as Word writes it.
+  VORMacroLineWriter& Words(const std::vector<std::string>& texts);
   // A word of the line's own language (on, off, up, none, no-origin): written as it is.
   VORMacroLineWriter& Keyword(const std::string& keyword);
   VORMacroLineWriter& Number(double value);

@@ -14,13 +14,16 @@
 
 namespace {
 
-const char* const Introduction = R"(# The macro language
+const char* const Title = "# The macro language\n\n";
 
-<!-- Written by gridset-macro-reference from the macro driver's lines and the panel's own widgets;
+// For whoever edits the copy in the repository; the reader of the help has no use for it.
+const char* const GeneratedNote = R"(<!-- Written by gridset-macro-reference from the macro driver's lines and the panel's own widgets;
      do not edit by hand: build, then run build/release/bin/gridset-macro-reference docs/macro-language.md.
      The test docs.macro-language-current fails when this file is stale. -->
 
-A macro replays what a user does in the workbench: build or open a document, start the grid set
+)";
+
+const char* const Introduction = R"(A macro replays what a user does in the workbench: build or open a document, start the grid set
 command, pick, type, click, answer message boxes, press OK. `gridset run` executes macros
 headless; the workbench records the same lines as a macro while the user works and can replay
 them (Tools > Record Macro, Run Macro). Lines starting with `expect` check what the user would
@@ -167,7 +170,7 @@ bool WritePanel(std::ostream& out, std::ostream& errors, std::string& error) {
 
 }  // namespace
 
-bool VORMacroReference::Write(std::ostream& out, std::ostream& errors, std::string& error) {
+bool VORMacroReference::Write(std::ostream& out, std::ostream& errors, std::string& error, Copy copy) {
   VORSettings& settings = VORSettings::Current();
   const VORSettings kept = settings;
   settings.language = "en";
@@ -178,6 +181,8 @@ bool VORMacroReference::Write(std::ostream& out, std::ostream& errors, std::stri
                            ("gridset-macro-reference-" + std::to_string(::getpid())) / "defaults.json")
                               .string();
   std::ostringstream text;
+  text << Title;
+  if (copy == Copy::Repository) text << GeneratedNote;
   text << Introduction;
   WriteLines(text, VORMacroLineGroup::Document, "Document", "effect");
   WriteLines(text, VORMacroLineGroup::User, "The user's actions", "what the user does");

@@ -15,5 +15,8 @@ public:
   // environment or the options say (the settings in force are put back after it), and never
   // reads the user's defaults store. False, with the reason, when the panel cannot be shown; the
   // plug-in loader's problems go to errors.
-  static bool Write(std::ostream& out, std::ostream& errors, std::string& error);
+  // copy: Repository for docs/macro-language.md, which opens with a note that the file is
+  // generated; Help for the user's reading, without it.
+  enum class Copy { Repository, Help };
+  static bool Write(std::ostream& out, std::ostream& errors, std::string& error, Copy copy = Copy::Repository);
 };

@@ -1,5 +1,6 @@
 #include "VORUnicodeString.h"
 
+#include "runtime/VORNumberAhead.h"
 #include "runtime/VORNumberText.h"
 
 #include <algorithm>
@@ -23,6 +24,13 @@ std::string_view AfterSpace(const std::string& text) {
 }  // namespace
 
 int VORUnicodeString::BuildFromNum(int value, const char* format) {
+  // The plain conversions (a grid set's command numbers every face so) need no reading of the
+  // format.
+  if (!format || std::strcmp(format, "%d") == 0 || std::strcmp(format, "%i") == 0) {
+    char digits[16];
+    text_.assign(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    return static_cast<int>(text_.size());
+  }
   std::string text;
   if (!VORNumberText::FormatInteger(format ? format : "%d", value, text)) return 0;
   text_ = std::move(text);
@@ -71,7 +79,10 @@ int VORUnicodeString::ConvertToNum(int* value, const char* format) const {
 int VORUnicodeString::ConvertToNum(double* value, const char* /*format*/) const {
   if (!value) return 0;
   double read = 0.0;
-  if (VORNumberText::ReadReal(AfterSpace(text_), read) == 0 || !std::isfinite(read)) return 0;
+  bool readable = false;
+  // A field of a line the file functions handed over was most likely read ahead already.
+  if (!VORNumberAhead::Take(text_, readable, read)) readable = VORNumberAhead::Read(text_, read);
+  if (!readable) return 0;
   *value = read;
   return 1;
 }

@@ -1,6 +1,7 @@
 #include "services/VORFileReader.h"
 
 #include "VORFile.h"
+#include "runtime/VORNumberAhead.h"
 #include "services/VORReadWatch.h"
 
 #include <cerrno>
@@ -52,7 +53,34 @@ VORFileReader::VORFileReader(int fd, std::string path, Mode mode)
 
 VORFileReader::~VORFileReader() { ::close(fd_); }
 
+bool VORFileReader::ReadAheadWanted() const {
+  return mode_ == Mode::Text && position_ == filled_ && VORReadAhead::Wanted(size_);
+}
+
+void VORFileReader::LeaveReadAhead() {
+  const std::int64_t at = ahead_->Position();
+  ahead_.reset();
+  VORNumberAhead::Forget();
+  bufferOffset_ = at;
+  position_ = 0;
+  filled_ = 0;
+  // The read-ahead read further than it handed out; a failing move shows at the next read.
+  if (::lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) stopped_ = true;
+}
+
 VORStatus VORFileReader::ReadLine(std::vector<char>& line) {
+  if (!ahead_ && ReadAheadWanted()) {
+    const std::int64_t offset = bufferOffset_ + static_cast<std::int64_t>(filled_);
+    ahead_ = std::make_unique<VORReadAhead>(offset, [this](char* into, std::size_t wanted, std::int64_t at) {
+      return ReadBlock(into, wanted, at);
+    });
+  }
+  if (ahead_) {
+    bool atEnd = false;
+    const VORStatus status = ahead_->ReadLine(line, atEnd);
+    if (atEnd) endState_ = true;
+    return status;
+  }
   line.clear();
   // With faults armed every byte goes the way VORFGetc takes it, so that they strike where a
   // byte-by-byte reader would meet them.
@@ -113,7 +141,15 @@ void VORFileReader::JoinCarriageReturn(char& byte) {
 
 VORStatus VORFileReader::Refill() {
   const std::int64_t offset = bufferOffset_ + static_cast<std::int64_t>(filled_);
-  std::size_t wanted = BufferSize;
+  const VORStatus got = ReadBlock(buffer_.get(), BufferSize, offset);
+  bufferOffset_ = offset;
+  position_ = 0;
+  filled_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+  return got;
+}
+
+VORStatus VORFileReader::ReadBlock(char* into, std::size_t wanted, std::int64_t offset) {
+  if (stopped_) return VOR_E_READ_FAULT;
   if (hasFaults_) {
     if (faults_.growAt >= 0 && !grown_ && offset >= faults_.growAt) {
       grown_ = true;
@@ -139,22 +175,19 @@ VORStatus VORFileReader::Refill() {
   }
   ssize_t got;
   do {
-    got = ::read(fd_, buffer_.get(), wanted);
+    got = ::read(fd_, into, wanted);
   } while (got < 0 && errno == EINTR);
   if (got < 0) return VOR_E_READ_FAULT;
-  bufferOffset_ = offset;
-  position_ = 0;
-  filled_ = static_cast<std::size_t>(got);
   // A reading stopped by its watcher fails as a failing disk would, and stays failed.
-  if (stopped_ || !VORReadWatch::Report(path_, offset + got, size_)) {
+  if (!VORReadWatch::Report(path_, offset + got, size_)) {
     stopped_ = true;
-    filled_ = 0;
     return VOR_E_READ_FAULT;
   }
   return static_cast<VORStatus>(got);
 }
 
 VORStatus VORFileReader::Seek(std::int64_t offset, int origin) {
+  if (ahead_) LeaveReadAhead();
   std::int64_t base = 0;
   switch (origin) {
     case VORFSeekSet:

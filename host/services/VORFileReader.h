@@ -4,6 +4,7 @@
 
 #include "VORStatus.h"
 #include "services/VORFileFaults.h"
+#include "services/VORReadAhead.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,8 @@ public:
 
   // See VORFGetc.
   VORStatus Getc(char& byte) {
+    if (ahead_) [[unlikely]]
+      LeaveReadAhead();
     int got = NextByte(byte);
     if (got < 0) return got;
     if (got == 0) {
@@ -53,6 +56,13 @@ private:
   void JoinCarriageReturn(char& byte);
   // Reads the next block; answers the number of bytes read (0 at the end) or a negative status.
   VORStatus Refill();
+  // Reads at most wanted bytes at offset (where the file's own position is) into into, with the
+  // faults armed, and tells the read watcher; answers as Refill.
+  VORStatus ReadBlock(char* into, std::size_t wanted, std::int64_t offset);
+  // A large file in text mode is read ahead from the first line read when the buffer is empty.
+  bool ReadAheadWanted() const;
+  // Back to reading through the buffer, at the first byte the read-ahead did not hand out.
+  void LeaveReadAhead();
 
   static constexpr std::size_t BufferSize = 64 * 1024;
 
@@ -69,4 +79,5 @@ private:
   bool hasFaults_ = false;
   bool grown_ = false;
   VORFileFaults::Armed faults_;
+  std::unique_ptr<VORReadAhead> ahead_;
 };

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class VORServedRecords {
 public:
@@ -41,7 +40,7 @@ public:
 
   // The record of that number; false when no such record was served.
   bool Find(int number, Record& record) const;
-  int Count() const { return static_cast<int>(lines_.size()); }
+  int Count() const { return static_cast<int>(count_); }
 
   // For the host's file functions: a file opened in text mode (the active scope's log takes
   // the first), the log of a descriptor (null when it has none), a line served to its reader,
@@ -52,10 +51,24 @@ public:
   void Moved();
 
 private:
-  std::vector<std::uint32_t> lines_;    // by record number - 1: its line
-  std::vector<std::uint64_t> starts_;   // by record number - 1: where its text starts in texts_
-  std::vector<std::uint32_t> lengths_;  // by record number - 1: the line's whole length
-  std::string texts_;
+  VORServedRecords() = default;
+  ~VORServedRecords();
+  VORServedRecords(const VORServedRecords&) = delete;
+  VORServedRecords& operator=(const VORServedRecords&) = delete;
+
+  struct Entry {
+    std::uint64_t start;   // where its text starts in texts_
+    std::uint32_t line;    // from 1, in the file
+    std::uint32_t length;  // the line's whole length
+  };
+  // Both grow with realloc: a large block grows in place in the address space, without copying
+  // what it holds and without touching its pages again.
+  Entry* entries_ = nullptr;  // by record number - 1
+  std::size_t count_ = 0;
+  std::size_t entryCapacity_ = 0;
+  char* texts_ = nullptr;
+  std::size_t textSize_ = 0;
+  std::size_t textCapacity_ = 0;
   int lineCount_ = 0;
   std::uint32_t descriptor_ = 0;  // the file the log keeps; 0 until one is opened
 };

@@ -74,6 +74,14 @@ void VORSettings::LoadFromEnvironment() {
     else
       refuse("GRIDSET_TOLERANCE", v, "a positive number of millimetres");
   }
+  if (auto v = Env("GRIDSET_THREADS"); !v.empty()) {
+    // The reading ahead of large files reads it where it starts its threads.
+    unsigned threads = 0;
+    const char* end = v.data() + v.size();
+    const auto [stop, error] = std::from_chars(v.data(), end, threads);
+    if (error != std::errc() || stop != end || threads == 0)
+      refuse("GRIDSET_THREADS", v, "a whole number of threads from 1");
+  }
   if (auto v = Env("GRIDSET_UNDO_MEMORY_MB"); !v.empty()) {
     // The undo history reads its bound where it is made, and takes only what passes here.
     std::size_t megabytes = 0;

@@ -1,6 +1,7 @@
 // The host's settings: one value each, from the programs' command-line options or from the
 // environment (GRIDSET_LANG, GRIDSET_UNIT, GRIDSET_MANIPULATOR, GRIDSET_PLUGIN_DIR,
-// GRIDSET_DEFAULTS, GRIDSET_NO_MAIN_WINDOW, GRIDSET_TOLERANCE). Options override the environment.
+// GRIDSET_DEFAULTS, GRIDSET_NO_MAIN_WINDOW, GRIDSET_TOLERANCE; GRIDSET_UNDO_MEMORY_MB and
+// GRIDSET_THREADS are only checked here). Options override the environment.
 #pragma once
 
 #include "VORExport.h"

@@ -40,7 +40,10 @@ insensitive widget, a pick the command does not take, an edition it refuses, a c
 from inside a message handler or an export's progress) and UsageError (a call that cannot run:
 an unknown widget or feature, a feature no longer in its document, a file that cannot be read).
 TypeError for an argument of the wrong kind, ValueError for a wrong value (a spacing of 0, a
-count out of range, a text with a NUL, a spacing text the list does not take). What a message
+count out of range, a text with a NUL, a spacing text the list does not take); where the value
+is the host's to judge (a drawing's view, scale or paper, a spacing text or grid reference that
+does not read, a text a spinner cannot read) it is a WrongValueError, a ValueError that is a
+UsageError too. What a message
 handler or a progress callable raises, KeyboardInterrupt (Ctrl-C) included, ends the host's
 action the cautious way and is raised by the call; an interrupted export keeps the old file.
 
@@ -53,9 +56,9 @@ import atexit as _atexit
 import os as _os
 
 from . import _gridset
-from ._errors import Error, RefusedError, UsageError
+from ._errors import Error, RefusedError, UsageError, WrongValueError
 
-_gridset._set_errors(RefusedError, UsageError)
+_gridset._set_errors(RefusedError, UsageError, WrongValueError)
 # At exit the exports still running on other threads are cancelled and the host is held, so that
 # the interpreter never ends while a thread is inside it.
 _atexit.register(_gridset._close)
@@ -70,7 +73,7 @@ __version__ = _gridset.__version__
 
 __all__ = [
     "spacing", "spacing_text", "Location", "Nearest",
-    "Error", "RefusedError", "UsageError", "Document", "open", "import_ifc", "configure",
+    "Error", "RefusedError", "UsageError", "WrongValueError", "Document", "open", "import_ifc", "configure",
     "Feature", "GridSet", "Faces", "Command", "MessageBox",
 ]
 

@@ -4,7 +4,7 @@ import warnings as _warnings
 
 from . import _gridset
 from ._arguments import _number, _path, _text, _whole
-from ._errors import RefusedError, UsageError
+from ._errors import RefusedError, UsageError, WrongValueError
 from ._feature import Feature
 
 
@@ -223,6 +223,9 @@ class Command:
         path = _text(widget, "a widget path")
         wanted = _gridset._length(value) if isinstance(value, str) else float(value)
         before = self.widget(path)
+        if wanted is None:
+            raise WrongValueError(f"{path} does not take {value!r}: a value is a number, a length may carry "
+                                  f"a unit (0.5in, 3.2m); it keeps {before.get('text', '')}")
         # A spacing of 0 or less would put the planes on top of each other or in the wrong order:
         # the panel leaves OK off then, a script is told at once.
         if wanted is not None and wanted <= 0 and path.rsplit("/", 1)[-1].endswith("Spacing"):

@@ -6,7 +6,7 @@ from . import _gridset
 from ._arguments import _counted, _number, _path
 from . import _calls, _command
 from ._command import Command, MessageBox
-from ._errors import Error, RefusedError, UsageError
+from ._errors import Error, RefusedError, UsageError, WrongValueError
 from ._feature import Feature, GridSet, _wrap
 from ._gridtext import Location, Nearest
 
@@ -214,8 +214,8 @@ class Document:
         format path's extension names: .dxf (model millimetres), .svg, .pdf or .png (on the
         paper, A4 to A0 landscape, at the scale: 100 or "1:100"; by default the largest standard
         scale that fits). grids names the grid sets to draw (names or grid sets), every one
-        shown by default. Lengths are in the current unit. Raises UsageError for a view, scale
-        or paper that is none, Error for what cannot be drawn (nothing is written then)."""
+        shown by default. Lengths are in the current unit. Raises WrongValueError (a ValueError)
+        for a view, scale or paper that is none, Error for what cannot be drawn (nothing is written then)."""
         if scale is None:
             scale_text = ""
         elif isinstance(scale, str):
@@ -223,7 +223,7 @@ class Document:
         elif isinstance(scale, int) and not isinstance(scale, bool):
             scale_text = "1:%d" % scale
         else:
-            raise UsageError("a scale is a whole number N or a text \"1:N\", not %r" % (scale,))
+            raise WrongValueError("a scale is a whole number N or a text \"1:N\", not %r" % (scale,))
         names = [g.name if isinstance(g, Feature) else str(g) for g in (grids or [])]
         title = _os.path.splitext(_os.path.basename(self._path))[0] if self._path else "Untitled"
         self._activate()
@@ -233,7 +233,8 @@ class Document:
 
     def locate(self, reference):
         """Resolves a grid reference, "FACE[+-OFFSET]" or "GRIDSET:FACE[+-OFFSET]"
-        ("Col.2 + 350", "Fr.-3-1.2m"); raises UsageError naming what is wrong and where."""
+        ("Col.2 + 350", "Fr.-3-1.2m"); raises WrongValueError (a ValueError) naming what is wrong
+        and where."""
         self._activate()
         return Location(_gridset._locate(str(reference)))
 

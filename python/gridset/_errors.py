@@ -13,3 +13,9 @@ class RefusedError(Error):
 class UsageError(Error):
     """A call that cannot run: an unknown widget or feature, a value that cannot be given, a
     file that cannot be read or written."""
+
+
+class WrongValueError(UsageError, ValueError):
+    """A value the call does not take: a view, scale or paper that is none, a spacing text or
+    a grid reference that does not read or resolve, a text a spinner cannot read. A ValueError,
+    as Python's own calls raise for a wrong value, and a UsageError, as these were first."""

@@ -73,3 +73,28 @@ def test_the_plan_as_svg_names_every_face(site):
     assert all(name in svg for name in ("Col.0", "Col.2", "Row.0", "Row.2", "15000"))
     alone = cols._repr_svg_()
     assert "Col.1" in alone and "Row.1" not in alone
+
+
+def _typed(doc, text):
+    cmd = doc.create_grid_set()
+    try:
+        cmd.set("_FrmCartRegPriSub/SpnSpacing", text)
+    finally:
+        cmd.cancel()
+
+
+# A wrong value is a ValueError, as Python's own calls raise it; the module raised UsageError for
+# these first, and a caller that catches that still catches them.
+@pytest.mark.parametrize("call", [
+    lambda d: d.drawing("never.svg", view="iso"),
+    lambda d: d.drawing("never.svg", scale="1:0"),
+    lambda d: d.drawing("never.svg", paper="B5"),
+    lambda d: gridset.spacing("3*600 km"),
+    lambda d: gridset.spacing_text([(0, 2, -1.0)]),
+    lambda d: d.locate("Nowhere.1"),
+    lambda d: _typed(d, "banana"),
+])
+def test_wrong_values_raise_value_errors_that_are_still_usage_errors(site, call):
+    with pytest.raises(ValueError) as raised:
+        call(site)
+    assert isinstance(raised.value, gridset.UsageError), type(raised.value)

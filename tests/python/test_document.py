@@ -121,7 +121,7 @@ def test_other_threads_run_while_the_host_works(site):
     (lambda d: d.edit("O"), gridset.Error),
     (lambda d: gridset.open("/nonexistent/site.json"), gridset.Error),
     (lambda d: gridset.Document().undo(), None),                       # nothing to undo
-    (lambda d: d.create_grid_set().set("_FrmCartRegPriSub/SpnSpacing", "banana"), gridset.UsageError),
+    (lambda d: d.create_grid_set().set("_FrmCartRegPriSub/SpnSpacing", "banana"), ValueError),
     (lambda d: d.create_grid_set().set("no/such/widget", 1), gridset.UsageError),
     (lambda d: d.create_grid_set().set("_FrmCartRegPriSub/SpnSpacing", None), TypeError),
     (lambda d: d.create_grid_set().click("OK"), gridset.RefusedError),

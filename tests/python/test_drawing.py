@@ -28,9 +28,10 @@ def test_a_drawing_is_written_in_each_format_with_every_bubble(site, folder):
 
 def test_what_cannot_be_drawn_is_refused_and_nothing_is_written(site, folder):
     make_grid(site)
-    for arguments, error, said in (({"view": "iso"}, gridset.UsageError, "there is no view"),
-                                   ({"scale": 0.5}, gridset.UsageError, "a scale is"),
-                                   ({"paper": "B5"}, gridset.UsageError, "there is no paper B5"),
+    for arguments, error, said in (({"view": "iso"}, ValueError, "there is no view"),
+                                   ({"scale": 0.5}, ValueError, "a scale is"),
+                                   ({"scale": "1:0"}, ValueError, "a scale is 1:N"),
+                                   ({"paper": "B5"}, ValueError, "there is no paper B5"),
                                    ({"view": "left"}, gridset.Error, "no grid set is seen edge-on in the left view"),
                                    ({"grids": ["Nothing"]}, gridset.Error, "no grid set named \"Nothing\"")):
         with pytest.raises(error, match=said):
@@ -38,3 +39,20 @@ def test_what_cannot_be_drawn_is_refused_and_nothing_is_written(site, folder):
     with pytest.raises(gridset.Error, match="a drawing is written as"):
         site.drawing(folder / "plan.doc")
     assert list(folder.iterdir()) == []
+
+
+def test_exports_wait_for_the_running_command_as_in_the_workbench(site, folder):
+    grid = make_grid(site)
+    cmd = site.edit(grid)
+    cmd.set("_FrmCartRegPriSub/SpnSpacing", 300)
+    cmd.preview()
+    try:
+        for export in (lambda: site.drawing(folder / "plan.svg"), lambda: grid.export_tsv(folder / "faces.tsv"),
+                       lambda: grid.export_step(folder / "faces.step")):
+            with pytest.raises(gridset.RefusedError, match="finish or cancel the running command before exporting"):
+                export()
+    finally:
+        cmd.cancel()
+    assert list(folder.iterdir()) == []
+    grid.export_tsv(folder / "faces.tsv")
+    assert "100\tGrid" in (folder / "faces.tsv").read_text()

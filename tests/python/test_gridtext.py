@@ -10,7 +10,7 @@ def test_spacing_text_reads_and_prints_back():
     assert len(positions) == 2 + 1 + 13
     assert gridset.spacing(gridset.spacing_text(rows)) == (positions, rows)
     for bad in ("2*", "3*600 km", "0*600", "| | 5", "3*25.4 1e-320"):
-        with pytest.raises(gridset.UsageError, match="column"):
+        with pytest.raises(ValueError, match="column"):
             gridset.spacing(bad)
 
 
@@ -33,7 +33,7 @@ def test_references_resolve_to_positions_and_points(columns):
     assert (found.grid_set, found.face, found.position) == ("Columns", "Col.2", 1550)
     assert found.point == (1550, 0, 0) and found.normal == (1, 0, 0)
     assert columns.locate("Columns:Col.1-0.1m").position == pytest.approx(500)
-    with pytest.raises(gridset.UsageError, match="Col.9"):
+    with pytest.raises(ValueError, match="Col.9"):
         columns.locate("Col.9")
 
 

@@ -4,6 +4,7 @@
 #include "runtime/VORTransaction.h"
 #include "services/VORDefaultsStore.h"
 #include "services/VORFileFaults.h"
+#include "services/VORReadAhead.h"
 #include "services/VORReadWatch.h"
 #include "toolkit/VORMainWindow.h"
 #include "toolkit/VORMessageBoxes.h"
@@ -26,6 +27,7 @@ VORHostStateGuard::~VORHostStateGuard() {
   VORMessageBoxes::ClearLog();
   VORFileFaults::Clear();
   VORReadWatch::Set(VORReadWatch::Watcher());
+  VORReadAhead::SetTuning(VORReadAhead::Tuning());
   VORDefaultsStore::SetListener(VORDefaultsStore::Listener());
   VORCommand::SetRootHandler(nullptr);
   VORSettings::Current() = settings_;

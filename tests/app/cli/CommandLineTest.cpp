@@ -333,7 +333,11 @@ TEST_F(CommandLineTest, AFaultIsOneLine) {
 // The reference travels with the program: what it prints is the reference of the documentation,
 // whatever the settings of the user.
 TEST_F(CommandLineTest, HelpMacrosPrintsTheMacroReference) {
-  const std::string reference = TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/docs/macro-language.md");
+  // The repository's copy less its note to whoever edits it that the file is generated.
+  std::string reference = TempFolder::Read(std::string(VOR_TEST_SOURCE_DIR) + "/docs/macro-language.md");
+  const std::size_t note = reference.find("<!-- Written by gridset-macro-reference");
+  ASSERT_NE(note, std::string::npos);
+  reference.erase(note, reference.find("-->\n\n", note) + 5 - note);
   for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
            {"help", "macros"}, {"--lang", "keys", "help", "macros"}, {"help", "--unit", "in", "macros"}}) {
     const Outcome run = Gridset(words, {"GRIDSET_UNIT=ft"});

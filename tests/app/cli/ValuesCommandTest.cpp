@@ -66,7 +66,7 @@ TEST(ValuesCommand, LineNumbersFollowBlankAndCommentLinesAndLongLinesAreCut) {
                           longName.substr(0, 78) + "\"...");
   EXPECT_EQ(lines[1],
             "gridset values: " + file.Path() + ":8: record 3 skipped: the position is not a number: \"\\x01\\tB\"");
-  EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 values kept, 2 skipped");
+  EXPECT_EQ(lines[2], "gridset values: " + file.Path() + ": 3 records read, 1 value kept, 2 skipped");
 }
 
 // A byte-order mark an editor put at the start of the file is not part of the first line: the
@@ -83,7 +83,7 @@ TEST(ValuesCommand, AByteOrderMarkLeavesTheLinesAndTextsAsAnEditorShowsThem) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1000\tA\n");
     EXPECT_EQ(run.err, "gridset values: " + file.Path() + c.skipped + "\ngridset values: " + file.Path() +
-                           ": 2 records read, 1 values kept, 1 skipped\n");
+                           ": 2 records read, 1 value kept, 1 skipped\n");
   }
 }
 
@@ -113,5 +113,51 @@ TEST(ValuesCommand, FailuresAreOneLineAndExitWithOne) {
 }
 
 TEST(ValuesCommand, WithoutFileIsAUsageError) { EXPECT_EQ(Values("").status, 2); }
+
+}  // namespace
+
+namespace {
+
+TEST(ValuesCommand, ASingleRecordIsSaidInTheSingular) {
+  TempFile one("5\tA\n");
+  EXPECT_EQ(Values(one.Path()).err, "gridset values: " + one.Path() + ": 1 record read, 1 value kept, 0 skipped\n");
+  TempFile skipped("5\tA\n5\tB\n");
+  EXPECT_EQ(Lines(Values(skipped.Path()).err).back(),
+            "gridset values: " + skipped.Path() + ": 2 records read, 1 value kept, 1 skipped");
+}
+
+// A file large enough to be read ahead on a pool of threads prints the same bytes, the same
+// skipped records and the same summary on one thread as on many (more than the processors: as
+// many as there are). A GRIDSET_THREADS that is no number of threads is refused.
+TEST(ValuesCommand, OneThreadAndManyPrintTheSame) {
+  std::string content = "# large\n";
+  for (int i = 0; content.size() < 1500000; ++i) {
+    content += std::to_string((i * 7919) % 60000 - 30000) + "." + std::to_string(i % 8) + "\tP" + std::to_string(i) +
+               (i % 3 ? "\n" : "\r\n");
+    if (i % 5003 == 7) content += "bad\n\n";
+  }
+  TempFile file(content);
+  const std::vector<std::string> words = {std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset", "values", file.Path()};
+  CliOptions options;
+  options.environment = {"GRIDSET_THREADS=1"};
+  const CliResult one = RunCli(words, options);
+  EXPECT_EQ(one.status, 0);
+  EXPECT_NE(one.err.find(" skipped: the same position as an earlier record: "), std::string::npos);
+  EXPECT_NE(one.err.find(" skipped: not two fields "), std::string::npos);
+  for (const char* threads : {"GRIDSET_THREADS=4", "GRIDSET_THREADS=64"}) {
+    options.environment = {threads};
+    const CliResult many = RunCli(words, options);
+    EXPECT_EQ(many.status, 0) << threads;
+    EXPECT_TRUE(many.out == one.out) << threads;
+    EXPECT_EQ(many.err, one.err) << threads;
+  }
+  for (const char* threads : {"GRIDSET_THREADS=many", "GRIDSET_THREADS=0", "GRIDSET_THREADS=-2"}) {
+    options.environment = {threads};
+    const CliResult refused = RunCli(words, options);
+    EXPECT_EQ(refused.status, 2) << threads;
+    EXPECT_NE(refused.err.find("GRIDSET_THREADS"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "");
+  }
+}
 
 }  // namespace

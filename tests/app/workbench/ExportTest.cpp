@@ -5,6 +5,7 @@
 
 #include "commands/VORCommandEngine.h"
 #include "interchange/VORGridSetExport.h"
+#include "macro/VORMacroLineWriter.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -238,6 +240,48 @@ TEST_F(Exports, TheDocumentsOwnFileIsNotReplacedByAnExport) {
   EXPECT_FALSE(window_->ExportGridSet(VORWbExportFormat::ValueFile, gridSet->GetName().str(), document.string(), error));
   EXPECT_NE(error.find("document itself"), std::string::npos) << error;
   EXPECT_EQ(Read(document), saved);
+}
+
+// Exports made from the menu while recording are lines of the macro, which write the same files
+// again when it is replayed.
+TEST_F(Exports, ExportsMadeWhileRecordingReplayFromTheRecordedMacro) {
+  VORGridSetFeature_var gridSet = MakeGridSet(2, 10, "Axis");
+  ASSERT_TRUE(gridSet);
+  // The drawing's title block names the document after its file, in the window and in the replay.
+  std::string error;
+  ASSERT_TRUE(window_->SaveFile((folder_ / "part.json").string(), error)) << error;
+  window_->View()->SetStandardView(VORWbStandardView::Front);
+  window_->Recorder().Start();
+  const std::filesystem::path out = folder_ / "my exports";
+  std::filesystem::create_directory(out);
+  const std::vector<std::pair<const char*, std::string>> made = {
+      {"FileExportValueFile", "faces.tsv"}, {"FileExportStep", "faces.step"}, {"FileExportDrawing", "plan.dxf"},
+      {"FileExportDrawing", "plan.svg"}};
+  for (const auto& [action, name] : made) {
+    ChooseFile((out / name).string());
+    Action(action)->trigger();
+    Settle();
+  }
+  window_->Recorder().Stop();
+  const std::string recorded = window_->Recorder().Text();
+  // The view the drawing was made in is named: the replay may run in another.
+  const std::string drawn = VORMacroLineWriter("drawing").Word((out / "plan.dxf").string()).Keyword("view").Keyword("front");
+  const std::string step = VORMacroLineWriter("export").Word((out / "faces.step").string()).Word(gridSet->GetName().str());
+  EXPECT_NE(recorded.find(drawn + "\n"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find(step + "\n"), std::string::npos) << recorded;
+  window_->View()->SetStandardView(VORWbStandardView::Top);
+
+  std::map<std::string, std::string> written;
+  for (const auto& [action, name] : made) {
+    written[name] = Read(out / name);
+    ASSERT_FALSE(written[name].empty()) << action << " wrote nothing";
+    std::filesystem::remove(out / name);
+  }
+  EXPECT_NE(written["plan.svg"].find(">part</text>"), std::string::npos) << written["plan.svg"].substr(0, 2000);
+  const std::filesystem::path macro = folder_ / "recorded.macro";
+  ASSERT_TRUE(window_->Recorder().Save(macro.string(), error)) << error;
+  ASSERT_TRUE(window_->RunMacro(macro.string(), error)) << error << "\n" << recorded;
+  for (const auto& [action, name] : made) EXPECT_EQ(Read(out / name), written[name]) << name << " from " << recorded;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The lifetime of face objects: a face nobody holds waits in its grid set's current table and is
-// handed out again by the next read; it goes when the table stops being current or goes itself,
-// and a held face keeps its grid set alive. The debug build's leak check watches every case.
+// The lifetime of face and subset objects: one nobody holds waits in its grid set's current table
+// and is handed out again by the next read; it goes when the table stops being current or goes
+// itself, and a held one keeps its grid set alive. The debug build's leak check watches every case.
 #include "FeatureTestSupport.h"
 
 #include "VORIZELGridFace.h"
+#include "VORIZELGridSubset.h"
 #include "features/VORGridFaceObject.h"
 
 namespace {
@@ -103,6 +104,64 @@ TEST_F(GridFaceLifetimeTest, AHeldFaceKeepsItsGridSetAndParkedFacesGoWithIt) {
   EXPECT_EQ(VORIZELGridFace_var(face)->GetPosition(position), VOR_S_OK);
   EXPECT_EQ(position, -10.0);
   face = nullptr;  // the last holder: grid set, table and parked faces go (the leak check sees it)
+}
+
+namespace {
+std::vector<const void*> SubsetAddresses(const VORGridSetFeature_var& gridSet) {
+  VORListValVORISpecObject_var subsets;
+  gridSet->GetSubsets(subsets);
+  std::vector<const void*> addresses;
+  for (const VORISpecObject_var& subset : subsets) addresses.push_back(subset.get());
+  return addresses;
+}
+
+std::string PrefixOf(const VORISpecObject_var& subset) {
+  VORUnicodeString prefix;
+  if (VORIZELGridSubset_var(subset)->GetPrefix(prefix) < 0) return "<none>";
+  return prefix.str();
+}
+}  // namespace
+
+TEST_F(GridFaceLifetimeTest, SubsetsLiveAsFacesDoParkedWhileCurrentGoneWithTheirTable) {
+  VORISpecObject_var held;
+  {
+    VORGridSetFeature_var gridSet = MakeGridSet();
+    gridSet->SetValuesAndNames(Positions({0, 10, 20}), Prefixes({"G", "S", "G"}));
+    const std::vector<const void*> first = SubsetAddresses(gridSet);
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(SubsetAddresses(gridSet), first) << "a parked subset is handed out again";
+    {
+      VORListValVORISpecObject_var faces;
+      VORRawColldouble positions;
+      gridSet->GetFaces(faces, positions);
+      VORIZELGridSubset_var ofFace;
+      ASSERT_EQ(VORIZELGridFace_var(faces[2])->GetSubset(ofFace), VOR_S_OK);
+      EXPECT_EQ(VORISpecObject_var(ofFace).get(), first[1]) << "a face's subset is the same object";
+    }
+    VORListValVORISpecObject_var subsets;
+    gridSet->GetSubsets(subsets);
+    held = subsets[2];
+
+    const std::size_t mark = Document().UndoLog().Position();
+    gridSet->SetValuesAndNames(Positions({0}), Prefixes({"H"}));
+    EXPECT_EQ(PrefixOf(held), "<none>") << "the held subset left with its faces";
+    {
+      VORListValVORISpecObject_var now;
+      gridSet->GetSubsets(now);
+      EXPECT_EQ(PrefixOf(now[1]), "H");
+    }
+    Document().UndoLog().UndoTo(mark);
+    EXPECT_EQ(PrefixOf(held), "S");
+    EXPECT_EQ(SubsetAddresses(gridSet)[1], static_cast<const void*>(held.get()))
+        << "a held subset keeps its identity through undo";
+    Document().Remove(VORISpecObject_var(gridSet));
+    Document().UndoLog().Clear();
+  }
+  VORDocument::SetCurrent(VORDocument_var());
+  document_ = nullptr;
+  // The grid set lives on through its subset, which still answers.
+  EXPECT_EQ(PrefixOf(held), "S");
+  held = nullptr;  // the last holder: grid set, table and parked objects go (the leak check sees it)
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ TEST(GridLabelStyle, SequencesRunOverTheFacesInPositionOrder) {
     EXPECT_EQ(style.Refusal(c.faces), "");
     EXPECT_EQ(style.Apply(commandNames), c.labels);
     // The words read back to the same style.
-    EXPECT_EQ(StyleOf(style.Words()), style) << style.Words();
+    std::string error;
+    EXPECT_EQ(VORGridLabelStyle::FromWords(style.Words(), error), style) << error;
   }
   EXPECT_EQ(StyleOf("letters").Example(std::vector<std::string>(8, "x")), "A, B, C \u2026 H (I and O left out)");
 }

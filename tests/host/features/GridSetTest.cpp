@@ -7,7 +7,9 @@
 #include "VORIZELGridSubset.h"
 #include "features/VORPointFeature.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <limits>
 
 namespace {
@@ -323,6 +325,73 @@ TEST_F(GridSetFacesTest, FilingAndRenamingFaces) {
   EXPECT_EQ(sides.after[1]->GetName().str(), "S.1");
   EXPECT_EQ(alias->SetAlias(""), VOR_E_INVALIDARG);
   EXPECT_EQ(sides.after[1]->GetName().str(), "S.1");
+}
+
+TEST_F(GridSetFacesTest, ManySubsetsAreRankedByTheirNearestFaceThenByTheirFirstPlaceInTheList) {
+  // A value file may name a subset a face: far more subsets than a panel gives, in no order,
+  // with ties in distance between the sides.
+  std::vector<double> positions;
+  std::vector<std::string> prefixes;
+  for (int k = 1; k <= 150; ++k) {
+    const int scrambled = (k * 37) % 151;  // every number 1..150 once, out of order
+    positions.push_back(scrambled % 2 ? scrambled * 10.0 : -scrambled * 10.0);
+    prefixes.push_back("P" + std::to_string((k * 7) % 90));
+  }
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  ASSERT_EQ(gridSet->SetValuesAndNames(Positions(positions), Prefixes(prefixes)), VOR_S_OK);
+
+  // The expected order, by the rule itself: the smallest side number of the prefix's faces,
+  // then the place of its first face in the list.
+  std::vector<double> sorted = positions;
+  std::sort(sorted.begin(), sorted.end());
+  const auto sideNumber = [&sorted](double position) {
+    const auto at = std::lower_bound(sorted.begin(), sorted.end(), position) - sorted.begin();
+    const auto before = std::lower_bound(sorted.begin(), sorted.end(), 0.0) - sorted.begin();
+    return position < 0 ? before - at : at - before + 1;
+  };
+  std::map<std::string, std::pair<long, std::size_t>> rank;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    auto [entry, fresh] = rank.try_emplace(prefixes[i], sideNumber(positions[i]), i);
+    entry->second.first = std::min<long>(entry->second.first, sideNumber(positions[i]));
+  }
+  std::vector<std::pair<std::pair<long, std::size_t>, std::string>> expected;
+  for (const auto& [prefix, key] : rank) expected.push_back({key, prefix});
+  std::sort(expected.begin(), expected.end());
+
+  VORListValVORISpecObject_var subsets;
+  ASSERT_EQ(gridSet->GetSubsets(subsets), VOR_S_OK);
+  ASSERT_EQ(static_cast<std::size_t>(subsets.Size()), expected.size());
+  for (int s = 1; s <= subsets.Size(); ++s) EXPECT_EQ(PrefixOfSubset(subsets[s]), expected[s - 1].second) << s;
+  // Each face is filed under its own prefix.
+  Sides sides = SidesOf(gridSet);
+  for (int j = 1; j <= sides.after.Size(); ++j) {
+    const std::string name = sides.after[j]->GetName().str();
+    EXPECT_EQ(PrefixOfSubset(SubsetOfFace(sides.after[j])) + "." + std::to_string(j), name);
+  }
+}
+
+TEST_F(GridSetFacesTest, AnAliasAFaceBearsAlreadyChangesNothingAndOneBackToItsPatternRestoresIt) {
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  gridSet->SetValuesAndNames(Positions({-10, 0, 10}), Prefixes({"G", "G", "G"}));
+  Sides sides = SidesOf(gridSet);
+  VORIAlias_var alias = sides.after[1];
+  ASSERT_TRUE(alias);
+  const std::size_t logSize = Document().UndoLog().Size();
+  EXPECT_EQ(alias->SetAlias("G.1"), VOR_S_OK);
+  EXPECT_EQ(Document().UndoLog().Size(), logSize);
+
+  // Names that only look alike are names of their own.
+  for (const char* other : {"G.01", "G.-1", "G.2", "G1", "Gx1", "g.1"}) {
+    EXPECT_EQ(alias->SetAlias(other), VOR_S_OK);
+    EXPECT_EQ(sides.after[1]->GetName().str(), other);
+  }
+  EXPECT_EQ(alias->SetAlias("G.1"), VOR_S_OK);
+  EXPECT_EQ(sides.after[1]->GetName().str(), "G.1");
+  EXPECT_TRUE(gridSet->Table().FollowsPattern(gridSet->Table().FirstAfter()));
+
+  // A face whose grid set took other faces answers no more, whatever the name.
+  gridSet->SetValuesAndNames(Positions({0}), Prefixes({"G"}));
+  EXPECT_EQ(alias->SetAlias("G.1"), VOR_E_FAIL);
 }
 
 TEST_F(GridSetFacesTest, SubsetsOfReplacedFacesNoLongerAnswer) {

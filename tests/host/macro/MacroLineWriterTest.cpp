@@ -8,6 +8,7 @@
 #include "VORHostStateGuard.h"
 #include "TempFolder.h"
 #include "features/VORDocumentFile.h"
+#include "features/VORGridLabelStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,12 @@ const std::vector<std::string> AwkwardNames = {
 TEST(MacroLineWriter, EveryLineKindReadsBackWordForWord) {
   for (const std::string& name : AwkwardNames) {
     SCOPED_TRACE(name);
+    VORGridLabelStyle given, prefixed;
+    given.kind = VORGridLabelKind::Given;
+    given.names = {name, "B"};
+    prefixed.kind = VORGridLabelKind::Letters;
+    prefixed.prefix = name;
+    prefixed.descending = true;
     const std::vector<std::pair<std::string, std::vector<std::string>>> lines = {
         {W("rename").Word(name).Word(name + "2"), {"rename", name, name + "2"}},
         {W("point").Word(name).Point({1, -2.5, 0.1}), {"point", name, "1", "-2.5", "0.1"}},
@@ -61,6 +68,9 @@ TEST(MacroLineWriter, EveryLineKindReadsBackWordForWord) {
         {W("bubbles").Word(name).Keyword("both"), {"bubbles", name, "both"}},
         {W("spin").Word(name).Keyword("up").Integer(3), {"spin", name, "up", "3"}},
         {W("open").Word("/tmp/" + name + ".json"), {"open", "/tmp/" + name + ".json"}},
+        // A label style's words are plain texts: the writer quotes them.
+        {W("labels").Word(name).Words(given.Words()), {"labels", name, "given", "names", name, "B"}},
+        {W("labels").Word(name).Words(prefixed.Words()), {"labels", name, "letters", "prefix", name, "descending"}},
     };
     for (const auto& [text, expected] : lines) {
       VORMacroScript script;

@@ -1,0 +1,235 @@
+#include "services/VORReadAhead.h"
+
+#include "runtime/VORNumberAhead.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+VORReadAhead::Tuning& CurrentTuning() {
+  static VORReadAhead::Tuning tuning;
+  return tuning;
+}
+
+int Processors() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// GRIDSET_THREADS as a whole number from 1, or 0 when it is unset or anything else.
+int ThreadsAsked() {
+  const char* text = std::getenv("GRIDSET_THREADS");
+  if (!text || !*text) return 0;
+  long asked = 0;
+  for (const char* c = text; *c; ++c) {
+    if (*c < '0' || *c > '9') return 0;
+    asked = std::min(asked * 10 + (*c - '0'), 1L << 20);
+  }
+  return static_cast<int>(asked);
+}
+
+}  // namespace
+
+VORReadAhead::Tuning VORReadAhead::SetTuning(const Tuning& tuning) { return std::exchange(CurrentTuning(), tuning); }
+
+bool VORReadAhead::Wanted(std::int64_t fileSize) { return fileSize >= CurrentTuning().smallestFile; }
+
+int VORReadAhead::Threads() {
+  const int processors = Processors();
+  int asked = CurrentTuning().threads;
+  if (asked <= 0) asked = ThreadsAsked();
+  return asked <= 0 ? processors : std::min(asked, processors);
+}
+
+void VORReadAhead::Chunk::Reserve(std::size_t wanted) {
+  if (wanted <= capacity) return;
+  const std::size_t grown = std::max(wanted, capacity * 2);
+  std::unique_ptr<char[]> larger(new char[grown]);
+  if (size) std::memcpy(larger.get(), bytes.get(), size);
+  bytes = std::move(larger);
+  capacity = grown;
+}
+
+VORReadAhead::VORReadAhead(std::int64_t offset, BlockReader reader)
+    : reader_(std::move(reader)), chunkBytes_(std::max<std::size_t>(1, CurrentTuning().chunkBytes)),
+      readOffset_(offset) {
+  const int threads = Threads();
+  // The calling thread reads and hands out; the others cut. A chunk per worker, and one more,
+  // keep them busy while the reading goes on; more would only hold memory.
+  window_ = threads > 1 ? static_cast<std::size_t>(threads) + 1 : 1;
+  for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+}
+
+VORReadAhead::~VORReadAhead() {
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void VORReadAhead::Work() {
+  for (;;) {
+    Chunk* chunk = nullptr;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      work_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      chunk = queue_.front();
+      queue_.pop_front();
+    }
+    try {
+      CutLines(*chunk);
+    } catch (...) {
+      chunk->error = std::current_exception();
+    }
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      chunk->cut = true;
+    }
+    cut_.notify_all();
+  }
+}
+
+void VORReadAhead::CutLines(Chunk& chunk) {
+  chunk.lines.clear();
+  const char* bytes = chunk.bytes.get();
+  const auto add = [&](std::size_t start, std::size_t end, bool lineEnd) {
+    // The reader reads CR LF as LF; a CR the end of the file or a failing read ends stays.
+    const bool crlf = lineEnd && end > start && bytes[end - 1] == '\r';
+    const std::string_view text(bytes + start, end - start - (crlf ? 1 : 0));
+    const std::string_view field = text.substr(0, std::min(text.find('\t'), VORNumberAhead::Longest + 1));
+    Line line{start, end, 0.0, static_cast<std::uint16_t>(field.size()), false, crlf};
+    if (field.size() <= VORNumberAhead::Longest) line.read = VORNumberAhead::Read(field, line.value);
+    chunk.lines.push_back(line);
+  };
+  std::size_t start = 0;
+  while (start < chunk.size) {
+    const void* lf = std::memchr(bytes + start, '\n', chunk.size - start);
+    if (!lf) break;
+    const auto end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes);
+    add(start, end, true);
+    start = end + 1;
+  }
+  if (chunk.atEnd) add(start, chunk.size, false);
+}
+
+std::unique_ptr<VORReadAhead::Chunk> VORReadAhead::ReadChunk() {
+  std::unique_ptr<Chunk> chunk;
+  if (!spare_.empty()) {
+    chunk = std::move(spare_.back());
+    spare_.pop_back();
+  } else {
+    chunk = std::make_unique<Chunk>();
+  }
+  chunk->Reserve(chunkBytes_ + 2 * BlockSize);
+  chunk->size = carry_.size();
+  if (!carry_.empty()) std::memcpy(chunk->bytes.get(), carry_.data(), carry_.size());
+  chunk->offset = readOffset_ - static_cast<std::int64_t>(carry_.size());
+  chunk->atEnd = false;
+  chunk->failure = VOR_S_OK;
+  chunk->cut = false;
+  chunk->error = nullptr;
+  carry_.clear();
+  std::size_t searched = 0;
+  for (;;) {
+    // The chunk ends at the first LF at or after its first chunkBytes_ bytes.
+    const std::size_t from = std::max(searched, chunkBytes_ - 1);
+    if (from < chunk->size) {
+      const char* bytes = chunk->bytes.get();
+      if (const void* lf = std::memchr(bytes + from, '\n', chunk->size - from)) {
+        const auto end = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) + 1;
+        carry_.assign(bytes + end, bytes + chunk->size);
+        chunk->size = end;
+        return chunk;
+      }
+      searched = chunk->size;
+    }
+    chunk->Reserve(chunk->size + BlockSize);
+    const VORStatus got = reader_(chunk->bytes.get() + chunk->size, BlockSize, readOffset_);
+    if (got <= 0) {
+      // The end of the file, or a read that failed: what was read before it is the last chunk.
+      chunk->atEnd = true;
+      chunk->failure = got;
+      readDone_ = true;
+      return chunk;
+    }
+    chunk->size += static_cast<std::size_t>(got);
+    readOffset_ += got;
+  }
+}
+
+void VORReadAhead::Advance() {
+  if (current_) spare_.push_back(std::move(current_));
+  next_ = 0;
+  while (ahead_.size() < window_ && !readDone_) {
+    ahead_.push_back(ReadChunk());
+    Chunk* chunk = ahead_.back().get();
+    if (workers_.empty()) {
+      CutLines(*chunk);
+      chunk->cut = true;
+    } else {
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(chunk);
+      }
+      work_.notify_one();
+    }
+  }
+  if (ahead_.empty()) return;
+  {
+    std::unique_lock<std::mutex> lock(mutex_);
+    Chunk* front = ahead_.front().get();
+    cut_.wait(lock, [front] { return front->cut; });
+  }
+  current_ = std::move(ahead_.front());
+  ahead_.pop_front();
+  if (current_->error) std::rethrow_exception(std::exchange(current_->error, nullptr));
+}
+
+VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd) {
+  line.clear();
+  atEnd = false;
+  while (!current_ || next_ == current_->lines.size()) {
+    if (current_ && current_->atEnd) {
+      // Past the last line: the end again, or the failure again.
+      VORNumberAhead::Forget();
+      if (current_->failure < 0) return current_->failure;
+      atEnd = true;
+      return VOR_S_OK;
+    }
+    Advance();
+    if (!current_) {
+      atEnd = true;
+      return VOR_S_OK;
+    }
+  }
+  const Line& at = current_->lines[next_++];
+  const char* bytes = current_->bytes.get() + at.start;
+  line.assign(bytes, bytes + (at.end - at.start - (at.crlf ? 1 : 0)));
+  if (at.field <= VORNumberAhead::Longest)
+    VORNumberAhead::Expect(std::string_view(bytes, at.field), at.read, at.value);
+  else
+    VORNumberAhead::Forget();
+  if (current_->atEnd && next_ == current_->lines.size()) {
+    if (current_->failure < 0) return current_->failure;
+    atEnd = true;
+  }
+  return VOR_S_OK;
+}
+
+std::int64_t VORReadAhead::Position() const {
+  if (!current_) return ahead_.empty() ? readOffset_ : ahead_.front()->offset;
+  if (next_ == 0) return current_->offset;
+  const Line& last = current_->lines[next_ - 1];
+  return current_->offset + static_cast<std::int64_t>(std::min(last.end + 1, current_->size));
+}

@@ -1,0 +1,110 @@
+// VORReadAhead: the lines of a large file opened in text mode, read ahead of its reader and cut
+// on a pool of threads.
+//
+// The calling thread reads the file in blocks, as the reader would, and cuts what it read into
+// chunks at line ends: a chunk ends at the first LF at or after its first ChunkBytes bytes, so
+// chunks are the same whatever the number of threads. Each chunk is cut into lines, and the
+// number at the start of each line read, on a worker thread; the calling thread hands the lines
+// out in file order, as VORFileReader::ReadLine would give them (CR LF read as LF, a lone CR kept,
+// the last line ended by the end of the file), and leaves each line's first field and its reading
+// with VORNumberAhead. A failing read is handed out where the reader would meet it: the lines
+// read whole before it, then the failure, which stays. Only a few chunks are ahead at any time,
+// so memory stays bounded whatever the file's size.
+//
+// The number of threads is GRIDSET_THREADS when it is a whole number from 1 (never more than the
+// processors this process may use), else those processors; one thread cuts on the calling
+// thread. Files smaller than SmallestFile are read without this.
+#pragma once
+
+#include "VORExport.h"
+#include "VORStatus.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class VORHostAPI VORReadAhead {
+public:
+  // Reads at most wanted bytes of the file, from where the last read ended, into into: answers
+  // the bytes read, 0 at the end of the file, or a negative status. Called on the calling thread.
+  using BlockReader = std::function<VORStatus(char* into, std::size_t wanted, std::int64_t offset)>;
+
+  struct Tuning {
+    std::size_t chunkBytes = 128 * 1024;
+    std::int64_t smallestFile = 1024 * 1024;
+    int threads = 0;  // 0: GRIDSET_THREADS or the processors
+  };
+  // For tests: how files are cut and how many threads cut them; answers the tuning it replaces.
+  static Tuning SetTuning(const Tuning& tuning);
+  // True when a file of that size is read ahead.
+  static bool Wanted(std::int64_t fileSize);
+  // The threads a read-ahead uses, the calling thread included.
+  static int Threads();
+
+  // Takes over the reading of a file at offset (where the next read starts).
+  VORReadAhead(std::int64_t offset, BlockReader reader);
+  ~VORReadAhead();
+  VORReadAhead(const VORReadAhead&) = delete;
+  VORReadAhead& operator=(const VORReadAhead&) = delete;
+
+  // As VORFileReader::ReadLine; atEnd is set when the line was ended by the end of the file.
+  VORStatus ReadLine(std::vector<char>& line, bool& atEnd);
+  // The offset in the file of the first byte not handed out yet.
+  std::int64_t Position() const;
+
+private:
+  struct Line {
+    std::size_t start;  // in the chunk's bytes
+    std::size_t end;    // its LF, or the end of the chunk's bytes for the last line
+    double value;
+    std::uint16_t field;  // bytes up to the first TAB, at most VORNumberAhead::Longest + 1
+    bool read;            // the field reads as a number
+    bool crlf;            // a CR before the LF is left out
+  };
+  struct Chunk {
+    std::int64_t offset = 0;  // in the file, of its first byte
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    // The last chunk ends with the line the end of the file or a failing read ended.
+    bool atEnd = false;
+    VORStatus failure = VOR_S_OK;
+    std::vector<Line> lines;
+    bool cut = false;  // its lines are ready (under the mutex while workers run)
+    std::exception_ptr error;
+    void Reserve(std::size_t wanted);
+  };
+
+  static void CutLines(Chunk& chunk);
+  std::unique_ptr<Chunk> ReadChunk();
+  void Advance();
+  void Work();
+
+  static constexpr std::size_t BlockSize = 64 * 1024;
+
+  BlockReader reader_;
+  std::size_t chunkBytes_;
+  std::size_t window_;  // chunks read ahead at most
+  std::int64_t readOffset_;
+  bool readDone_ = false;
+  std::vector<char> carry_;  // the start of the next chunk's first line
+
+  std::unique_ptr<Chunk> current_;
+  std::size_t next_ = 0;  // the next line of current_ to hand out
+  std::deque<std::unique_ptr<Chunk>> ahead_;
+  std::vector<std::unique_ptr<Chunk>> spare_;
+
+  std::mutex mutex_;
+  std::condition_variable work_;
+  std::condition_variable cut_;
+  std::deque<Chunk*> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
