@@ -8,6 +8,7 @@
 #include "VORWbViewDump.h"
 #include "commands/VORCommandEngine.h"
 #include "drawing/VORDrawingView.h"
+#include "interchange/VORFileExport.h"
 #include "interchange/VORIfcWriter.h"
 #include "macro/VORMacroLineWriter.h"
 #include "services/VORSettings.h"
@@ -209,11 +210,8 @@ bool VORWbInterchangeActions::IdleEngine(std::string& error) const {
 
 bool VORWbInterchangeActions::NotTheDocument(const std::string& path, std::string& error) const {
   // A slip in the file dialog must not put the export in place of the document itself.
-  const std::string& filePath = window_.FilePath();
-  std::error_code ignored;
-  if (filePath.empty() || !std::filesystem::equivalent(filePath, path, ignored)) return true;
-  error = path + " is the document itself: nothing was exported";
-  return false;
+  error = VORFileExport::TargetProblem(window_.FilePath(), path);
+  return error.empty();
 }
 
 bool VORWbInterchangeActions::ExportIfc(const std::string& path, std::string& error, const VORExportProgress& progress) {

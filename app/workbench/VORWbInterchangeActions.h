@@ -66,7 +66,7 @@ private:
   QString AskExportFile(const QString& title, const QString& filter, const QString& suffix, const QString& name);
   // False with error set while a command runs.
   bool IdleEngine(std::string& error) const;
-  // False with error set when path is the document's own file.
+  // False with error set when path is the document's own file or a folder.
   bool NotTheDocument(const std::string& path, std::string& error) const;
   // After an export: a failure in a box, a cancel or the success in the status bar.
   void Tell(const QString& title, bool written, bool cancelled, const std::string& error, const QString& success);

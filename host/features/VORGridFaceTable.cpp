@@ -91,8 +91,9 @@ bool VORGridFaceTable::IsPatternName(std::size_t index, std::string_view name) c
   const std::string_view prefix = prefixes[subsetOf[index]];
   const std::string_view separator = Separator(index < before);
   const std::string_view number(digits, static_cast<std::size_t>(end - digits));
-  return name.size() == prefix.size() + separator.size() + number.size() && name.substr(0, prefix.size()) == prefix &&
-         name.substr(prefix.size(), separator.size()) == separator && name.substr(name.size() - number.size()) == number;
+  return name.size() == prefix.size() + separator.size() + number.size() &&
+         SameText(name.substr(0, prefix.size()), prefix) && SameText(name.substr(prefix.size(), separator.size()), separator) &&
+         SameText(name.substr(name.size() - number.size()), number);
 }
 
 void VORGridFaceTable::SetName(std::size_t index, const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <unordered_map>
 #include <string>
@@ -87,6 +88,27 @@ struct VORGridFaceTable {
     std::size_t number = 0;
   };
   static bool ParsePattern(std::string_view name, PatternParts& parts);
+  // Whether a and b hold the same bytes. Prefixes and names are short: two overlapping words
+  // compare most of them without a library call, which costs more than the comparison itself
+  // when made once or twice for each of a million faces.
+  static bool SameText(std::string_view a, std::string_view b) {
+    const std::size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size >= 8 && size <= 16) {
+      std::uint64_t a0, b0, a1, b1;
+      std::memcpy(&a0, a.data(), 8);
+      std::memcpy(&b0, b.data(), 8);
+      std::memcpy(&a1, a.data() + size - 8, 8);
+      std::memcpy(&b1, b.data() + size - 8, 8);
+      return a0 == b0 && a1 == b1;
+    }
+    if (size < 8) {
+      for (std::size_t i = 0; i < size; ++i)
+        if (a[i] != b[i]) return false;
+      return true;
+    }
+    return std::memcmp(a.data(), b.data(), size) == 0;
+  }
   std::optional<std::size_t> FaceAtSideNumber(bool beforeOrigin, std::size_t number) const;
 
   // Position minus the position of the neighbour toward the origin (or the origin itself).

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <limits>
 #include <cmath>
 #include <numeric>
 #include <string_view>
@@ -260,10 +261,36 @@ VORStatus VORGridSetFeature::SetValuesAndNames(const VORRawColldouble& positions
       texts.push_back(converted.emplace_back(VORTextChecks::Utf8OrLatin1(prefix.str())));
     }
   }
+  // The same faces again (OK after Preview) keep the faces handed out so far, as ReplaceTable
+  // would: told without building a table to compare.
+  if (HasFaces(positions.Items(), texts)) return VOR_S_OK;
   std::shared_ptr<VORGridFaceTable> table = BuildTable(positions.Items(), texts);
   if (!table) return VOR_E_INVALIDARG;
   ReplaceTable(std::move(table));
   return VOR_S_OK;
+}
+
+bool VORGridSetFeature::HasFaces(const std::vector<double>& positions, const std::vector<std::string_view>& prefixes) const {
+  const VORGridFaceTable& table = *table_;
+  // A table from these lists has no other names; its faces' positions are the lists' (which are
+  // then in position order) and each face's prefix its subset's.
+  if (positions.size() != table.Size() || prefixes.size() != table.Size() || !table.otherNames.empty()) return false;
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    if (!(positions[k] == table.positions[k])) return false;  // -0.0 is the origin face too
+  for (std::size_t k = 0; k < prefixes.size(); ++k)
+    if (!VORGridFaceTable::SameText(prefixes[k], table.prefixes[table.subsetOf[k]])) return false;
+  // The subsets must also stand in the order these lists give them: by their nearest face, then
+  // by their first face (a table built from lists in another order may break ties otherwise).
+  constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> nearest(table.prefixes.size(), none), first(table.prefixes.size(), none);
+  for (std::size_t k = 0; k < table.Size(); ++k) {
+    const std::uint32_t subset = table.subsetOf[k];
+    nearest[subset] = std::min(nearest[subset], table.SideNumber(k));
+    if (first[subset] == none) first[subset] = k;
+  }
+  for (std::size_t s = 1; s < nearest.size(); ++s)
+    if (std::make_pair(nearest[s - 1], first[s - 1]) >= std::make_pair(nearest[s], first[s])) return false;
+  return true;
 }
 
 std::string VORGridSetFeature::DefaultPrefix() {

@@ -154,6 +154,9 @@ public:
 private:
   VORGridSetFeature(const VORISpecObject_var& origin, const VORIZELDirection_var& direction, bool orientation);
   void ReplaceTable(std::shared_ptr<VORGridFaceTable> table);
+  // Whether the current faces are those that these lists (prefixes already as the faces take
+  // them) give.
+  bool HasFaces(const std::vector<double>& positions, const std::vector<std::string_view>& prefixes) const;
   // Makes table the current one; the faces parked in the previous one go.
   void SwitchTo(std::shared_ptr<VORGridFaceTable> table);
   // Derives labels_ from the style and the current faces.

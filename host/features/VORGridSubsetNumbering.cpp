@@ -3,33 +3,13 @@
 #include "features/VORGridFaceTable.h"
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <numeric>
 #include <string>
 
 namespace {
-// Prefixes are short: two overlapping words compare most of them without a library call, which
-// cost more than the comparison itself when made once or twice per face.
-bool SameText(std::string_view a, std::string_view b) {
-  const std::size_t size = a.size();
-  if (size != b.size()) return false;
-  if (size >= 8 && size <= 16) {
-    std::uint64_t a0, b0, a1, b1;
-    std::memcpy(&a0, a.data(), 8);
-    std::memcpy(&b0, b.data(), 8);
-    std::memcpy(&a1, a.data() + size - 8, 8);
-    std::memcpy(&b1, b.data() + size - 8, 8);
-    return a0 == b0 && a1 == b1;
-  }
-  if (size < 8) {
-    for (std::size_t i = 0; i < size; ++i)
-      if (a[i] != b[i]) return false;
-    return true;
-  }
-  return std::memcmp(a.data(), b.data(), size) == 0;
-}
+using Text = VORGridFaceTable;
 
 // Below this many subsets a comparison sort is cheaper than arrays as long as the faces.
 constexpr std::size_t FewSubsets = 64;
@@ -46,7 +26,7 @@ void VORGridSubsetNumbering::Number(const std::vector<std::string_view>& prefixe
   std::size_t changes = 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::string_view prefix = prefixes[input(k)];
-    if (k > 0 && SameText(prefix, prefixes[input(k - 1)])) continue;
+    if (k > 0 && Text::SameText(prefix, prefixes[input(k - 1)])) continue;
     hashes[k] = (std::hash<std::string_view>()(prefix) << 1) | 1;
     ++changes;
   }
@@ -69,7 +49,7 @@ void VORGridSubsetNumbering::Number(const std::vector<std::string_view>& prefixe
   keyText.reserve(changes);
   std::vector<std::uint32_t>& number = table.subsetOf;
   number.resize(count);
-  constexpr std::size_t slotAhead = 24, textAhead = 12, bytesAhead = 4;
+  constexpr std::size_t slotAhead = 64, textAhead = 32, bytesAhead = 12;
   for (std::size_t k = 0; k < count; ++k) {
     if (k + slotAhead < count && hashes[k + slotAhead] != 0) __builtin_prefetch(&slots[slotOf(k + slotAhead)]);
     if (k + textAhead < count && hashes[k + textAhead] != 0)
@@ -86,7 +66,7 @@ void VORGridSubsetNumbering::Number(const std::vector<std::string_view>& prefixe
       const std::uint64_t tag = tagOf(k);
       std::size_t at = slotOf(k);
       while (slots[at] != 0 &&
-             ((slots[at] & ~numberBits) != tag || !SameText(keyText[(slots[at] & numberBits) - 1], prefix)))
+             ((slots[at] & ~numberBits) != tag || !Text::SameText(keyText[(slots[at] & numberBits) - 1], prefix)))
         at = (at + 1) & mask;
       if (slots[at] == 0) {
         slots[at] = tag | (keys.size() + 1);

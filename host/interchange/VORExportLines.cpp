@@ -7,6 +7,7 @@
 #include "macro/VORMacroHost.h"
 #include "services/VORSettings.h"
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 
@@ -22,7 +23,7 @@ void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line) {
 // command worked on, else the document's only one.
 std::string DefaultGridSet(VORMacroHost& host) {
   if (host.Document().FeaturesOfKind(VORFeatureKind::GridSet).empty())
-    VORMacroHost::CannotRun("the document has no grid set to export: nothing was exported");
+    VORMacroHost::CannotRun("the document has no grid set: nothing was exported");
   return host.GridSet(std::string())->GetName().str();
 }
 
@@ -73,14 +74,36 @@ const std::string& OptionValue(const VORMacroLine& line, std::size_t index, cons
   return line.Argument(index + 1);
 }
 
+// Reads the value of the option view, scale or paper (at index) into request; false for a word
+// that is none of them.
+bool ReadOption(const VORMacroLine& line, std::size_t index, VORDrawingRequest& request) {
+  const std::string& option = line.Argument(index);
+  if (option == "view") {
+    const std::string views = VORDrawingViews::Words(", ");
+    const std::string& word = OptionValue(line, index, "a view (" + views + ")");
+    if (!VORDrawingViews::FromWord(word, request.view))
+      VORMacroHost::CannotRun("drawing: there is no view \"" + word + "\" (" + views + ")");
+  } else if (option == "scale") {
+    const std::string& text = OptionValue(line, index, "a scale 1:N");
+    request.scale = VORDrawingSheet::ParseScale(text);
+    if (request.scale <= 0)
+      VORMacroHost::CannotRun("drawing: a scale is written 1:N, N a whole number from 1, not \"" + text + "\"");
+  } else if (option == "paper") {
+    const std::string papers = VORDrawingSheet::PaperNames(", ");
+    const std::string& paper = OptionValue(line, index, "a sheet (" + papers + ")");
+    double width = 0.0, height = 0.0;
+    if (!VORDrawingSheet::PaperSize(paper, width, height))
+      VORMacroHost::CannotRun("drawing: there is no paper \"" + paper + "\" (" + papers + ")");
+    request.paper = paper;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 VORDrawingRequest DrawingRequest(const VORMacroLine& line) {
   VORDrawingRequest request;
   std::vector<std::string> given;
-  const auto once = [&given](const std::string& option) {
-    for (const std::string& seen : given)
-      if (seen == option) VORMacroHost::CannotRun("drawing: " + option + " is given twice");
-    given.push_back(option);
-  };
   for (std::size_t i = 1; i < line.ArgumentCount(); i += 2) {
     const std::string& option = line.Argument(i);
     const bool quoted = line.words[i + 1].quoted;
@@ -90,29 +113,11 @@ VORDrawingRequest DrawingRequest(const VORMacroLine& line) {
       if (request.grids.empty()) VORMacroHost::CannotRun("drawing: grids takes the names of the grid sets to draw");
       break;
     }
-    if (!quoted && option == "view") {
-      once(option);
-      const std::string views = VORDrawingViews::Words(", ");
-      const std::string& word = OptionValue(line, i, "a view (" + views + ")");
-      if (!VORDrawingViews::FromWord(word, request.view))
-        VORMacroHost::CannotRun("drawing: there is no view \"" + word + "\" (" + views + ")");
-    } else if (!quoted && option == "scale") {
-      once(option);
-      const std::string& text = OptionValue(line, i, "a scale 1:N");
-      request.scale = VORDrawingSheet::ParseScale(text);
-      if (request.scale <= 0)
-        VORMacroHost::CannotRun("drawing: a scale is written 1:N, N a whole number from 1, not \"" + text + "\"");
-    } else if (!quoted && option == "paper") {
-      once(option);
-      const std::string papers = VORDrawingSheet::PaperNames(", ");
-      const std::string& paper = OptionValue(line, i, "a sheet (" + papers + ")");
-      double width = 0.0, height = 0.0;
-      if (!VORDrawingSheet::PaperSize(paper, width, height))
-        VORMacroHost::CannotRun("drawing: there is no paper \"" + paper + "\" (" + papers + ")");
-      request.paper = paper;
-    } else {
+    if (quoted || !ReadOption(line, i, request))
       VORMacroHost::CannotRun("drawing: unknown option \"" + option + "\" (view, scale, paper, grids)");
-    }
+    if (std::find(given.begin(), given.end(), option) != given.end())
+      VORMacroHost::CannotRun("drawing: " + option + " is given twice");
+    given.push_back(option);
   }
   return request;
 }
@@ -137,7 +142,7 @@ void VORExportLines::Add() {
         {"export", 1, Many, Export, VORMacroLineGroup::Document,
          "export FILE [GRIDSET] | export FILE [grids NAME ...]...",
          "writes the document out in the format FILE's extension names, as `gridset export-step`, `export-tsv` and "
-         "`export-ifc` do: `.step` or `.stp` the faces of the grid set GRIDSET (without it: the last one made) as "
+         "`export-ifc` do: `.step` or `.stp` the faces of the grid set GRIDSET (without it: the one the last command worked on, else the document's only one) as "
          "STEP, `.tsv` or `.txt` as a value file; `.ifc` the grid sets as IFC4, each `grids` one grid of two or "
          "three crossing grid sets or one vertical grid set (storeys), without `grids` every grid set paired in "
          "tree order; refused while a command runs; a file that cannot be written, or nothing to export, writes "

@@ -394,6 +394,54 @@ TEST_F(GridSetFacesTest, AnAliasAFaceBearsAlreadyChangesNothingAndOneBackToItsPa
   EXPECT_EQ(alias->SetAlias("G.1"), VOR_E_FAIL);
 }
 
+TEST_F(GridSetFacesTest, TheSameFacesAgainKeepTheirObjectsAndAddNoStepOfTheUndo) {
+  struct Case {
+    const char* what;
+    std::vector<double> first, again;
+    std::vector<std::string> firstPrefixes, againPrefixes;
+    bool kept;
+    std::vector<std::string> subsetsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"the same lists", {-10, 0, 10}, {-10, 0, 10}, {"G", "G", "S"}, {"G", "G", "S"}, true, {"G", "S"}},
+      {"-0 for the origin face", {-10, 0, 10}, {-10, -0.0, 10}, {"G", "G", "G"}, {"G", "G", "G"}, true, {"G"}},
+      {"one prefix more", {-10, 0, 10}, {-10, 0, 10}, {"G", "G", "G"}, {"G", "G", "S"}, false, {"G", "S"}},
+      {"one position moved", {-10, 0, 10}, {-10, 0, 11}, {"G", "G", "G"}, {"G", "G", "G"}, false, {"G"}},
+      // Subsets at the same distance follow the lists' order: given in another order, the same
+      // faces rank them anew.
+      {"a tie in another order", {5, -5}, {-5, 5}, {"Q", "P"}, {"P", "Q"}, false, {"P", "Q"}},
+  };
+  for (const Case& c : cases) {
+    VORGridSetFeature_var gridSet = MakeGridSet();
+    ASSERT_EQ(gridSet->SetValuesAndNames(Positions(c.first), Prefixes(c.firstPrefixes)), VOR_S_OK) << c.what;
+    VORListValVORISpecObject_var faces, subsets;
+    VORRawColldouble positions;
+    gridSet->GetFaces(faces, positions);
+    gridSet->GetSubsets(subsets);
+    const std::size_t logSize = Document().UndoLog().Size();
+    ASSERT_EQ(gridSet->SetValuesAndNames(Positions(c.again), Prefixes(c.againPrefixes)), VOR_S_OK) << c.what;
+    EXPECT_EQ(Document().UndoLog().Size() == logSize, c.kept) << c.what;
+    double position = 0.0;
+    EXPECT_EQ(VORIZELGridFace_var(faces[1])->GetPosition(position) >= 0, c.kept) << c.what;
+    VORListValVORISpecObject_var now;
+    gridSet->GetSubsets(now);
+    std::vector<std::string> prefixes;
+    for (const VORISpecObject_var& subset : now) prefixes.push_back(PrefixOfSubset(subset));
+    EXPECT_EQ(prefixes, c.subsetsAfter) << c.what;
+    if (c.kept) {
+      EXPECT_TRUE(now[1] == subsets[1]) << c.what;
+    }
+  }
+
+  // A face renamed since is not among the faces the lists give: it takes its name back.
+  VORGridSetFeature_var gridSet = MakeGridSet();
+  gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
+  Sides sides = SidesOf(gridSet);
+  ASSERT_EQ(VORIAlias_var(sides.after[1])->SetAlias("Deck"), VOR_S_OK);
+  gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
+  EXPECT_EQ(SidesOf(gridSet).after[1]->GetName().str(), "G.1");
+}
+
 TEST_F(GridSetFacesTest, SubsetsOfReplacedFacesNoLongerAnswer) {
   VORGridSetFeature_var gridSet = MakeGridSet();
   gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
