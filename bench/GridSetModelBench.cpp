@@ -88,6 +88,27 @@ void SetValuesAndNamesDistinctPrefixes(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The symmetric grid set of a value file with a name per record: each prefix names the face at
+// j and the one at -j, so half the look-ups find a prefix met far away (the command's OK of the
+// generated file in the irregular symmetric mode).
+void SetValuesAndNamesMirroredPrefixes(benchmark::State& state) {
+  Model model;
+  VORRawColldouble positions;
+  VORListValVORUnicodeString prefixes;
+  const long side = state.range(0) / 2;
+  for (long i = -side; i <= side; ++i) {
+    positions.Append(static_cast<double>(i) * 2.5);
+    // Scrambled, as a shuffled file's names are once sorted by position.
+    prefixes.Append(VORUnicodeString("F" + std::to_string((std::labs(i) * 7919) % 1000003)));
+  }
+  for (auto _ : state) {
+    positions[1] -= 1.0;
+    if (model.gridSet->SetValuesAndNames(positions, prefixes) < 0) state.SkipWithError("refused");
+    model.document->UndoLog().Clear();
+  }
+  state.SetItemsProcessed(state.iterations() * positions.Size());
+}
+
 void GetSideValues(benchmark::State& state) {
   Model model;
   VORRawColldouble positions;
@@ -243,6 +264,7 @@ void OpenPointsInTwoSteps(benchmark::State& state) { OpenMany(state, false, true
 
 BENCHMARK(SetValuesAndNames)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SetValuesAndNamesDistinctPrefixes)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SetValuesAndNamesMirroredPrefixes)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(GetSideValues)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryPerFace)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

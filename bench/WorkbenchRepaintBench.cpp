@@ -3,7 +3,9 @@
 // plan, the names of the faces, the selectors' tags and the dimension chain, all through the
 // label layout; and the rebuild of what the view draws after the document changed. Run
 // offscreen.
+#include "VORWbGridDrawing.h"
 #include "VORWbLabelLayout.h"
+#include "VORWbTextMetrics.h"
 #include "VORWbScene.h"
 #include "VORWbView3D.h"
 #include "features/VORDocument.h"
@@ -213,6 +215,39 @@ void BM_MoveGridOrigin(benchmark::State& state) {
   state.counters["paint_ms"] = ms(painting);
 }
 BENCHMARK(BM_MoveGridOrigin)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Fitting the plan of a grid set of state.range(0) faces (seen from the top, as a standard view
+// fits it): the zoom at which the model, its bubbles and its chain fit the view, and the one
+// layout of the plan that a repaint makes, for comparison ("layouts": the fit in layouts).
+void BM_FitPlan(benchmark::State& state) {
+  Part part(state.range(0), {1, 0, 0});
+  part.gridSet->SetDimensions(true);
+  VORWbScene scene;
+  scene.Build(*part.document);
+  VORWbView3D view;
+  view.resize(1280, 800);
+  view.SetScene(&scene);
+  view.SetStandardView(VORWbStandardView::Top);
+  QFont font;
+  font.setPointSizeF(7.5);
+  const VORWbTextMetrics metrics(font);
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const int plans = 5;
+  for (int k = 0; k < plans; ++k) benchmark::DoNotOptimize(VORWbGridDrawing::Plan(view.Camera(), scene.GridSets(), "mm", "", metrics));
+  const double planMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / plans;
+  Clock::duration fitting{};
+  for (auto _ : state) {
+    const auto begin = Clock::now();
+    view.SetStandardView(VORWbStandardView::Top);
+    fitting += Clock::now() - begin;
+    benchmark::DoNotOptimize(view.Camera().Scale());
+  }
+  const double fitMs = std::chrono::duration<double, std::milli>(fitting).count() / static_cast<double>(state.iterations());
+  state.counters["layout_ms"] = planMs;
+  state.counters["layouts"] = fitMs / planMs;
+}
+BENCHMARK(BM_FitPlan)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_SceneBuild(benchmark::State& state) {
   Part part(state.range(0));

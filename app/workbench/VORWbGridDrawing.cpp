@@ -303,8 +303,18 @@ QPointF VORWbGridDrawing::OnScreen(const VORWbCamera& camera, const VORDrawingPo
           camera.Viewport().height() / 2.0 - p.y + s * Dot(target, camera.Up())};
 }
 
-VORDrawing VORWbGridDrawing::Plan(const VORWbCamera& camera, const std::vector<VORWbSceneGridSet>& sets,
-                                  const std::string& unit, const std::string& active, const VORWbTextMetrics& metrics) {
+std::size_t VORWbGridDrawing::BubblesPerFace(unsigned char setting) {
+  switch (static_cast<VORGridBubbles>(setting)) {
+    case VORGridBubbles::Both: return 2;
+    case VORGridBubbles::Start:
+    case VORGridBubbles::End: return 1;
+    case VORGridBubbles::None: break;
+  }
+  return 0;
+}
+
+VORWbPlan VORWbGridDrawing::Plan(const VORWbCamera& camera, const std::vector<VORWbSceneGridSet>& sets,
+                                 const std::string& unit, const std::string& active, const VORWbTextMetrics& metrics) {
   VORDrawingStyle style;
   style.textSize = style.dimensionSize = metrics.Em();
   // A screen's bubbles tighter than a sheet's, so that the lines of a set of some fifty faces
@@ -322,16 +332,46 @@ VORDrawing VORWbGridDrawing::Plan(const VORWbCamera& camera, const std::vector<V
   const double y0 = s * Dot(target, camera.Up()) - camera.Viewport().height() / 2.0;
   style.within.Add(VORDrawingPoint{x0 + inset, y0 + inset});
   style.within.Add(VORDrawingPoint{x0 + camera.Viewport().width() - inset, y0 + camera.Viewport().height() - inset});
-  return VORDrawingLayout::Make(sets, {camera.Right(), camera.Up(), camera.Forward()}, camera.Scale(), style, metrics);
+  const VORDrawingAxes axes{camera.Right(), camera.Up(), camera.Forward()};
+  // The bubbles the small sets seen edge-on should have.
+  std::set<std::string_view> small;
+  std::size_t wanted = 0;
+  for (const VORWbSceneGridSet& set : sets)
+    if (set.positions.size() <= SmallSetFaces && VORDrawingLayout::IsEdgeOn(set, axes)) {
+      small.insert(set.name);
+      wanted += set.positions.size() * BubblesPerFace(set.bubbles);
+    }
+  VORWbPlan best;
+  const int steps = wanted > 0 ? static_cast<int>(std::size(BubblePoints)) : 1;
+  for (int step = 0; step < steps; ++step) {
+    VORWbPlan plan;
+    plan.smaller = step;
+    plan.textScale = BubblePoints[step] / BubblePoints[0];
+    style.textSize = metrics.Em() * plan.textScale;
+    plan.drawing = VORDrawingLayout::Make(sets, axes, camera.Scale(), style, metrics);
+    std::size_t kept = 0;
+    for (const VORDrawingBubble& bubble : plan.drawing.bubbles) kept += small.count(bubble.owner);
+    plan.missing = wanted > kept ? wanted - kept : 0;
+    if (step == 0 || plan.missing < best.missing) best = std::move(plan);
+    if (best.missing == 0) break;
+  }
+  return best;
+}
+
+std::optional<VORDrawingOutline> VORWbGridDrawing::OutlineOnScreen(const VORWbCamera& camera, const VORDrawingBubble& bubble) {
+  if (!bubble.Oblique()) return std::nullopt;
+  const QPointF a = OnScreen(camera, bubble.End(-1.0)), b = OnScreen(camera, bubble.End(1.0));
+  return VORDrawingOutline{{a.x(), a.y()}, {b.x(), b.y()}, bubble.radius};
 }
 
 QRectF VORWbGridDrawing::ScreenBox(const VORWbCamera& camera, const VORDrawingBox& box) {
   return QRectF(OnScreen(camera, {box.left, box.top}), OnScreen(camera, {box.right, box.bottom}));
 }
 
-void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, const VORDrawing& plan,
+void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, const VORWbPlan& laidOut,
                                  const std::function<VORWbGridLook(const std::string&)>& lookOf, VORWbViewTexts& texts,
                                  std::vector<VORWbDrawnLine>& lines) {
+  const VORDrawing& plan = laidOut.drawing;
   lines.clear();
   // Lines closer on screen than a pixel or two would draw the same pixels again: of those, the
   // first is drawn (the ends of each set and its origin face always are).
@@ -397,7 +437,8 @@ void VORWbGridDrawing::PaintPlan(QPainter& painter, const VORWbCamera& camera, c
     const QPointF centre = OnScreen(camera, bubble.centre);
     const double length = 2.0 * (bubble.straight + bubble.radius), across = 2.0 * bubble.radius;
     texts.Add({VORWbTextKind::Bubble, QString::fromStdString(text.text), bubble.owner,
-               FaceColour(lookOf(bubble.owner), bubble.subset), centre, text.angle, QSizeF(length, across)},
-              VORWbTextBand::Priority(VORWbTextBand::Bubble), {ScreenBox(camera, bubble.Box())});
+               FaceColour(lookOf(bubble.owner), bubble.subset), centre, text.angle, QSizeF(length, across),
+               laidOut.textScale},
+              VORWbTextBand::Priority(VORWbTextBand::Bubble), {ScreenBox(camera, bubble.Box())}, OutlineOnScreen(camera, bubble));
   }
 }

@@ -22,6 +22,7 @@ void VORWbLabelLayout::Reset(const QRectF& bounds) {
   columns_ = std::max(1, static_cast<int>(std::ceil(bounds.width() / BucketSize)));
   rows_ = std::max(1, static_cast<int>(std::ceil(bounds.height() / BucketSize)));
   buckets_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), {});
+  taken_.clear();
   requests_.clear();
   chosen_.clear();
 }
@@ -39,24 +40,40 @@ void VORWbLabelLayout::Buckets(const QRectF& r, int& c0, int& r0, int& c1, int& 
   r1 = row(r.bottom() + Gap);
 }
 
-bool VORWbLabelLayout::Fits(const QRectF& rectangle) const {
+namespace {
+VORDrawingBox BoxOf(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
+
+// Whether something taken comes closer than the gap to a rectangle or, where either is a bubble
+// with an outline, to that outline.
+bool Clash(const QRectF& rect, const std::optional<VORDrawingOutline>& outline, const QRectF& takenRect,
+           const std::optional<VORDrawingOutline>& takenOutline, double gap) {
+  if (!rect.adjusted(-gap, -gap, gap, gap).intersects(takenRect)) return false;
+  if (outline && takenOutline) return outline->Overlaps(*takenOutline, gap);
+  if (outline) return outline->Overlaps(BoxOf(takenRect), gap);
+  if (takenOutline) return takenOutline->Overlaps(BoxOf(rect), gap);
+  return true;
+}
+}  // namespace
+
+bool VORWbLabelLayout::Fits(const QRectF& rectangle, const std::optional<VORDrawingOutline>& outline) const {
   if (!(rectangle.width() > 0.0) || !(rectangle.height() > 0.0)) return false;
   if (!bounds_.contains(rectangle)) return false;
-  const QRectF grown = rectangle.adjusted(-Gap, -Gap, Gap, Gap);
   int c0, r0, c1, r1;
   Buckets(rectangle, c0, r0, c1, r1);
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c)
-      for (const QRectF& taken : Bucket(r, c))
-        if (grown.intersects(taken)) return false;
+      for (std::size_t index : Bucket(r, c))
+        if (Clash(rectangle, outline, taken_[index].rect, taken_[index].outline, Gap)) return false;
   return true;
 }
 
-void VORWbLabelLayout::Insert(const QRectF& rectangle) {
+void VORWbLabelLayout::Insert(const QRectF& rectangle, const std::optional<VORDrawingOutline>& outline) {
   int c0, r0, c1, r1;
   Buckets(rectangle, c0, r0, c1, r1);
+  const std::size_t index = taken_.size();
+  taken_.push_back({rectangle, outline});
   for (int r = r0; r <= r1; ++r)
-    for (int c = c0; c <= c1; ++c) Bucket(r, c).push_back(rectangle);
+    for (int c = c0; c <= c1; ++c) Bucket(r, c).push_back(index);
 }
 
 void VORWbLabelLayout::AddObstacle(const QRectF& rectangle) {
@@ -79,9 +96,10 @@ void VORWbLabelLayout::Run() {
                    [this](std::size_t a, std::size_t b) { return requests_[a].priority < requests_[b].priority; });
   for (std::size_t index : order) {
     const std::vector<QRectF>& candidates = requests_[index].candidates;
+    const std::optional<VORDrawingOutline>& outline = requests_[index].outline;
     for (std::size_t c = 0; c < candidates.size(); ++c) {
-      if (!Fits(candidates[c])) continue;
-      Insert(candidates[c]);
+      if (!Fits(candidates[c], outline)) continue;
+      Insert(candidates[c], outline);
       chosen_[index] = static_cast<int>(c);
       break;
     }

@@ -7,9 +7,12 @@
 // number of texts.
 #pragma once
 
+#include "drawing/VORDrawingOutline.h"
+
 #include <QRectF>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,9 @@ struct VORWbLabelRequest {
   std::uint64_t priority = 0;     // smaller first
   std::vector<QRectF> candidates; // best first
   int tag = -1;                   // the caller's own reference to the text
+  // A bubble's own outline in pixels, where its rectangles are only the room around it (a slot
+  // turned along an oblique line): what it is kept apart from others by.
+  std::optional<VORDrawingOutline> outline;
 };
 
 class VORWbLabelLayout {
@@ -52,21 +58,26 @@ public:
   static unsigned SpreadRank(std::size_t distance);
 
 private:
-  bool Fits(const QRectF& rectangle) const;
-  void Insert(const QRectF& rectangle);
+  struct Taken {
+    QRectF rect;
+    std::optional<VORDrawingOutline> outline;
+  };
+  bool Fits(const QRectF& rectangle, const std::optional<VORDrawingOutline>& outline) const;
+  void Insert(const QRectF& rectangle, const std::optional<VORDrawingOutline>& outline = std::nullopt);
   // The range of buckets a rectangle covers (inclusive), clamped to the grid.
   void Buckets(const QRectF& rectangle, int& c0, int& r0, int& c1, int& r1) const;
-  std::vector<QRectF>& Bucket(int row, int column) {
+  std::vector<std::size_t>& Bucket(int row, int column) {
     return buckets_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
   }
-  const std::vector<QRectF>& Bucket(int row, int column) const {
+  const std::vector<std::size_t>& Bucket(int row, int column) const {
     return buckets_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column)];
   }
 
   static constexpr double BucketSize = 48.0;
   QRectF bounds_;
   int columns_ = 1, rows_ = 1;
-  std::vector<std::vector<QRectF>> buckets_;
+  std::vector<Taken> taken_;
+  std::vector<std::vector<std::size_t>> buckets_;  // indices in taken_
   std::vector<VORWbLabelRequest> requests_;
   std::vector<int> chosen_;
 };

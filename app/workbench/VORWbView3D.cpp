@@ -38,20 +38,9 @@ const QColor SelectedColour(255, 170, 40);
 const QColor PickedColour(90, 220, 255);
 const QColor HoverColour(255, 250, 120);
 
-// Sets of up to this many faces keep both bubbles of every face where the view can hold them;
-// the zooms are scanned for that below this many faces in all.
-constexpr std::size_t SmallSetFaces = 50;
+// The zooms are scanned for the one that keeps the small sets' bubbles below this many faces in
+// all.
 constexpr std::size_t ScanFaceLimit = 10000;
-
-std::size_t BubblesPerFace(unsigned char setting) {
-  switch (static_cast<VORGridBubbles>(setting)) {
-    case VORGridBubbles::Both: return 2;
-    case VORGridBubbles::Start:
-    case VORGridBubbles::End: return 1;
-    case VORGridBubbles::None: break;
-  }
-  return 0;
-}
 
 QColor ArrowColour(int index) {
   static const QColor palette[] = {QColor(255, 80, 50), QColor(60, 220, 90), QColor(255, 200, 40),
@@ -176,30 +165,30 @@ void VORWbView3D::FitAll() {
     names.push_back({camera_.Project(LabelAnchor(item)), NameBox(texts_.Normal(), item.name)});
   const QPointF centre(width() / 2.0, height() / 2.0);
   const QRectF view(rect());
-  std::set<std::string_view> small;
-  for (const VORWbSceneGridSet& set : scene_->GridSets())
-    if (set.positions.size() <= SmallSetFaces) small.insert(set.name);
   double halfWidth = 0.0, halfHeight = 0.0;
   for (const VORMathPoint& point : scene_->Outline()) {
     const QPointF p = camera_.Project(point);
     halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
     halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
   }
-  // The bubbles every face of a small set should have, by its bubbles setting.
-  std::size_t wanted = 0, faces = 0;
+  // Whether small sets want bubbles at all, and how many faces the plan has.
+  bool wanted = false;
+  std::size_t faces = 0;
   for (const VORWbSceneGridSet& set : scene_->GridSets()) {
     faces += set.positions.size();
-    if (set.positions.size() <= SmallSetFaces) wanted += set.positions.size() * BubblesPerFace(set.bubbles);
+    wanted = wanted || (set.positions.size() <= VORWbGridDrawing::SmallSetFaces &&
+                        VORWbGridDrawing::BubblesPerFace(set.bubbles) > 0);
   }
   // How many pixels the picture reaches past the view's sides (at most) zoomed by zoom, and how
   // many bubbles of the small sets its plan leaves out.
-  const bool scan = wanted > 0 && faces <= ScanFaceLimit;
+  const bool scan = wanted && faces <= ScanFaceLimit;
   auto trial = [&](double zoom) {
     VORWbFitZoom::Try at;
     at.overflow = std::max(2.0 * halfWidth * zoom - (width() - 8.0), 2.0 * halfHeight * zoom - (height() - 8.0));
     VORWbCamera zoomed = camera_;
     zoomed.Zoom(zoom, centre);
-    const VORDrawing plan = Plan(zoomed);
+    const VORWbPlan laidOut = Plan(zoomed);
+    const VORDrawing& plan = laidOut.drawing;
     if (!plan.Empty()) {
       const QRectF box = VORWbGridDrawing::ScreenBox(zoomed, plan.bounds);
       at.overflow = std::max({at.overflow, 4.0 - box.left(), 4.0 - box.top(), box.right() - (width() - 4.0),
@@ -207,7 +196,14 @@ void VORWbView3D::FitAll() {
       // Bubbles squeezed into one row count as over, unless the small sets' bubbles are counted:
       // zooming out may give room for both rows.
       if (plan.oneRow && !scan) at.overflow = std::max(at.overflow, 1.0);
+      at.aim = zoom * ScaleToFit(zoomed, plan, centre);
+    } else {
+      at.aim = zoom;
     }
+    // The model alone scales with the zoom.
+    const double room = std::min((width() - 9.0) / std::max(2.0 * halfWidth * zoom, 1e-9),
+                                 (height() - 9.0) / std::max(2.0 * halfHeight * zoom, 1e-9));
+    at.aim = std::min(at.aim, zoom * room);
     // A name without one of its places inside the view counts as a pixel over.
     for (const Name& name : names) {
       bool inside = false;
@@ -215,9 +211,8 @@ void VORWbView3D::FitAll() {
         inside = inside || view.contains(candidate);
       if (!inside) at.overflow = std::max(at.overflow, 1.0);
     }
-    std::size_t kept = 0;
-    for (const VORDrawingBubble& bubble : plan.bubbles) kept += small.count(bubble.owner);
-    at.missing = wanted > kept ? wanted - kept : 0;
+    at.missing = laidOut.missing;
+    at.smaller = laidOut.smaller;
     return at;
   };
   // The texts keep their size, so that a picture too small for them is not shrunk past a fifth of
@@ -226,6 +221,29 @@ void VORWbView3D::FitAll() {
   const double fits = VORWbFitZoom::Find(MinimumFitZoom, scan, trial);
   if (fits < 1.0) camera_.Zoom(fits, centre);
   fittedCamera_ = camera_;
+}
+
+double VORWbView3D::ScaleToFit(const VORWbCamera& camera, const VORDrawing& plan, QPointF centre) const {
+  // The fields scale about the centre; what the plan draws past them (bubbles, chains) keeps its
+  // size in pixels. A pixel more than the fit asks for is kept from each side.
+  VORDrawingBox fields;
+  for (const VORDrawingField& field : plan.fields) fields.Add(field.box);
+  const QRectF field = VORWbGridDrawing::ScreenBox(camera, fields), drawn = VORWbGridDrawing::ScreenBox(camera, plan.bounds);
+  const double inset = 5.0;
+  double scale = std::numeric_limits<double>::infinity(), nearest = scale;
+  const auto side = [&](double reach, double room) {
+    if (reach <= 1e-9) return;
+    scale = std::min(scale, std::max(room, 0.0) / reach);
+    nearest = std::min(nearest, reach);
+  };
+  side(centre.x() - field.left(), centre.x() - inset - (field.left() - drawn.left()));
+  side(field.right() - centre.x(), width() - inset - centre.x() - (drawn.right() - field.right()));
+  side(centre.y() - field.top(), centre.y() - inset - (field.top() - drawn.top()));
+  side(field.bottom() - centre.y(), height() - inset - centre.y() - (drawn.bottom() - field.bottom()));
+  // Bubbles kept to one row want room for a second, which a fit gives them where it can: the
+  // room past the field grows as the field shrinks.
+  if (plan.oneRow && std::isfinite(nearest)) scale = std::min(scale, 1.0 - plan.rowShortfall / nearest);
+  return std::isfinite(scale) ? scale : 1.0;
 }
 
 bool VORWbView3D::CameraAsFitted() const {
@@ -351,8 +369,8 @@ VORWbGridLook VORWbView3D::LookOf(const std::string& gridSet) const {
   return look;
 }
 
-VORDrawing VORWbView3D::Plan(const VORWbCamera& camera) const {
-  if (!scene_) return VORDrawing();
+VORWbPlan VORWbView3D::Plan(const VORWbCamera& camera) const {
+  if (!scene_) return VORWbPlan();
   return VORWbGridDrawing::Plan(camera, scene_->GridSets(), VORSettings::Current().unit, activeGridSet_, planMetrics_);
 }
 

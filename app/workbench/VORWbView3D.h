@@ -134,7 +134,10 @@ private:
   VORWbTextMetrics planMetrics_{texts_.SmallFont()};
   std::vector<VORWbDrawnLine> drawnLines_;
   // The plan of the grid sets seen edge-on with camera.
-  VORDrawing Plan(const VORWbCamera& camera) const;
+  VORWbPlan Plan(const VORWbCamera& camera) const;
+  // How much further the camera may zoom (below 1: out) for the plan as laid out with it to stand
+  // inside the view, if what it draws past its fields kept its size.
+  double ScaleToFit(const VORWbCamera& camera, const VORDrawing& plan, QPointF centre) const;
   VORWbGridLook LookOf(const std::string& gridSet) const;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;
   bool followFit_ = false;  // no drag or wheel since FitAll

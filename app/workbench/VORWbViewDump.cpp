@@ -43,6 +43,11 @@ QByteArray VORWbViewDump::Json(const VORWbView3D& view, const QString& message, 
     object["owner"] = QString::fromStdString(text.owner);
     object["rect"] = QJsonArray{Pixels(text.rect.x()), Pixels(text.rect.y()), Pixels(text.rect.width()),
                                 Pixels(text.rect.height())};
+    // An oblique slot's own outline, centred on its rectangle: the room it takes is that, not the
+    // rectangle round it.
+    if (!text.slot.isEmpty() && std::fabs(std::remainder(text.angle, 90.0)) > 0.5)
+      object["outline"] = QJsonObject{{"angle", Pixels(text.angle)}, {"length", Pixels(text.slot.width())},
+                                      {"width", Pixels(text.slot.height())}};
     texts.append(object);
   }
   QJsonArray lines;

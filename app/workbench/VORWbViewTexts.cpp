@@ -26,8 +26,10 @@ void VORWbViewTexts::Reset(const QRectF& bounds) {
   items_.clear();
 }
 
-void VORWbViewTexts::Add(VORWbTextItem item, std::uint64_t priority, std::vector<QRectF> candidates) {
+void VORWbViewTexts::Add(VORWbTextItem item, std::uint64_t priority, std::vector<QRectF> candidates,
+                         std::optional<VORDrawingOutline> outline) {
   VORWbLabelRequest request;
+  request.outline = outline;
   request.kind = item.kind;
   request.priority = priority;
   request.candidates = std::move(candidates);
@@ -71,7 +73,7 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
     if (layout_.Placed(i) < 0) continue;
     const QRectF rect = layout_.PlacedRect(i);
     const VORWbTextItem& item = items_[static_cast<std::size_t>(layout_.Requests()[i].tag)];
-    drawn_.push_back({item.kind, item.text.toStdString(), item.owner, rect});
+    drawn_.push_back({item.kind, item.text.toStdString(), item.owner, rect, item.angle, item.slot});
     switch (item.kind) {
       case VORWbTextKind::Bubble: {
         const bool oblique = !item.slot.isEmpty() && std::fabs(std::remainder(item.angle, 90.0)) > 0.5;
@@ -79,7 +81,13 @@ void VORWbViewTexts::PlaceAndPaint(QPainter& painter) {
         painter.setPen(QPen(item.colour, 1.0));
         painter.setBrush(BubbleBackground);
         if (!oblique) painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        painter.setFont(small_);
+        if (item.scale != 1.0) {
+          QFont smaller = small_;
+          smaller.setPointSizeF(small_.pointSizeF() * item.scale);
+          painter.setFont(smaller);
+        } else {
+          painter.setFont(small_);
+        }
         painter.setPen(item.colour.lighter(125));
         if (oblique) {
           // An oblique slot, its name along its line.

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct VORWbTextItem {
   // its own length and width; the rectangle the layout places is the room it takes.
   double angle = 0.0;
   QSizeF slot = QSizeF();
+  // Of its font to the small font: a plan's bubbles may be written smaller to keep them all.
+  double scale = 1.0;
 };
 
 // What the view drew of one text: for the dump and the tests.
@@ -37,6 +40,9 @@ struct VORWbDrawnText {
   std::string text;
   std::string owner;
   QRectF rect;
+  // An oblique slot's outline (centred on rect): its angle and its own length and width.
+  double angle = 0.0;
+  QSizeF slot = QSizeF();
 };
 
 // Priority bands, most important first; within a band the drawer's rank orders the texts.
@@ -64,7 +70,9 @@ public:
   const QFontMetricsF& Normal() const { return normalMetrics_; }
   const QFontMetricsF& Tag() const { return tagMetrics_; }
 
-  void Add(VORWbTextItem item, std::uint64_t priority, std::vector<QRectF> candidates);
+  // outline: a bubble's own, in pixels, where its one rectangle is only the room around it.
+  void Add(VORWbTextItem item, std::uint64_t priority, std::vector<QRectF> candidates,
+           std::optional<VORDrawingOutline> outline = std::nullopt);
 
   // Places every text, paints those that found room and keeps what was painted.
   void PlaceAndPaint(QPainter& painter);

@@ -70,6 +70,13 @@ struct VORDrawingBubble {
   VORDrawingBox Box() const {
     return VORDrawingBox::Around(centre, straight * std::fabs(direction.x) + radius, straight * std::fabs(direction.y) + radius);
   }
+  // A slot turned along a line that is neither across nor upright: its outline, not its box,
+  // is the room it takes.
+  bool Oblique() const { return straight > 0.0 && std::fabs(direction.x) > 1e-9 && std::fabs(direction.y) > 1e-9; }
+  // The segment between the centres of its half circles.
+  VORDrawingPoint End(double sign) const {
+    return {centre.x + sign * straight * direction.x, centre.y + sign * straight * direction.y};
+  }
 };
 
 // A dimension line, tick or extension line.
@@ -105,6 +112,8 @@ struct VORDrawing {
   VORDrawingBox bounds;  // of everything drawn
   // Some bubbles were kept to one row because the room the style allows holds no second.
   bool oneRow = false;
+  // How much more room past the lines' ends those bubbles would have needed for two rows.
+  double rowShortfall = 0.0;
 
   bool Empty() const { return lines.empty(); }
 };

@@ -126,6 +126,14 @@ public:
       base = std::min(base, Dot(corner, along));
       top = std::max(top, Dot(corner, along));
     }
+    // A set that crosses none runs its lines over its own faces' squares, whichever way it is
+    // turned: an oblique set's upright box would reach far past its lines' ends.
+    if (drawing_.fields[bank.front()->field].sets.size() == 1) {
+      const VORDrawingFrame& frame = *bank.front();
+      const double centre = Dot(frame.Centre(0), along);
+      base = centre + frame.low - Margin();
+      top = centre + frame.high + Margin();
+    }
     double depth = 0.0;
     for (VORDrawingFrame* frame : bank) {
       frame->base = base;
@@ -225,6 +233,8 @@ private:
     int rows = VORBubbleRows::Rows;
     while (rows > 1 && style_.gap + rows * pitch > room) --rows;
     drawing_.oneRow = drawing_.oneRow || rows < VORBubbleRows::Rows;
+    if (rows < VORBubbleRows::Rows)
+      drawing_.rowShortfall = std::max(drawing_.rowShortfall, style_.gap + VORBubbleRows::Rows * pitch - room);
     return rows;
   }
 
@@ -234,9 +244,13 @@ private:
     const double centreAlong = Dot(frame.Centre(c.face), frame.along);
     const VORDrawingPoint centre = frame.At(c.face, (atStart ? frame.base - u : frame.top + u) - centreAlong);
     VORDrawingBubble bubble{frame.set->name, c.face, frame.set->subsetOf[c.face], centre, radius_, c.straight, direction_, 0, atStart};
-    const VORDrawingBox box = bubble.Box();
-    if (!space_.Free(box)) return;
-    space_.Take(box);
+    const VORDrawingOutline outline{bubble.End(-1.0), bubble.End(1.0), radius_};
+    if (bubble.Oblique() ? !space_.Free(outline) : !space_.Free(bubble.Box())) return;
+    if (bubble.Oblique()) {
+      space_.Take(outline);
+    } else {
+      space_.Take(bubble.Box());
+    }
     bubble.text = drawing_.texts.size();
     const double half = VORDrawingLayout::TextHalfHeight(style_.textSize);
     const double cosine = std::fabs(direction_.x), sine = std::fabs(direction_.y);

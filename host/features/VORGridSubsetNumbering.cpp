@@ -49,7 +49,7 @@ void VORGridSubsetNumbering::Number(const std::vector<std::string_view>& prefixe
   keyText.reserve(changes);
   std::vector<std::uint32_t>& number = table.subsetOf;
   number.resize(count);
-  constexpr std::size_t slotAhead = 24, textAhead = 12, bytesAhead = 4;
+  constexpr std::size_t slotAhead = 64, textAhead = 32, bytesAhead = 12;
   for (std::size_t k = 0; k < count; ++k) {
     if (k + slotAhead < count && hashes[k + slotAhead] != 0) __builtin_prefetch(&slots[slotOf(k + slotAhead)]);
     if (k + textAhead < count && hashes[k + textAhead] != 0)

@@ -23,7 +23,7 @@ void RequireNoCommand(VORMacroHost& host, const VORMacroLine& line) {
 // command worked on, else the document's only one.
 std::string DefaultGridSet(VORMacroHost& host) {
   if (host.Document().FeaturesOfKind(VORFeatureKind::GridSet).empty())
-    VORMacroHost::CannotRun("the document has no grid set to export: nothing was exported");
+    VORMacroHost::CannotRun("the document has no grid set: nothing was exported");
   return host.GridSet(std::string())->GetName().str();
 }
 

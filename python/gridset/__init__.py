@@ -42,7 +42,8 @@ an unknown widget or feature, a feature no longer in its document, a file that c
 TypeError for an argument of the wrong kind, ValueError for a wrong value (a spacing of 0, a
 count out of range, a text with a NUL, a spacing text the list does not take); where the value
 is the host's to judge (a drawing's view, scale or paper, a spacing text or grid reference that
-does not read, a text a spinner cannot read) it is a WrongValueError, a ValueError that is a
+does not read, a text a spinner cannot read, a combo's or list's line it has not, fewer than
+one click of a spinner) it is a WrongValueError, a ValueError that is a
 UsageError too. What a message
 handler or a progress callable raises, KeyboardInterrupt (Ctrl-C) included, ends the host's
 action the cautious way and is raised by the call; an interrupted export keeps the old file.

@@ -205,8 +205,18 @@ class Command:
         self._run("mode", mode)
 
     def combo(self, widget, n):
-        """Picks line n (from 0) of the combo at that path."""
-        self._run("combo", _text(widget, "a widget path"), _whole(n, "a combo line"))
+        """Picks line n (from 0) of the combo at that path; WrongValueError for a line it has not."""
+        path, n = _text(widget, "a widget path"), _whole(n, "a combo line")
+        self._check_line(path, n, "lines")
+        self._run("combo", path, n)
+
+    def _check_line(self, path, n, key):
+        """A line number that the combo or list at path has not is a wrong value; a widget of
+        another kind is left to the host, which names what it is."""
+        lines = self.widget(path).get(key)
+        if lines is not None and not 0 <= n < len(lines):
+            raise WrongValueError(f"{path} has no line {n}: it has {len(lines)}" +
+                                  (f" (0 to {len(lines) - 1})" if lines else ""))
 
     def type(self, widget, text):
         """Replaces the text of an editor, as typing would."""
@@ -243,7 +253,10 @@ class Command:
         """Clicks a spinner's arrows n times, direction "up" or "down"."""
         if direction not in ("up", "down"):
             raise ValueError('direction must be "up" or "down"')
-        self._run("spin", _text(widget, "a widget path"), direction, _whole(n, "a number of clicks"))
+        clicks = _whole(n, "a number of clicks")
+        if clicks < 1:
+            raise WrongValueError(f"a number of clicks is a whole number from 1, not {clicks}")
+        self._run("spin", _text(widget, "a widget path"), direction, clicks)
 
     def check(self, widget, on=True):
         """Ticks (on=True) or unticks a check button."""
@@ -253,7 +266,13 @@ class Command:
 
     def row(self, widget, n):
         """Selects line n (from 0) of a list; None clears the selection."""
-        self._run("row", _text(widget, "a widget path"), "none" if n is None else _whole(n, "a list line"))
+        path = _text(widget, "a widget path")
+        if n is None:
+            self._run("row", path, "none")
+            return
+        n = _whole(n, "a list line")
+        self._check_line(path, n, "rows")
+        self._run("row", path, n)
 
     def intervals(self, text):
         """Lays a spacing text ("2*600 | 8*700 4*750") into the semi-regular list through its

@@ -17,5 +17,6 @@ class UsageError(Error):
 
 class WrongValueError(UsageError, ValueError):
     """A value the call does not take: a view, scale or paper that is none, a spacing text or
-    a grid reference that does not read or resolve, a text a spinner cannot read. A ValueError,
+    a grid reference that does not read or resolve, a text a spinner cannot read, a combo's or
+    list's line it has not, fewer than one click of a spinner. A ValueError,
     as Python's own calls raise for a wrong value, and a UsageError, as these were first."""

@@ -75,12 +75,16 @@ def test_the_plan_as_svg_names_every_face(site):
     assert "Col.1" in alone and "Row.1" not in alone
 
 
-def _typed(doc, text):
+def _on_panel(doc, act):
     cmd = doc.create_grid_set()
     try:
-        cmd.set("_FrmCartRegPriSub/SpnSpacing", text)
+        act(cmd)
     finally:
         cmd.cancel()
+
+
+def _typed(doc, text):
+    _on_panel(doc, lambda cmd: cmd.set("_FrmCartRegPriSub/SpnSpacing", text))
 
 
 # A wrong value is a ValueError, as Python's own calls raise it; the module raised UsageError for
@@ -93,6 +97,10 @@ def _typed(doc, text):
     lambda d: gridset.spacing_text([(0, 2, -1.0)]),
     lambda d: d.locate("Nowhere.1"),
     lambda d: _typed(d, "banana"),
+    lambda d: _on_panel(d, lambda cmd: cmd.combo("FrmCommon/CmbCreationMode", 5)),
+    lambda d: _on_panel(d, lambda cmd: (cmd.pick("X"), cmd.pick("O"), cmd.mode(2),
+                                        cmd.row("_FrmCartSemiReg/MultiList", 0))),
+    lambda d: _on_panel(d, lambda cmd: cmd.spin("_FrmCartRegPriSub/SpnSpacing", "up", 0)),
 ])
 def test_wrong_values_raise_value_errors_that_are_still_usage_errors(site, call):
     with pytest.raises(ValueError) as raised:

@@ -107,7 +107,7 @@ TEST_F(MacroExportLines, RefusalsStopTheMacroWithTheirReasonAndWriteNothing) {
       {"export a.ifc grids Levels grids", "a.ifc", "grids names the grid sets of one grid"},
       {"export a.ifc grids Levels Levels", "a.ifc", "nothing was exported"},
       {"save doc.tsv\nexport doc.tsv Levels", "", "doc.tsv is the document itself: nothing was exported"},
-      {"new\nexport a.tsv", "a.tsv", "the document has no grid set to export: nothing was exported"},
+      {"new\nexport a.tsv", "a.tsv", "the document has no grid set: nothing was exported"},
       {"drawing a.dxf view iso", "a.dxf", "there is no view \"iso\" (top, bottom, front, back, left, right)"},
       {"drawing a.dxf scale 1:0", "a.dxf", "a scale is written 1:N, N a whole number from 1, not \"1:0\""},
       {"drawing a.dxf paper A5", "a.dxf", "there is no paper \"A5\" (A4, A3, A2, A1, A0)"},

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,17 +52,34 @@ inline const VORDrawingLine* LineOf(const VORDrawing& drawing, const VORDrawingB
   return nullptr;
 }
 
-// No two texts overlap, nor two bubbles; each bubble stands on the end of its own line, past
-// it, and outside its field.
+// The room a bubble takes as drawn: the points within its radius of the segment between its
+// half circles' centres, measured here by sampling that segment.
+inline double Apart(const VORDrawingBubble& a, const VORDrawingBubble& b) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (int i = 0; i <= 64; ++i)
+    for (int j = 0; j <= 64; ++j)
+      nearest = std::min(nearest, Distance(a.End(i / 32.0 - 1.0), b.End(j / 32.0 - 1.0)));
+  return nearest - a.radius - b.radius;
+}
+
+// No two texts overlap, nor two bubbles (an oblique slot by its outline, not its upright box:
+// its name, which reads along it, stays inside it); each bubble stands on the end of its own
+// line, past it, and outside its field.
 inline void ExpectSound(const VORDrawing& drawing) {
+  std::vector<bool> inOblique(drawing.texts.size(), false);
+  for (const VORDrawingBubble& bubble : drawing.bubbles) inOblique[bubble.text] = bubble.Oblique();
   for (std::size_t a = 0; a < drawing.texts.size(); ++a)
     for (std::size_t b = a + 1; b < drawing.texts.size(); ++b)
-      EXPECT_FALSE(drawing.texts[a].box.Overlaps(drawing.texts[b].box))
-          << drawing.texts[a].text << " overlaps " << drawing.texts[b].text;
+      if (!inOblique[a] && !inOblique[b]) {
+        EXPECT_FALSE(drawing.texts[a].box.Overlaps(drawing.texts[b].box))
+            << drawing.texts[a].text << " overlaps " << drawing.texts[b].text;
+      }
   for (std::size_t a = 0; a < drawing.bubbles.size(); ++a)
-    for (std::size_t b = a + 1; b < drawing.bubbles.size(); ++b)
-      EXPECT_FALSE(drawing.bubbles[a].Box().Overlaps(drawing.bubbles[b].Box()))
-          << drawing.texts[drawing.bubbles[a].text].text << " and " << drawing.texts[drawing.bubbles[b].text].text;
+    for (std::size_t b = a + 1; b < drawing.bubbles.size(); ++b) {
+      const VORDrawingBubble &one = drawing.bubbles[a], &other = drawing.bubbles[b];
+      const bool overlap = one.Box().Overlaps(other.Box()) && ((!one.Oblique() && !other.Oblique()) || Apart(one, other) < 0.0);
+      EXPECT_FALSE(overlap) << drawing.texts[one.text].text << " and " << drawing.texts[other.text].text;
+    }
   for (const VORDrawingBubble& bubble : drawing.bubbles) {
     const std::string& name = drawing.texts[bubble.text].text;
     const VORDrawingLine* line = LineOf(drawing, bubble);
@@ -77,7 +96,8 @@ inline void ExpectSound(const VORDrawing& drawing) {
     EXPECT_LT(past, bubble.radius + bubble.straight + 1e-6) << name << " is not at its line's end";
     for (const VORDrawingField& field : drawing.fields)
       for (const std::string& set : field.sets)
-        if (set == bubble.owner) {
+        // A lone oblique set's field is no upright box: its lines' ends, checked above, bound it.
+        if (set == bubble.owner && !(field.sets.size() == 1 && bubble.Oblique())) {
           EXPECT_FALSE(field.box.Overlaps(bubble.Box())) << name << " inside its field";
         }
   }

@@ -3,11 +3,13 @@
 #include "DrawingFixture.h"
 
 #include "drawing/VORDrawingLayout.h"
+#include "drawing/VORDrawingOutline.h"
 #include "drawing/VORDrawingView.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -245,4 +247,54 @@ TEST(DrawingLayout, OnlySetsSeenEdgeOnAreDrawn) {
   EXPECT_TRUE(Lay(sets, 100.0, "mm", VORDrawingViews::Axes(VORDrawingView::Left)).lines.size() == 3u);
 }
 
+}  // namespace
+
+namespace {
+// Slots along oblique lines are kept apart by their outlines: close lines at 30, 45 and 60
+// degrees keep every face's two bubbles, where upright boxes round the slots would have left
+// most faces out.
+TEST(DrawingLayout, SlotsOnObliqueLinesKeepEveryFaceByTheirOutlines) {
+  for (double degrees : {30.0, 45.0, 60.0, 135.0})
+    for (int faces : {7, 25}) {
+      SCOPED_TRACE(std::to_string(degrees) + " degrees, " + std::to_string(faces) + " faces");
+      const double a = degrees * std::numbers::pi / 180.0;
+      // Lines 1.6 text sizes apart on the sheet at 1:100 beside names of 12 characters.
+      const VORDrawingGridSet set =
+          MakeSet("Frames", "Bulkhead", {0, 0, 0}, {std::cos(a), std::sin(a), 0}, faces, 400.0, faces / 2);
+      const VORDrawing drawing = Lay({set});
+      ExpectSound(drawing);
+      const std::map<std::string, int> bubbles = BubblesPerFace(drawing, "Frames");
+      EXPECT_EQ(bubbles.size(), set.names.size());
+      for (const auto& [name, count] : bubbles) EXPECT_EQ(count, 2) << name;
+      for (const VORDrawingBubble& bubble : drawing.bubbles) EXPECT_TRUE(bubble.Oblique());
+    }
+}
+
+TEST(DrawingOutline, OutlinesOverlapByTheirDistanceNotTheirBoxes) {
+  struct Case {
+    const char* what;
+    VORDrawingOutline a, b;
+    bool overlap;
+  };
+  // Two slots along a 45-degree line, 3 apart across it: their boxes overlap, they do not.
+  const double d = 3.0 / std::sqrt(2.0);
+  const Case cases[] = {
+      {"parallel oblique slots", {{0, 0}, {10, 10}, 1.0}, {{d, -d}, {10 + d, 10 - d}, 1.0}, false},
+      {"the same, closer", {{0, 0}, {10, 10}, 1.6}, {{d, -d}, {10 + d, 10 - d}, 1.6}, true},
+      {"crossing slots", {{0, 0}, {10, 10}, 0.5}, {{0, 10}, {10, 0}, 0.5}, true},
+      {"circles apart", {{0, 0}, {0, 0}, 1.0}, {{2.5, 0}, {2.5, 0}, 1.0}, false},
+      {"circles touching within the gap", {{0, 0}, {0, 0}, 1.0}, {{2.2, 0}, {2.2, 0}, 1.0}, true},
+      {"end to end", {{0, 0}, {10, 0}, 1.0}, {{12.5, 0}, {20, 0}, 1.0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.a.Overlaps(c.b, 0.3), c.overlap) << c.what;
+    EXPECT_EQ(c.b.Overlaps(c.a, 0.3), c.overlap) << c.what;
+  }
+  // Against a text's box: a slot passing its corner, one running through it, one beside it.
+  const VORDrawingBox box{0, 0, 4, 2};
+  EXPECT_FALSE((VORDrawingOutline{{5, 4}, {8, 1}, 0.5}.Overlaps(box, 0.1)));
+  EXPECT_TRUE((VORDrawingOutline{{-3, 1}, {9, 1}, 0.5}.Overlaps(box, 0.1)));
+  EXPECT_TRUE((VORDrawingOutline{{4.5, 3}, {7, 5}, 1.2}.Overlaps(box, 0.1)));
+  EXPECT_FALSE((VORDrawingOutline{{6, -3}, {6, 5}, 1.0}.Overlaps(box, 0.1)));
+}
 }  // namespace
