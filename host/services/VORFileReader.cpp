@@ -68,19 +68,24 @@ void VORFileReader::LeaveReadAhead() {
   if (::lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) stopped_ = true;
 }
 
-VORStatus VORFileReader::ReadLine(std::vector<char>& line) {
+VORStatus VORFileReader::ReadLine(std::vector<char>& line, VORServedRecords* served) {
   if (!ahead_ && ReadAheadWanted()) {
     const std::int64_t offset = bufferOffset_ + static_cast<std::int64_t>(filled_);
-    ahead_ = std::make_unique<VORReadAhead>(offset, [this](char* into, std::size_t wanted, std::int64_t at) {
-      return ReadBlock(into, wanted, at);
-    });
+    ahead_ = std::make_unique<VORReadAhead>(
+        offset, [this](char* into, std::size_t wanted, std::int64_t at) { return ReadBlock(into, wanted, at); }, served);
   }
   if (ahead_) {
     bool atEnd = false;
-    const VORStatus status = ahead_->ReadLine(line, atEnd);
+    const VORStatus status = ahead_->ReadLine(line, atEnd, served);
     if (atEnd) endState_ = true;
     return status;
   }
+  const VORStatus status = ReadBufferedLine(line);
+  if (VORSucceeded(status) && served) served->Served(std::string_view(line.data(), line.size()));
+  return status;
+}
+
+VORStatus VORFileReader::ReadBufferedLine(std::vector<char>& line) {
   line.clear();
   // With faults armed every byte goes the way VORFGetc takes it, so that they strike where a
   // byte-by-byte reader would meet them.

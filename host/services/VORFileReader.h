@@ -35,8 +35,8 @@ public:
     if (byte == '\r' && mode_ == Mode::Text) JoinCarriageReturn(byte);
     return VOR_S_OK;
   }
-  // See VORFReadLine.
-  VORStatus ReadLine(std::vector<char>& line);
+  // See VORFReadLine; a line served is kept in served when there is one.
+  VORStatus ReadLine(std::vector<char>& line, VORServedRecords* served = nullptr);
   VORStatus Seek(std::int64_t offset, int origin);
   bool AtEnd() const { return endState_; }
 
@@ -52,6 +52,8 @@ private:
     byte = buffer_[position_++];
     return 1;
   }
+  // ReadLine through the buffer.
+  VORStatus ReadBufferedLine(std::vector<char>& line);
   // After a CR in text mode: a following LF replaces it; any other byte stays unread.
   void JoinCarriageReturn(char& byte);
   // Reads the next block; answers the number of bytes read (0 at the end) or a negative status.
