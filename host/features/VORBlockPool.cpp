@@ -72,9 +72,12 @@ void* VORBlockPool::MapSlab() {
 
 void VORBlockPool::GiveBack(Slab* slab) {
   // The addresses stay the pool's, so that giving slabs back never splits the mapping; the
-  // list of them lives outside the slabs, whose pages are not touched again until reused.
+  // list of them lives outside the slabs, whose pages are not touched again until reused. The
+  // system takes the pages when it needs them rather than at once: a document of a million
+  // faces closing (or the program ending) gives back thousands of slabs, and freeing their pages
+  // one call at a time cost more than the rest of the teardown.
   givenBack_.push_back(slab);
-  madvise(slab, SlabBytes, MADV_DONTNEED);
+  madvise(slab, SlabBytes, MADV_FREE);
 }
 
 VORBlockPool::Slab* VORBlockPool::SlabOf(void* block) {
