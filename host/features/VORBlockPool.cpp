@@ -62,6 +62,12 @@ void* VORBlockPool::MapSlab() {
     const std::uintptr_t last = first + size;
     if (first > start) munmap(mapped, first - start);
     if (start + size + SlabBytes > last) munmap(reinterpret_cast<void*>(last), start + size + SlabBytes - last);
+#ifdef MADV_POPULATE_WRITE
+    // A pool that fills a second mapping makes many objects (a million faces' reading): its pages
+    // are asked for in one call rather than by a fault for each as blocks are cut. The first
+    // mapping stays lazy, so that a small document takes no more memory than it uses.
+    if (mappings_++ > 0) madvise(reinterpret_cast<void*>(first), size, MADV_POPULATE_WRITE);
+#endif
     unused_ = reinterpret_cast<char*>(first);
     mappedEnd_ = reinterpret_cast<char*>(last);
   }

@@ -54,5 +54,6 @@ private:
   std::vector<Slab*> givenBack_;  // slabs whose memory went back to the system
   char* unused_ = nullptr;     // the part of the last mapping no slab was cut from yet
   char* mappedEnd_ = nullptr;
+  std::size_t mappings_ = 0;
   std::size_t slabCount_ = 0;
 };

@@ -53,8 +53,11 @@ VORFileReader::VORFileReader(int fd, std::string path, Mode mode)
 
 VORFileReader::~VORFileReader() { ::close(fd_); }
 
-bool VORFileReader::ReadAheadWanted() const {
-  return mode_ == Mode::Text && position_ == filled_ && VORReadAhead::Wanted(size_);
+bool VORFileReader::ReadAheadWanted() {
+  if (mode_ != Mode::Text || position_ != filled_) return false;
+  // Asked once: the size is the one at the open, and the threads do not change meanwhile.
+  if (aheadWanted_ < 0) aheadWanted_ = VORReadAhead::Wanted(size_) ? 1 : 0;
+  return aheadWanted_ == 1;
 }
 
 void VORFileReader::LeaveReadAhead() {

@@ -62,7 +62,7 @@ private:
   // faults armed, and tells the read watcher; answers as Refill.
   VORStatus ReadBlock(char* into, std::size_t wanted, std::int64_t offset);
   // A large file in text mode is read ahead from the first line read when the buffer is empty.
-  bool ReadAheadWanted() const;
+  bool ReadAheadWanted();
   // Back to reading through the buffer, at the first byte the read-ahead did not hand out.
   void LeaveReadAhead();
 
@@ -82,4 +82,5 @@ private:
   bool grown_ = false;
   VORFileFaults::Armed faults_;
   std::unique_ptr<VORReadAhead> ahead_;
+  int aheadWanted_ = -1;  // whether the file is read ahead: -1 until first asked
 };

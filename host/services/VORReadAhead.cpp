@@ -40,7 +40,10 @@ int ThreadsAsked() {
 
 VORReadAhead::Tuning VORReadAhead::SetTuning(const Tuning& tuning) { return std::exchange(CurrentTuning(), tuning); }
 
-bool VORReadAhead::Wanted(std::int64_t fileSize) { return fileSize >= CurrentTuning().smallestFile; }
+bool VORReadAhead::Wanted(std::int64_t fileSize) {
+  const Tuning& tuning = CurrentTuning();
+  return fileSize >= tuning.smallestFile && (tuning.threads > 0 || Threads() > 1);
+}
 
 int VORReadAhead::Threads() {
   const int processors = Processors();

@@ -12,8 +12,8 @@
 // so memory stays bounded whatever the file's size.
 //
 // The number of threads is GRIDSET_THREADS when it is a whole number from 1 (never more than the
-// processors this process may use), else those processors up to 8; one thread cuts on the
-// calling thread. Files smaller than Tuning::smallestFile are read without this.
+// processors this process may use), else those processors up to 8; with one, files are read
+// without this, as are files smaller than Tuning::smallestFile.
 #pragma once
 
 #include "VORExport.h"
@@ -40,7 +40,9 @@ public:
   struct Tuning {
     std::size_t chunkBytes = 128 * 1024;
     std::int64_t smallestFile = 4 * 1024 * 1024;
-    int threads = 0;  // 0: GRIDSET_THREADS or the processors
+    // 0: GRIDSET_THREADS or the processors, and one thread reads as without read-ahead (cutting
+    // on the calling thread only adds work); a number here reads ahead even on one, for tests.
+    int threads = 0;
   };
   // For tests: how files are cut and how many threads cut them; answers the tuning it replaces.
   static Tuning SetTuning(const Tuning& tuning);
