@@ -1,5 +1,6 @@
 // The grid set model at scale: setting faces, reading them back by side, and the memory a
 // grid set holds per face; saving and opening a document with such a grid set.
+#include "BenchPlainWrite.h"
 #include "features/VORDirectionFeature.h"
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
@@ -8,9 +9,6 @@
 #include "services/VORAtomicFile.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <malloc.h>
@@ -195,23 +193,9 @@ void SavePlainWrite(benchmark::State& state) {
     state.SkipWithError(serialized.Reason().c_str());
     return;
   }
-  const std::string& text = *serialized;
   const std::string path =
       (std::filesystem::temp_directory_path() / ("vor-bench-plain-" + std::to_string(state.range(0)) + ".json")).string();
-  for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-      const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-      ok = wrote > 0;
-      if (ok) done += static_cast<std::size_t>(wrote);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!ok) state.SkipWithError("the plain write failed");
-  }
-  state.counters["file_bytes"] = static_cast<double>(text.size());
-  std::filesystem::remove(path);
+  VORBenchPlainWrite(state, *serialized, path);
 }
 void Open(benchmark::State& state) { SaveAndOpen(state, true); }
 

@@ -4,6 +4,7 @@
 // exports' counter peak_above_model_mb is the growth of the peak resident memory over the
 // memory the document held before the first round.
 #include "BenchGridSets.h"
+#include "BenchPlainWrite.h"
 #include "features/VORDocument.h"
 #include "features/VORDocumentEditor.h"
 #include "features/VORGridSetFeature.h"
@@ -13,11 +14,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -58,31 +57,13 @@ void StepExport(benchmark::State& state) {
   VORDocument::SetCurrent(VORDocument_var());
 }
 
-// text, made before the timing, written to path in one go and flushed with fsync, each round.
-void PlainWrite(benchmark::State& state, const std::string& text, const std::string& path) {
-  for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-      const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-      ok = wrote > 0;
-      if (ok) done += static_cast<std::size_t>(wrote);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!ok) state.SkipWithError("the plain write failed");
-  }
-  state.counters["file_bytes"] = static_cast<double>(text.size());
-  std::filesystem::remove(path);
-}
-
 // The same bytes as StepExport's file.
 void StepPlainWrite(benchmark::State& state) {
   VORDocument_var document = VORDocument::MakeNewCurrent();
   VORGridSetFeature_var gridSet = VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
   std::string text;
   VORStepWriter::Text(*gridSet, "export.step", text);
-  PlainWrite(state, text, VORBenchScratch("plain.step", state.range(0)));
+  VORBenchPlainWrite(state, text, VORBenchScratch("plain.step", state.range(0)));
   gridSet = nullptr;
   VORDocument::SetCurrent(VORDocument_var());
 }
@@ -98,7 +79,7 @@ void IfcPlainWrite(benchmark::State& state) {
   std::string text;
   VORIfcWriter::Text(plan, naming, text);
   plan = VORIfcWriter::Plan();
-  PlainWrite(state, text, VORBenchScratch("plain.ifc", state.range(0)));
+  VORBenchPlainWrite(state, text, VORBenchScratch("plain.ifc", state.range(0)));
   VORDocument::SetCurrent(VORDocument_var());
 }
 
@@ -119,10 +100,50 @@ void IfcExport(benchmark::State& state) {
   VORDocument::SetCurrent(VORDocument_var());
 }
 
+// The processor's part of the exports: the text made as for the file, on the pool's threads, and
+// handed to a sink that only counts it; the time is the processor time of all threads.
+void StepMade(benchmark::State& state) {
+  VORDocument_var document = VORDocument::MakeNewCurrent();
+  VORGridSetFeature_var gridSet = VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
+  std::size_t bytes = 0;
+  const VORStepText::Sink count = [&bytes](std::string_view text) {
+    bytes += text.size();
+    return true;
+  };
+  for (auto _ : state)
+    if (const std::string problem = VORStepWriter::Write(*gridSet, "export.step", count); !problem.empty())
+      state.SkipWithError(problem.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  gridSet = nullptr;
+  VORDocument::SetCurrent(VORDocument_var());
+}
+
+void IfcMade(benchmark::State& state) {
+  VORDocument_var document = VORDocument::MakeNewCurrent();
+  VORBenchAddGridSet(*document, {1, 0, 0}, state.range(0));
+  VORBenchAddGridSet(*document, {0, 1, 0}, state.range(0));
+  VORIfcWriter::Plan plan;
+  VORIfcWriter::PlanAll(*document, plan);
+  const VORIfcWriter::Naming naming{"bench", document->Identity().Text(), "export.ifc", std::string()};
+  std::size_t bytes = 0;
+  const VORStepText::Sink count = [&bytes](std::string_view text) {
+    bytes += text.size();
+    return true;
+  };
+  for (auto _ : state)
+    if (const std::string problem = VORIfcWriter::Write(plan, naming, count); !problem.empty())
+      state.SkipWithError(problem.c_str());
+  state.SetBytesProcessed(static_cast<std::int64_t>(bytes));
+  plan = VORIfcWriter::Plan();
+  VORDocument::SetCurrent(VORDocument_var());
+}
+
 }  // namespace
 
 BENCHMARK(StepExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(StepPlainWrite)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfcExport)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(IfcPlainWrite)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(StepMade)->Arg(1000000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IfcMade)->Arg(1000000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

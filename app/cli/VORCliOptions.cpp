@@ -21,7 +21,7 @@ const std::vector<VORCliCommonOption>& VORCliOptions::All() {
 const std::vector<VORCliCommonOption>& VORCliOptions::EnvironmentOnly() {
   static const std::vector<VORCliCommonOption> variables = {
       {nullptr, "MM", "GRIDSET_TOLERANCE", "the model distance tolerance in mm (default 0.001)"},
-      {nullptr, "N", "GRIDSET_THREADS", "the threads that read a large value file and print it (default: every processor)"},
+      {nullptr, "N", "GRIDSET_THREADS", "the threads that read a large value file and print it (default: the processors, up to 8)"},
   };
   return variables;
 }

@@ -96,6 +96,15 @@ void VORCliValuePrinter::Print(const VORRawColldouble& values, const VORListValV
     Block& slot = ring[index % slots];
     {
       std::unique_lock<std::mutex> lock(mutex);
+      if (taken == index) {
+        // No worker took it yet (on a busy machine they may wait for a processor): its slot is
+        // free, since the block before it there is written; format it here rather than wait.
+        ++taken;
+        lock.unlock();
+        lines(index, slot);
+        lock.lock();
+        slot.ready = true;
+      }
       changed.wait(lock, [&] { return slot.ready; });
     }
     output.sputn(slot.bytes.get(), static_cast<std::streamsize>(slot.size));

@@ -9,7 +9,9 @@
 // slots for longer ones, staggered in at most two rows and left out evenly beyond that; each
 // set's dimension chain lies between the field and its bubbles at the lines' start ends, the
 // overall dimension beyond it, summarised where its spacings are too close to read. No two texts
-// or bubbles overlap: what finds no room is left out, the least important first.
+// or bubbles overlap (a slot on an oblique line by its own outline, not its upright box): what
+// finds no room is left out, the least important first. A set that crosses none runs its lines
+// over its own faces' squares.
 #pragma once
 
 #include "VORExport.h"

@@ -62,6 +62,12 @@ void* VORBlockPool::MapSlab() {
     const std::uintptr_t last = first + size;
     if (first > start) munmap(mapped, first - start);
     if (start + size + SlabBytes > last) munmap(reinterpret_cast<void*>(last), start + size + SlabBytes - last);
+#ifdef MADV_POPULATE_WRITE
+    // A pool that fills a second mapping makes many objects (a million faces' reading): its pages
+    // are asked for in one call rather than by a fault for each as blocks are cut. The first
+    // mapping stays lazy, so that a small document takes no more memory than it uses.
+    if (mappings_++ > 0) madvise(reinterpret_cast<void*>(first), size, MADV_POPULATE_WRITE);
+#endif
     unused_ = reinterpret_cast<char*>(first);
     mappedEnd_ = reinterpret_cast<char*>(last);
   }
@@ -72,9 +78,12 @@ void* VORBlockPool::MapSlab() {
 
 void VORBlockPool::GiveBack(Slab* slab) {
   // The addresses stay the pool's, so that giving slabs back never splits the mapping; the
-  // list of them lives outside the slabs, whose pages are not touched again until reused.
+  // list of them lives outside the slabs, whose pages are not touched again until reused. The
+  // system takes the pages when it needs them rather than at once: a document of a million
+  // faces closing (or the program ending) gives back thousands of slabs, and freeing their pages
+  // one call at a time cost more than the rest of the teardown.
   givenBack_.push_back(slab);
-  madvise(slab, SlabBytes, MADV_DONTNEED);
+  madvise(slab, SlabBytes, MADV_FREE);
 }
 
 VORBlockPool::Slab* VORBlockPool::SlabOf(void* block) {

@@ -6,7 +6,8 @@
 //
 // Slabs are mapped from the system SlabsPerMapping at a time, aligned on their size (an aligned
 // allocation from the heap pads each slab with up to its own size again). A slab given back
-// keeps its addresses, its memory returned to the system, and is the first to be used again.
+// keeps its addresses, its memory left for the system to take back, and is the first to be used
+// again.
 //
 // Not thread safe: host objects live in the user-interface thread. Under AddressSanitizer the
 // blocks come from the global allocator, so that a use after release is still caught.
@@ -53,5 +54,6 @@ private:
   std::vector<Slab*> givenBack_;  // slabs whose memory went back to the system
   char* unused_ = nullptr;     // the part of the last mapping no slab was cut from yet
   char* mappedEnd_ = nullptr;
+  std::size_t mappings_ = 0;
   std::size_t slabCount_ = 0;
 };

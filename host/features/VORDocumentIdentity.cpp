@@ -1,5 +1,7 @@
 #include "features/VORDocumentIdentity.h"
 
+#include "runtime/VORHash.h"
+
 #include <cstring>
 #include <random>
 
@@ -9,15 +11,6 @@ namespace {
 void MarkVersion(VORDocumentIdentity::Bytes& bytes, unsigned version) {
   bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | (version << 4));
   bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-}
-
-std::uint64_t Mix(std::uint64_t h) {
-  h ^= h >> 30;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 27;
-  h *= 0x94d049bb133111ebULL;
-  h ^= h >> 31;
-  return h;
 }
 
 int HexValue(char c) {
@@ -57,8 +50,8 @@ VORDocumentIdentity VORDocumentIdentity::OfFileBytes(std::string_view bytes) {
     a = (a ^ static_cast<unsigned char>(bytes[k])) * 0x100000001b3ULL;
     b = (b ^ static_cast<unsigned char>(bytes[k])) * 0xff51afd7ed558ccdULL;
   }
-  a = Mix(a ^ bytes.size());
-  b = Mix(b ^ Mix(a) ^ (bytes.size() << 1));
+  a = VORHash::Mix(a ^ bytes.size());
+  b = VORHash::Mix(b ^ VORHash::Mix(a) ^ (bytes.size() << 1));
   VORDocumentIdentity identity;
   for (int i = 0; i < 8; ++i) {
     identity.bytes_[i] = static_cast<std::uint8_t>(a >> (56 - 8 * i));

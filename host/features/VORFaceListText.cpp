@@ -59,24 +59,34 @@ private:
 class Lines {
 public:
   Lines(Out& out, const VORGridFaceTable& table, std::size_t indent) : out_(out), table_(table), indent_(indent) {
-    for (const std::string& prefix : table.prefixes) plainPrefix_.push_back(IsPlain(prefix) && prefix.size() < 200);
+    // Each plain prefix's opening of a name, with its quote and dot (and the sign before the
+    // origin), padded so that it is copied whole in one go.
+    for (const std::string& prefix : table.prefixes) {
+      Opening opening;
+      opening.plain = IsPlain(prefix) && prefix.size() + 3 <= sizeof opening.after;
+      if (opening.plain) {
+        opening.size = prefix.size() + 2;
+        const std::string after = "\"" + prefix + ".";
+        std::memcpy(opening.after, after.data(), after.size());
+        std::memcpy(opening.before, after.data(), after.size());
+        opening.before[after.size()] = '-';
+      }
+      openings_.push_back(opening);
+    }
   }
 
   // A name as the JSON library quotes it; a pattern name of a plain prefix is put together here.
   void Name(std::size_t k, bool last) {
-    const std::uint32_t subset = table_.subsetOf[k];
-    if (!plainPrefix_[subset] || !table_.FollowsPattern(k)) {
+    const Opening& opening = openings_[table_.subsetOf[k]];
+    if (!opening.plain || !table_.FollowsPattern(k)) {
       const std::string name = table_.Name(k);
       Other(IsPlain(name) ? "\"" + name + "\"" : nlohmann::json(name).dump(), last);
       return;
     }
-    char* at = Start(256);
-    *at++ = '"';
-    const std::string& prefix = table_.prefixes[subset];
-    std::memcpy(at, prefix.data(), prefix.size());
-    at += prefix.size();
-    *at++ = '.';
-    if (k < table_.before) *at++ = '-';
+    char* at = Start(96);
+    const bool before = k < table_.before;
+    std::memcpy(at, before ? opening.before : opening.after, sizeof opening.after);
+    at += opening.size + (before ? 1 : 0);
     at = std::to_chars(at, at + 24, table_.SideNumber(k)).ptr;
     *at++ = '"';
     Finish(at, last);
@@ -102,8 +112,10 @@ public:
 
 private:
   char* Start(std::size_t value) {
+    static constexpr char Spaces[] = "                                ";
     char* at = out_.Room(indent_ + value + 2);
-    std::memset(at, ' ', indent_);
+    if (indent_ <= 32 && value >= 32) std::memcpy(at, Spaces, 32);  // one copy of a known length
+    else std::memset(at, ' ', indent_);
     return at + indent_;
   }
   void Finish(char* at, bool last) {
@@ -119,7 +131,13 @@ private:
   Out& out_;
   const VORGridFaceTable& table_;
   const std::size_t indent_;
-  std::vector<bool> plainPrefix_;
+  struct Opening {
+    bool plain = false;
+    std::size_t size = 0;  // of the opening after the origin: quote, prefix, dot
+    char after[48] = {};
+    char before[48] = {};
+  };
+  std::vector<Opening> openings_;
 };
 
 }  // namespace

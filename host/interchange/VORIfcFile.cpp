@@ -248,7 +248,9 @@ std::string VORIfcFile::GridOut(const std::vector<VORGridSetFeature_var>& grid) 
       continue;
     }
     out_.Open();
-    for (Id axis : axisIds[s]) out_.Ref(axis);
+    const std::vector<Id>& axes = axisIds[s];
+    if (!ListInRuns(axes.size(), [&axes](std::size_t k, VORStepText& text) { text.Ref(axes[k]); }))
+      return VORIfcWriter::WriteFailed;
     out_.Close();
   }
   const bool square = std::fabs(lines[0].unit.x * lines[1].unit.x + lines[0].unit.y * lines[1].unit.y) <=
@@ -268,12 +270,18 @@ std::string VORIfcFile::GridOut(const std::vector<VORGridSetFeature_var>& grid) 
     // tens of megabytes, which go to the file in pieces.
     properties.push_back(out_.Begin("IFCPROPERTYLISTVALUE"));
     out_.Str(Props::FaceNames).Unset().Open();
-    for (std::size_t k = 0; k < table.Size(); ++k) out_.Typed("IFCLABEL").Str(table.Name(k)).Close();
+    if (!ListInRuns(table.Size(), [&table](std::size_t k, VORStepText& text) {
+          text.Typed("IFCLABEL").Str(table.Name(k)).Close();
+        }))
+      return VORIfcWriter::WriteFailed;
     out_.Close().Unset();
     out_.End();
     properties.push_back(out_.Begin("IFCPROPERTYLISTVALUE"));
     out_.Str(Props::FaceSubsets).Unset().Open();
-    for (std::size_t k = 0; k < table.Size(); ++k) out_.Typed("IFCINTEGER").Int(table.subsetOf[k]).Close();
+    if (!ListInRuns(table.Size(), [&table](std::size_t k, VORStepText& text) {
+          text.Typed("IFCINTEGER").Int(table.subsetOf[k]).Close();
+        }))
+      return VORIfcWriter::WriteFailed;
     out_.Close().Unset();
     out_.End();
     PropertySet(Key({what, gridSet.GetName().str()}), properties, id);
@@ -326,21 +334,17 @@ void AxisEntities(VORStepText& out, const VORIfcFile::Lines& line, std::size_t k
 // each run numbered where an axis-by-axis text numbers it, and taken in order.
 std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double crossing[2], std::vector<Id>& curves,
                                 std::vector<std::vector<Id>>& axisIds) {
-  // An axis without finite ends is refused before anything of the axes is written.
-  for (std::size_t s = 0; s < lines.size(); ++s)
-    for (std::size_t k = 0; k < lines[s].gridSet->Table().Size(); ++k) {
-      double ends[4];
-      AxisEnds(lines, s, k, crossing, ends);
-      for (double c : ends)
-        if (!std::isfinite(c))
-          return Quoted(*lines[s].gridSet) + " gives the axis " + lines[s].gridSet->Label(k) + " no finite end";
-    }
+  // An axis without finite ends is refused, the first in order: its run tells it, and nothing
+  // of the file is kept (the streamed file is not put in place, the text is emptied).
+  std::string problem;
   for (std::size_t s = 0; s < lines.size(); ++s) {
     const std::size_t count = lines[s].gridSet->Table().Size();
     const Id first = out_.NextId();
     const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 4096);
+    const std::size_t runs = (count + run - 1) / run;
+    std::vector<std::size_t> unbounded(runs, count);  // by run: its first axis without finite ends
     const bool whole = VORRunsInOrder::Run(
-        (count + run - 1) / run,
+        runs,
         [&](std::size_t r, std::string& text) {
           text.reserve(run * 320);  // an axis takes about 250 bytes: room for the run at once
           VORStepText axes(text);
@@ -348,15 +352,25 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
           for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) {
             double ends[4];
             AxisEnds(lines, s, k, crossing, ends);
+            if (!std::all_of(ends, ends + 4, [](double c) { return std::isfinite(c); })) {
+              unbounded[r] = k;
+              return;
+            }
             AxisEntities(axes, lines[s], k, ends);
           }
         },
         [&](std::size_t r, std::string& text) {
+          if (unbounded[r] < count) {
+            problem = Quoted(*lines[s].gridSet) + " gives the axis " + lines[s].gridSet->Label(unbounded[r]) +
+                      " no finite end";
+            return false;
+          }
           out_.Raw(text);
           for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k)
             if (!Tell()) return false;
           return true;
         });
+    if (!problem.empty()) return problem;
     if (!whole) return "cancelled";
     out_.SkipTo(first + EntitiesPerAxis * count);
     for (std::size_t k = 0; k < count; ++k) {
@@ -367,10 +381,30 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
   return std::string();
 }
 
+// A list of a value per face is as long as the grid set: its values are made in runs on several
+// threads, as the axes are, and put in order into the list open in out_.
+template <typename Item>
+bool VORIfcFile::ListInRuns(std::size_t count, const Item& item) {
+  const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 16384);
+  const bool whole = VORRunsInOrder::Run(
+      (count + run - 1) / run,
+      [&](std::size_t r, std::string& text) {
+        VORStepText values(text);
+        if (r > 0) values.Continue();
+        for (std::size_t k = r * run; k < std::min(count, (r + 1) * run); ++k) item(k, values);
+      },
+      [&](std::size_t, std::string& text) {
+        out_.Raw(text);
+        return out_.Good();
+      });
+  if (count > 0) out_.Continue();
+  return whole;
+}
+
 VORStepText::Id VORIfcFile::GridShape(const std::vector<Id>& curves) {
   const Id curveSet = out_.Begin("IFCGEOMETRICCURVESET");
   out_.Open();
-  for (Id curve : curves) out_.Ref(curve);
+  ListInRuns(curves.size(), [&curves](std::size_t k, VORStepText& text) { text.Ref(curves[k]); });
   out_.Close();
   out_.End();
   const Id representation = out_.Begin("IFCSHAPEREPRESENTATION");

@@ -57,6 +57,10 @@ private:
   std::string AxesOut(const std::vector<Lines>& lines, const double crossing[2], std::vector<Id>& curves,
                       std::vector<std::vector<Id>>& axes);
   Id GridShape(const std::vector<Id>& curves);
+  // The values item(k, text) writes for k from 0 to count, into the list open in out_; false
+  // once the sink failed.
+  template <typename Item>
+  bool ListInRuns(std::size_t count, const Item& item);
   void GridSetProperties(const VORGridSetFeature& gridSet, std::vector<Id>& properties);
   Id PropertySet(const std::string& what, const std::vector<Id>& properties, Id object);
   void Relations();

@@ -1,5 +1,7 @@
 #include "interchange/VORIfcGlobalId.h"
 
+#include "runtime/VORHash.h"
+
 namespace {
 
 // A 64-bit hash of text, seeded; the same on every machine (bytes in, no platform hashing).
@@ -10,12 +12,7 @@ std::uint64_t Hash(std::string_view text, std::uint64_t seed) {
     h *= 0x100000001b3ULL;
   }
   // A final mix, so that names differing in their last byte differ in every bit.
-  h ^= h >> 30;
-  h *= 0xbf58476d1ce4e5b9ULL;
-  h ^= h >> 27;
-  h *= 0x94d049bb133111ebULL;
-  h ^= h >> 31;
-  return h;
+  return VORHash::Mix(h);
 }
 
 }  // namespace

@@ -187,8 +187,12 @@ std::string VORIfcWriter::Text(const Plan& plan, const Naming& naming, std::stri
       for (std::size_t k = 0; k < gridSet->Table().Size(); ++k) size += 250 + 2 * gridSet->Table().Name(k).size();
   for (const VORGridSetFeature_var& gridSet : plan.levels) size += 1500 * gridSet->Table().Size();
   text.reserve(size);
-  VORIfcFile file(text, naming);
-  std::string problem = file.Write(plan, progress);
+  std::string problem;
+  {
+    VORIfcFile file(text, naming);
+    problem = file.Write(plan, progress);
+  }
+  // Once the file is gone: the text holds all it wrote.
   if (!problem.empty()) text.clear();
   return problem;
 }
@@ -258,9 +262,14 @@ std::string VORIfcWriter::LabelRefusal(const Plan& plan, const std::string& proj
     check("the label style" + of, LabelStyle(gridSet));
     for (const std::string& prefix : gridSet.Table().prefixes) check("the subset" + of, prefix);
     // Face by face: the command's names are not kept as texts, and a million would be copied.
+    // A name that follows its subset's pattern is the prefix, a sign and at most twenty digits:
+    // it fits whenever the prefix leaves room for them (a character takes a byte or more).
     const VORGridFaceTable& table = gridSet.Table();
     const std::string face = "the face" + of, label = "the label" + of;
-    for (std::size_t k = 0; k < table.Size(); ++k) check(face, table.Name(k));
+    std::vector<bool> patternFits;
+    for (const std::string& prefix : table.prefixes) patternFits.push_back(prefix.size() + 22 <= LongestLabel);
+    for (std::size_t k = 0; k < table.Size(); ++k)
+      if (!patternFits[table.subsetOf[k]] || !table.FollowsPattern(k)) check(face, table.Name(k));
     if (gridSet.HasOwnLabels())
       for (std::size_t k = 0; k < table.Size(); ++k)
         if (gridSet.OwnLabels()[k] != table.Name(k)) check(label, gridSet.OwnLabels()[k]);

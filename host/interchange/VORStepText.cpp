@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -71,199 +73,113 @@ std::string VORStepText::Escaped(std::string_view utf8) {
 }
 
 std::string VORStepText::RealText(double value) {
-  std::string text;
-  AppendReal(text, value);
-  return text;
+  char text[32];
+  return std::string(text, RealChars(text, value));
+}
+
+char* VORStepText::RealChars(char* at, double value) {
+  if (value == 0.0) {
+    *at++ = '0';
+    *at++ = '.';
+    return at;
+  }
+  // The shortest text that reads back as the same double, put into the encoding's form as it is
+  // copied: a decimal point always, the exponent as E, without its plus sign and leading zeros.
+  char digits[32];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const char* from = digits;
+  bool point = false;
+  for (; from != end && *from != 'e'; ++from) {
+    point = point || *from == '.';
+    *at++ = *from;
+  }
+  if (!point) *at++ = '.';
+  if (from == end) return at;
+  *at++ = 'E';
+  ++from;
+  if (*from == '+') ++from;
+  if (*from == '-') *at++ = *from++;
+  while (end - from > 1 && *from == '0') ++from;
+  while (from != end) *at++ = *from++;
+  return at;
 }
 
 VORStepText::VORStepText(std::string& out, Sink sink) : out_(out), sink_(std::move(sink)) {
   out_.clear();
-  out_.reserve(PieceBytes + PieceBytes / 4);
+  out_.resize(PieceBytes + PieceBytes / 4);
+  at_ = out_.data();
+  end_ = at_ + out_.size();
 }
 
-void VORStepText::Pass(bool all) {
-  if (!sink_ || (!all && out_.size() < PieceBytes)) return;
-  if (good_) good_ = sink_(out_);
-  out_.clear();
+void VORStepText::Grow(std::size_t n) {
+  std::size_t used = Used();
+  if (sink_ && used >= PieceBytes) {
+    Hand();
+    used = 0;
+  }
+  if (out_.size() - used < n) out_.resize(std::max({2 * out_.size(), used + n, std::size_t(4096)}));
+  at_ = out_.data() + used;
+  end_ = out_.data() + out_.size();
+}
+
+void VORStepText::Hand() {
+  if (good_ && Used() > 0) good_ = sink_(std::string_view(out_.data(), Used()));
+  at_ = out_.data();
+}
+
+void VORStepText::Flush() {
+  if (sink_) {
+    Hand();
+    return;
+  }
+  out_.resize(Used());
+  at_ = end_ = out_.data() + out_.size();
+}
+
+void VORStepText::Raw(std::string_view text) {
+  if (!sink_) {
+    Put(text);
+    return;
+  }
+  Flush();
+  if (good_ && !text.empty()) good_ = sink_(text);
 }
 
 void VORStepText::Header(std::string_view description, std::string_view fileName, std::string_view schema,
                          std::string_view timeStamp) {
-  out_ += "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('";
-  out_ += Escaped(description);
-  out_ += "'),'2;1');\nFILE_NAME('";
-  out_ += Escaped(fileName);
-  out_ += "','";
-  out_ += Escaped(timeStamp);
-  out_ += "',(''),(''),'gridset','gridset','');\nFILE_SCHEMA(('";
-  out_ += Escaped(schema);
-  out_ += "'));\nENDSEC;\nDATA;\n";
+  Put("ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('");
+  Put(Escaped(description));
+  Put("'),'2;1');\nFILE_NAME('");
+  Put(Escaped(fileName));
+  Put("','");
+  Put(Escaped(timeStamp));
+  Put("',(''),(''),'gridset','gridset','');\nFILE_SCHEMA(('");
+  Put(Escaped(schema));
+  Put("'));\nENDSEC;\nDATA;\n");
 }
 
 void VORStepText::Finish() {
-  out_ += "ENDSEC;\nEND-ISO-10303-21;\n";
-  Pass(true);
-}
-
-VORStepText::Id VORStepText::Begin(std::string_view type) {
-  const Id id = next_++;
-  Begin(type, id);
-  return id;
-}
-
-void VORStepText::Begin(std::string_view type, Id reserved) {
-  // Put together on the stack and appended at once: an export appends millions of these.
-  char head[96];
-  char* at = head;
-  *at++ = '#';
-  at = std::to_chars(at, at + 24, reserved).ptr;
-  *at++ = '=';
-  if (type.size() <= 64) {
-    at = std::copy(type.begin(), type.end(), at);
-    *at++ = '(';
-    out_.append(head, at);
-  } else {
-    out_.append(head, at);
-    out_ += type;
-    out_ += '(';
-  }
-  comma_ = false;
+  Put("ENDSEC;\nEND-ISO-10303-21;\n");
+  Flush();
 }
 
 VORStepText::Id VORStepText::Line(std::string_view body) {
   const Id id = next_++;
-  out_ += '#';
-  char digits[24];
-  out_.append(digits, std::to_chars(digits, digits + sizeof digits, id).ptr);
-  out_ += '=';
-  out_ += body;
-  out_ += ";\n";
-  Pass();
+  char* at = Room(32);
+  *at++ = '#';
+  at_ = Number(at, id);
+  *Room(1) = '=';
+  ++at_;
+  Put(body);
+  Put(";\n");
   return id;
 }
 
-void VORStepText::End() {
-  out_ += ");\n";
-  comma_ = false;
-  Pass();
-}
-
-void VORStepText::Separate() {
-  if (comma_) out_ += ',';
+VORStepText& VORStepText::StrEscaped(std::string_view utf8) {
+  if (comma_) Put(",");
   comma_ = true;
-}
-
-VORStepText& VORStepText::Str(std::string_view utf8) {
-  // Most strings (names, empty ones) need no escape: they go as they are, the same text, with the
-  // comma and the quotes in one append.
-  const bool plain =
-      std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c <= 0x7E && c != '\'' && c != '\\'; });
-  if (plain && utf8.size() <= 200) {
-    char text[204];
-    char* at = text;
-    if (comma_) *at++ = ',';
-    *at++ = '\'';
-    at = std::copy(utf8.begin(), utf8.end(), at);
-    *at++ = '\'';
-    out_.append(text, at);
-    comma_ = true;
-    return *this;
-  }
-  Separate();
-  out_ += '\'';
-  if (plain) out_ += utf8;
-  else out_ += Escaped(utf8);
-  out_ += '\'';
-  return *this;
-}
-
-VORStepText& VORStepText::Real(double value) {
-  Separate();
-  AppendReal(out_, value);
-  return *this;
-}
-
-void VORStepText::AppendReal(std::string& out, double value) {
-  if (value == 0.0) {
-    out += "0.";
-    return;
-  }
-  // The shortest text that reads back as the same double, put into the encoding's form in place:
-  // a decimal point always, the exponent as E, without its plus sign and leading zeros.
-  char digits[64];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const std::string_view text(digits, static_cast<std::size_t>(end - digits));
-  const std::size_t exponent = text.find('e');
-  const std::string_view mantissa = text.substr(0, exponent);
-  out += mantissa;
-  if (mantissa.find('.') == std::string_view::npos) out += '.';
-  if (exponent == std::string_view::npos) return;
-  std::string_view power = text.substr(exponent + 1);
-  out += 'E';
-  if (power.front() == '+') power.remove_prefix(1);
-  if (power.front() == '-') {
-    out += '-';
-    power.remove_prefix(1);
-  }
-  while (power.size() > 1 && power.front() == '0') power.remove_prefix(1);
-  out += power;
-}
-
-VORStepText& VORStepText::Int(long long value) {
-  Separate();
-  char digits[24];
-  out_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-  return *this;
-}
-
-VORStepText& VORStepText::Ref(Id id) {
-  char text[28];
-  char* at = text;
-  if (comma_) *at++ = ',';
-  *at++ = '#';
-  out_.append(text, std::to_chars(at, at + 24, id).ptr);
-  comma_ = true;
-  return *this;
-}
-
-VORStepText& VORStepText::Enum(std::string_view name) {
-  Separate();
-  out_ += '.';
-  out_ += name;
-  out_ += '.';
-  return *this;
-}
-
-VORStepText& VORStepText::Unset() {
-  Separate();
-  out_ += '$';
-  return *this;
-}
-
-VORStepText& VORStepText::Derived() {
-  Separate();
-  out_ += '*';
-  return *this;
-}
-
-VORStepText& VORStepText::Typed(std::string_view type) {
-  Separate();
-  out_ += type;
-  out_ += '(';
-  comma_ = false;
-  return *this;
-}
-
-VORStepText& VORStepText::Open() {
-  Separate();
-  out_ += '(';
-  comma_ = false;
-  return *this;
-}
-
-VORStepText& VORStepText::Close() {
-  out_ += ')';
-  comma_ = true;
-  Pass();  // a long list goes on in pieces
+  Put("'");
+  Put(Escaped(utf8));
+  Put("'");
   return *this;
 }

@@ -9,7 +9,10 @@
 // asks for, in every locale.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,12 +24,18 @@ public:
   // Takes the text written so far; answers false once it could not be written.
   using Sink = std::function<bool(std::string_view text)>;
 
-  // Appends to out, which the caller owns.
-  explicit VORStepText(std::string& out) : out_(out) {}
-  // Streams: out only holds the entities not yet handed to sink, which takes them whenever
-  // about a mebibyte has gathered at the end of an entity, and the rest at Finish. The text
-  // sink sees is the text that the other form leaves in out, byte for byte.
+  // Appends to out, which the caller owns, writing straight into it: out is longer than its text
+  // while the text is written (room for what comes next) and holds exactly the text once Finish
+  // or Flush was called, or once the text is gone.
+  explicit VORStepText(std::string& out) : out_(out), at_(out.data() + out.size()), end_(at_) {}
+  // Streams: out only holds the text not yet handed to sink, which takes it whenever about a
+  // mebibyte has gathered, and the rest at Flush and Finish. The text sink sees is the text that
+  // the other form leaves in out, byte for byte.
   VORStepText(std::string& out, Sink sink);
+  // What is left stays in out, not handed to the sink: a text dropped half-way writes nothing more.
+  ~VORStepText() { out_.resize(Used()); }
+  VORStepText(const VORStepText&) = delete;
+  VORStepText& operator=(const VORStepText&) = delete;
 
   // False once the sink failed: what follows is not written.
   bool Good() const { return good_; }
@@ -43,7 +52,7 @@ public:
   // Starts the entity of a number reserved before, for an entity that names ones written after it.
   void Begin(std::string_view type, Id reserved);
   Id Reserve() { return next_++; }
-  // A whole entity #n=BODY; given as text (the complex entities), answering n.
+  // A whole entity #n=BODY; given as text, answering n.
   Id Line(std::string_view body);
   // Closes the entity begun last.
   void End();
@@ -51,24 +60,31 @@ public:
   Id NextId() const { return next_; }
   // Goes on numbering from next, past entities another text holds.
   void SkipTo(Id next) { next_ = next; }
-  // Appends whole entities made by another text (numbered from NextId; SkipTo past them).
-  void Raw(std::string_view entities) {
-    out_ += entities;
-    Pass();
-  }
-  // Hands what has gathered to the sink now.
-  void Flush() { Pass(true); }
+  // Whole entities made by another text (numbered from NextId; SkipTo past them), or values of
+  // the list open here (Continue then separates the next one from them). Streaming, they go to
+  // the sink as they are, without a copy.
+  void Raw(std::string_view text);
+  // Hands what has gathered to out and, streaming, to the sink now.
+  void Flush();
+  // The next value follows values already written (by another text, through Raw): it is
+  // separated from them.
+  void Continue() { comma_ = true; }
 
+  // The values: each is separated from the one before it in its entity or list. They are written
+  // here, inline, into the text's buffer: an export writes hundreds of millions of them.
   VORStepText& Str(std::string_view utf8);
   VORStepText& Real(double value);
   VORStepText& Int(long long value);
   VORStepText& Ref(Id id);
   VORStepText& Enum(std::string_view name);  // .NAME.
   VORStepText& Bool(bool value) { return Enum(value ? "T" : "F"); }
-  VORStepText& Unset();    // $
-  VORStepText& Derived();  // *
+  VORStepText& Unset() { return Mark('$'); }
+  VORStepText& Derived() { return Mark('*'); }
   // A typed value, TYPE(, closed by Close as a list is.
   VORStepText& Typed(std::string_view type);
+  // A partial entity of a complex entity begun with an empty type: TYPE( after the previous
+  // part, without a separator, closed by Close.
+  VORStepText& Partial(std::string_view type);
   VORStepText& Open();   // (
   VORStepText& Close();  // )
 
@@ -80,15 +96,208 @@ public:
   static std::string RealText(double value);
 
 private:
-  static void AppendReal(std::string& out, double value);
-  void Separate();
-  // Hands the text gathered to the sink once there is enough of it (or, with all, whatever there is).
-  void Pass(bool all = false);
   static constexpr std::size_t PieceBytes = 1 << 20;
+
+  // The text of a real, written at at (room for 32 bytes), answering its end.
+  static char* RealChars(char* at, double value);
+  // Room for n more bytes at at_: out_ grows when it has no room (streaming, what it holds goes
+  // to the sink first once there is enough of it).
+  [[gnu::always_inline]] char* Room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - at_) < n) Grow(n);
+    return at_;
+  }
+  void Grow(std::size_t n);
+  std::size_t Used() const { return static_cast<std::size_t>(at_ - out_.data()); }
+  // Hands the text written so far to the sink and starts again at the start of out_.
+  void Hand();
+  [[gnu::always_inline]] void Put(std::string_view text) {
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    at_ += text.size();
+  }
+  // A string that needs no escape, with its quotes; false, writing nothing, for one that does.
+  bool PutPlain(std::string_view utf8);
+  VORStepText& StrEscaped(std::string_view utf8);
+  VORStepText& Mark(char mark) {
+    char* at = Room(2);
+    if (comma_) *at++ = ',';
+    *at++ = mark;
+    at_ = at;
+    comma_ = true;
+    return *this;
+  }
+
+  // The digits of an entity number at at (room for 24 bytes), answering their end.
+  char* Number(char* at, Id id);
 
   std::string& out_;
   Id next_ = 1;
   bool comma_ = false;
   Sink sink_;
   bool good_ = true;
+  // Where the next byte goes in out_, and the end of the room there.
+  char* at_;
+  char* end_;
+  // The texts of the reals written last, by bits: most coordinates of a file repeat, and
+  // formatting a real costs more than finding its text here.
+  struct RealDigits {
+    std::uint64_t bits = 0;
+    std::size_t size = 0;  // 0: none yet
+    char text[32] = {};
+  };
+  RealDigits reals_[16];
+  // The digits of the hundreds of entity numbers written last (the current one and the one
+  // before it): the numbers of a file go up one by one, and an entity is named by the next
+  // few after it, so that most numbers are a hundred's digits with their last two changed.
+  struct Hundred {
+    Id first = 0;  // a multiple of 100; 0: none yet
+    std::size_t size = 0;
+    char text[24] = {};
+  };
+  Hundred hundreds_[2];
 };
+
+// The writers call these hundreds of millions of times: they are always put in the caller.
+[[gnu::always_inline]] inline VORStepText::Id VORStepText::Begin(std::string_view type) {
+  const Id id = next_++;
+  Begin(type, id);
+  return id;
+}
+
+[[gnu::always_inline]] inline void VORStepText::Begin(std::string_view type, Id reserved) {
+  char* at = Room(32);
+  *at++ = '#';
+  at = Number(at, reserved);
+  *at++ = '=';
+  at_ = at;
+  Put(type);
+  *Room(1) = '(';
+  ++at_;
+  comma_ = false;
+}
+
+[[gnu::always_inline]] inline char* VORStepText::Number(char* at, Id id) {
+  static constexpr char Pairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+  if (id < 10) {
+    *at = static_cast<char>('0' + id);
+    return at + 1;
+  }
+  if (id < 100) {
+    at[0] = Pairs[2 * id];
+    at[1] = Pairs[2 * id + 1];
+    return at + 2;
+  }
+  const Id low = id % 100, first = id - low;
+  Hundred& hundred = hundreds_[(first / 100) % 2];
+  if (hundred.first != first) {
+    hundred.first = first;
+    hundred.size = static_cast<std::size_t>(std::to_chars(hundred.text, hundred.text + sizeof hundred.text, first).ptr -
+                                            hundred.text);
+  }
+  std::memcpy(at, hundred.text, sizeof hundred.text);
+  at += hundred.size;
+  at[-2] = Pairs[2 * low];
+  at[-1] = Pairs[2 * low + 1];
+  return at;
+}
+
+[[gnu::always_inline]] inline void VORStepText::End() {
+  char* at = Room(3);
+  *at++ = ')';
+  *at++ = ';';
+  *at++ = '\n';
+  at_ = at;
+  comma_ = false;
+}
+
+[[gnu::always_inline]] inline bool VORStepText::PutPlain(std::string_view utf8) {
+  char* at = Room(utf8.size() + 3);
+  if (comma_) *at++ = ',';
+  *at++ = '\'';
+  for (const char c : utf8) {
+    if (c < 0x20 || c > 0x7E || c == '\'' || c == '\\') return false;
+    *at++ = c;
+  }
+  *at++ = '\'';
+  at_ = at;
+  comma_ = true;
+  return true;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Str(std::string_view utf8) {
+  // Most strings (names, empty ones) need no escape: they are copied as they are checked.
+  if (PutPlain(utf8)) return *this;
+  return StrEscaped(utf8);
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Real(double value) {
+  char* at = Room(40);
+  if (comma_) *at++ = ',';
+  comma_ = true;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  RealDigits& known = reals_[(bits * 0x9E3779B97F4A7C15ull) >> 60];
+  if (known.size == 0 || known.bits != bits) {
+    known.bits = bits;
+    known.size = static_cast<std::size_t>(RealChars(known.text, value) - known.text);
+  }
+  std::memcpy(at, known.text, sizeof known.text);
+  at_ = at + known.size;
+  return *this;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Int(long long value) {
+  char* at = Room(24);
+  if (comma_) *at++ = ',';
+  comma_ = true;
+  at_ = std::to_chars(at, at + 21, value).ptr;
+  return *this;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Ref(Id id) {
+  char* at = Room(28);
+  if (comma_) *at++ = ',';
+  *at++ = '#';
+  at_ = Number(at, id);
+  comma_ = true;
+  return *this;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Enum(std::string_view name) {
+  Mark('.');
+  Put(name);
+  *Room(1) = '.';
+  ++at_;
+  return *this;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Typed(std::string_view type) {
+  if (comma_) {
+    *Room(1) = ',';
+    ++at_;
+  }
+  return Partial(type);
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Partial(std::string_view type) {
+  Put(type);
+  *Room(1) = '(';
+  ++at_;
+  comma_ = false;
+  return *this;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Open() {
+  Mark('(');
+  comma_ = false;
+  return *this;
+}
+
+[[gnu::always_inline]] inline VORStepText& VORStepText::Close() {
+  *Room(1) = ')';
+  ++at_;
+  comma_ = true;
+  return *this;
+}

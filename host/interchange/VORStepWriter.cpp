@@ -5,6 +5,7 @@
 #include "services/VORRunsInOrder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -260,15 +261,18 @@ void VORStepWriter::FaceEntities(const VORGridSetFeature& gridSet, std::size_t k
   out.Str("").Str("").Ref(ids.axes).Ref(place);
   out.End();
   const VORStepText::Id usage = out.Begin("NEXT_ASSEMBLY_USAGE_OCCURRENCE");
-  out.Str(std::to_string(k + 1)).Str(name).Str("").Ref(ids.assembly).Ref(part).Unset();
+  char number[24];
+  out.Str(std::string_view(number, static_cast<std::size_t>(std::to_chars(number, number + sizeof number, k + 1).ptr - number)));
+  out.Str(name).Str("").Ref(ids.assembly).Ref(part).Unset();
   out.End();
   const VORStepText::Id usageShape = out.Begin("PRODUCT_DEFINITION_SHAPE");
   out.Str("").Str("").Ref(usage);
   out.End();
-  const VORStepText::Id relation = out.Line(
-      "(REPRESENTATION_RELATIONSHIP('','',#" + std::to_string(shape) + ",#" + std::to_string(ids.assemblyShape) +
-      ")REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION(#" + std::to_string(move) +
-      ")SHAPE_REPRESENTATION_RELATIONSHIP())");
+  const VORStepText::Id relation = out.Begin("");
+  out.Partial("REPRESENTATION_RELATIONSHIP").Str("").Str("").Ref(shape).Ref(ids.assemblyShape).Close();
+  out.Partial("REPRESENTATION_RELATIONSHIP_WITH_TRANSFORMATION").Ref(move).Close();
+  out.Partial("SHAPE_REPRESENTATION_RELATIONSHIP").Close();
+  out.End();
   out.Begin("CONTEXT_DEPENDENT_SHAPE_REPRESENTATION");
   out.Ref(relation).Ref(usageShape);
   out.End();

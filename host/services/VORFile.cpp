@@ -59,10 +59,7 @@ VORStatus VORFReadLine(VORFileDescriptor descriptor, std::vector<char>& line) {
     line.clear();
     return VOR_E_INVALID_HANDLE;
   }
-  const VORStatus status = reader->ReadLine(line);
-  if (VORSucceeded(status))
-    if (VORServedRecords* served = VORServedRecords::Of(descriptor)) served->Served(std::string_view(line.data(), line.size()));
-  return status;
+  return reader->ReadLine(line, VORServedRecords::Of(descriptor));
 }
 
 VORStatus VORFSeek(VORFileDescriptor descriptor, std::int64_t offset, int origin) {

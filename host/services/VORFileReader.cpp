@@ -53,8 +53,11 @@ VORFileReader::VORFileReader(int fd, std::string path, Mode mode)
 
 VORFileReader::~VORFileReader() { ::close(fd_); }
 
-bool VORFileReader::ReadAheadWanted() const {
-  return mode_ == Mode::Text && position_ == filled_ && VORReadAhead::Wanted(size_);
+bool VORFileReader::ReadAheadWanted() {
+  if (mode_ != Mode::Text || position_ != filled_) return false;
+  // Asked once: the size is the one at the open, and the threads do not change meanwhile.
+  if (aheadWanted_ < 0) aheadWanted_ = VORReadAhead::Wanted(size_) ? 1 : 0;
+  return aheadWanted_ == 1;
 }
 
 void VORFileReader::LeaveReadAhead() {
@@ -68,19 +71,24 @@ void VORFileReader::LeaveReadAhead() {
   if (::lseek(fd_, static_cast<off_t>(at), SEEK_SET) < 0) stopped_ = true;
 }
 
-VORStatus VORFileReader::ReadLine(std::vector<char>& line) {
+VORStatus VORFileReader::ReadLine(std::vector<char>& line, VORServedRecords* served) {
   if (!ahead_ && ReadAheadWanted()) {
     const std::int64_t offset = bufferOffset_ + static_cast<std::int64_t>(filled_);
-    ahead_ = std::make_unique<VORReadAhead>(offset, [this](char* into, std::size_t wanted, std::int64_t at) {
-      return ReadBlock(into, wanted, at);
-    });
+    ahead_ = std::make_unique<VORReadAhead>(
+        offset, [this](char* into, std::size_t wanted, std::int64_t at) { return ReadBlock(into, wanted, at); }, served);
   }
   if (ahead_) {
     bool atEnd = false;
-    const VORStatus status = ahead_->ReadLine(line, atEnd);
+    const VORStatus status = ahead_->ReadLine(line, atEnd, served);
     if (atEnd) endState_ = true;
     return status;
   }
+  const VORStatus status = ReadBufferedLine(line);
+  if (VORSucceeded(status) && served) served->Served(std::string_view(line.data(), line.size()));
+  return status;
+}
+
+VORStatus VORFileReader::ReadBufferedLine(std::vector<char>& line) {
   line.clear();
   // With faults armed every byte goes the way VORFGetc takes it, so that they strike where a
   // byte-by-byte reader would meet them.

@@ -35,8 +35,8 @@ public:
     if (byte == '\r' && mode_ == Mode::Text) JoinCarriageReturn(byte);
     return VOR_S_OK;
   }
-  // See VORFReadLine.
-  VORStatus ReadLine(std::vector<char>& line);
+  // See VORFReadLine; a line served is kept in served when there is one.
+  VORStatus ReadLine(std::vector<char>& line, VORServedRecords* served = nullptr);
   VORStatus Seek(std::int64_t offset, int origin);
   bool AtEnd() const { return endState_; }
 
@@ -52,6 +52,8 @@ private:
     byte = buffer_[position_++];
     return 1;
   }
+  // ReadLine through the buffer.
+  VORStatus ReadBufferedLine(std::vector<char>& line);
   // After a CR in text mode: a following LF replaces it; any other byte stays unread.
   void JoinCarriageReturn(char& byte);
   // Reads the next block; answers the number of bytes read (0 at the end) or a negative status.
@@ -60,7 +62,7 @@ private:
   // faults armed, and tells the read watcher; answers as Refill.
   VORStatus ReadBlock(char* into, std::size_t wanted, std::int64_t offset);
   // A large file in text mode is read ahead from the first line read when the buffer is empty.
-  bool ReadAheadWanted() const;
+  bool ReadAheadWanted();
   // Back to reading through the buffer, at the first byte the read-ahead did not hand out.
   void LeaveReadAhead();
 
@@ -80,4 +82,5 @@ private:
   bool grown_ = false;
   VORFileFaults::Armed faults_;
   std::unique_ptr<VORReadAhead> ahead_;
+  int aheadWanted_ = -1;  // whether the file is read ahead: -1 until first asked
 };

@@ -40,13 +40,19 @@ int ThreadsAsked() {
 
 VORReadAhead::Tuning VORReadAhead::SetTuning(const Tuning& tuning) { return std::exchange(CurrentTuning(), tuning); }
 
-bool VORReadAhead::Wanted(std::int64_t fileSize) { return fileSize >= CurrentTuning().smallestFile; }
+bool VORReadAhead::Wanted(std::int64_t fileSize) {
+  const Tuning& tuning = CurrentTuning();
+  return fileSize >= tuning.smallestFile && (tuning.threads > 0 || Threads() > 1);
+}
 
 int VORReadAhead::Threads() {
   const int processors = Processors();
   int asked = CurrentTuning().threads;
   if (asked <= 0) asked = ThreadsAsked();
-  return asked <= 0 ? processors : std::min(asked, processors);
+  // Lines are handed out one by one on the calling thread, which a few threads keep fed: more
+  // of them by default would only wait, and hold chunks.
+  constexpr int Default = 8;
+  return asked <= 0 ? std::min(processors, Default) : std::min(asked, processors);
 }
 
 void VORReadAhead::Chunk::Reserve(std::size_t wanted) {
@@ -58,9 +64,11 @@ void VORReadAhead::Chunk::Reserve(std::size_t wanted) {
   capacity = grown;
 }
 
-VORReadAhead::VORReadAhead(std::int64_t offset, BlockReader reader)
+VORReadAhead::VORReadAhead(std::int64_t offset, BlockReader reader, const VORServedRecords* served)
     : reader_(std::move(reader)), chunkBytes_(std::max<std::size_t>(1, CurrentTuning().chunkBytes)),
-      readOffset_(offset) {
+      // The log strips a byte-order mark from the first line it is served, the threads from the
+      // file's first line: where those differ (a reading from the middle), it is served line by line.
+      keep_(served && (offset == 0) == (served->Lines() == 0)), readOffset_(offset) {
   const int threads = Threads();
   // The calling thread reads and hands out; the others cut. A chunk per worker, and one more,
   // keep them busy while the reading goes on; more would only hold memory.
@@ -100,7 +108,7 @@ void VORReadAhead::Work() {
   }
 }
 
-void VORReadAhead::CutLines(Chunk& chunk) {
+void VORReadAhead::CutLines(Chunk& chunk) const {
   chunk.lines.clear();
   const char* bytes = chunk.bytes.get();
   const auto add = [&](std::size_t start, std::size_t end, bool lineEnd) {
@@ -108,8 +116,14 @@ void VORReadAhead::CutLines(Chunk& chunk) {
     const bool crlf = lineEnd && end > start && bytes[end - 1] == '\r';
     const std::string_view text(bytes + start, end - start - (crlf ? 1 : 0));
     const std::string_view field = text.substr(0, std::min(text.find('\t'), VORNumberAhead::Longest + 1));
-    Line line{start, end, 0.0, static_cast<std::uint16_t>(field.size()), false, crlf};
+    Line line{start, end, 0.0, static_cast<std::uint16_t>(field.size()), false, crlf, false};
     if (field.size() <= VORNumberAhead::Longest) line.read = VORNumberAhead::Read(field, line.value);
+    // A record as the log counts it: after the byte-order mark that may open the file, not
+    // empty and no comment.
+    std::string_view kept = text;
+    if (chunk.offset == 0 && chunk.lines.empty() && kept.substr(0, 3) == "\xEF\xBB\xBF") kept.remove_prefix(3);
+    line.record = !kept.empty() && kept.front() != '#';
+    if (line.record && keep_) chunk.kept->Add(static_cast<std::uint32_t>(chunk.lines.size()), kept);
     chunk.lines.push_back(line);
   };
   std::size_t start = 0;
@@ -139,6 +153,13 @@ std::unique_ptr<VORReadAhead::Chunk> VORReadAhead::ReadChunk() {
   chunk->failure = VOR_S_OK;
   chunk->cut = false;
   chunk->error = nullptr;
+  if (keep_) {
+    // A log took the block of its last reading.
+    if (chunk->kept)
+      chunk->kept->Clear();
+    else
+      chunk->kept = std::make_unique<VORServedRecords::Block>();
+  }
   carry_.clear();
   std::size_t searched = 0;
   for (;;) {
@@ -186,17 +207,29 @@ void VORReadAhead::Advance() {
     }
   }
   if (ahead_.empty()) return;
-  {
-    std::unique_lock<std::mutex> lock(mutex_);
-    Chunk* front = ahead_.front().get();
-    cut_.wait(lock, [front] { return front->cut; });
+  Chunk* front = ahead_.front().get();
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!front->cut && !queue_.empty() && queue_.front() == front) {
+    // No worker took it yet (on a busy machine they may wait for a processor): cut it here
+    // rather than wait.
+    queue_.pop_front();
+    lock.unlock();
+    try {
+      CutLines(*front);
+    } catch (...) {
+      front->error = std::current_exception();
+    }
+    lock.lock();
+    front->cut = true;
   }
+  cut_.wait(lock, [front] { return front->cut; });
+  lock.unlock();
   current_ = std::move(ahead_.front());
   ahead_.pop_front();
   if (current_->error) std::rethrow_exception(std::exchange(current_->error, nullptr));
 }
 
-VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd) {
+VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd, VORServedRecords* served) {
   line.clear();
   atEnd = false;
   while (!current_ || next_ == current_->lines.size()) {
@@ -213,7 +246,8 @@ VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd) {
       return VOR_S_OK;
     }
   }
-  const Line& at = current_->lines[next_++];
+  const std::size_t index = next_++;
+  const Line& at = current_->lines[index];
   const char* bytes = current_->bytes.get() + at.start;
   line.assign(bytes, bytes + (at.end - at.start - (at.crlf ? 1 : 0)));
   if (at.field <= VORNumberAhead::Longest)
@@ -221,8 +255,15 @@ VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd) {
   else
     VORNumberAhead::Forget();
   if (current_->atEnd && next_ == current_->lines.size()) {
+    // A line a failing read cut short is not served.
     if (current_->failure < 0) return current_->failure;
     atEnd = true;
+  }
+  if (served) {
+    if (keep_)
+      served->Served(current_->kept, static_cast<std::uint32_t>(index), at.record);
+    else
+      served->Served(std::string_view(line.data(), line.size()));
   }
   return VOR_S_OK;
 }

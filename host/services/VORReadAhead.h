@@ -12,12 +12,13 @@
 // so memory stays bounded whatever the file's size.
 //
 // The number of threads is GRIDSET_THREADS when it is a whole number from 1 (never more than the
-// processors this process may use), else those processors; one thread cuts on the calling
-// thread. Files smaller than SmallestFile are read without this.
+// processors this process may use), else those processors up to 8; with one, files are read
+// without this, as are files smaller than Tuning::smallestFile.
 #pragma once
 
 #include "VORExport.h"
 #include "VORStatus.h"
+#include "services/VORServedRecords.h"
 
 #include <condition_variable>
 #include <cstddef>
@@ -38,8 +39,10 @@ public:
 
   struct Tuning {
     std::size_t chunkBytes = 128 * 1024;
-    std::int64_t smallestFile = 1024 * 1024;
-    int threads = 0;  // 0: GRIDSET_THREADS or the processors
+    std::int64_t smallestFile = 4 * 1024 * 1024;
+    // 0: GRIDSET_THREADS or the processors, and one thread reads as without read-ahead (cutting
+    // on the calling thread only adds work); a number here reads ahead even on one, for tests.
+    int threads = 0;
   };
   // For tests: how files are cut and how many threads cut them; answers the tuning it replaces.
   static Tuning SetTuning(const Tuning& tuning);
@@ -48,14 +51,15 @@ public:
   // The threads a read-ahead uses, the calling thread included.
   static int Threads();
 
-  // Takes over the reading of a file at offset (where the next read starts).
-  VORReadAhead(std::int64_t offset, BlockReader reader);
+  // Takes over the reading of a file at offset (where the next read starts). With served, the
+  // records of the lines are gathered on the threads too, for that log.
+  VORReadAhead(std::int64_t offset, BlockReader reader, const VORServedRecords* served);
   ~VORReadAhead();
   VORReadAhead(const VORReadAhead&) = delete;
   VORReadAhead& operator=(const VORReadAhead&) = delete;
 
   // As VORFileReader::ReadLine; atEnd is set when the line was ended by the end of the file.
-  VORStatus ReadLine(std::vector<char>& line, bool& atEnd);
+  VORStatus ReadLine(std::vector<char>& line, bool& atEnd, VORServedRecords* served);
   // The offset in the file of the first byte not handed out yet.
   std::int64_t Position() const;
 
@@ -67,6 +71,7 @@ private:
     std::uint16_t field;  // bytes up to the first TAB, at most VORNumberAhead::Longest + 1
     bool read;            // the field reads as a number
     bool crlf;            // a CR before the LF is left out
+    bool record;          // a value file's reader takes it
   };
   struct Chunk {
     std::int64_t offset = 0;  // in the file, of its first byte
@@ -79,10 +84,11 @@ private:
     std::vector<Line> lines;
     bool cut = false;  // its lines are ready (under the mutex while workers run)
     std::exception_ptr error;
+    std::unique_ptr<VORServedRecords::Block> kept;  // its records, when they are kept
     void Reserve(std::size_t wanted);
   };
 
-  static void CutLines(Chunk& chunk);
+  void CutLines(Chunk& chunk) const;
   std::unique_ptr<Chunk> ReadChunk();
   void Advance();
   void Work();
@@ -92,6 +98,7 @@ private:
   BlockReader reader_;
   std::size_t chunkBytes_;
   std::size_t window_;  // chunks read ahead at most
+  bool keep_;           // the records are gathered for a log
   std::int64_t readOffset_;
   bool readDone_ = false;
   std::vector<char> carry_;  // the start of the next chunk's first line

@@ -5,6 +5,7 @@
 #include "valuelists/VORZELUIGridSetTextReader.h"
 #include "valuelists/VORZELUIGridSetValueFileImport.h"
 
+#include "VORHostStateGuard.h"
 #include "TempFile.h"
 #include "services/VORFileFaults.h"
 #include "services/VORReadAhead.h"
@@ -131,6 +132,7 @@ void ExpectSameEverywhere(const std::string& path, const std::string& title,
 }
 
 TEST(ValueFileImportThreads, TheSameOutcomeOnOneThreadAndOnMany) {
+  const VORHostStateGuard guard;  // the tuning, the watcher and the faults back as they were
   for (const FileCase& c : AwkwardFiles()) {
     TempFile file(c.content);
     ExpectSameEverywhere(file.Path(), c.title, Tunings);
@@ -141,6 +143,7 @@ TEST(ValueFileImportThreads, TheSameOutcomeOnOneThreadAndOnMany) {
 // nothing either way (reading ahead, it may strike before the records before it are served, so
 // the records kept for the report may be fewer: the report has none to tell after that error).
 TEST(ValueFileImportThreads, FailuresStrikeAtTheSameRecord) {
+  const VORHostStateGuard guard;  // the tuning, the watcher and the faults back as they were
   TempFile file(Generated(12000));  // several reading blocks
   const std::string path = file.Path();
   for (std::int64_t at : {std::int64_t{0}, std::int64_t{30}, std::int64_t{65536}, std::int64_t{140001}}) {

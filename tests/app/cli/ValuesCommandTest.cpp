@@ -131,8 +131,8 @@ TEST(ValuesCommand, ASingleRecordIsSaidInTheSingular) {
 // many as there are). A GRIDSET_THREADS that is no number of threads is refused.
 TEST(ValuesCommand, OneThreadAndManyPrintTheSame) {
   std::string content = "# large\n";
-  for (int i = 0; content.size() < 1500000; ++i) {
-    content += std::to_string((i * 7919) % 60000 - 30000) + "." + std::to_string(i % 8) + "\tP" + std::to_string(i) +
+  for (int i = 0; content.size() < 4500000; ++i) {
+    content += std::to_string((i * 7919LL) % 60000 - 30000) + "." + std::to_string(i % 8) + "\tP" + std::to_string(i) +
                (i % 3 ? "\n" : "\r\n");
     if (i % 5003 == 7) content += "bad\n\n";
   }

@@ -33,9 +33,9 @@ struct SetSpec {
 struct Case {
   const char* name;
   std::vector<SetSpec> sets;
-  // The smaller window cannot hold every face's two bubbles even at the smallest bubble text:
-  // there the faces are left out evenly, the ends kept.
-  bool crampedWhenSmall = false;
+  // The windows that hold every face's two bubbles (at the smallest bubble text, if need be): in
+  // the others the faces are left out evenly, the ends kept.
+  enum class Holds { Both, Larger, Neither } holds = Holds::Both;
 };
 
 double Distance(QPointF p, QPointF a, QPointF b) {
@@ -121,6 +121,7 @@ protected:
     if (spec.labels != VORGridLabelKind::Spec) {
       VORGridLabelStyle style;
       style.kind = spec.labels;
+      if (spec.labels == VORGridLabelKind::Letters) style.prefix = spec.prefix;
       EXPECT_EQ(gridSet->SetLabelStyle(style), "");
     }
     if (spec.reversed) gridSet->SetOrientation(0);
@@ -201,10 +202,15 @@ const Case Cases[] = {
     {"long upright 25", {{0, 25, 600, "Bulkhead"}}},
     // 50 slots upright on lines 600 mm apart, their faces' squares as tall as the set is wide: in a
     // window of 1024 x 700 the lines lie closer than a bubble even at the smallest text.
-    {"long upright 50", {{0, 50, 600, "Frame"}}, true},
+    {"long upright 50", {{0, 50, 600, "Frame"}}, Case::Holds::Larger},
     {"long across 25", {{90, 25, 600, "Row line"}}},
     {"long across 50", {{90, 50, 600, "Column line"}}},
     {"long crossing", {{0, 25, 600, "Bulkhead"}, {90, 25, 800, "Row line"}}},
+    // 50 upright lines 600 mm apart across 50 rows 800 mm apart: to hold two rows of bubbles, the
+    // upright lines want 8.4 pixels between them even at 6 pt, for which the rows' field and the
+    // four rows of slots above and below it are taller than the view.
+    {"long crossing 50", {{0, 50, 600, "Frame"}, {90, 50, 800, "Row line"}}, Case::Holds::Neither},
+    {"lettered crossing", {{0, 20, 6000, "Column line.", VORGridLabelKind::Letters}, {90, 30, 4000, "Row line"}}},
     {"reversed", {{0, 25, 600, "Frame", VORGridLabelKind::Spec, true}, {90, 6, 3000, "Row line", VORGridLabelKind::Spec, true}}},
     {"oblique 7", {{45, 7, 3000, "Column line"}}},
     {"oblique 25", {{45, 25, 1200, "Frame"}}},
@@ -230,7 +236,7 @@ TEST_P(PlanBubblesOf, EveryFaceOfSmallSetsKeepsBothBubblesAtItsLinesEndsOutsideT
     Settle();
     window_->View()->SetStandardView(VORWbStandardView::Top);
     window_->View()->grab();
-    Check(c.sets, sets, !(c.crampedWhenSmall && size.height() < 800));
+    Check(c.sets, sets, c.holds == Case::Holds::Both || (c.holds == Case::Holds::Larger && size.height() >= 800));
     if (std::getenv("PLAN_SHOTS")) Screenshot(std::string("plan-") + c.name + "-" + std::to_string(size.width()));
   }
 }

@@ -9,8 +9,11 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,20 +68,79 @@ TEST(StepText, RealsAreTheShortestTextThatReadsBackInEveryLocale) {
 
 TEST(StepText, EntitiesAreNumberedAndTheirValuesSeparated) {
   std::string text;
-  VORStepText out(text);
-  const VORStepText::Id first = out.Begin("A");
-  out.Str("x").Open().Real(1).Real(2).Close().Unset().Derived().Enum("T").Typed("M").Real(1e-7).Close();
-  out.End();
-  const VORStepText::Id reserved = out.Reserve();
-  const VORStepText::Id second = out.Begin("B");
-  out.Ref(first).Ref(reserved).Open().Close().Int(-3);
-  out.End();
-  out.Begin("C", reserved);
-  out.End();
+  VORStepText::Id first = 0, reserved = 0, second = 0;
+  {
+    VORStepText out(text);
+    first = out.Begin("A");
+    out.Str("x").Open().Real(1).Real(2).Close().Unset().Derived().Enum("T").Typed("M").Real(1e-7).Close();
+    out.End();
+    reserved = out.Reserve();
+    second = out.Begin("B");
+    out.Ref(first).Ref(reserved).Open().Close().Int(-3);
+    out.End();
+    out.Begin("C", reserved);
+    out.End();
+    out.Begin("");
+    out.Partial("P").Ref(first).Close().Partial("Q").Close();
+    out.End();
+  }
   EXPECT_EQ(first, 1u);
   EXPECT_EQ(reserved, 2u);
   EXPECT_EQ(second, 3u);
-  EXPECT_EQ(text, "#1=A('x',(1.,2.),$,*,.T.,M(1.E-7));\n#3=B(#1,#2,(),-3);\n#2=C();\n");
+  EXPECT_EQ(text, "#1=A('x',(1.,2.),$,*,.T.,M(1.E-7));\n#3=B(#1,#2,(),-3);\n#2=C();\n#4=(P(#1)Q());\n");
+}
+
+// The text is the same whether it is kept or streamed, through every way a value reaches the
+// file: reals that repeat (their texts are kept by bits) among ones that do not, strings and
+// lists far longer than a piece, entities of another text put in whole.
+TEST(StepText, StreamedTextIsTheKeptTextAcrossLongValuesAndRepeatedReals) {
+  std::mt19937_64 random(5);
+  std::vector<double> reals;
+  for (int k = 0; k < 20000; ++k) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value)) value = static_cast<double>(k);
+    reals.push_back(k % 3 == 0 ? 1200.5 : k % 3 == 1 ? value : -0.25 * (k % 17));
+  }
+  const std::string longName(70000, 'n');
+  const std::string quoted = "O'Brien " + std::string(5000, 'q');
+  const auto write = [&](VORStepText& out) {
+    out.Header("d", "f.step", "S");
+    out.Begin("LIST");
+    out.Str(longName).Open();
+    for (double value : reals) out.Real(value);
+    out.Close().Str(quoted);
+    out.End();
+    out.Raw("#2=OTHER();\n");
+    out.SkipTo(3);
+    out.Begin("AFTER");
+    out.Ref(2);
+    out.End();
+    out.Finish();
+  };
+  std::string kept;
+  {
+    VORStepText out(kept);
+    write(out);
+  }
+  std::string streamed, piece;
+  std::size_t pieces = 0;
+  {
+    VORStepText out(piece, [&](std::string_view text) {
+      streamed += text;
+      ++pieces;
+      return true;
+    });
+    write(out);
+  }
+  EXPECT_EQ(streamed, kept);
+  EXPECT_GT(pieces, 1u);
+  std::string expected = "(";
+  for (std::size_t k = 0; k < reals.size(); ++k) expected += (k ? "," : "") + VORStepText::RealText(reals[k]);
+  EXPECT_NE(kept.find(expected + "),'O''Brien q"), std::string::npos);
+  EXPECT_NE(kept.find("'" + longName + "'"), std::string::npos);
+  EXPECT_NE(kept.find(";\n#2=OTHER();\n#3=AFTER(#2);\nENDSEC;"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // bytes, end states and failures, for chunks cut anywhere in the file, on one thread and on many;
 // a move or a byte read in the middle goes on from the first byte not handed out.
 #include "VORFile.h"
+#include "VORHostStateGuard.h"
 #include "TempFolder.h"
 #include "VORUnicodeString.h"
 #include "runtime/VORNumberAhead.h"
@@ -79,6 +80,7 @@ std::vector<std::string> AwkwardFiles() {
 }
 
 TEST(VORReadAhead, ReadsWhatTheReaderReadsWithoutIt) {
+  const VORHostStateGuard guard;  // the tuning, the watcher and the faults back as they were
   TempFolder folder;
   int n = 0;
   for (const std::string& bytes : AwkwardFiles()) {
@@ -96,6 +98,7 @@ TEST(VORReadAhead, ReadsWhatTheReaderReadsWithoutIt) {
 // A reading the watcher stops fails where the reader without read-ahead fails: after the lines
 // of the blocks read before, at the line the stopped block holds.
 TEST(VORReadAhead, AStoppedReadingFailsAtTheSameLine) {
+  const VORHostStateGuard guard;  // the tuning, the watcher and the faults back as they were
   TempFolder folder;
   std::string bytes;
   for (int i = 0; bytes.size() < 5 * Block; ++i) bytes += "line " + std::to_string(i) + "\r\n";
@@ -115,6 +118,7 @@ TEST(VORReadAhead, AStoppedReadingFailsAtTheSameLine) {
 }
 
 TEST(VORReadAhead, AMoveOrAByteReadGoesOnFromTheFirstByteNotHandedOut) {
+  const VORHostStateGuard guard;  // the tuning, the watcher and the faults back as they were
   TempFolder folder;
   std::string bytes;
   for (int i = 0; i < 20000; ++i) bytes += std::to_string(i) + "\n";
@@ -143,6 +147,7 @@ TEST(VORReadAhead, AMoveOrAByteReadGoesOnFromTheFirstByteNotHandedOut) {
 
 // The number read ahead for a line's first field is the number a fresh reading of that text gives.
 TEST(VORReadAhead, TheNumbersReadAheadAreTheNumbersTheTextsHold) {
+  const VORHostStateGuard guard;  // the tuning, the watcher and the faults back as they were
   TempFolder folder;
   const std::vector<std::string> fields = {"12.5", " -3e2", "1e400", "abc", "", "7mm", "0x10", "  ", "-0", "4.9e-324"};
   std::string bytes;
