@@ -47,6 +47,9 @@ EXPECTED |= {(f"three-{angle}", extension, words) for angle in (45, 60) for exte
 EXPECTED |= {(f"three-{angle}", "pdf", "'Sk.") for angle in (30, 45, 60)}
 
 MANY = 50  # a set of up to this many faces shows every face
+# Where a middle-centred text's baseline lies below its centre, in ems: half a capital's height
+# in the drawing's font (the SVG writes the baseline).
+CAPITAL_MIDDLE = Font().cap / 2
 
 
 def run(words, **options):
@@ -234,6 +237,36 @@ def check_pdf(path, faces, dxf, tolerance):
     return faults
 
 
+def check_pdf_against_svg(pdf_path, svg_path):
+    """Every level or upright word of the PDF that is a whole text of the SVG stands where the SVG
+    centres that text, along the way it reads (within a tenth of a millimetre): both pages are
+    written from one sheet."""
+    source = open(svg_path, encoding="utf-8").read()
+    pattern = (r'<text x="([-\d.]+)" y="([-\d.]+)" font-size="([\d.]+)" text-anchor="middle"'
+               r'(?: transform="rotate\(([-\d.]+) [^"]*")?>([^<]*)</text>')
+    centres = {}
+    for match in re.finditer(pattern, source):
+        x, y, size = (float(match.group(k)) for k in range(1, 4))
+        centres.setdefault(match.group(5), []).append((x, y - CAPITAL_MIDDLE * size, float(match.group(4) or 0)))
+    # A word of a text of several words ("2999 × 10 = 29990") is no text's centre.
+    parts = {word for text in centres if len(text.split()) > 1 for word in text.split()}
+    faults = []
+    points = 72 / 25.4
+    for word, (left, top, right, bottom) in pdf_words(pdf_path):
+        if word in parts:
+            continue
+        x, y = (left + right) / 2 / points, (top + bottom) / 2 / points
+        candidates = [(math.dist((x, y), (cx, cy)), cx, cy, angle) for cx, cy, angle in centres.get(word, ())
+                      if angle % 90 == 0]
+        if not candidates:
+            continue
+        _, cx, cy, angle = min(candidates)
+        off = abs(x - cx) if angle % 180 == 0 else abs(y - cy)
+        if off > 0.1:
+            faults.append(f"{word!r} stands {off:.2f} mm from where the SVG centres it ({cx:.1f}, {cy:.1f})")
+    return faults
+
+
 def scale_and_shift(svg_path, dxf):
     """The sheet's scale from its title block, and the shift that lays the SVG's lines over the
     DXF file's (the same lines, in sheet millimetres, y down)."""
@@ -277,6 +310,7 @@ def check_document(document, gridset, folder, font):
     svg = read_svg(paths["svg"], names, font, scale, shift)
     faults += [("svg", fault) for fault in check_sets(document, faces, svg, model_tolerance)]
     faults += [("pdf", fault) for fault in check_pdf(paths["pdf"], faces, dxf, 0.05)]
+    faults += [("pdf", fault) for fault in check_pdf_against_svg(paths["pdf"], paths["svg"])]
     run(["rsvg-convert", "-o", os.path.join(here, "svg.png"), paths["svg"]])
     with open(os.path.join(here, "svg.png"), "rb") as png:
         if png.read(4) != b"\x89PNG":

@@ -77,11 +77,13 @@ def read_dxf(path, set_names, font):
         if name is None:
             drawing.problems.append(f"{entity.dxftype()} on layer {entity.dxf.layer}, of no grid set")
             continue
-        outlines.setdefault(name, {"circles": [], "arcs": [], "texts": []})
+        outlines.setdefault(name, {"circles": [], "arcs": [], "sides": [], "texts": []})
         if kind == "LINES" and entity.dxftype() == "LINE":
             drawing.sets[name].lines.append((tuple(entity.dxf.start)[:2], tuple(entity.dxf.end)[:2]))
         elif kind == "BUBBLES" and entity.dxftype() in ("CIRCLE", "ARC"):
             outlines[name]["circles" if entity.dxftype() == "CIRCLE" else "arcs"].append(entity)
+        elif kind == "BUBBLES" and entity.dxftype() == "LINE":
+            outlines[name]["sides"].append((tuple(entity.dxf.start)[:2], tuple(entity.dxf.end)[:2]))
         elif entity.dxftype() == "TEXT":
             if (entity.dxf.halign, entity.dxf.valign) != (1, 2):
                 drawing.problems.append(f"{entity.dxf.text!r} is not aligned middle-centre")
@@ -99,11 +101,13 @@ def read_dxf(path, set_names, font):
 def _dxf_bubbles(name, parts, problems):
     """A bubble for each bubble text: the circle round it, or the two arcs of a slot on either side."""
     radius = max([e.dxf.radius for e in parts["circles"] + parts["arcs"]], default=1.0)
-    circles, arcs = Near(4 * radius), Near(4 * radius)
+    circles, arcs, sides = Near(4 * radius), Near(4 * radius), Near(4 * radius)
     for circle in parts["circles"]:
         circles.add(tuple(circle.dxf.center)[:2], circle)
     for arc in parts["arcs"]:
         arcs.add(tuple(arc.dxf.center)[:2], arc)
+    for a, b in parts["sides"]:
+        sides.add(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), (a, b))
     bubbles = []
     for text in parts["texts"]:
         tolerance = 1e-3 * radius
@@ -114,15 +118,37 @@ def _dxf_bubbles(name, parts, problems):
         bubble = _slot(name, text, [a for _, a in arcs.around(text.centre, 40 * radius)], tolerance)
         if bubble is None:
             problems.append(f"{name}: bubble text {text.text!r} has no circle or slot round it")
-        else:
-            bubbles.append(bubble)
+            continue
+        problems += [f"{name}: the slot of {text.text!r} {fault}" for fault in _slot_faults(bubble, sides, tolerance)]
+        bubbles.append(bubble)
     return bubbles
+
+
+def _slot_faults(bubble, sides, tolerance):
+    """What is wrong with a slot's outline: each half circle turned away from the other, the
+    straight sides joining their ends on either side."""
+    faults = []
+    (dx, dy), s, r = bubble.direction, bubble.straight, bubble.radius
+    for sign, arc in ((1, bubble.arcs[1]), (-1, bubble.arcs[0])):
+        start, end = arc.dxf.start_angle % 360, arc.dxf.end_angle % 360
+        span = (end - start) % 360
+        middle = math.radians(start + span / 2)
+        if abs(span - 180) > 1e-3 or math.cos(middle) * dx * sign + math.sin(middle) * dy * sign < 1 - 1e-6:
+            faults.append(f"has a half circle from {start:.1f} to {end:.1f} degrees, not turned outwards")
+    cx, cy = bubble.centre
+    for side in (1, -1):
+        middle = (cx - dy * r * side, cy + dx * r * side)
+        found = [line for _, line in sides.around(middle, tolerance) if abs(math.dist(*line) - 2 * s) < tolerance]
+        if not found:
+            faults.append(f"lacks its straight side through {middle[0]:.0f}, {middle[1]:.0f}")
+    return faults
 
 
 def _slot(name, text, arcs, tolerance):
     """The closest two arcs on either side of the text (the arcs of the bubbles on either side
     of it have their middle there too)."""
     best = None
+    arcs = sorted(arcs, key=lambda arc: tuple(arc.dxf.center))
     for k, a in enumerate(arcs):
         for b in arcs[k + 1:]:
             pa, pb = tuple(a.dxf.center)[:2], tuple(b.dxf.center)[:2]
@@ -130,12 +156,14 @@ def _slot(name, text, arcs, tolerance):
             half = math.dist(pa, pb) / 2
             if (math.dist(middle, text.centre) < tolerance and abs(a.dxf.radius - b.dxf.radius) < tolerance
                     and half > 0 and (best is None or half < best[0])):
-                best = (half, pa, pb, a.dxf.radius)
+                best = (half, pa, pb, a, b)
     if best is None:
         return None
-    half, pa, pb, radius = best
+    half, pa, pb, a, b = best
     direction = ((pb[0] - pa[0]) / (2 * half), (pb[1] - pa[1]) / (2 * half))
-    return Bubble(name, text.centre, radius, half, direction, [text])
+    bubble = Bubble(name, text.centre, a.dxf.radius, half, direction, [text])
+    bubble.arcs = (a, b)  # at the slot's back and front along direction
+    return bubble
 
 
 NUMBER = r"-?\d+(?:\.\d+)?"
