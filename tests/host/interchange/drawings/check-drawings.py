@@ -4,7 +4,7 @@
     check-drawings.py GRIDSET [DOCUMENT...]
 
 Makes each document of documents.py with `gridset run` in a temporary folder of its own, draws it
-with `gridset drawing` as DXF, SVG and PDF (the first document also by the macro line `drawing`),
+with the macro line `drawing` as DXF, SVG and PDF (the first document also by `gridset drawing`),
 and checks the files independently of the program that wrote them:
 
 - DXF read by ezdxf: its audit finds no error; each grid set has its layers; every grid line lies
@@ -121,6 +121,52 @@ def check_sets(document, faces, drawing, tolerance):
         faults.append(f"texts overlap: {a.owner}:{a.text!r} at {point(a.centre)} and {b.owner}:{b.text!r} "
                       f"at {point(b.centre)}")
     return faults
+
+
+UNITS = {"mm": 1.0, "cm": 10.0, "m": 1000.0, "in": 25.4, "ft": 304.8}
+LENGTH = r"(\d+(?:\.\d+)?)"
+
+
+def check_dimensions(document, faces, drawing):
+    """Every dimension reads, in the document's unit and in any locale, as a distance between two
+    faces of its set: a length ("19.685"), perhaps with the unit's symbol ("78.74 ft"), or a
+    summary ("300 × 10 = 3000"); a chain in another unit than mm shows its symbol."""
+    unit = document.unit or "mm"
+    faults, symbols = [], {}
+    for text in drawing.texts:
+        if text.bubble or not text.owner:
+            continue
+        offsets = sorted(faces.offsets[text.owner])
+        tolerance = UNITS[unit] * 0.6e-3 + 1e-6  # the drawing's three decimals
+        single = re.fullmatch(LENGTH + r"(?: (\w+))?", text.text)
+        summary = re.fullmatch(r"(\d+) × " + LENGTH + " = " + LENGTH + r"(?: (\w+))?", text.text)
+        if single:
+            lengths, symbol = [float(single.group(1))], single.group(2)
+        elif summary:
+            count, step, total = (float(summary.group(k)) for k in range(1, 4))
+            lengths, symbol = [step, total], summary.group(4)
+            if abs(count * step - total) > count * tolerance / UNITS[unit]:
+                faults.append(f"{text.owner}: the summary {text.text!r} does not add up")
+        else:
+            faults.append(f"{text.owner}: the dimension {text.text!r} reads as no length")
+            continue
+        if symbol is not None:
+            symbols.setdefault(text.owner, set()).add(symbol)
+        for length in lengths:
+            if not any(is_offset(offsets, o + length * UNITS[unit], tolerance) for o in offsets):
+                faults.append(f"{text.owner}: the dimension {text.text!r} is no distance between two of its faces")
+    for grid_set in document.sets:
+        wanted = set() if unit == "mm" else {unit}
+        if symbols.get(grid_set.name, set()) != wanted:
+            faults.append(f"{grid_set.name}: its chain names the units {sorted(symbols.get(grid_set.name, set()))}, "
+                          f"not {sorted(wanted)}")
+    return faults
+
+
+def is_offset(offsets, value, tolerance):
+    import bisect
+    at = bisect.bisect_left(offsets, value - tolerance)
+    return at < len(offsets) and offsets[at] <= value + tolerance
 
 
 def point(p):
@@ -288,25 +334,20 @@ def check_document(document, gridset, folder, font):
     here = os.path.join(folder, document.name)
     os.makedirs(here)
     macro = os.path.join(here, "make.macro")
-    text = document.macro()
-    if document is DOCUMENTS[0]:
-        text += "drawing by-macro.svg\n"
     with open(macro, "w", encoding="utf-8") as out:
-        out.write(text)
+        out.write(document.macro())
     saved = os.path.join(here, "doc.json")
-    common = ["--defaults", os.path.join(here, "defaults.json")]
-    run([gridset, "run", macro, "--save", saved] + common)
-    faces = Faces(run([gridset, "print", saved] + common), document)
-    paths = {}
-    for extension in ("dxf", "svg", "pdf"):
-        paths[extension] = os.path.join(here, f"plan.{extension}")
-        run([gridset, "drawing", saved, paths[extension], "--view", document.view] + document.options + common)
+    common = ["--defaults", os.path.join(here, "defaults.json")] + (["--unit", document.unit] if document.unit else [])
+    environment = dict(os.environ, LC_ALL=document.locale) if document.locale else None
+    faces = Faces(run([gridset, "run", macro, "--save", saved] + common, env=environment), document)
+    paths = {extension: os.path.join(here, f"plan.{extension}") for extension in ("dxf", "svg", "pdf")}
     names = [grid_set.name for grid_set in document.sets]
     faults = []
     dxf = read_dxf(paths["dxf"], names, font)
     scale, shift = scale_and_shift(paths["svg"], dxf)
     model_tolerance = max(0.5, 0.002 * scale)
     faults += [("dxf", fault) for fault in check_sets(document, faces, dxf, model_tolerance)]
+    faults += [("dxf", fault) for fault in check_dimensions(document, faces, dxf)]
     svg = read_svg(paths["svg"], names, font, scale, shift)
     faults += [("svg", fault) for fault in check_sets(document, faces, svg, model_tolerance)]
     faults += [("pdf", fault) for fault in check_pdf(paths["pdf"], faces, dxf, 0.05)]
@@ -316,12 +357,13 @@ def check_document(document, gridset, folder, font):
         if png.read(4) != b"\x89PNG":
             faults.append(("svg", "rsvg-convert wrote no PNG"))
     if document is DOCUMENTS[0]:
-        with open(paths["svg"], encoding="utf-8") as a, open(os.path.join(here, "by-macro.svg"), encoding="utf-8") as b:
-            # The same drawing, but for the document's name: unsaved in the macro, "doc" once saved.
-            def untitled(source):
-                return source.replace(">doc</", ">Untitled</")
-            if untitled(a.read()) != b.read():
-                faults.append(("svg", "the macro line drew another SVG than gridset drawing"))
+        # The command line draws what the macro line does, but for the document's name: unsaved
+        # in the macro, "doc" once saved.
+        drawn = os.path.join(here, "by-command.svg")
+        run([gridset, "drawing", saved, drawn, "--view", document.view] + common)
+        with open(paths["svg"], encoding="utf-8") as a, open(drawn, encoding="utf-8") as b:
+            if a.read() != b.read().replace(">doc</", ">Untitled</"):
+                faults.append(("svg", "gridset drawing drew another SVG than the macro line"))
     return faults, paths["dxf"]
 
 
@@ -346,7 +388,11 @@ def print_with_librecad(dxf_paths, folder):
 def main():
     gridset = sys.argv[1]
     chosen = [d for d in DOCUMENTS if len(sys.argv) < 3 or d.name in sys.argv[2:]]
-    folder = tempfile.mkdtemp(prefix="drawings.")
+    with tempfile.TemporaryDirectory(prefix="drawings.") as folder:
+        return check(gridset, chosen, folder)
+
+
+def check(gridset, chosen, folder):
     font = Font()
     faults, dxf_paths = [], {}
     with ThreadPoolExecutor(max_workers=4) as pool:

@@ -2,7 +2,7 @@
 grid set is made by the command (regular mode, the direction by coordinates, the origin a point
 of its own) and may be relabelled; the check knows each set's origin and direction from here."""
 import math
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 
 @dataclass
@@ -48,12 +48,18 @@ class Document:
     name: str
     sets: list
     view: str = "top"
-    options: list = field(default_factory=list)  # of gridset drawing
+    paper: str = None  # the default, A3, unless given
+    unit: str = None   # of the lengths: mm unless given
+    locale: str = None  # the one gridset runs in, if not the test's
 
     def macro(self):
+        """Makes the grid sets, prints them, and draws them in each format."""
         lines = []
         for number, grid_set in enumerate(self.sets, 1):
             lines += grid_set.macro(number)
+        lines += [f"print {quoted(grid_set.name)}" for grid_set in self.sets]
+        options = f" view {self.view}" + (f" paper {self.paper}" if self.paper else "")
+        lines += [f"drawing plan.{extension}{options}" for extension in ("dxf", "svg", "pdf")]
         return "\n".join(lines) + "\n"
 
 
@@ -84,7 +90,7 @@ DOCUMENTS = [
     Document("long", [
         GridSet("Bulkheads", (0, 0, 0), (1, 0, 0), 2500, 25, before=24, prefix="Bulkhead"),
         GridSet("Row lines", (0, 0, 0), (0, 1, 0), 3000, 24, prefix="Row line"),
-    ], options=["--paper", "A2"]),
+    ], paper="A2"),
     # A reversed set of lettered long names across numbered frames.
     Document("reversed", [
         GridSet("Column lines", (2000, 0, 0), (1, 0, 0), 7500, 7, reverse=True, labels='letters prefix "Column line."'),
@@ -99,11 +105,11 @@ DOCUMENTS = [
         GridSet("Levels", (0, 0, -3200), (0, 0, 1), 3200, 4,
                 labels='given names Basement Ground "Level 1" "Level 2" Roof'),
     ], view="front"),
-    # Lengths in feet.
+    # Lengths in feet, drawn in a locale that writes numbers with a decimal comma.
     Document("feet", [
         GridSet("Columns", (0, 0, 0), (1, 0, 0), 6000, 4, labels="letters"),
         GridSet("Rows", (0, 0, 0), (0, 1, 0), 4500, 3, labels="numbers from 10"),
-    ], options=["--unit", "ft"]),
+    ], unit="ft", locale="de_DE.UTF-8"),
     # Names beyond ASCII.
     Document("unicode", [
         GridSet("Achsen", (0, 0, 0), (1, 0, 0), 6000, 5, prefix="Achse \u00c4"),
