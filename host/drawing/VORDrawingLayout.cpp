@@ -134,6 +134,7 @@ public:
       base = centre + frame.low - Margin();
       top = centre + frame.high + Margin();
     }
+    ReachPastCrossingSets(bank, base, top);
     double depth = 0.0;
     for (VORDrawingFrame* frame : bank) {
       frame->base = base;
@@ -145,7 +146,41 @@ public:
     Bubbles(bank, depth);
   }
 
+  // The frames of every set, so that a bank knows the sets crossing it.
+  void Frames(const std::vector<VORDrawingFrame>& frames) { frames_ = &frames; }
+
 private:
+  // Where a set crossing the bank's lines is oblique to the field's box, the box's reach is not
+  // enough: the lines would end, and their bubbles stand, inside the band between that set's
+  // first and last faces, where its lines run over them. The bank's lines run on until every one
+  // has left the band of every set crossing it by a bubble's room, so that the bubbles beyond
+  // them stand clear of all crossing lines. Between square sets this is the box's own reach.
+  void ReachPastCrossingSets(const std::vector<VORDrawingFrame*>& bank, double& base, double& top) const {
+    if (!frames_) return;
+    const VORDrawingFrame& front = *bank.front();
+    const double margin = Margin();
+    for (const VORDrawingFrame& other : *frames_) {
+      if (other.field != front.field || std::fabs(Cross(other.axis, front.axis)) <= CrossingSine) continue;
+      double low = std::numeric_limits<double>::infinity(), high = -low;
+      for (std::size_t face : {std::size_t(0), other.set->positions.size() - 1}) {
+        const double a = Dot(other.Centre(face), other.axis);
+        low = std::min(low, a - margin);
+        high = std::max(high, a + margin);
+      }
+      // Along a line of the bank the band's coordinate changes by `rate` a unit.
+      const double rate = Dot(front.along, other.axis);
+      if (std::fabs(rate) < 1e-12) continue;
+      for (const VORDrawingFrame* frame : bank)
+        for (std::size_t face : {std::size_t(0), frame->set->positions.size() - 1}) {
+          const VORDrawingPoint centre = frame->Centre(face);
+          const double at = Dot(centre, other.axis), alongAt = Dot(centre, front.along);
+          const double t1 = (low - at) / rate, t2 = (high - at) / rate;
+          base = std::min(base, alongAt + std::min(t1, t2));
+          top = std::max(top, alongAt + std::max(t1, t2));
+        }
+    }
+  }
+
   bool Chained(const VORDrawingGridSet& set) const {
     return style_.chains == VORDrawingStyle::Chains::Every || set.dimensions || set.name == style_.active;
   }
@@ -280,6 +315,7 @@ private:
   VORDrawing& drawing_;
   VORDrawingSpace space_;
   double radius_;
+  const std::vector<VORDrawingFrame>* frames_ = nullptr;
   VORDrawingPoint direction_{1.0, 0.0};  // of the slots of the bank at hand
   double angle_ = 0.0;                   // the same in degrees
 };
@@ -312,6 +348,7 @@ VORDrawing VORDrawingLayout::Make(const std::vector<VORDrawingGridSet>& sets, co
   Layout layout(style, metrics, drawing);
   layout.Reserve(faces);
   drawing.fields = Fields(frames, layout.Margin());
+  layout.Frames(frames);
   std::vector<bool> done(frames.size(), false);
   for (std::size_t a = 0; a < frames.size(); ++a) {
     if (done[a]) continue;

@@ -4,7 +4,8 @@
 // that screen and paper agree.
 //
 // The conventions of a grid plan: the grid sets seen edge-on that cross share one field (the
-// union of their extents and a margin) and every line of theirs runs across all of it; the
+// union of their extents and a margin) and every line of theirs runs across all of it, and on
+// until it has left the band of every set it crosses where one crosses obliquely; the
 // bubbles stand outside it at the lines' ends the set asks for, circles for short names and
 // slots for longer ones, staggered in at most two rows and left out evenly beyond that; each
 // set's dimension chain lies between the field and its bubbles at the lines' start ends, the

@@ -279,8 +279,9 @@ bool VORGridSetFeature::HasFaces(const std::vector<double>& positions, const std
     if (!(positions[k] == table.positions[k])) return false;  // -0.0 is the origin face too
   for (std::size_t k = 0; k < prefixes.size(); ++k)
     if (!VORGridFaceTable::SameText(prefixes[k], table.prefixes[table.subsetOf[k]])) return false;
-  // The subsets must also stand in the order these lists give them: by their nearest face, then
-  // by their first face (a table built from lists in another order may break ties otherwise).
+  // The subsets must also be the ones these lists give, in their order: each with a face (a file
+  // may hold a subset without any), by their nearest face, then by their first face (a table
+  // built from lists in another order may break ties otherwise).
   constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
   std::vector<std::size_t> nearest(table.prefixes.size(), none), first(table.prefixes.size(), none);
   for (std::size_t k = 0; k < table.Size(); ++k) {
@@ -288,8 +289,10 @@ bool VORGridSetFeature::HasFaces(const std::vector<double>& positions, const std
     nearest[subset] = std::min(nearest[subset], table.SideNumber(k));
     if (first[subset] == none) first[subset] = k;
   }
-  for (std::size_t s = 1; s < nearest.size(); ++s)
-    if (std::make_pair(nearest[s - 1], first[s - 1]) >= std::make_pair(nearest[s], first[s])) return false;
+  for (std::size_t s = 0; s < nearest.size(); ++s) {
+    if (first[s] == none) return false;
+    if (s > 0 && std::make_pair(nearest[s - 1], first[s - 1]) >= std::make_pair(nearest[s], first[s])) return false;
+  }
   return true;
 }
 

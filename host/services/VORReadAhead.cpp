@@ -116,14 +116,17 @@ void VORReadAhead::CutLines(Chunk& chunk) const {
     const bool crlf = lineEnd && end > start && bytes[end - 1] == '\r';
     const std::string_view text(bytes + start, end - start - (crlf ? 1 : 0));
     const std::string_view field = text.substr(0, std::min(text.find('\t'), VORNumberAhead::Longest + 1));
-    Line line{start, end, 0.0, static_cast<std::uint16_t>(field.size()), false, crlf, false};
-    if (field.size() <= VORNumberAhead::Longest) line.read = VORNumberAhead::Read(field, line.value);
+    Line line{0.0, static_cast<std::uint64_t>(end) << 16 | static_cast<std::uint64_t>(field.size()) << 8 |
+                       (crlf ? Line::Crlf : 0)};
+    if (field.size() <= VORNumberAhead::Longest && VORNumberAhead::Read(field, line.value)) line.bits |= Line::Read;
     // A record as the log counts it: after the byte-order mark that may open the file, not
     // empty and no comment.
     std::string_view kept = text;
     if (chunk.offset == 0 && chunk.lines.empty() && kept.substr(0, 3) == "\xEF\xBB\xBF") kept.remove_prefix(3);
-    line.record = !kept.empty() && kept.front() != '#';
-    if (line.record && keep_) chunk.kept->Add(static_cast<std::uint32_t>(chunk.lines.size()), kept);
+    if (!kept.empty() && kept.front() != '#') {
+      line.bits |= Line::Record;
+      if (keep_) chunk.kept->Add(static_cast<std::uint32_t>(chunk.lines.size()), kept);
+    }
     chunk.lines.push_back(line);
   };
   std::size_t start = 0;
@@ -192,6 +195,7 @@ std::unique_ptr<VORReadAhead::Chunk> VORReadAhead::ReadChunk() {
 void VORReadAhead::Advance() {
   if (current_) spare_.push_back(std::move(current_));
   next_ = 0;
+  start_ = 0;
   while (ahead_.size() < window_ && !readDone_) {
     ahead_.push_back(ReadChunk());
     Chunk* chunk = ahead_.back().get();
@@ -247,11 +251,13 @@ VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd, VORServed
     }
   }
   const std::size_t index = next_++;
-  const Line& at = current_->lines[index];
-  const char* bytes = current_->bytes.get() + at.start;
-  line.assign(bytes, bytes + (at.end - at.start - (at.crlf ? 1 : 0)));
-  if (at.field <= VORNumberAhead::Longest)
-    VORNumberAhead::Expect(std::string_view(bytes, at.field), at.read, at.value);
+  const Line at = current_->lines[index];
+  const char* bytes = current_->bytes.get() + start_;
+  const std::size_t end = at.End();
+  line.assign(bytes, bytes + (end - start_ - ((at.bits & Line::Crlf) ? 1 : 0)));
+  start_ = end + 1;
+  if (at.Field() <= VORNumberAhead::Longest)
+    VORNumberAhead::Expect(std::string_view(bytes, at.Field()), (at.bits & Line::Read) != 0, at.value);
   else
     VORNumberAhead::Forget();
   if (current_->atEnd && next_ == current_->lines.size()) {
@@ -261,7 +267,7 @@ VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd, VORServed
   }
   if (served) {
     if (keep_)
-      served->Served(current_->kept, static_cast<std::uint32_t>(index), at.record);
+      served->Served(current_->kept, static_cast<std::uint32_t>(index), (at.bits & Line::Record) != 0);
     else
       served->Served(std::string_view(line.data(), line.size()));
   }
@@ -271,6 +277,5 @@ VORStatus VORReadAhead::ReadLine(std::vector<char>& line, bool& atEnd, VORServed
 std::int64_t VORReadAhead::Position() const {
   if (!current_) return ahead_.empty() ? readOffset_ : ahead_.front()->offset;
   if (next_ == 0) return current_->offset;
-  const Line& last = current_->lines[next_ - 1];
-  return current_->offset + static_cast<std::int64_t>(std::min(last.end + 1, current_->size));
+  return current_->offset + static_cast<std::int64_t>(std::min(start_, current_->size));
 }

@@ -64,14 +64,18 @@ public:
   std::int64_t Position() const;
 
 private:
+  // A line of a chunk, in 16 bytes: the calling thread reads millions of them from the memory
+  // the workers wrote them to. It starts after the line before it (at 0 for the first).
   struct Line {
-    std::size_t start;  // in the chunk's bytes
-    std::size_t end;    // its LF, or the end of the chunk's bytes for the last line
+    static constexpr std::uint64_t Read = 1;    // its first field reads as a number, value
+    static constexpr std::uint64_t Crlf = 2;    // a CR before its LF is left out
+    static constexpr std::uint64_t Record = 4;  // a value file's reader takes it
     double value;
-    std::uint16_t field;  // bytes up to the first TAB, at most VORNumberAhead::Longest + 1
-    bool read;            // the field reads as a number
-    bool crlf;            // a CR before the LF is left out
-    bool record;          // a value file's reader takes it
+    // Its LF (or the end of the chunk's bytes for the last line) << 16, the bytes up to its first
+    // TAB (at most VORNumberAhead::Longest + 1) << 8, the flags above.
+    std::uint64_t bits;
+    std::size_t End() const { return static_cast<std::size_t>(bits >> 16); }
+    std::size_t Field() const { return static_cast<std::size_t>((bits >> 8) & 0xFF); }
   };
   struct Chunk {
     std::int64_t offset = 0;  // in the file, of its first byte
@@ -104,7 +108,8 @@ private:
   std::vector<char> carry_;  // the start of the next chunk's first line
 
   std::unique_ptr<Chunk> current_;
-  std::size_t next_ = 0;  // the next line of current_ to hand out
+  std::size_t next_ = 0;   // the next line of current_ to hand out
+  std::size_t start_ = 0;  // where it starts in the chunk's bytes
   std::deque<std::unique_ptr<Chunk>> ahead_;
   std::vector<std::unique_ptr<Chunk>> spare_;
 

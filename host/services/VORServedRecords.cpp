@@ -1,7 +1,10 @@
 #include "services/VORServedRecords.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -24,16 +27,39 @@ VORServedRecords* VORServedRecords::Of(std::uint32_t descriptor) {
   return Active && Active->descriptor_ == descriptor ? Active : nullptr;
 }
 
+namespace {
+
+// Makes room for needed items in a block grown by realloc, doubling it.
+template <class T>
+void Grow(T*& data, std::size_t& capacity, std::size_t needed) {
+  if (needed <= capacity) return;
+  const std::size_t grown = std::max({needed, capacity * 2, std::size_t{1024} / sizeof(T)});
+  T* larger = static_cast<T*>(std::realloc(data, grown * sizeof(T)));
+  if (!larger) throw std::bad_alloc();
+  data = larger;
+  capacity = grown;
+}
+
+}  // namespace
+
+VORServedRecords::Block::~Block() {
+  std::free(entries_);
+  std::free(texts_);
+}
+
 void VORServedRecords::Block::Add(std::uint32_t index, std::string_view line) {
   const std::string_view kept = line.substr(0, Longest);
-  entries_.push_back({texts_.size(), index,
-                      static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), std::numeric_limits<std::uint32_t>::max()))});
-  texts_.append(kept);
+  Grow(entries_, entryCapacity_, count_ + 1);
+  Grow(texts_, textCapacity_, textSize_ + kept.size());
+  entries_[count_++] = {textSize_, index,
+                        static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), std::numeric_limits<std::uint32_t>::max()))};
+  std::memcpy(texts_ + textSize_, kept.data(), kept.size());
+  textSize_ += kept.size();
 }
 
 void VORServedRecords::Block::Clear() {
-  entries_.clear();
-  texts_.clear();
+  count_ = 0;
+  textSize_ = 0;
 }
 
 void VORServedRecords::Moved() {
@@ -76,12 +102,13 @@ bool VORServedRecords::Find(int number, Record& record) const {
                                       [](std::size_t n, const Held& held) { return n < held.firstNumber; });
   const Held& held = *(after - 1);
   const std::size_t at = wanted - held.firstNumber;
-  const auto& entries = held.block->entries_;
-  if (at >= held.served || at >= entries.size()) return false;
-  const std::size_t end = at + 1 < entries.size() ? entries[at + 1].start : held.block->texts_.size();
+  const Block& block = *held.block;
+  if (at >= held.served || at >= block.count_) return false;
+  const Block::Entry& entry = block.entries_[at];
+  const std::size_t end = at + 1 < block.count_ ? block.entries_[at + 1].start : block.textSize_;
   record.number = number;
-  record.line = held.firstLine + static_cast<int>(entries[at].index);
-  record.text = held.block->texts_.substr(entries[at].start, end - entries[at].start);
-  record.length = entries[at].length;
+  record.line = held.firstLine + static_cast<int>(entry.index);
+  record.text.assign(block.texts_ + entry.start, end - entry.start);
+  record.length = entry.length;
   return true;
 }

@@ -44,6 +44,10 @@ public:
   // gather them with the lines they cut, so that serving a line costs the log a count.
   class Block {
   public:
+    Block() = default;
+    ~Block();
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
     // A record on the block's line of that index (from 0), with its text as the log keeps it.
     void Add(std::uint32_t index, std::string_view line);
     void Clear();
@@ -55,8 +59,14 @@ public:
       std::uint32_t index;   // its line in the block, from 0
       std::uint32_t length;  // the line's whole length
     };
-    std::vector<Entry> entries_;
-    std::string texts_;
+    // Both grow with realloc: a large block grows in place in the address space, without copying
+    // what it holds and without touching its pages again (a log of millions of lines).
+    Entry* entries_ = nullptr;
+    std::size_t count_ = 0;
+    std::size_t entryCapacity_ = 0;
+    char* texts_ = nullptr;
+    std::size_t textSize_ = 0;
+    std::size_t textCapacity_ = 0;
   };
 
   // The record of that number; false when no such record was served.

@@ -216,6 +216,8 @@ const Case Cases[] = {
     {"oblique 25", {{45, 25, 1200, "Frame"}}},
     {"oblique 60 reversed", {{120, 25, 1200, "Bulkhead", VORGridLabelKind::Spec, true}}},
     {"three crossing", {{0, 7, 6000, "Col"}, {90, 6, 6000, "Row line"}, {0, 5, 9000, "Frame", VORGridLabelKind::Spec, false, 1500}}},
+    {"three crossing, one oblique", {{0, 7, 6000, "Col"}, {90, 6, 6000, "Row line"}, {45, 5, 6000, "Diagonal"}}},
+    {"three crossing, one oblique reversed", {{0, 6, 6000, "", VORGridLabelKind::Letters}, {90, 5, 6000, "", VORGridLabelKind::Numbers}, {150, 7, 4000, "Skew", VORGridLabelKind::Spec, true}}},
     {"dense beside a site",
      {{0, 3001, 10, "T"},
       {0, 5, 6000, "", VORGridLabelKind::Letters, false, 60000, 0, 1},

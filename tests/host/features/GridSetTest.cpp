@@ -433,6 +433,20 @@ TEST_F(GridSetFacesTest, TheSameFacesAgainKeepTheirObjectsAndAddNoStepOfTheUndo)
     }
   }
 
+  // A subset without faces (a file may hold one) is not among those the lists give: it goes.
+  {
+    VORGridSetFeature_var loaded = MakeGridSet();
+    auto table = std::make_shared<VORGridFaceTable>();
+    table->positions = {0, 10};
+    table->subsetOf = {0, 0};
+    table->prefixes = {"G", "Empty"};
+    ASSERT_TRUE(loaded->LoadTable(table));
+    ASSERT_EQ(loaded->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"})), VOR_S_OK);
+    int subsets = 0;
+    loaded->GetSubsetCount(subsets);
+    EXPECT_EQ(subsets, 1);
+  }
+
   // A face renamed since is not among the faces the lists give: it takes its name back.
   VORGridSetFeature_var gridSet = MakeGridSet();
   gridSet->SetValuesAndNames(Positions({0, 10}), Prefixes({"G", "G"}));
