@@ -37,13 +37,11 @@ from geometry import Font, hull, overlap, overlapping_texts, segment_polygon  # 
 from readers import read_dxf, read_svg  # noqa: E402
 
 # Faults of the layout, known and reported: (document, file's extension, the fault's first words).
-# A set at 30, 45 or 60 degrees across two square ones keeps a field of its own: its lines run
-# through the others' bubbles, and some of its faces lose a bubble.
-EXPECTED = {(f"three-{angle}", extension, words) for angle in (30, 45, 60) for extension in ("dxf", "svg")
-            for words in ("bubble inside a crossing field: Axes",)}
-EXPECTED |= {(f"three-{angle}", extension, words) for angle in (45, 60) for extension in ("dxf", "svg")
-             for words in ("bubble inside a crossing field: Rows", "Skew: face")}
-# pdftotext splits a name written at an angle other than a right one (the PDF holds it whole).
+# A set at 30 or 45 degrees across two square ones loses the bubbles of two of its five faces,
+# though a row of them would have room.
+EXPECTED = {(f"three-{angle}", extension, "Skew: face") for angle in (30, 45) for extension in ("dxf", "svg")}
+# pdftotext splits a name written at an angle other than a right one (the PDF holds it whole),
+# and does not find those left out.
 EXPECTED |= {(f"three-{angle}", "pdf", "'Sk.") for angle in (30, 45, 60)}
 
 MANY = 50  # a set of up to this many faces shows every face
