@@ -143,7 +143,7 @@ public:
       frame->finishReach.assign(frame->set->positions.size(), 0.0);
       if (Chained(*frame->set)) depth = VORDimensionChain::Add(*frame, depth, style_, metrics_, space_, drawing_);
     }
-    Bubbles(bank, depth);
+    BubblesAndLines(bank, depth);
   }
 
   // The frames of every set, so that a bank knows the sets crossing it.
@@ -191,18 +191,76 @@ private:
     double width, straight;
   };
 
-  void Bubbles(std::vector<VORDrawingFrame*>& bank, double startDepth) {
-    const VORDrawingPoint axis = bank.front()->axis, along = bank.front()->along;
-    // A slot lies along its line, so that long names on close lines still find room, its name
-    // reading from left to right or from the bottom up.
+  // A slot lies along its line, so that long names on close lines still find room, its name
+  // reading from left to right or from the bottom up. On an oblique line a slot written across
+  // the page or up it reads as the others do, and as tools that take the text out of a drawing
+  // find it: it stands so wherever that leaves no face's bubble out.
+  void BubblesAndLines(std::vector<VORDrawingFrame*>& bank, double startDepth) {
+    const VORDrawingPoint along = bank.front()->along;
     double angle = std::atan2(along.y, along.x);
     if (angle > std::numbers::pi / 2 + 1e-9) angle -= std::numbers::pi;
     if (angle <= -std::numbers::pi / 2 + 1e-9) angle += std::numbers::pi;
+    const double square = std::fabs(angle) <= std::numbers::pi / 4 ? 0.0 : std::numbers::pi / 2;
+    std::size_t total = 0;
+    for (const VORDrawingFrame* frame : bank) total += frame->set->positions.size();
+    if (std::fabs(angle - square) > 1e-9 && total <= SquareTrialFaces) {
+      const Placed before = Save(bank);
+      const std::size_t squareLeft = Bubbles(bank, startDepth, square);
+      if (squareLeft != 0) {
+        Restore(bank, before);
+        const std::size_t alongLeft = Bubbles(bank, startDepth, angle);
+        if (alongLeft >= squareLeft) {
+          Restore(bank, before);
+          Bubbles(bank, startDepth, square);
+        }
+      }
+    } else {
+      Bubbles(bank, startDepth, angle);
+    }
+    for (VORDrawingFrame* frame : bank) Lines(*frame, Chained(*frame->set) ? startDepth : 0.0);
+  }
+
+  // Oblique banks of up to this many faces try their slots written square to the page first.
+  static constexpr std::size_t SquareTrialFaces = 5000;
+
+  // What placing a bank's bubbles changes, to go back to when another way is tried.
+  struct Placed {
+    VORDrawingSpace space;
+    std::size_t bubbles, texts;
+    bool oneRow;
+    double rowShortfall;
+    std::vector<std::vector<double>> startReach, finishReach;
+  };
+  Placed Save(const std::vector<VORDrawingFrame*>& bank) const {
+    Placed placed{space_, drawing_.bubbles.size(), drawing_.texts.size(), drawing_.oneRow, drawing_.rowShortfall, {}, {}};
+    for (const VORDrawingFrame* frame : bank) {
+      placed.startReach.push_back(frame->startReach);
+      placed.finishReach.push_back(frame->finishReach);
+    }
+    return placed;
+  }
+  void Restore(std::vector<VORDrawingFrame*>& bank, const Placed& placed) {
+    space_ = placed.space;
+    drawing_.bubbles.resize(placed.bubbles);
+    drawing_.texts.resize(placed.texts);
+    drawing_.oneRow = placed.oneRow;
+    drawing_.rowShortfall = placed.rowShortfall;
+    for (std::size_t i = 0; i < bank.size(); ++i) {
+      bank[i]->startReach = placed.startReach[i];
+      bank[i]->finishReach = placed.finishReach[i];
+    }
+  }
+
+  // The bank's bubbles with their slots at that angle; how many of those the sets ask for found
+  // no room.
+  std::size_t Bubbles(std::vector<VORDrawingFrame*>& bank, double startDepth, double angle) {
+    const VORDrawingPoint axis = bank.front()->axis, along = bank.front()->along;
     direction_ = {std::cos(angle), std::sin(angle)};
     angle_ = angle * 180.0 / std::numbers::pi;
     const double acrossSlot = std::fabs(Dot(direction_, axis)), alongSlot = std::fabs(Dot(direction_, along));
     std::size_t total = 0;
     for (const VORDrawingFrame* frame : bank) total += frame->set->positions.size();
+    std::size_t left = 0;
     std::vector<Candidate> candidates;
     std::vector<VORBubbleCandidate> rows;
     candidates.reserve(total);
@@ -235,14 +293,18 @@ private:
     std::vector<std::size_t> order;
     const std::vector<signed char> row = VORBubbleRows::Choose(rows, style_.gap, order, RowsWithin(bank, startDepth, pitch));
     for (std::size_t k : order) {
-      if (row[k] < 0) continue;
       const Candidate& c = candidates[k];
       const auto bubbles = static_cast<VORGridBubbles>(c.frame->set->bubbles);
+      const bool start = bubbles != VORGridBubbles::End, finish = bubbles != VORGridBubbles::Start;
+      if (row[k] < 0) {
+        left += std::size_t(start) + std::size_t(finish);
+        continue;
+      }
       const double u = style_.gap + row[k] * pitch + pitch / 2;
-      if (bubbles != VORGridBubbles::End) Place(c, true, startDepth + u);
-      if (bubbles != VORGridBubbles::Start) Place(c, false, u);
+      if (start && !Place(c, true, startDepth + u)) ++left;
+      if (finish && !Place(c, false, u)) ++left;
     }
-    for (VORDrawingFrame* frame : bank) Lines(*frame, Chained(*frame->set) ? startDepth : 0.0);
+    return left;
   }
 
   // How many rows of bubbles of that pitch the room past the lines' ends holds (at least one).
@@ -273,14 +335,23 @@ private:
     return rows;
   }
 
+  // How far from a bubble's centre its line, at that cosine to the slot, meets its outline: the
+  // line ends there, whether the slot lies along it or across it.
+  double Exit(double straight, double cosine) const {
+    const double sine = std::sqrt(std::max(0.0, 1.0 - cosine * cosine));
+    if (sine < 1e-9) return straight + radius_;
+    if (radius_ * cosine / sine <= straight) return radius_ / sine;
+    return cosine * straight + std::sqrt(std::max(0.0, radius_ * radius_ - straight * straight * sine * sine));
+  }
+
   // A bubble u beyond the field at one end of its line, when it finds room.
-  void Place(const Candidate& c, bool atStart, double u) {
+  bool Place(const Candidate& c, bool atStart, double u) {
     VORDrawingFrame& frame = *c.frame;
     const double centreAlong = Dot(frame.Centre(c.face), frame.along);
     const VORDrawingPoint centre = frame.At(c.face, (atStart ? frame.base - u : frame.top + u) - centreAlong);
     VORDrawingBubble bubble{frame.set->name, c.face, frame.set->subsetOf[c.face], centre, radius_, c.straight, direction_, 0, atStart};
     const VORDrawingOutline outline{bubble.End(-1.0), bubble.End(1.0), radius_};
-    if (bubble.Oblique() ? !space_.Free(outline) : !space_.Free(bubble.Box())) return;
+    if (bubble.Oblique() ? !space_.Free(outline) : !space_.Free(bubble.Box())) return false;
     if (bubble.Oblique()) {
       space_.Take(outline);
     } else {
@@ -293,9 +364,10 @@ private:
                               style_.textSize, c.straight > 0.0 ? angle_ : 0.0,
                               c.straight > 0.0 ? VORDrawingBox::Around(centre, cosine * c.width / 2 + sine * half, sine * c.width / 2 + cosine * half)
                                                : VORDrawingBox::Around(centre, c.width / 2, half)});
-    const double reach = u - (c.straight * std::fabs(Dot(direction_, frame.along)) + radius_);
+    const double reach = u - Exit(c.straight, std::fabs(Dot(direction_, frame.along)));
     (atStart ? frame.startReach : frame.finishReach)[c.face] = reach;
     drawing_.bubbles.push_back(bubble);
+    return true;
   }
 
   // Every line across the field, on to its bubbles, and through the chain where there is one.

@@ -97,7 +97,7 @@ inline void ExpectSound(const VORDrawing& drawing) {
     for (const VORDrawingField& field : drawing.fields)
       for (const std::string& set : field.sets)
         // A lone oblique set's field is no upright box: its lines' ends, checked above, bound it.
-        if (set == bubble.owner && !(field.sets.size() == 1 && bubble.Oblique())) {
+        if (set == bubble.owner && !(field.sets.size() == 1 && std::fabs(unit.x) > 1e-9 && std::fabs(unit.y) > 1e-9)) {
           EXPECT_FALSE(field.box.Overlaps(bubble.Box())) << name << " inside its field";
         }
   }

@@ -270,6 +270,31 @@ TEST(DrawingLayout, SlotsOnObliqueLinesKeepEveryFaceByTheirOutlines) {
     }
 }
 
+// Where there is room, a slot on an oblique line is written across the page or up it, as the
+// other names read and as tools taking the text out of a drawing find it; its line still ends at
+// its outline. Alone and among crossing sets.
+TEST(DrawingLayout, SlotsOnObliqueLinesWithRoomAreWrittenSquareToThePage) {
+  for (double degrees : {30.0, 45.0, 60.0, 135.0}) {
+    SCOPED_TRACE(std::to_string(degrees) + " degrees");
+    const double a = degrees * std::numbers::pi / 180.0;
+    const VORDrawingGridSet skew = MakeSet("Skew", "Diagonal", {0, 0, 0}, {std::cos(a), std::sin(a), 0}, 5, 6000.0, 2);
+    const VORDrawingGridSet columns = MakeSet("Columns", "Col", {0, 0, 0}, {1, 0, 0}, 7, 6000.0, 3);
+    const VORDrawingGridSet rows = MakeSet("Rows", "Row line", {0, 0, 0}, {0, 1, 0}, 6, 6000.0, 2);
+    for (const std::vector<VORDrawingGridSet>& sets : {std::vector{skew}, std::vector{columns, rows, skew}}) {
+      const VORDrawing drawing = Lay(sets);
+      ExpectSound(drawing);
+      const std::map<std::string, int> bubbles = BubblesPerFace(drawing, "Skew");
+      EXPECT_EQ(bubbles.size(), skew.names.size());
+      for (const auto& [name, count] : bubbles) EXPECT_EQ(count, 2) << name;
+      for (const VORDrawingBubble& bubble : drawing.bubbles) {
+        EXPECT_FALSE(bubble.Oblique()) << drawing.texts[bubble.text].text;
+        const double angle = drawing.texts[bubble.text].angle;
+        EXPECT_TRUE(angle == 0.0 || angle == 90.0) << drawing.texts[bubble.text].text << " at " << angle;
+      }
+    }
+  }
+}
+
 TEST(DrawingOutline, OutlinesOverlapByTheirDistanceNotTheirBoxes) {
   struct Case {
     const char* what;
