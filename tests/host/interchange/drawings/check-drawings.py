@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The grid drawings checked as their users' tools read them.
 
-    check-drawings.py GRIDSET [DOCUMENT...]
+    check-drawings.py GRIDSET [--workbench GRIDSET-WORKBENCH] [DOCUMENT...]
 
 Makes each document of documents.py with `gridset run` in a temporary folder of its own, draws it
 with the macro line `drawing` as DXF, SVG and PDF (the first document also by `gridset drawing`),
@@ -18,6 +18,8 @@ and checks the files independently of the program that wrote them:
 - PDF read by pdftotext -bbox-layout: every bubble's name found as written, twice for a set of
   up to 50 faces; no two words' boxes overlap.
 - LibreCAD prints every DXF file (dxf2pdf, offscreen) into a PDF that holds a page.
+- With --workbench, what the workbench's view draws of each document in the same view
+  (--dump-view: lines named by their faces, texts by their boxes): the same checks as the DXF's.
 
 Prints each fault with its document and file; exit status 1 when any is found, unless it is one of
 EXPECTED (a fault of the layout known and reported, which the check then requires to be there still).
@@ -34,13 +36,17 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from documents import DOCUMENTS  # noqa: E402
 from geometry import Font, hull, overlap, overlapping_texts, segment_polygon  # noqa: E402
-from readers import read_dxf, read_svg  # noqa: E402
+from readers import read_dump, read_dxf, read_svg  # noqa: E402
 
 # Faults of the layout, known and reported: (document, file's extension, the fault's first words).
 # A set at 30 or 45 degrees across two square ones loses both bubbles of one of its five faces,
 # though a row of them would have room; pdftotext cannot find them either.
 EXPECTED = {(f"three-{angle}", extension, words) for angle in (30, 45)
             for extension, words in (("dxf", "Skew: face"), ("svg", "Skew: face"), ("pdf", "'Sk."))}
+# The view fitted to the window puts the 50 bulkheads 10 pixels apart, their slots 19 pixels
+# wide: every second face's bubbles are left out, as on the A3 sheet (two rows would leave a
+# pixel between neighbours).
+EXPECTED |= {("long", "view", "Bulkheads: face")}
 
 MANY = 50  # a set of up to this many faces shows every face
 # Where a middle-centred text's baseline lies below its centre, in ems: half a capital's height
@@ -175,7 +181,14 @@ def check_lines_and_bubbles(grid_set, faces, own, view, tolerance):
     offsets = dict(zip(faces.names[grid_set.name], faces.offsets[grid_set.name]))
     by_offset = sorted((offset, name) for name, offset in offsets.items())
     line_of = {}
-    for line in own.lines:
+    if own.faces is not None:
+        for face, line in zip(own.faces, own.lines):
+            if face not in offsets:
+                faults.append(f"{grid_set.name}: a line of {face!r}, no face of its set")
+            elif face in line_of:
+                faults.append(f"{grid_set.name}: face {face!r} drawn twice")
+            line_of[face] = line
+    for line in own.lines if own.faces is None else ():
         start, end = (dot(lift(p, view), unit) for p in line)
         face = nearest(by_offset, start, tolerance)
         if face is None or abs(end - start) > tolerance:
@@ -185,7 +198,8 @@ def check_lines_and_bubbles(grid_set, faces, own, view, tolerance):
         else:
             line_of[face] = line
     lost = [name for name in offsets if name not in line_of]
-    if lost:
+    # The files draw every line; the view may leave out lines closer than its pixels.
+    if lost and (own.faces is None or len(offsets) <= MANY):
         faults.append(f"{grid_set.name}: {len(lost)} faces have no line, first {lost[:3]}")
     ends = {}
     for bubble in own.bubbles:
@@ -334,7 +348,7 @@ def scale_and_shift(svg_path, dxf):
     return scale, (min(xs) - left / scale, min(ys) + top / scale)
 
 
-def check_document(document, gridset, folder, font):
+def check_document(document, gridset, workbench, folder, font):
     """Every fault of one document's drawings, as (extension, words)."""
     here = os.path.join(folder, document.name)
     os.makedirs(here)
@@ -369,7 +383,19 @@ def check_document(document, gridset, folder, font):
         with open(paths["svg"], encoding="utf-8") as a, open(drawn, encoding="utf-8") as b:
             if a.read() != b.read().replace(">doc</", ">Untitled</"):
                 faults.append(("svg", "gridset drawing drew another SVG than the macro line"))
+    if workbench:
+        faults += [("view", fault) for fault in check_view(document, faces, workbench, saved, common, environment)]
     return faults, paths["dxf"]
+
+
+def check_view(document, faces, workbench, saved, common, environment):
+    """The same checks on what the workbench's view draws of the document, in the same view."""
+    dumped = os.path.join(os.path.dirname(saved), "view.json")
+    environment = dict(environment or os.environ, QT_QPA_PLATFORM="offscreen")
+    run([workbench, "--view", document.view, "--dump-view", dumped, "--quit", saved] + common, env=environment)
+    view = read_dump(dumped, [grid_set.name for grid_set in document.sets])
+    # Pixels: a line and its bubble meet within a pixel and a half.
+    return check_sets(document, faces, view, 1.5)
 
 
 def print_with_librecad(dxf_paths, folder):
@@ -391,17 +417,22 @@ def print_with_librecad(dxf_paths, folder):
 
 
 def main():
-    gridset = sys.argv[1]
-    chosen = [d for d in DOCUMENTS if len(sys.argv) < 3 or d.name in sys.argv[2:]]
+    words = sys.argv[1:]
+    gridset = words.pop(0)
+    workbench = None
+    if words[:1] == ["--workbench"]:
+        workbench = words[1]
+        words = words[2:]
+    chosen = [d for d in DOCUMENTS if not words or d.name in words]
     with tempfile.TemporaryDirectory(prefix="drawings.") as folder:
-        return check(gridset, chosen, folder)
+        return check(gridset, workbench, chosen, folder)
 
 
-def check(gridset, chosen, folder):
+def check(gridset, workbench, chosen, folder):
     font = Font()
     faults, dxf_paths = [], {}
     with ThreadPoolExecutor(max_workers=4) as pool:
-        results = {d.name: pool.submit(check_document, d, gridset, folder, font) for d in chosen}
+        results = {d.name: pool.submit(check_document, d, gridset, workbench, folder, font) for d in chosen}
         for name, result in results.items():
             found, dxf_paths[name] = result.result()
             faults += [(name, extension, fault) for extension, fault in found]

@@ -6,16 +6,19 @@ import re
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass, field
 
+import json
+
 import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
 
-from geometry import Bubble, text_box
+from geometry import Bubble, Text, text_box
 
 
 @dataclass
 class SetDrawing:
     lines: list = field(default_factory=list)    # (from, to)
     bubbles: list = field(default_factory=list)  # Bubble, each with its texts
+    faces: list = None                           # each line's face, where the reader names them
 
 
 @dataclass
@@ -241,3 +244,32 @@ def _svg_slot(name, element, model, scale):
         angle = -float(turn.group(1))
     direction = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
     return Bubble(name, model(*centre), radius * scale, (right - left) / 2 * scale, direction)
+
+
+def read_dump(path, set_names):
+    """What the workbench's view drew (--dump-view), in its pixels (y down): each line named by its
+    face, each text by the box it takes; a bubble is the circle or level or upright slot its
+    text's box is."""
+    dump = json.load(open(path, encoding="utf-8"))
+    drawing = Drawing()
+    for name in set_names:
+        drawing.sets[name] = SetDrawing(faces=[])
+    for line in dump["lines"]:
+        own = drawing.sets.get(line["owner"])
+        if own is None:
+            drawing.problems.append(f"a line of no grid set: {line['owner']!r}")
+            continue
+        own.lines.append((tuple(line["from"]), tuple(line["to"])))
+        own.faces.append(line["face"])
+    for entry in dump["texts"]:
+        left, top, width, height = entry["rect"]
+        corners = [(left, top), (left + width, top), (left + width, top + height), (left, top + height)]
+        centre = (left + width / 2, top + height / 2)
+        text = Text(entry["text"], entry["owner"], corners, centre, entry["kind"] == "bubble")
+        drawing.texts.append(text)
+        if text.bubble and entry["owner"] in drawing.sets:
+            radius = min(width, height) / 2
+            direction = (1.0, 0.0) if width >= height else (0.0, 1.0)
+            drawing.sets[entry["owner"]].bubbles.append(
+                Bubble(entry["owner"], centre, radius, abs(width - height) / 2, direction, [text]))
+    return drawing
