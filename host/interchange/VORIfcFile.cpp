@@ -1,5 +1,6 @@
 #include "interchange/VORIfcFile.h"
 
+#include "interchange/VORFaceLabelText.h"
 #include "interchange/VORIfcGlobalId.h"
 #include "interchange/VORIfcGridSetProperties.h"
 #include "services/VORRunsInOrder.h"
@@ -271,7 +272,8 @@ std::string VORIfcFile::GridOut(const std::vector<VORGridSetFeature_var>& grid) 
     properties.push_back(out_.Begin("IFCPROPERTYLISTVALUE"));
     out_.Str(Props::FaceNames).Unset().Open();
     if (!ListInRuns(table.Size(), [&table](std::size_t k, VORStepText& text) {
-          text.Typed("IFCLABEL").Str(table.Name(k)).Close();
+          VORFaceLabelText::Buffer name;
+          text.Typed("IFCLABEL").Str(VORFaceLabelText::Name(table, k, name)).Close();
         }))
       return VORIfcWriter::WriteFailed;
     out_.Close().Unset();
@@ -322,8 +324,9 @@ void AxisEntities(VORStepText& out, const VORIfcFile::Lines& line, std::size_t k
   const VORStepText::Id curve = out.Begin("IFCPOLYLINE");
   out.Open().Ref(points[0]).Ref(points[1]).Close();
   out.End();
+  VORFaceLabelText::Buffer label;
   out.Begin("IFCGRIDAXIS");
-  out.Str(line.gridSet->Label(k)).Ref(curve).Bool(line.gridSet->Orientation());
+  out.Str(VORFaceLabelText::Label(*line.gridSet, k, label)).Ref(curve).Bool(line.gridSet->Orientation());
   out.End();
 }
 

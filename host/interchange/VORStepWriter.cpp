@@ -1,6 +1,7 @@
 #include "interchange/VORStepWriter.h"
 
 #include "features/VORFaceSquare.h"
+#include "interchange/VORFaceLabelText.h"
 #include "interchange/VORStepText.h"
 #include "services/VORRunsInOrder.h"
 
@@ -35,7 +36,7 @@ VORStepText::Id Placement(VORStepText& out, VORStepText::Id location, VORStepTex
 }
 
 // A product with its definition; answers the PRODUCT_DEFINITION.
-VORStepText::Id Product(VORStepText& out, const std::string& name, VORStepText::Id productContext,
+VORStepText::Id Product(VORStepText& out, std::string_view name, VORStepText::Id productContext,
                         VORStepText::Id definitionContext) {
   const VORStepText::Id product = out.Begin("PRODUCT");
   out.Str(name).Str(name).Str("").Open().Ref(productContext).Close();
@@ -236,7 +237,8 @@ void VORStepWriter::SharedEntities(const VORGridSetFeature& gridSet, const std::
 void VORStepWriter::FaceEntities(const VORGridSetFeature& gridSet, std::size_t k, const Shared& ids,
                                  VORStepText& out) {
   const VORGridFaceTable& table = gridSet.Table();
-  const std::string& name = gridSet.Label(k);
+  VORFaceLabelText::Buffer label;
+  const std::string_view name = VORFaceLabelText::Label(gridSet, k, label);
   const double p = table.positions[k];
   const VORStepText::Id part = Product(out, name, ids.productContext, ids.definitionContext);
 
