@@ -37,12 +37,10 @@ from geometry import Font, hull, overlap, overlapping_texts, segment_polygon  # 
 from readers import read_dxf, read_svg  # noqa: E402
 
 # Faults of the layout, known and reported: (document, file's extension, the fault's first words).
-# A set at 30 or 45 degrees across two square ones loses the bubbles of two of its five faces,
-# though a row of them would have room.
-EXPECTED = {(f"three-{angle}", extension, "Skew: face") for angle in (30, 45) for extension in ("dxf", "svg")}
-# pdftotext splits a name written at an angle other than a right one (the PDF holds it whole),
-# and does not find those left out.
-EXPECTED |= {(f"three-{angle}", "pdf", "'Sk.") for angle in (30, 45, 60)}
+# A set at 30 or 45 degrees across two square ones loses both bubbles of one of its five faces,
+# though a row of them would have room; pdftotext cannot find them either.
+EXPECTED = {(f"three-{angle}", extension, words) for angle in (30, 45)
+            for extension, words in (("dxf", "Skew: face"), ("svg", "Skew: face"), ("pdf", "'Sk."))}
 
 MANY = 50  # a set of up to this many faces shows every face
 # Where a middle-centred text's baseline lies below its centre, in ems: half a capital's height
@@ -225,15 +223,24 @@ def bubble_at_end(bubble, line, tolerance):
     cx, cy = bubble.centre[0] - x1, bubble.centre[1] - y1
     along, across = cx * ux + cy * uy, cx * uy - cy * ux
     end, gap = ("start", -along) if along < length / 2 else ("finish", along - length)
-    dx, dy = bubble.direction
-    if bubble.straight > 0 and abs(dx * uy - dy * ux) > 1e-3:
-        return "is a slot across its line", end
-    reach = bubble.radius + bubble.straight
     if abs(across) > tolerance:
         return f"stands {across:.1f} mm beside its line", end
+    reach = outline_along(bubble, (ux, uy))
     if abs(gap - reach) > tolerance:
         return f"is {gap - reach:+.1f} mm past the line's {end} (its outline {reach:.1f} mm from its centre)", end
     return None, end
+
+
+def outline_along(bubble, way):
+    """How far from its centre the bubble's outline lies the given way (a unit vector): on a
+    straight side, or on a half circle, of a slot that may lie along its line or level across an
+    oblique one."""
+    (dx, dy), s, r = bubble.direction, bubble.straight, bubble.radius
+    cos = abs(way[0] * dx + way[1] * dy)
+    sin = abs(way[0] * dy - way[1] * dx)
+    if s * sin >= r * cos:
+        return r / sin
+    return s * cos + math.sqrt(r * r - s * s * sin * sin)
 
 
 def pdf_words(path):
