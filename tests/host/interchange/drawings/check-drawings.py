@@ -39,14 +39,10 @@ from geometry import Font, hull, overlap, overlapping_texts, segment_polygon  # 
 from readers import read_dump, read_dxf, read_svg  # noqa: E402
 
 # Faults of the layout, known and reported: (document, file's extension, the fault's first words).
-# A set at 30 or 45 degrees across two square ones loses both bubbles of one of its five faces,
-# though a row of them would have room; pdftotext cannot find them either.
-EXPECTED = {(f"three-{angle}", extension, words) for angle in (30, 45)
-            for extension, words in (("dxf", "Skew: face"), ("svg", "Skew: face"), ("pdf", "'Sk."))}
 # The view fitted to the window puts the 50 bulkheads 10 pixels apart, their slots 19 pixels
 # wide: every second face's bubbles are left out, as on the A3 sheet (two rows would leave a
 # pixel between neighbours).
-EXPECTED |= {("long", "view", "Bulkheads: face")}
+EXPECTED = {("long", "view", "Bulkheads: face")}
 
 MANY = 50  # a set of up to this many faces shows every face
 # Where a middle-centred text's baseline lies below its centre, in ems: half a capital's height
