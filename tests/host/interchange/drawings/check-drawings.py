@@ -82,10 +82,15 @@ class Faces:
             self.offsets[current.name].append(base + sign * float(position))
 
 
+# Each standard view's directions to the right and up on the page, in the model.
+VIEWS = {"top": ((1, 0, 0), (0, 1, 0)), "bottom": ((1, 0, 0), (0, -1, 0)), "front": ((1, 0, 0), (0, 0, 1)),
+         "back": ((-1, 0, 0), (0, 0, 1)), "left": ((0, -1, 0), (0, 0, 1)), "right": ((0, 1, 0), (0, 0, 1))}
+
+
 def lift(point, view):
     """A point of the view's plane back in the model (on the plane through the origin)."""
-    x, y = point
-    return (x, y, 0.0) if view == "top" else (x, 0.0, y)
+    right, up = VIEWS[view]
+    return tuple(point[0] * r + point[1] * u for r, u in zip(right, up))
 
 
 def dot(a, b):

@@ -79,6 +79,13 @@ def three_crossing(angle):
     ])
 
 
+def reversed_sets():
+    return [
+        GridSet("Column lines", (2000, 0, 0), (1, 0, 0), 7500, 7, reverse=True, labels='letters prefix "Column line."'),
+        GridSet("Frames", (0, -3000, 0), (0, 1, 0), 4000, 5, before=1, prefix="Fr", reverse=True),
+    ]
+
+
 DOCUMENTS = [
     # Short names: columns A-H, rows 1-6.
     Document("short", [
@@ -92,10 +99,7 @@ DOCUMENTS = [
         GridSet("Row lines", (0, 0, 0), (0, 1, 0), 3000, 24, prefix="Row line"),
     ], paper="A2"),
     # A reversed set of lettered long names across numbered frames.
-    Document("reversed", [
-        GridSet("Column lines", (2000, 0, 0), (1, 0, 0), 7500, 7, reverse=True, labels='letters prefix "Column line."'),
-        GridSet("Frames", (0, -3000, 0), (0, 1, 0), 4000, 5, before=1, prefix="Fr", reverse=True),
-    ]),
+    Document("reversed", reversed_sets()),
     three_crossing(30),
     three_crossing(45),
     three_crossing(60),
@@ -105,6 +109,12 @@ DOCUMENTS = [
         GridSet("Levels", (0, 0, -3200), (0, 0, 1), 3200, 4,
                 labels='given names Basement Ground "Level 1" "Level 2" Roof'),
     ], view="front"),
+    # The same seen from below, and levels across rows seen from the left.
+    Document("bottom", reversed_sets(), view="bottom"),
+    Document("levels-left", [
+        GridSet("Rows", (0, 0, 0), (0, 1, 0), 5000, 3, prefix="R"),
+        GridSet("Levels", (0, 0, 0), (0, 0, 1), 3000, 3, before=1, prefix="Deck"),
+    ], view="left"),
     # Lengths in feet, drawn in a locale that writes numbers with a decimal comma.
     Document("feet", [
         GridSet("Columns", (0, 0, 0), (1, 0, 0), 6000, 4, labels="letters"),
