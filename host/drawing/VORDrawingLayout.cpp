@@ -351,8 +351,13 @@ private:
     const VORDrawingPoint centre = frame.At(c.face, (atStart ? frame.base - u : frame.top + u) - centreAlong);
     VORDrawingBubble bubble{frame.set->name, c.face, frame.set->subsetOf[c.face], centre, radius_, c.straight, direction_, 0, atStart};
     const VORDrawingOutline outline{bubble.End(-1.0), bubble.End(1.0), radius_};
-    if (bubble.Oblique() ? !space_.Free(outline) : !space_.Free(bubble.Box())) return false;
-    if (bubble.Oblique()) {
+    // On paper a circle on an oblique line is kept apart by its round outline too: its box
+    // would keep neighbours along a slanting row far apart. The view keeps circles' rectangles
+    // apart, as its texts are.
+    const bool obliqueLine = std::fabs(frame.along.x) > 1e-9 && std::fabs(frame.along.y) > 1e-9;
+    const bool byOutline = bubble.Oblique() || (obliqueLine && style_.within.Empty());
+    if (byOutline ? !space_.Free(outline) : !space_.Free(bubble.Box())) return false;
+    if (byOutline) {
       space_.Take(outline);
     } else {
       space_.Take(bubble.Box());

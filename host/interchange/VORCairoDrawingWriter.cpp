@@ -1,5 +1,6 @@
 #include "interchange/VORCairoDrawingWriter.h"
 
+#include "interchange/VORCairoFontRuns.h"
 #include "interchange/VORCairoTextMetrics.h"
 #include "interchange/VORSheetPainter.h"
 
@@ -63,7 +64,16 @@ public:
       y += CapitalMiddle * size;
     }
     cairo_move_to(cr_, x, y);
-    cairo_show_text(cr_, text.c_str());
+    // Each run in its font, each from where the one before it ended.
+    for (const VORCairoFontRuns::Run& run : VORCairoFontRuns::Shared().Cut(text)) {
+      if (run.face) {
+        cairo_set_font_face(cr_, run.face);
+      } else {
+        cairo_select_font_face(cr_, VORCairoTextMetrics::Family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+      }
+      cairo_set_font_size(cr_, size);
+      cairo_show_text(cr_, run.text.c_str());
+    }
     cairo_new_path(cr_);
     cairo_restore(cr_);
   }

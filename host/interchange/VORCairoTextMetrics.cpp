@@ -1,5 +1,6 @@
 #include "interchange/VORCairoTextMetrics.h"
 
+#include "interchange/VORCairoFontRuns.h"
 #include "interchange/VORUtf8.h"
 
 #include <cairo.h>
@@ -33,7 +34,16 @@ double VORCairoTextMetrics::Advance(char32_t character) const {
   std::string utf8;
   VORUtf8::Append(utf8, character);
   cairo_text_extents_t extents;
-  cairo_text_extents(cairo_->context, utf8.c_str(), &extents);
+  // A character DejaVu Sans lacks is as wide as the font that writes it makes it.
+  if (cairo_font_face_t* face = VORCairoFontRuns::Shared().FaceFor(character)) {
+    cairo_set_font_face(cairo_->context, face);
+    cairo_set_font_size(cairo_->context, 1000.0);
+    cairo_text_extents(cairo_->context, utf8.c_str(), &extents);
+    cairo_select_font_face(cairo_->context, Family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cairo_->context, 1000.0);
+  } else {
+    cairo_text_extents(cairo_->context, utf8.c_str(), &extents);
+  }
   const double advance = extents.x_advance / 1000.0;
   if (character < ascii_.size()) {
     ascii_[character] = advance;

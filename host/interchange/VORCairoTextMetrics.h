@@ -1,5 +1,6 @@
 // VORCairoTextMetrics: text widths in DejaVu Sans, the font the drawings are written in and the
-// workbench's view paints with, measured through cairo and fontconfig. Each character's advance
+// workbench's view paints with, measured through cairo and fontconfig; a character DejaVu Sans
+// lacks in the font that writes it (VORCairoFontRuns). Each character's advance
 // is measured once and kept: the drawings write each character on its own advance, as cairo
 // does for them.
 #pragma once

@@ -74,10 +74,15 @@ inline void ExpectSound(const VORDrawing& drawing) {
         EXPECT_FALSE(drawing.texts[a].box.Overlaps(drawing.texts[b].box))
             << drawing.texts[a].text << " overlaps " << drawing.texts[b].text;
       }
+  // A bubble on an oblique line is drawn round: its outline, not its box, must stay clear.
+  const auto round = [&](const VORDrawingBubble& bubble) {
+    const VORDrawingLine* line = LineOf(drawing, bubble);
+    return bubble.Oblique() || (line && std::fabs(line->to.x - line->from.x) > 1e-9 && std::fabs(line->to.y - line->from.y) > 1e-9);
+  };
   for (std::size_t a = 0; a < drawing.bubbles.size(); ++a)
     for (std::size_t b = a + 1; b < drawing.bubbles.size(); ++b) {
       const VORDrawingBubble &one = drawing.bubbles[a], &other = drawing.bubbles[b];
-      const bool overlap = one.Box().Overlaps(other.Box()) && ((!one.Oblique() && !other.Oblique()) || Apart(one, other) < 0.0);
+      const bool overlap = one.Box().Overlaps(other.Box()) && ((!round(one) && !round(other)) || Apart(one, other) < 0.0);
       EXPECT_FALSE(overlap) << drawing.texts[one.text].text << " and " << drawing.texts[other.text].text;
     }
   for (const VORDrawingBubble& bubble : drawing.bubbles) {

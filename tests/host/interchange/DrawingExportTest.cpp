@@ -4,6 +4,7 @@
 #include "CliRunner.h"
 #include "InterchangeTestSupport.h"
 
+#include "interchange/VORCairoTextMetrics.h"
 #include "interchange/VORDrawingSheet.h"
 #include "interchange/VORGridSetExport.h"
 
@@ -111,6 +112,29 @@ TEST_F(DrawingExport, ThePdfKeepsEveryBubbleAsTextAndTheSvgRenders) {
   std::string text;
   ASSERT_TRUE(VORGridSetExport::ToDrawingSvg(Document(), {}, text).Succeeded());
   EXPECT_EQ(text, source);
+}
+
+// Names in a script DejaVu Sans lacks (here Chinese) are written in a font that has it, on the
+// PDF as on the screen, not as a missing glyph's box, and measured in it.
+TEST_F(DrawingExport, ANameInAScriptTheDrawingsFontLacksIsWrittenInAFontThatHasIt) {
+  const CliResult fonts = RunCli({"fc-list", ":charset=8ef8", "family"});
+  ASSERT_NE(fonts.out, "") << "no font writes \u8ef8: scripts/install-deps installs fonts-wqy-microhei";
+  const VORCairoTextMetrics& metrics = VORCairoTextMetrics::Shared();
+  EXPECT_GE(metrics.Width("\u8ef8", 10.0), metrics.Width("M", 10.0)) << "an ideograph is a full em wide";
+  EXPECT_DOUBLE_EQ(metrics.Width("\u8ef8.2", 10.0), metrics.Width("\u8ef8", 10.0) + metrics.Width(".2", 10.0));
+
+  VORGridSetFeature_var axes = MakeGridSet({0, 30000, 0}, {1, 0, 0}, true, Positions(3, 5000.0),
+                                           Texts({"\u8ef8", "\u8ef8", "\u8ef8"}));
+  Name(axes, "Jiku");
+  const std::string pdf = Write("plan.pdf");
+  const CliResult embedded = RunCli({"pdffonts", pdf});
+  ASSERT_EQ(embedded.status, 0) << embedded.err;
+  std::size_t others = 0;
+  for (const std::string& line : Lines(embedded.out))
+    others += line.find("+") != std::string::npos && line.find("DejaVu") == std::string::npos ? 1 : 0;
+  EXPECT_GE(others, 1u) << embedded.out;
+  const CliResult words = RunCli({"pdftotext", pdf, "-"});
+  for (const std::string& name : axes->Table().Names()) EXPECT_EQ(Count(words.out, name), 2u) << name << words.out;
 }
 
 TEST_F(DrawingExport, TheDefaultScaleIsTheLargestStandardOneThatFitsThePaper) {
