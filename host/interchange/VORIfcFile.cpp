@@ -388,7 +388,13 @@ std::string VORIfcFile::AxesOut(const std::vector<Lines>& lines, const double cr
 // threads, as the axes are, and put in order into the list open in out_.
 template <typename Item>
 bool VORIfcFile::ListInRuns(std::size_t count, const Item& item) {
-  const std::size_t run = std::clamp<std::size_t>(count / 100, 1, 16384);
+  // A short list is made here: the threads would cost more than its values.
+  constexpr std::size_t ShortestRun = 65536;
+  if (count <= ShortestRun) {
+    for (std::size_t k = 0; k < count; ++k) item(k, out_);
+    return out_.Good();
+  }
+  const std::size_t run = std::max<std::size_t>(count / 64, ShortestRun);
   const bool whole = VORRunsInOrder::Run(
       (count + run - 1) / run,
       [&](std::size_t r, std::string& text) {

@@ -137,7 +137,8 @@ void VORStepText::Flush() {
 }
 
 void VORStepText::Raw(std::string_view text) {
-  if (!sink_) {
+  // A short text is gathered with the rest: a write of its own would cost more than its copy.
+  if (!sink_ || text.size() < PieceBytes / 4) {
     Put(text);
     return;
   }

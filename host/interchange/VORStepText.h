@@ -61,8 +61,8 @@ public:
   // Goes on numbering from next, past entities another text holds.
   void SkipTo(Id next) { next_ = next; }
   // Whole entities made by another text (numbered from NextId; SkipTo past them), or values of
-  // the list open here (Continue then separates the next one from them). Streaming, they go to
-  // the sink as they are, without a copy.
+  // the list open here (Continue then separates the next one from them). Streaming, a long text
+  // goes to the sink as it is, without a copy.
   void Raw(std::string_view text);
   // Hands what has gathered to out and, streaming, to the sink now.
   void Flush();

@@ -105,6 +105,9 @@ TEST(StepText, StreamedTextIsTheKeptTextAcrossLongValuesAndRepeatedReals) {
   }
   const std::string longName(70000, 'n');
   const std::string quoted = "O'Brien " + std::string(5000, 'q');
+  // Entities of another text too long to be gathered with the rest.
+  std::string longRaw;
+  while (longRaw.size() < 600000) longRaw += "#2=PART();\n";
   const auto write = [&](VORStepText& out) {
     out.Header("d", "f.step", "S");
     out.Begin("LIST");
@@ -113,6 +116,7 @@ TEST(StepText, StreamedTextIsTheKeptTextAcrossLongValuesAndRepeatedReals) {
     out.Close().Str(quoted);
     out.End();
     out.Raw("#2=OTHER();\n");
+    out.Raw(longRaw);
     out.SkipTo(3);
     out.Begin("AFTER");
     out.Ref(2);
@@ -140,7 +144,7 @@ TEST(StepText, StreamedTextIsTheKeptTextAcrossLongValuesAndRepeatedReals) {
   for (std::size_t k = 0; k < reals.size(); ++k) expected += (k ? "," : "") + VORStepText::RealText(reals[k]);
   EXPECT_NE(kept.find(expected + "),'O''Brien q"), std::string::npos);
   EXPECT_NE(kept.find("'" + longName + "'"), std::string::npos);
-  EXPECT_NE(kept.find(";\n#2=OTHER();\n#3=AFTER(#2);\nENDSEC;"), std::string::npos);
+  EXPECT_NE(kept.find(";\n#2=OTHER();\n" + longRaw + "#3=AFTER(#2);\nENDSEC;"), std::string::npos);
 }
 
 }  // namespace
