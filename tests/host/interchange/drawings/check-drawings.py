@@ -11,8 +11,9 @@ and checks the files independently of the program that wrote them:
   on one of its set's faces; every bubble text has its circle or slot round it, standing on its
   own face's line just past one of its ends (the line stops at the outline); every face of a set
   of up to 50 faces has its two bubbles, one at each end; no bubble of a set reaches into the
-  field (the hull of the lines) of a set that crosses it; no two texts overlap, each text's box
-  taken from the font's own metrics (fontTools on DejaVu Sans, the drawing's font).
+  field (the hull of the lines) of a set that crosses it, nor does another set's line run into
+  it; no two texts overlap, each text's box taken from the font's own metrics (fontTools on
+  DejaVu Sans, the drawing's font); every dimension reads as a distance between two faces.
 - SVG read with Python's XML parser, brought back to the model by the scale of its title block:
   the same checks; rsvg-convert renders it.
 - PDF read by pdftotext -bbox-layout: every bubble's name found as written, twice for a set of
@@ -35,7 +36,8 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from documents import DOCUMENTS  # noqa: E402
-from geometry import Font, hull, overlap, overlapping_texts, segment_polygon  # noqa: E402
+from geometry import (Font, hull, overlap, overlapping_texts, point_segment, segment_polygon,  # noqa: E402
+                      segments_cross)
 from readers import read_dump, read_dxf, read_svg  # noqa: E402
 
 # Faults of the layout, known and reported: (document, file's extension, the fault's first words).
@@ -43,6 +45,12 @@ from readers import read_dump, read_dxf, read_svg  # noqa: E402
 # wide: every second face's bubbles are left out, as on the A3 sheet (two rows would leave a
 # pixel between neighbours).
 EXPECTED = {("long", "view", "Bulkheads: face")}
+# A set parallel to another whose lines run on beyond that one's ends (Marks: faces 8 m apart
+# from x = 0, its origin 40 m up) runs its lines down into the other's bubbles where their faces
+# meet (x = 0 and 24 m) and loses every bubble at its start end.
+EXPECTED |= {("parallel", extension, words) for extension in ("dxf", "svg", "view")
+             for words in ("Marks & <ends>: face", "a line of Marks & <ends> runs")}
+EXPECTED |= {("parallel", "pdf", "'M&")}
 
 MANY = 50  # a set of up to this many faces shows every face
 # Where a middle-centred text's baseline lies below its centre, in ems: half a capital's height
@@ -120,6 +128,7 @@ def check_sets(document, faces, drawing, tolerance):
                 if depth > tolerance:
                     faults.append(f"bubble inside a crossing field: {name} {bubble.texts[0].text!r} reaches "
                                   f"{depth:.1f} mm into the field of {other}")
+    faults += lines_through_bubbles(drawing, tolerance)
     for a, b in overlapping_texts(drawing.texts, tolerance):
         faults.append(f"texts overlap: {a.owner}:{a.text!r} at {point(a.centre)} and {b.owner}:{b.text!r} "
                       f"at {point(b.centre)}")
@@ -170,6 +179,35 @@ def is_offset(offsets, value, tolerance):
     import bisect
     at = bisect.bisect_left(offsets, value - tolerance)
     return at < len(offsets) and offsets[at] <= value + tolerance
+
+
+def lines_through_bubbles(drawing, tolerance):
+    """A grid line of one set that runs into a bubble of another (parallel sets too)."""
+    faults = []
+    for name, own in drawing.sets.items():
+        for other, theirs in drawing.sets.items():
+            if other == name or not own.bubbles:
+                continue
+            reach = max(b.radius + b.straight for b in own.bubbles)
+            index = {}
+            for bubble in own.bubbles:
+                index.setdefault(round(bubble.centre[0] / (4 * reach)), []).append(bubble)
+            for line in theirs.lines:
+                low, high = sorted((line[0][0], line[1][0]))
+                for key in range(round(low / (4 * reach)) - 1, round(high / (4 * reach)) + 2):
+                    for bubble in index.get(key, ()):
+                        depth = bubble.radius - segment_distance(*bubble.core(), *line)
+                        if depth > tolerance:
+                            faults.append(f"a line of {other} runs {depth:.1f} into the bubble {bubble.texts[0].text!r} "
+                                          f"of {name} at {point(bubble.centre)}")
+                            break
+    return faults
+
+
+def segment_distance(a, b, c, d):
+    if segments_cross(a, b, c, d):
+        return 0.0
+    return min(point_segment(a, c, d), point_segment(b, c, d), point_segment(c, a, b), point_segment(d, a, b))
 
 
 def point(p):

@@ -125,6 +125,13 @@ DOCUMENTS = [
         GridSet("Achsen", (0, 0, 0), (1, 0, 0), 6000, 5, prefix="Achse \u00c4"),
         GridSet("Jiku", (0, 0, 0), (0, 1, 0), 5000, 3, prefix="\u8ef8"),
     ]),
+    # A set parallel to another, interleaved with it beyond its ends, named with the characters
+    # markup gives meanings to.
+    Document("parallel", [
+        GridSet("Axes", (0, 0, 0), (1, 0, 0), 6000, 5, prefix="A"),
+        GridSet("Rows", (0, 0, 0), (0, 1, 0), 5000, 3, prefix="R"),
+        GridSet("Marks & <ends>", (0, 40000, 0), (1, 0, 0), 8000, 3, prefix='M&"<x>"'),
+    ]),
     # 3,000 faces 10 mm apart beside a site of 5 x 7.
     Document("dense", [
         GridSet("Site", (0, 0, 0), (1, 0, 0), 6000, 4, prefix="S"),
