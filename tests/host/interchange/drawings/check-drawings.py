@@ -251,11 +251,12 @@ def check_lines_and_bubbles(grid_set, faces, own, view, tolerance):
         if fault:
             faults.append(f"bubble off its line's end: {grid_set.name} {name!r} {fault}")
         ends.setdefault(name, []).append(end)
-    if len(offsets) <= MANY:
+    wanted = {"both": ["finish", "start"], "start": ["start"], "end": ["finish"], "none": []}[grid_set.bubbles]
+    if len(offsets) <= MANY or grid_set.bubbles == "none":
         for name in offsets:
-            if sorted(ends.get(name, [])) != ["finish", "start"]:
+            if sorted(ends.get(name, [])) != wanted:
                 faults.append(f"{grid_set.name}: face {name!r} has bubbles at {sorted(ends.get(name, []))}, "
-                              f"not at both ends")
+                              f"not at {wanted}")
     return faults
 
 
@@ -308,7 +309,7 @@ def pdf_words(path):
     return words
 
 
-def check_pdf(path, faces, dxf, tolerance):
+def check_pdf(path, document, faces, dxf, tolerance):
     faults = []
     words = pdf_words(path)
     stream = [word for word, _ in words]
@@ -320,10 +321,11 @@ def check_pdf(path, faces, dxf, tolerance):
 
     # Two sets may name faces alike: a name is wanted as often as all the sets draw it.
     wanted = {}
+    ends = {grid_set.name: {"both": 2, "start": 1, "end": 1, "none": 0}[grid_set.bubbles] for grid_set in document.sets}
     for name, own in dxf.sets.items():
         if len(faces.names[name]) <= MANY:
             for face in faces.names[name]:
-                wanted[face] = wanted.get(face, 0) + 2
+                wanted[face] = wanted.get(face, 0) + ends[name]
         else:
             for bubble in own.bubbles:
                 wanted[bubble.texts[0].text] = wanted.get(bubble.texts[0].text, 0) + 1
@@ -408,7 +410,7 @@ def check_document(document, gridset, workbench, folder, font):
     faults += [("dxf", fault) for fault in check_dimensions(document, faces, dxf)]
     svg = read_svg(paths["svg"], names, font, scale, shift)
     faults += [("svg", fault) for fault in check_sets(document, faces, svg, model_tolerance)]
-    faults += [("pdf", fault) for fault in check_pdf(paths["pdf"], faces, dxf, 0.05)]
+    faults += [("pdf", fault) for fault in check_pdf(paths["pdf"], document, faces, dxf, 0.05)]
     faults += [("pdf", fault) for fault in check_pdf_against_svg(paths["pdf"], paths["svg"])]
     run(["rsvg-convert", "-o", os.path.join(here, "svg.png"), paths["svg"]])
     with open(os.path.join(here, "svg.png"), "rb") as png:
