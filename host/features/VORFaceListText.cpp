@@ -87,7 +87,7 @@ public:
     const bool before = k < table_.before;
     std::memcpy(at, before ? opening.before : opening.after, sizeof opening.after);
     at += opening.size + (before ? 1 : 0);
-    at = std::to_chars(at, at + 24, table_.SideNumber(k)).ptr;
+    at = SideDigits(at, table_.SideNumber(k));
     *at++ = '"';
     Finish(at, last);
   }
@@ -107,10 +107,35 @@ public:
   }
   void Subset(std::uint32_t subset, bool last) {
     char* at = Start(32);
-    Finish(std::to_chars(at, at + 16, subset).ptr, last);
+    if (subset < 10) *at++ = static_cast<char>('0' + subset);
+    else at = std::to_chars(at, at + 16, subset).ptr;
+    Finish(at, last);
   }
 
 private:
+  // The digits of a face's number on its side (room for 24 bytes): the numbers go one by one
+  // down to the origin and up from it, so the digits of their hundred are kept and only the last
+  // two change.
+  char* SideDigits(char* at, std::size_t number) {
+    static constexpr char Pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (number < 100) return std::to_chars(at, at + 24, number).ptr;
+    const std::size_t low = number % 100, first = number - low;
+    if (hundred_.first != first) {
+      hundred_.first = first;
+      hundred_.size =
+          static_cast<std::size_t>(std::to_chars(hundred_.text, hundred_.text + sizeof hundred_.text, first).ptr -
+                                   hundred_.text);
+    }
+    std::memcpy(at, hundred_.text, sizeof hundred_.text);
+    at += hundred_.size;
+    at[-2] = Pairs[2 * low];
+    at[-1] = Pairs[2 * low + 1];
+    return at;
+  }
+
   char* Start(std::size_t value) {
     static constexpr char Spaces[] = "                                ";
     char* at = out_.Room(indent_ + value + 2);
@@ -138,6 +163,12 @@ private:
     char before[48] = {};
   };
   std::vector<Opening> openings_;
+  struct Hundred {
+    std::size_t first = 0;  // a multiple of 100; 0: none yet
+    std::size_t size = 0;
+    char text[24] = {};
+  };
+  Hundred hundred_;
 };
 
 }  // namespace
