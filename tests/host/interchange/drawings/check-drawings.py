@@ -25,6 +25,7 @@ and checks the files independently of the program that wrote them:
 Prints each fault with its document and file; exit status 1 when any is found, unless it is one of
 EXPECTED (a fault of the layout known and reported, which the check then requires to be there still).
 """
+import bisect
 import math
 import os
 import re
@@ -176,7 +177,6 @@ def check_dimensions(document, faces, drawing):
 
 
 def is_offset(offsets, value, tolerance):
-    import bisect
     at = bisect.bisect_left(offsets, value - tolerance)
     return at < len(offsets) and offsets[at] <= value + tolerance
 
@@ -261,7 +261,6 @@ def check_lines_and_bubbles(grid_set, faces, own, view, tolerance):
 
 
 def nearest(by_offset, offset, tolerance):
-    import bisect
     at = bisect.bisect_left(by_offset, (offset - tolerance, ""))
     if at < len(by_offset) and abs(by_offset[at][0] - offset) <= tolerance:
         return by_offset[at][1]
