@@ -64,14 +64,19 @@ public:
       y += CapitalMiddle * size;
     }
     cairo_move_to(cr_, x, y);
-    // Each run in its font, each from where the one before it ended.
+    // Each run in its font, each from where the one before it ended. DejaVu Sans is the font
+    // set outside every text (the restore below brings it back): it is changed only for a run
+    // another font writes.
+    cairo_font_face_t* current = nullptr;
     for (const VORCairoFontRuns::Run& run : VORCairoFontRuns::Shared().Cut(text)) {
-      if (run.face) {
-        cairo_set_font_face(cr_, run.face);
-      } else {
-        cairo_select_font_face(cr_, VORCairoTextMetrics::Family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+      if (run.face != current) {
+        if (run.face) {
+          cairo_set_font_face(cr_, run.face);
+        } else {
+          cairo_select_font_face(cr_, VORCairoTextMetrics::Family, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        }
+        current = run.face;
       }
-      cairo_set_font_size(cr_, size);
       cairo_show_text(cr_, run.text.c_str());
     }
     cairo_new_path(cr_);

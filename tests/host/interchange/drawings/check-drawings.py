@@ -25,6 +25,7 @@ and checks the files independently of the program that wrote them:
 Prints each fault with its document and file; exit status 1 when any is found, unless it is one of
 EXPECTED (a fault of the layout known and reported, which the check then requires to be there still).
 """
+import bisect
 import math
 import os
 import re
@@ -176,7 +177,6 @@ def check_dimensions(document, faces, drawing):
 
 
 def is_offset(offsets, value, tolerance):
-    import bisect
     at = bisect.bisect_left(offsets, value - tolerance)
     return at < len(offsets) and offsets[at] <= value + tolerance
 
@@ -251,16 +251,16 @@ def check_lines_and_bubbles(grid_set, faces, own, view, tolerance):
         if fault:
             faults.append(f"bubble off its line's end: {grid_set.name} {name!r} {fault}")
         ends.setdefault(name, []).append(end)
-    if len(offsets) <= MANY:
+    wanted = {"both": ["finish", "start"], "start": ["start"], "end": ["finish"], "none": []}[grid_set.bubbles]
+    if len(offsets) <= MANY or grid_set.bubbles == "none":
         for name in offsets:
-            if sorted(ends.get(name, [])) != ["finish", "start"]:
+            if sorted(ends.get(name, [])) != wanted:
                 faults.append(f"{grid_set.name}: face {name!r} has bubbles at {sorted(ends.get(name, []))}, "
-                              f"not at both ends")
+                              f"not at {wanted}")
     return faults
 
 
 def nearest(by_offset, offset, tolerance):
-    import bisect
     at = bisect.bisect_left(by_offset, (offset - tolerance, ""))
     if at < len(by_offset) and abs(by_offset[at][0] - offset) <= tolerance:
         return by_offset[at][1]
@@ -308,7 +308,7 @@ def pdf_words(path):
     return words
 
 
-def check_pdf(path, faces, dxf, tolerance):
+def check_pdf(path, document, faces, dxf, tolerance):
     faults = []
     words = pdf_words(path)
     stream = [word for word, _ in words]
@@ -320,10 +320,11 @@ def check_pdf(path, faces, dxf, tolerance):
 
     # Two sets may name faces alike: a name is wanted as often as all the sets draw it.
     wanted = {}
+    ends = {grid_set.name: {"both": 2, "start": 1, "end": 1, "none": 0}[grid_set.bubbles] for grid_set in document.sets}
     for name, own in dxf.sets.items():
         if len(faces.names[name]) <= MANY:
             for face in faces.names[name]:
-                wanted[face] = wanted.get(face, 0) + 2
+                wanted[face] = wanted.get(face, 0) + ends[name]
         else:
             for bubble in own.bubbles:
                 wanted[bubble.texts[0].text] = wanted.get(bubble.texts[0].text, 0) + 1
@@ -408,7 +409,7 @@ def check_document(document, gridset, workbench, folder, font):
     faults += [("dxf", fault) for fault in check_dimensions(document, faces, dxf)]
     svg = read_svg(paths["svg"], names, font, scale, shift)
     faults += [("svg", fault) for fault in check_sets(document, faces, svg, model_tolerance)]
-    faults += [("pdf", fault) for fault in check_pdf(paths["pdf"], faces, dxf, 0.05)]
+    faults += [("pdf", fault) for fault in check_pdf(paths["pdf"], document, faces, dxf, 0.05)]
     faults += [("pdf", fault) for fault in check_pdf_against_svg(paths["pdf"], paths["svg"])]
     run(["rsvg-convert", "-o", os.path.join(here, "svg.png"), paths["svg"]])
     with open(os.path.join(here, "svg.png"), "rb") as png:

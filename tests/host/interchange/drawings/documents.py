@@ -17,6 +17,7 @@ class GridSet:
     reverse: bool = False
     secondary: tuple = None  # (every, prefix)
     labels: str = None       # the rest of a labels line
+    bubbles: str = "both"    # the ends that show bubbles: both, start, end or none
 
     def unit(self):
         length = math.sqrt(sum(c * c for c in self.direction))
@@ -40,6 +41,8 @@ class GridSet:
         lines += ["ok", f"rename {quoted(self.name)}"]
         if self.labels:
             lines.append(f"labels {quoted(self.name)} {self.labels}")
+        if self.bubbles != "both":
+            lines.append(f"bubbles {quoted(self.name)} {self.bubbles}")
         return lines
 
 
@@ -109,11 +112,12 @@ DOCUMENTS = [
         GridSet("Levels", (0, 0, -3200), (0, 0, 1), 3200, 4,
                 labels='given names Basement Ground "Level 1" "Level 2" Roof'),
     ], view="front"),
-    # The same seen from below, and levels across rows seen from the left.
+    # The same seen from below, and levels across rows seen from the left, each with bubbles at
+    # one end only.
     Document("bottom", reversed_sets(), view="bottom"),
     Document("levels-left", [
-        GridSet("Rows", (0, 0, 0), (0, 1, 0), 5000, 3, prefix="R"),
-        GridSet("Levels", (0, 0, 0), (0, 0, 1), 3000, 3, before=1, prefix="Deck"),
+        GridSet("Rows", (0, 0, 0), (0, 1, 0), 5000, 3, prefix="R", bubbles="end"),
+        GridSet("Levels", (0, 0, 0), (0, 0, 1), 3000, 3, before=1, prefix="Deck", bubbles="start"),
     ], view="left"),
     # Lengths in feet, drawn in a locale that writes numbers with a decimal comma.
     Document("feet", [
