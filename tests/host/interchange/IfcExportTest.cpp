@@ -307,6 +307,14 @@ TEST_F(IfcExport, AxesWithoutFiniteEndsAreRefusedNotWritten) {
   EXPECT_NE(result.message.find("no finite end"), std::string::npos) << result.message;
   EXPECT_NE(result.message.find("nothing was exported"), std::string::npos) << result.message;
   EXPECT_TRUE(Entries(folder_.Path()).empty());
+  // Made in memory, the text is refused the same way, at the first axis in order (the first set's
+  // run across the other's extent), and left empty.
+  VORIfcWriter::Plan plan;
+  ASSERT_EQ(VORIfcWriter::PlanAll(Document(), plan), "");
+  std::string text = "before";
+  const std::string refusal = VORIfcWriter::Text(plan, {"p", Document().Identity().Text(), "far.ifc", ""}, text);
+  EXPECT_NE(refusal.find("gives the axis X.0 no finite end"), std::string::npos) << refusal;
+  EXPECT_EQ(text, "");
 }
 
 TEST_F(IfcExport, GlobalIdsAreValidUniqueAndTheSameForTheSameDocument) {
