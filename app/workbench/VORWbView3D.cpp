@@ -151,7 +151,8 @@ void VORWbView3D::FitAll() {
   update();
   fittedCamera_ = camera_;
   if (!scene_ || scene_->Outline().empty()) return;
-  camera_.Fit(scene_->Outline(), FitMarginPixels);
+  const std::vector<VORMathPoint> outline = FitOutline();
+  camera_.Fit(outline, FitMarginPixels);
   fittedCamera_ = camera_;
   // The plan's bubbles and chains past the grid lines and the features' names are part of what
   // is shown: the view zooms out until the model, its plan as laid out at that scale and the
@@ -166,7 +167,7 @@ void VORWbView3D::FitAll() {
   const QPointF centre(width() / 2.0, height() / 2.0);
   const QRectF view(rect());
   double halfWidth = 0.0, halfHeight = 0.0;
-  for (const VORMathPoint& point : scene_->Outline()) {
+  for (const VORMathPoint& point : outline) {
     const QPointF p = camera_.Project(point);
     halfWidth = std::max(halfWidth, std::fabs(p.x() - centre.x()));
     halfHeight = std::max(halfHeight, std::fabs(p.y() - centre.y()));
@@ -215,12 +216,63 @@ void VORWbView3D::FitAll() {
     at.smaller = laidOut.smaller;
     return at;
   };
-  // The texts keep their size, so that a picture too small for them is not shrunk past a fifth of
-  // the fitted one. Zooms are scanned for the one that keeps the small sets' bubbles unless the
+  // The texts keep their size, so that a picture too small for them is not shrunk past a tenth of
+  // the fitted one (a plan's lines may run far past the faces it frames, where a set crosses the
+  // others at a slant). Zooms are scanned for the one that keeps the small sets' bubbles unless the
   // sets are so large that laying them out some thirty times would be felt.
   const double fits = VORWbFitZoom::Find(MinimumFitZoom, scan, trial);
   if (fits < 1.0) camera_.Zoom(fits, centre);
   fittedCamera_ = camera_;
+}
+
+std::vector<VORMathPoint> VORWbView3D::FitOutline() const {
+  const std::vector<VORWbSceneGridSet>& sets = scene_->GridSets();
+  std::vector<bool> edgeOn(sets.size(), false);
+  bool plan = false;
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    edgeOn[i] = !sets[i].positions.empty() && VORWbGridDrawing::IsEdgeOn(camera_, sets[i]);
+    plan = plan || edgeOn[i];
+  }
+  if (!plan) return scene_->Outline();
+  // A grid set seen edge-on is drawn as a plan: where it crosses another, its lines run across
+  // the field the sets' faces span, not over its faces' squares, which reach far past the field
+  // where the other set is longer. The plan frames that span (its bubbles and chains are fitted
+  // with the layout); a set crossing none runs its lines over its squares, which it frames.
+  // Lines and planes, drawn at a size of the whole scene's, are framed by their points: they
+  // may run on past the view's sides, as the endless things they stand for.
+  const auto at = [](const VORMathPoint& p, const VORMathVector& v, double k) {
+    return VORMathPoint(p.x + k * v.x, p.y + k * v.y, p.z + k * v.z);
+  };
+  std::vector<VORMathPoint> points;
+  for (const VORWbSceneItem& item : scene_->Items()) {
+    points.push_back(item.origin);
+    if (item.kind == VORWbItemKind::AxisSystem)
+      for (const VORMathVector* axis : {&item.u, &item.v, &item.w}) points.push_back(at(item.origin, *axis, 1.0));
+  }
+  const auto crosses = [&](std::size_t i) {
+    for (std::size_t j = 0; j < sets.size(); ++j) {
+      if (j == i || !edgeOn[j]) continue;
+      const VORMathVector& a = sets[i].unit;
+      const VORMathVector& b = sets[j].unit;
+      const double cx = a.y * b.z - a.z * b.y, cy = a.z * b.x - a.x * b.z, cz = a.x * b.y - a.y * b.x;
+      if (std::sqrt(cx * cx + cy * cy + cz * cz) > CrossingSine) return true;
+    }
+    return false;
+  };
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const VORWbSceneGridSet& set = sets[i];
+    if (set.positions.empty()) continue;
+    points.push_back(set.origin);
+    for (double position : {set.positions.front(), set.positions.back()}) {
+      if (edgeOn[i] && crosses(i)) {
+        points.push_back(at(set.origin, set.unit, position));
+      } else {
+        const auto corners = set.square.Corners(position);
+        points.insert(points.end(), corners.begin(), corners.end());
+      }
+    }
+  }
+  return points;
 }
 
 double VORWbView3D::ScaleToFit(const VORWbCamera& camera, const VORDrawing& plan, QPointF centre) const {

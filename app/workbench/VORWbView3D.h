@@ -70,7 +70,7 @@ public:
   // they need on top).
   static constexpr double FitMarginPixels = 48.0;
   // The smallest zoom from the fitted model that fitting takes to make room for the texts.
-  static constexpr double MinimumFitZoom = 0.2;
+  static constexpr double MinimumFitZoom = 0.1;
 
   // What a click at that point of the widget would pick. A grid set's faces are found by their
   // order along its axis, not one by one: the cost grows with the log of the number of faces.
@@ -137,6 +137,11 @@ private:
   VORWbPlan Plan(const VORWbCamera& camera) const;
   // How much further the camera may zoom (below 1: out) for the plan as laid out with it to stand
   // inside the view, if what it draws past its fields kept its size.
+  // The model's points the fit frames: the scene's outline, but where grid sets are drawn as a
+  // plan, the span of their faces rather than their faces' squares.
+  std::vector<VORMathPoint> FitOutline() const;
+  // Grid sets further apart than this (sine) share a plan's field, as the layout has it.
+  static constexpr double CrossingSine = 0.17;
   double ScaleToFit(const VORWbCamera& camera, const VORDrawing& plan, QPointF centre) const;
   VORWbGridLook LookOf(const std::string& gridSet) const;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;

@@ -210,6 +210,9 @@ const Case Cases[] = {
     // upright lines want 8.4 pixels between them even at 6 pt, for which the rows' field and the
     // four rows of slots above and below it are taller than the view.
     {"long crossing 50", {{0, 50, 600, "Frame"}, {90, 50, 800, "Row line"}}, Case::Holds::Neither},
+    // Rows all on one side of the bulkheads' origin: the bulkheads' faces reach as far the other
+    // way, but the plan is only the field, which the view centres.
+    {"long crossing off the origin", {{0, 50, 2500, "Bulkhead"}, {90, 25, 3000, "Row line", VORGridLabelKind::Spec, false, 0, 36000}}},
     {"lettered crossing", {{0, 20, 6000, "Column line.", VORGridLabelKind::Letters}, {90, 30, 4000, "Row line"}}},
     {"reversed", {{0, 25, 600, "Frame", VORGridLabelKind::Spec, true}, {90, 6, 3000, "Row line", VORGridLabelKind::Spec, true}}},
     {"oblique 7", {{45, 7, 3000, "Column line"}}},

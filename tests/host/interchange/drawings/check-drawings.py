@@ -42,10 +42,7 @@ from geometry import (Font, hull, overlap, overlapping_texts, point_segment, seg
 from readers import read_dump, read_dxf, read_svg  # noqa: E402
 
 # Faults of the layout, known and reported: (document, file's extension, the fault's first words).
-# The view fitted to the window puts the 50 bulkheads 10 pixels apart, their slots 19 pixels
-# wide: every second face's bubbles are left out, as on the A3 sheet (two rows would leave a
-# pixel between neighbours).
-EXPECTED = {("long", "view", "Bulkheads: face")}
+EXPECTED = set()
 # A set parallel to another whose lines run on beyond that one's ends (Marks: faces 8 m apart
 # from x = 0, its origin 40 m up) runs its lines down into the other's bubbles where their faces
 # meet (x = 0 and 24 m) and loses every bubble at its start end.
