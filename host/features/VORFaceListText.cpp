@@ -1,4 +1,5 @@
 #include "features/VORFaceListText.h"
+#include "runtime/VORCountingDigits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -116,25 +117,7 @@ private:
   // The digits of a face's number on its side (room for 24 bytes): the numbers go one by one
   // down to the origin and up from it, so the digits of their hundred are kept and only the last
   // two change.
-  char* SideDigits(char* at, std::size_t number) {
-    static constexpr char Pairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    if (number < 100) return std::to_chars(at, at + 24, number).ptr;
-    const std::size_t low = number % 100, first = number - low;
-    if (hundred_.first != first) {
-      hundred_.first = first;
-      hundred_.size =
-          static_cast<std::size_t>(std::to_chars(hundred_.text, hundred_.text + sizeof hundred_.text, first).ptr -
-                                   hundred_.text);
-    }
-    std::memcpy(at, hundred_.text, sizeof hundred_.text);
-    at += hundred_.size;
-    at[-2] = Pairs[2 * low];
-    at[-1] = Pairs[2 * low + 1];
-    return at;
-  }
+  char* SideDigits(char* at, std::size_t number) { return digits_.Write(at, number); }
 
   char* Start(std::size_t value) {
     static constexpr char Spaces[] = "                                ";
@@ -163,12 +146,7 @@ private:
     char before[48] = {};
   };
   std::vector<Opening> openings_;
-  struct Hundred {
-    std::size_t first = 0;  // a multiple of 100; 0: none yet
-    std::size_t size = 0;
-    char text[24] = {};
-  };
-  Hundred hundred_;
+  VORCountingDigits<1> digits_;
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 // asks for, in every locale.
 #pragma once
 
+#include "runtime/VORCountingDigits.h"
+
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -145,15 +147,9 @@ private:
     char text[32] = {};
   };
   RealDigits reals_[16];
-  // The digits of the hundreds of entity numbers written last (the current one and the one
-  // before it): the numbers of a file go up one by one, and an entity is named by the next
-  // few after it, so that most numbers are a hundred's digits with their last two changed.
-  struct Hundred {
-    Id first = 0;  // a multiple of 100; 0: none yet
-    std::size_t size = 0;
-    char text[24] = {};
-  };
-  Hundred hundreds_[2];
+  // The digits of entity numbers: the numbers of a file go up one by one, and an entity is
+  // named by the next few after it, so the current hundred and the one before it are kept.
+  VORCountingDigits<2> digits_;
 };
 
 // The writers call these hundreds of millions of times: they are always put in the caller.
@@ -175,33 +171,7 @@ private:
   comma_ = false;
 }
 
-[[gnu::always_inline]] inline char* VORStepText::Number(char* at, Id id) {
-  static constexpr char Pairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  if (id < 10) {
-    *at = static_cast<char>('0' + id);
-    return at + 1;
-  }
-  if (id < 100) {
-    at[0] = Pairs[2 * id];
-    at[1] = Pairs[2 * id + 1];
-    return at + 2;
-  }
-  const Id low = id % 100, first = id - low;
-  Hundred& hundred = hundreds_[(first / 100) % 2];
-  if (hundred.first != first) {
-    hundred.first = first;
-    hundred.size = static_cast<std::size_t>(std::to_chars(hundred.text, hundred.text + sizeof hundred.text, first).ptr -
-                                            hundred.text);
-  }
-  std::memcpy(at, hundred.text, sizeof hundred.text);
-  at += hundred.size;
-  at[-2] = Pairs[2 * low];
-  at[-1] = Pairs[2 * low + 1];
-  return at;
-}
+[[gnu::always_inline]] inline char* VORStepText::Number(char* at, Id id) { return digits_.Write(at, id); }
 
 [[gnu::always_inline]] inline void VORStepText::End() {
   char* at = Room(3);
