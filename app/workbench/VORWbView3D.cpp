@@ -1,5 +1,6 @@
 #include "VORWbView3D.h"
 
+#include "drawing/VORDrawingLayout.h"
 #include "drawing/VORDrawingLength.h"
 #include "runtime/VORLengthUnits.h"
 #include "runtime/VORNumberText.h"
@@ -240,32 +241,25 @@ std::vector<VORMathPoint> VORWbView3D::FitOutline() const {
   // with the layout); a set crossing none runs its lines over its squares, which it frames.
   // Lines and planes, drawn at a size of the whole scene's, are framed by their points: they
   // may run on past the view's sides, as the endless things they stand for.
-  const auto at = [](const VORMathPoint& p, const VORMathVector& v, double k) {
-    return VORMathPoint(p.x + k * v.x, p.y + k * v.y, p.z + k * v.z);
-  };
   std::vector<VORMathPoint> points;
   for (const VORWbSceneItem& item : scene_->Items()) {
     points.push_back(item.origin);
     if (item.kind == VORWbItemKind::AxisSystem)
-      for (const VORMathVector* axis : {&item.u, &item.v, &item.w}) points.push_back(at(item.origin, *axis, 1.0));
+      for (const VORMathVector* axis : {&item.u, &item.v, &item.w}) points.push_back(Add(item.origin, *axis));
   }
   const auto crosses = [&](std::size_t i) {
-    for (std::size_t j = 0; j < sets.size(); ++j) {
-      if (j == i || !edgeOn[j]) continue;
-      const VORMathVector& a = sets[i].unit;
-      const VORMathVector& b = sets[j].unit;
-      const double cx = a.y * b.z - a.z * b.y, cy = a.z * b.x - a.x * b.z, cz = a.x * b.y - a.y * b.x;
-      if (std::sqrt(cx * cx + cy * cy + cz * cz) > CrossingSine) return true;
-    }
+    for (std::size_t j = 0; j < sets.size(); ++j)
+      if (j != i && edgeOn[j] && Cross(sets[i].unit, sets[j].unit).Norm() > VORDrawingLayout::CrossingSine) return true;
     return false;
   };
   for (std::size_t i = 0; i < sets.size(); ++i) {
     const VORWbSceneGridSet& set = sets[i];
     if (set.positions.empty()) continue;
     points.push_back(set.origin);
+    const bool acrossAField = edgeOn[i] && crosses(i);
     for (double position : {set.positions.front(), set.positions.back()}) {
-      if (edgeOn[i] && crosses(i)) {
-        points.push_back(at(set.origin, set.unit, position));
+      if (acrossAField) {
+        points.push_back(Add(set.origin, set.unit, position));
       } else {
         const auto corners = set.square.Corners(position);
         points.insert(points.end(), corners.begin(), corners.end());

@@ -140,8 +140,6 @@ private:
   // The model's points the fit frames: the scene's outline, but where grid sets are drawn as a
   // plan, the span of their faces rather than their faces' squares.
   std::vector<VORMathPoint> FitOutline() const;
-  // Grid sets further apart than this (sine) share a plan's field, as the layout has it.
-  static constexpr double CrossingSine = 0.17;
   double ScaleToFit(const VORWbCamera& camera, const VORDrawing& plan, QPointF centre) const;
   VORWbGridLook LookOf(const std::string& gridSet) const;
   VORWbStandardView standardView_ = VORWbStandardView::Iso;

@@ -16,9 +16,8 @@ double Dot(const VORMathVector& a, const VORMathVector& b) { return a.x * b.x + 
 double Dot(const VORDrawingPoint& a, const VORDrawingPoint& b) { return a.x * b.x + a.y * b.y; }
 double Cross(const VORDrawingPoint& a, const VORDrawingPoint& b) { return a.x * b.y - a.y * b.x; }
 
-// Directions closer than that (sine) are parallel; sets further apart than this cross.
+// Directions closer than that (sine) are parallel.
 constexpr double ParallelSine = 1e-6;
-constexpr double CrossingSine = 0.17;
 
 struct Projection {
   const VORDrawingAxes& axes;
@@ -70,7 +69,7 @@ std::vector<VORDrawingField> Fields(std::vector<VORDrawingFrame>& frames, double
   std::iota(parent.begin(), parent.end(), 0);
   for (std::size_t a = 0; a < frames.size(); ++a)
     for (std::size_t b = a + 1; b < frames.size(); ++b)
-      if (std::fabs(Cross(frames[a].axis, frames[b].axis)) > CrossingSine &&
+      if (std::fabs(Cross(frames[a].axis, frames[b].axis)) > VORDrawingLayout::CrossingSine &&
           frames[a].extent.Overlaps(frames[b].extent, margin))
         parent[Root(parent, a)] = Root(parent, b);
   std::vector<VORDrawingField> fields;
@@ -160,16 +159,16 @@ private:
     const VORDrawingFrame& front = *bank.front();
     const double margin = Margin();
     for (const VORDrawingFrame& other : *frames_) {
-      if (other.field != front.field || std::fabs(Cross(other.axis, front.axis)) <= CrossingSine) continue;
+      if (other.field != front.field || std::fabs(Cross(other.axis, front.axis)) <= VORDrawingLayout::CrossingSine) continue;
       double low = std::numeric_limits<double>::infinity(), high = -low;
       for (std::size_t face : {std::size_t(0), other.set->positions.size() - 1}) {
         const double a = Dot(other.Centre(face), other.axis);
         low = std::min(low, a - margin);
         high = std::max(high, a + margin);
       }
-      // Along a line of the bank the band's coordinate changes by `rate` a unit.
+      // Along a line of the bank the band's coordinate changes by `rate` a unit (at least the
+      // crossing sine, as the sets cross).
       const double rate = Dot(front.along, other.axis);
-      if (std::fabs(rate) < 1e-12) continue;
       for (const VORDrawingFrame* frame : bank)
         for (std::size_t face : {std::size_t(0), frame->set->positions.size() - 1}) {
           const VORDrawingPoint centre = frame->Centre(face);

@@ -43,6 +43,9 @@ class VORDrawingLayout {
 public:
   // A face's normal within this angle of the paper's plane counts as seen edge-on (sine).
   static constexpr double EdgeOnSine = 0.09;
+  // Sets whose directions are further apart than this (sine) cross, and share a field where
+  // their faces overlap.
+  static constexpr double CrossingSine = 0.17;
 
   VORHostAPI static bool IsEdgeOn(const VORDrawingGridSet& set, const VORDrawingAxes& axes);
   // The drawing of those of sets seen edge-on; model millimetres become paper units times
