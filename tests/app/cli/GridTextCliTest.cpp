@@ -1,4 +1,5 @@
 // gridset locate, where and spacing, run as a user runs them.
+#include "CliFolderTest.h"
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,14 @@ const std::string kGridset = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
 // Sec.2 2000, Grid.3 3000; "Levels" along z reversed: Deck.0 0, Deck.1 2800, Deck.2 5600.
 const std::string kDocument = std::string(VOR_TEST_SOURCE_DIR) + "/examples/documents/two-grid-sets.json";
 
-class GridTextCliTest : public ::testing::Test {
+class GridTextCliTest : public CliFolderTest {
 protected:
+  GridTextCliTest() : CliFolderTest("gridset-gridtext") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("gridset-gridtext-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
+    CliFolderTest::SetUp();
     fs::create_directories(folder_ / "config");
     fs::create_directories(folder_ / "runtime");
   }
-  void TearDown() override { fs::remove_all(folder_); }
 
   CliResult Run(std::vector<std::string> words) {
     const std::string home = folder_.string();
@@ -31,8 +30,6 @@ protected:
                                  "XDG_RUNTIME_DIR=" + home + "/runtime", kGridset});
     return RunCli(words);
   }
-
-  fs::path folder_;
 };
 
 TEST_F(GridTextCliTest, LocatePrintsTheGridSetPositionAndPointOfEachReference) {

@@ -1,6 +1,7 @@
 // gridset under hostile conditions, run as a user runs it: documents and destinations that are
 // special files, missing folders, a file-size limit, nesting without end, names that are not
 // UTF-8. Every run ends (within a minute, or the test fails) with a message and touches nothing.
+#include "CliFolderTest.h"
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
@@ -25,21 +26,13 @@ const char* kOneGridSet =
     "set _FrmCartRegNbFaces/SpnNbFacesAftOrg 1\n"
     "ok\n";
 
-class HostileRunTest : public ::testing::Test {
+class HostileRunTest : public CliFolderTest {
 protected:
+  HostileRunTest() : CliFolderTest("gridset-hostile") {}
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("gridset-hostile-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
+    CliFolderTest::SetUp();
     fs::create_directories(folder_ / "home");
   }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_ / name, std::ios::binary) << text;
-    return (folder_ / name).string();
-  }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   // The program, bounded in time, with a home of its own; limit is a shell command run before it
   // (its standard error then comes with its output).
   CliResult Run(std::vector<std::string> words, const std::string& limit = std::string()) {
@@ -65,8 +58,6 @@ protected:
     std::sort(names.begin(), names.end());
     return names;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(HostileRunTest, SpecialFilesAreNeitherOpenedAsDocumentsNorReplacedBySaves) {

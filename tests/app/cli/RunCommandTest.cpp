@@ -1,4 +1,5 @@
 // gridset run and gridset print, run as a user runs them, with the real plug-in.
+#include "CliFolderTest.h"
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
@@ -12,27 +13,14 @@ namespace {
 
 const std::string kGridset = std::string(VOR_TEST_BINARY_DIR) + "/bin/gridset";
 
-class RunCommandTest : public ::testing::Test {
+class RunCommandTest : public CliFolderTest {
 protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("gridset-run-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  RunCommandTest() : CliFolderTest("gridset-run") {}
 
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_ / name) << text;
-    return (folder_ / name).string();
-  }
-  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
   CliResult Run(std::vector<std::string> words) {
     words.insert(words.begin(), {kGridset, "--defaults", Path("defaults.json")});
     return RunCli(words);
   }
-
-  fs::path folder_;
 };
 
 const char* kOneGridSet =
