@@ -2,9 +2,9 @@
 // the fewest decimals that read back, a TAB, the name), in order.
 //
 // The lines are put together in blocks of a few thousand on a pool of threads and written in
-// block order from the calling thread, so the output is the same bytes whatever the number of
-// threads; a few blocks per thread are ahead at most and their buffers are used again. Few
-// values are printed on the calling thread alone.
+// block order from the calling thread (VORRunsInOrder), so the output is the same bytes whatever
+// the number of threads; a few blocks per thread are ahead at most and their buffers are used
+// again. Few values are printed on the calling thread alone.
 #pragma once
 
 #include "VORList.h"

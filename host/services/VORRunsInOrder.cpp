@@ -102,9 +102,9 @@ std::size_t VORRunsInOrder::Threads() {
 }
 
 bool VORRunsInOrder::Run(std::size_t runs, const std::function<void(std::size_t, std::string&)>& make,
-                         const std::function<bool(std::size_t, std::string&)>& take) {
-  const std::size_t threads = std::min(Threads(), std::max<std::size_t>(runs, 1));
-  Pipeline pipeline(runs, 2 * threads);
+                         const std::function<bool(std::size_t, std::string&)>& take, std::size_t asked) {
+  const std::size_t threads = std::min(asked, std::max<std::size_t>(runs, 1));
+  Pipeline pipeline(runs, 2 * std::max<std::size_t>(threads, 1));
   std::vector<std::thread> pool;
   pool.reserve(threads);
   bool whole = false;
