@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -58,15 +59,19 @@ std::size_t VORGridFaceTable::ApproximateBytes() const {
 }
 
 std::string VORGridFaceTable::PatternName(std::size_t index) const {
-  char digits[24];
-  auto [end, error] = std::to_chars(digits, digits + sizeof digits, SideNumber(index));
-  (void)error;
+  std::string name(prefixes[subsetOf[index]].size() + PatternRoom, '\0');
+  name.resize(static_cast<std::size_t>(WritePatternName(index, name.data()) - name.data()));
+  return name;
+}
+
+char* VORGridFaceTable::WritePatternName(std::size_t index, char* at) const {
   const std::string& prefix = prefixes[subsetOf[index]];
   const std::string_view separator = Separator(index < before);
-  std::string name;
-  name.reserve(prefix.size() + separator.size() + static_cast<std::size_t>(end - digits));
-  name.append(prefix).append(separator).append(digits, end);
-  return name;
+  std::memcpy(at, prefix.data(), prefix.size());
+  at += prefix.size();
+  std::memcpy(at, separator.data(), separator.size());
+  at += separator.size();
+  return std::to_chars(at, at + PatternRoom - separator.size(), SideNumber(index)).ptr;
 }
 
 std::string VORGridFaceTable::Name(std::size_t index) const {

@@ -68,6 +68,9 @@ struct VORGridFaceTable {
   // origin, PREFIX.-N before it, PREFIX.0 for the origin face; FollowsPattern tells whether the
   // face bears it. Both need the positions, subsets and sides set (SetSides).
   std::string PatternName(std::size_t index) const;
+  // The same written at `at`, which has room for the prefix and PatternRoom bytes more; the end.
+  char* WritePatternName(std::size_t index, char* at) const;
+  static constexpr std::size_t PatternRoom = 22;  // ".-" and the digits of a size_t
   bool FollowsPattern(std::size_t index) const {
     return otherNames.empty() || !otherNames.count(static_cast<std::uint32_t>(index));
   }
