@@ -8,6 +8,7 @@
 #include "services/VORReadAhead.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -220,7 +221,20 @@ std::string VORFuzzValueFile::Content(const std::uint8_t* data, std::size_t size
   return content;
 }
 
+namespace {
+// The imports the read-ahead ones are held against read the file plainly, whatever its size;
+// the read-ahead's own tuning is given back at the end.
+struct PlainReading {
+  static constexpr VORReadAhead::Tuning Plain{1 << 16, INT64_MAX, 1};
+  PlainReading() { VORReadAhead::SetTuning(Plain); }
+  ~PlainReading() { VORReadAhead::SetTuning(VORReadAhead::Tuning()); }
+  static void Ahead(const VORReadAhead::Tuning& tuning) { VORReadAhead::SetTuning(tuning); }
+  static void Back() { VORReadAhead::SetTuning(Plain); }
+};
+}  // namespace
+
 std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) {
+  const PlainReading plain;
   static const ScratchFile scratch;
   const std::string& path = scratch.path;
   const std::string content = Content(data, size);
@@ -235,12 +249,15 @@ std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) 
   std::string problem = Compare("go on", goOn, VOR_S_OK, expected.values, expected.names, expected.warnings);
   if (!problem.empty()) return problem;
 
-  // The same file read ahead in chunks cut where the content chooses, on one thread or several.
+  // The same file read ahead in chunks cut where the content chooses, on one thread or several;
+  // a file of millions of lines in a few thousand chunks at most, so that handing chunks over does
+  // not take the fuzzer's time from other inputs.
   const std::size_t choice = std::hash<std::string>()(content);
-  const VORReadAhead::Tuning readAhead{1 + choice % 97, 0, 1 + static_cast<int>((choice >> 8) % 4)};
-  VORReadAhead::SetTuning(readAhead);
+  const std::size_t chunkBytes = std::max<std::size_t>(1 + choice % 97, content.size() / 4096);
+  const VORReadAhead::Tuning readAhead{chunkBytes, 0, 1 + static_cast<int>((choice >> 8) % 4)};
+  PlainReading::Ahead(readAhead);
   const Result ahead = Import(path, Recorder::Answer::GoOn);
-  VORReadAhead::SetTuning(VORReadAhead::Tuning());
+  PlainReading::Back();
   problem = Compare("go on, read ahead", ahead, VOR_S_OK, expected.values, expected.names, expected.warnings);
   if (!problem.empty()) return problem;
 
@@ -259,9 +276,9 @@ std::string VORFuzzValueFile::Check(const std::uint8_t* data, std::size_t size) 
   messages.push_back(Recorder::Entry("error", "ImportErrMsg.2", faulty.failedRecord));
   VORFileFaults::FailReadAt(path, static_cast<std::int64_t>(failAt));
   const Result failed = Import(path, Recorder::Answer::GoOn);
-  VORReadAhead::SetTuning(readAhead);
+  PlainReading::Ahead(readAhead);
   const Result failedAhead = Import(path, Recorder::Answer::GoOn);
-  VORReadAhead::SetTuning(VORReadAhead::Tuning());
+  PlainReading::Back();
   VORFileFaults::Clear();
   const std::string where = "read error at byte " + std::to_string(failAt);
   problem = Compare(where.c_str(), failed, VOR_E_FAIL, {}, {}, messages);
